@@ -1,0 +1,55 @@
+// The keys of IDTMBaseServices::GetItem and SetItem, by which the control asks things of the DTM.
+#pragma once
+
+namespace ItemName {
+
+// GetItem; every answer is a text.
+inline constexpr wchar_t kCompanyLogoPath[] = L"CompanyLogoPath";
+inline constexpr wchar_t kCorvistanePath[] = L"CorvistanePath";
+inline constexpr wchar_t kDeviceImagePath[] = L"DeviceImagePath";
+inline constexpr wchar_t kDeviceCategory[] = L"DeviceCategory";
+inline constexpr wchar_t kManufacturer[] = L"Manufacturer";
+inline constexpr wchar_t kLangId[] = L"LangId";
+
+// SetItem. Several of these answer "not handled" although they were carried out: only the HRESULT tells of failure.
+inline constexpr wchar_t kShowHelp[] = L"ShowHelp";       ///< value: the help context number
+inline constexpr wchar_t kSetLanguage[] = L"SetLanguage"; ///< value: an LCID in decimal
+inline constexpr wchar_t kMaxNumberOfWorkerQueueItems[] = L"MaxNumberOfWorkerQueueItems";
+inline constexpr wchar_t kRestartGui[] = L"RESTARTGUI";
+
+// Messages that the frame shows; the value is the text, and the button pressed comes back as a notification.
+inline constexpr wchar_t kSetTitle[] = L"SetTitle"; ///< the title of the following kUserDialog messages
+inline constexpr wchar_t kUserDialog[] = L"UserDialog";
+inline constexpr wchar_t kCommunicationErrorDialog[] = L"CommunicationErrorDialog";
+inline constexpr wchar_t kConfirmDialog[] = L"ConfirmDialog";
+inline constexpr wchar_t kErrorDialog[] = L"ErrorDialog";
+inline constexpr wchar_t kConfirmCalDialog[] = L"ConfirmCalDialog";
+inline constexpr wchar_t kInformationDialog[] = L"InformationDialog"; ///< sends no notification
+
+// Special modes of the positioner, recorded so that the DTM can end them when communication is released.
+inline constexpr wchar_t kSetTrending[] = L"SetTrending"; ///< this and the next three take kOn or kOff
+inline constexpr wchar_t kSetCalibration[] = L"SetCalibration";
+inline constexpr wchar_t kSetCmdCalibration[] = L"SetCmdCalibration";
+inline constexpr wchar_t kSetSignature[] = L"SetSignature";
+inline constexpr wchar_t kSetHdrlOn[] = L"SetHDRLOn"; ///< value: the command source to return to
+inline constexpr wchar_t kSetHdrlOff[] = L"SetHDRLOff";
+inline constexpr wchar_t kSetOriginalCommand[] = L"SetOriginalCommand"; ///< value: the command to return to
+inline constexpr wchar_t kOn[] = L"ON";
+inline constexpr wchar_t kOff[] = L"OFF";
+
+// Relayed as a notification to every open control, the sender included.
+inline constexpr wchar_t kAddTech[] = L"ADDTECH";
+inline constexpr wchar_t kAddAo[] = L"ADDAO";
+inline constexpr wchar_t kRemoveAo[] = L"REMOVEAO";
+inline constexpr wchar_t kAddDo[] = L"ADDDO";
+inline constexpr wchar_t kRemoveDo[] = L"REMOVEDO";
+inline constexpr wchar_t kAddAo2[] = L"ADDAO2";
+inline constexpr wchar_t kRemoveAo2[] = L"REMOVEAO2";
+inline constexpr wchar_t kAddDo2[] = L"ADDDO2";
+inline constexpr wchar_t kRemoveDo2[] = L"REMOVEDO2";
+inline constexpr wchar_t kResetComm[] = L"RESETCOMM";
+inline constexpr wchar_t kRegisterDtm[] = L"RegisterDTM";
+inline constexpr wchar_t kRequestClose[] = L"RequestClose";
+inline constexpr wchar_t kFreeWindow[] = L"FREEWINDOW"; ///< value: the window number, relayed with it
+
+} // namespace ItemName
