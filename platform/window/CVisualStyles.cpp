@@ -1,0 +1,52 @@
+#include "platform/window/CVisualStyles.h"
+
+#include "platform/window/CWindow.h"
+
+#include <commctrl.h>
+
+namespace win {
+namespace {
+
+constexpr WORD kLibraryManifest = 2;
+
+struct ModuleContext {
+    ModuleContext()
+    {
+        ACTCTXW request{};
+        request.cbSize = sizeof request;
+        request.dwFlags = ACTCTX_FLAG_HMODULE_VALID | ACTCTX_FLAG_RESOURCE_NAME_VALID;
+        request.hModule = ThisModule();
+        request.lpResourceName = MAKEINTRESOURCEW(kLibraryManifest);
+        handle = ::CreateActCtxW(&request);
+    }
+    ~ModuleContext()
+    {
+        if (handle != INVALID_HANDLE_VALUE)
+            ::ReleaseActCtx(handle);
+    }
+
+    HANDLE handle;
+};
+
+bool RegisterCommonControls()
+{
+    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES | ICC_DATE_CLASSES};
+    return ::InitCommonControlsEx(&classes) != FALSE;
+}
+
+} // namespace
+
+CVisualStyles::CVisualStyles()
+{
+    static const ModuleContext context;
+    m_active = context.handle != INVALID_HANDLE_VALUE && ::ActivateActCtx(context.handle, &m_cookie);
+    [[maybe_unused]] static const bool registered = RegisterCommonControls();
+}
+
+CVisualStyles::~CVisualStyles()
+{
+    if (m_active)
+        ::DeactivateActCtx(0, m_cookie);
+}
+
+} // namespace win
