@@ -1,0 +1,31 @@
+// Saves both parameter memories with the data set, as raw images in hexadecimal, and loads them again.
+#pragma once
+
+#include "dtm/device_model/services/persistence/IDMPersistence.h"
+#include "dtm/runtime/IPersistence.h"
+
+class ICommonServices;
+class IDTMNotification;
+class IParameters;
+
+class CPersistenceService : public IDMPersistence, public IPersistence {
+public:
+    CPersistenceService(ICommonServices& common, IParameters& parameters, IDTMNotification& notification);
+
+    IPersistence* GetPersistence() override { return this; }
+
+    /// Loads both images or neither. Never throws: a failure is logged and sent to the frame.
+    void LoadFromXML(const std::wstring& text) override;
+    /// Reports a failure in the same way and then throws, so that the save fails and the data set stays dirty.
+    std::wstring WriteToXML() override;
+    bool IsModified() override;
+    void ClearModified() override;
+
+private:
+    void Load(const std::wstring& text);
+    std::wstring Write();
+
+    ICommonServices& m_common;
+    IParameters& m_parameters;
+    IDTMNotification& m_notification;
+};
