@@ -1,0 +1,36 @@
+// Turns the reads and writes of parameters into HART exchanges and reports what the device answered.
+#pragma once
+
+#include "dtm/device_model/commands/CCommunicationService.h"
+#include "dtm/device_model/commands/IHARTCommunication.h"
+
+class CHARTCommand;
+class CHartAccessSynchron;
+
+class CHARTCommunicationService : public CCommunicationService, public IHARTCommunication {
+public:
+    using CCommunicationService::CCommunicationService;
+
+    bool Read(ParameterId id) override;
+    bool Write(ParameterId id) override;
+    bool HandleCommunicationRequest(const CommunicationRequest& request) override;
+
+    /// Takes the HART access from a HART bundle; until then every exchange fails.
+    void SetLibraryInterfaces(const CBaseLibraryInterfaces& interfaces) override;
+
+    HartResponseStatus DataExchange(const CommandIdentifier& command) override;
+    std::wstring ExecuteRawCommand(const CommandIdentifier& command, HartResponseStatus& status) override;
+    void SetSuppressResponseCodeReport(bool suppress) override { m_suppressReport = suppress; }
+    void ReportFailedExchange(const std::wstring& text = {}) override;
+
+private:
+    bool Transfer(const CommandIdentifier& command);
+    std::wstring Exchange(const CommandIdentifier& command, unsigned long lockWait, HartResponseStatus& status);
+    void RunExchange(const std::function<void()>& exchange);
+    bool WasCarriedOut(const HartResponseStatus& status, const CommandIdentifier& command);
+    void ReportResponse(const HartResponseStatus& status, const CommandIdentifier& command);
+    const CHARTCommand* FindCommand(const CommandIdentifier& command);
+
+    CHartAccessSynchron* m_access = nullptr;
+    bool m_suppressReport = false;
+};

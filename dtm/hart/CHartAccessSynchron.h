@@ -1,0 +1,50 @@
+// The one way to the device: it lets one thread talk at a time, connects on demand and exchanges a command.
+#pragma once
+
+#include "dtm/documents/CHartXMLBuilder.h"
+#include "dtm/documents/CHartXMLExtractor.h"
+#include "dtm/documents/SchemaVersion.h"
+#include "dtm/runtime/HartResponseStatus.h"
+
+#include <cstdint>
+#include <string>
+
+class CCommunicationProvider;
+
+/// Users take the lock through CAutoHARTAccessRelease, call Reconnect unless IsConnected, and exchange.
+/// Everything that needs the client throws CBaseException while there is none.
+class CHartAccessSynchron {
+public:
+    void SetProvider(CCommunicationProvider* provider) { m_provider = provider; }
+    void SetConnectionParameters(const std::wstring& tag, std::uint8_t slaveAddress, const std::wstring& systemTag,
+                                 const SchemaVersion& schemaVersion = {});
+
+    /// The owning thread may obtain the lock again, and must release it as often.
+    bool ObtainOwnership(DWORD milliseconds);
+    void ReleaseOwnership();
+
+    bool IsConnected() const;
+    void Connect(const std::wstring& tag, std::uint8_t slaveAddress, const std::wstring& systemTag,
+                 const SchemaVersion& schemaVersion);
+    void Reconnect();
+
+    /// Request and response data are hexadecimal text. Waits for the frame's answer as long as the client does.
+    std::wstring DataExchange(std::uint8_t commandNumber, const std::wstring& requestData, HartResponseStatus& status);
+
+    /// Throws for an answer that reports a communication error; any other becomes the current answer.
+    void ValidateResponseXML(const std::wstring& response);
+
+private:
+    CCommunicationProvider& Provider() const;
+    SchemaVersion ReadTemplateSchemaVersion();
+    void LimitSchemaVersion(const SchemaVersion& highest);
+    void AwaitResponse(const std::wstring& invokeId);
+
+    CCommunicationProvider* m_provider = nullptr;
+    std::wstring m_tag;
+    std::uint8_t m_slaveAddress = 0;
+    std::wstring m_systemTag;
+    SchemaVersion m_schemaVersion;
+    CHartXMLExtractor m_extractor;
+    CHartXMLBuilder m_builder;
+};
