@@ -1,0 +1,62 @@
+// A named parameter memory: owns the parameters of one data set and lends them its byte buffer.
+#pragma once
+
+#include "dtm/device_model/parameters/IVirtualMemory.h"
+
+#include <map>
+#include <optional>
+
+class ICommonServices;
+
+class CVirtualMemory : public IVirtualMemory, public IParameterBufferAdministration {
+public:
+    // The buffer and the services are borrowed.
+    CVirtualMemory(CBinaryBuffer& liveBuffer, ICommonServices& services, std::wstring name, bool holdsDeviceValues);
+    ~CVirtualMemory() override;
+
+    void AddParameter(std::unique_ptr<CParameterBase> parameter, ParameterId id) override;
+    CParameterBase* GetParameter(ParameterId id) override;
+    CPrimitiveParameter& GetPrimitiveParameter(ParameterId id) override;
+    CPrimitiveParameter& GetCheckedPrimitive(ParameterId id) override;
+    CParameterBase* GetParameterByIndex(std::size_t index) override;
+    // Counts every AddParameter, also one that replaced a parameter.
+    std::size_t GetParameterCount() const { return m_parameters.size() + m_replaced.size(); }
+
+    void SetBuffer(CBinaryBuffer& buffer) override;
+    CBinaryBuffer& GetBuffer(EBuffer which) override;
+    IParameterBufferAdministration& GetBufferAdministration() override { return *this; }
+    std::vector<ParameterId> GetChangedParameters() override;
+
+    void SetRawValue(ParameterId id, ByteSpan bytes) override;
+    void NotifyValueChanged(ParameterId id) override;
+    void RunAllUpdaters() override;
+    void SetUIManager(IUINotifier* manager) override { m_uiManager = manager; }
+
+    std::wstring GetName() const override { return m_name; }
+    bool IsDeviceValueMemory() const override { return m_holdsDeviceValues; }
+    Threading::CCriticalSection* GetLock() const override;
+    void SetRegistry(IParameters* registry) override { m_registry = registry; }
+
+    void CreateBeforeImage() override;
+    bool RefreshBeforeImage() override;
+    bool CopyBeforeImageToLive() override;
+    void CopyBeforeImageTo(CBinaryBuffer& buffer) const override;
+    void SetBeforeImageFrom(const CBinaryBuffer& buffer) override;
+    bool IsEqualToBeforeImage() const override;
+    bool IsModified() const override;
+
+private:
+    CParameterBase* Find(ParameterId id) const;
+    void RequireBeforeImage() const;
+
+    CBinaryBuffer* m_liveBuffer;
+    std::optional<CBinaryBuffer> m_beforeImage;
+    ICommonServices& m_services;
+    std::wstring m_name;
+    bool m_holdsDeviceValues;
+    IUINotifier* m_uiManager = nullptr;
+    IParameters* m_registry = nullptr;
+    std::map<ParameterId, std::unique_ptr<CParameterBase>> m_parameters;
+    // Kept alive because other parameters may still refer to them.
+    std::vector<std::unique_ptr<CParameterBase>> m_replaced;
+};

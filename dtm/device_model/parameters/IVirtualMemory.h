@@ -1,0 +1,61 @@
+// A set of parameters together with the bytes that hold their values.
+#pragma once
+
+#include "common/ParameterId.h"
+#include "dtm/device_model/parameters/CBinaryBuffer.h"
+#include "dtm/device_model/parameters/IParameterBufferAdministration.h"
+
+#include <memory>
+
+class CParameterBase;
+class CPrimitiveParameter;
+class IParameters;
+class IUINotifier;
+
+namespace Threading {
+class CCriticalSection;
+}
+
+enum class EBuffer {
+    // The device's values; commands are packed from here.
+    Live = 0,
+    // Where typed and text access goes: the before image while there is one, else the live buffer.
+    Working = 1,
+};
+
+class IVirtualMemory {
+public:
+    virtual ~IVirtualMemory() = default;
+
+    // Only during start-up: the map is read without a lock afterwards.
+    virtual void AddParameter(std::unique_ptr<CParameterBase> parameter, ParameterId id) = 0;
+    // Null, with an error in the log, for an unknown identifier.
+    virtual CParameterBase* GetParameter(ParameterId id) = 0;
+    // Throws when the parameter is unknown or has no value of its own.
+    virtual CPrimitiveParameter& GetPrimitiveParameter(ParameterId id) = 0;
+    // Throws also when the value is not a number (enumerations count as numbers).
+    virtual CPrimitiveParameter& GetCheckedPrimitive(ParameterId id) = 0;
+    virtual CParameterBase* GetParameterByIndex(std::size_t index) = 0;
+
+    virtual void SetBuffer(CBinaryBuffer& buffer) = 0;
+    // Hold the lock for as long as the buffer is used.
+    virtual CBinaryBuffer& GetBuffer(EBuffer which) = 0;
+    virtual IParameterBufferAdministration& GetBufferAdministration() = 0;
+    virtual bool IsEqualToBeforeImage() const = 0;
+    // The parameters, ascending, whose working value differs from the live one.
+    virtual std::vector<ParameterId> GetChangedParameters() = 0;
+
+    // Takes a value from the device, in the memory's byte order, and tells every user interface, changed or not.
+    virtual void SetRawValue(ParameterId id, ByteSpan bytes) = 0;
+    virtual void NotifyValueChanged(ParameterId id) = 0;
+    virtual void RunAllUpdaters() = 0;
+    virtual void SetUIManager(IUINotifier* manager) = 0;
+
+    virtual std::wstring GetName() const = 0;
+    // Whether the values come from the device, so that the age of their time stamps means something.
+    virtual bool IsDeviceValueMemory() const = 0;
+
+    // The recursive lock of all value bytes of a registry; null only for a memory that is in none. See CValueLock.
+    virtual Threading::CCriticalSection* GetLock() const = 0;
+    virtual void SetRegistry(IParameters* registry) = 0;
+};
