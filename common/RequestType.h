@@ -1,0 +1,27 @@
+// What a user interface can ask for with IDTMParameterAccess::RequestTransfer.
+#pragma once
+
+#include <cstdint>
+
+enum class RequestType : std::int32_t {
+    Open = 0,  // does nothing
+    Close = 1, // does nothing
+    CommitEditSession = 2,
+    RestartEditSession = 3,
+    ReadParameter = 4,
+    WriteParameter = 5, // goes to the head of the queue
+    DropQueuedReads = 6,
+    DropQueuedWrites = 7,
+    PrintDocumentation = 8,
+    RegisterDocumentation = 9,
+    RunMethod = 10,
+    WriteAuditEvent = 11,
+    ReadList = 12,
+    WriteList = 13,
+    RunCommand = 14,
+    Nothing = 15,
+    // These three stay queued when the frame releases communication.
+    KeptWriteParameter = 16,
+    KeptWriteList = 17,
+    KeptWriteSeveralValues = 18,
+};

@@ -1,0 +1,112 @@
+# What the scripts share: installing the tools, building, and a Wine with a screen to run things in.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+packages=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev wine wine64 xvfb xauth
+    fonts-liberation fonts-wine cmake ninja-build ccache googletest)
+
+step() { echo "== $*" >&2; }
+
+# quietly LOG COMMAND...: shows the command's output only when it fails.
+quietly() {
+    local log=$root/build/$1
+    shift
+    mkdir -p "$(dirname "$log")"
+    "$@" >"$log" 2>&1 </dev/null || {
+        tail -n 40 "$log" >&2
+        return 1
+    }
+}
+
+install_packages() {
+    local installed sudo=()
+    installed=$(dpkg-query -W -f '${db:Status-Status}\n' "${packages[@]}" 2>/dev/null | grep -cx installed || true)
+    ((installed == ${#packages[@]})) && return
+    step "Installing the compilers, Wine and the build tools"
+    ((EUID == 0)) || sudo=(sudo)
+    quietly apt.log "${sudo[@]}" apt-get update
+    quietly apt.log "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends "${packages[@]}"
+}
+
+configure() {
+    [[ -e $root/build/$1/build.ninja ]] || quietly "$1/configure.log" cmake -S "$root" --preset "$1"
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    step "Building $preset"
+    configure "$preset"
+    ninja --quiet -k 4 -C "$root/build/$preset" "$@" 2>&1 | sed -E '/^(--|ninja: (Entering|no work))|^env CCACHE/d'
+}
+
+dist_of() { if [[ $1 == bench ]]; then echo "$root/build/bench/dist"; else echo "$root/dist/$1"; fi; }
+
+start_virtual_display() {
+    [[ -n ${xvfb:-} ]] && return
+    local number
+    exec {number}< <(exec Xvfb -displayfd 1 -screen 0 1600x1200x24 -nolisten tcp -noreset 2>/dev/null)
+    xvfb=$!
+    read -r -u "$number" number
+    export DISPLAY=:$number
+}
+
+stop_wine() {
+    [[ -n ${WINEPREFIX_IN_USE:-} ]] || return 0
+    WINEPREFIX=$WINEPREFIX_IN_USE wineserver -k 2>/dev/null || true
+    WINEPREFIX=$WINEPREFIX_IN_USE wineserver -w 2>/dev/null || true
+    exec {wine_lock}>&-
+    WINEPREFIX_IN_USE=
+}
+
+clean_up() {
+    stop_wine
+    [[ -z ${xvfb:-} ]] || kill "$xvfb" 2>/dev/null || true
+}
+trap clean_up EXIT
+
+# start_wine PRESET: afterwards "$WINE" runs that preset's programs, with its components registered.
+start_wine() {
+    local preset=$1 dll components=()
+    stop_wine
+    [[ -n ${DISPLAY:-} ]] || start_virtual_display
+    export WINEPREFIX=$root/build/$preset/wine WINEDEBUG=${WINEDEBUG:--all} LC_ALL=C.UTF-8
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d;winemenubuilder.exe=d"
+    export WINE=wine
+    [[ $preset != x86 ]] || WINE=$root/scripts/lib/wine32
+
+    mkdir -p "$WINEPREFIX"
+    exec {wine_lock}>"$WINEPREFIX.lock"
+    flock "$wine_lock"
+    WINEPREFIX_IN_USE=$WINEPREFIX
+    if [[ ! -e $WINEPREFIX/ready ]]; then
+        step "Preparing Wine for $preset"
+        quietly "$preset/wine.log" "$WINE" wineboot --init || return
+        wineserver -w
+        touch "$WINEPREFIX/ready"
+    fi
+    # Keep the server up between programs: a cold start takes seconds.
+    wineserver --persistent=120 {wine_lock}>&-
+
+    for dll in testbed/Fdt100 OrviskSatellite_01 OrviskSatellite_02 Trn610DTM Trn610GUI; do
+        dll=$(dist_of "$preset")/$dll.dll
+        [[ ! -e $dll ]] || components+=("Z:${dll//\//\\}")
+    done
+    quietly "$preset/wine.log" "$WINE" regsvr32 /s "${components[@]}" {wine_lock}>&- || {
+        echo "The $preset components could not be registered." >&2
+        return 1
+    }
+}
+
+# run_program PROGRAM [ARGUMENT...]: Wine's background processes would hold a pipe open, so output goes through a file.
+run_program() {
+    local log status=0
+    log=$(mktemp)
+    "$WINE" "$@" >"$log" 2>&1 </dev/null || status=$?
+    tr -d '\r' <"$log"
+    rm -f "$log"
+    return "$status"
+}

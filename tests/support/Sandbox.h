@@ -1,0 +1,17 @@
+// The folders of a test. Every test is a process of its own, inside a private copy of the installed product.
+#pragma once
+
+#include <filesystem>
+
+namespace test {
+
+/// The private copy: the DLLs, their data and log.txt. A test may change or delete the data files.
+std::filesystem::path InstallFolder();
+/// An empty folder for the test's own files; also the process's temporary folder.
+std::filesystem::path TempFolder();
+/// The folder that the copy was made from, which is the one that the registry names.
+std::filesystem::path RegisteredFolder();
+/// A folder that outlives the test, for pictures that a person should look at.
+std::filesystem::path PictureFolder();
+
+} // namespace test
