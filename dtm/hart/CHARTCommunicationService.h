@@ -3,6 +3,7 @@
 
 #include "dtm/device_model/commands/CCommunicationService.h"
 #include "dtm/device_model/commands/IHARTCommunication.h"
+#include "dtm/runtime/TraceLocation.h"
 
 class CHARTCommand;
 class CHartAccessSynchron;
@@ -26,7 +27,7 @@ public:
 private:
     bool Transfer(const CommandIdentifier& command);
     std::wstring Exchange(const CommandIdentifier& command, unsigned long lockWait, HartResponseStatus& status);
-    void RunExchange(const std::function<void()>& exchange);
+    void RunExchange(const std::function<void()>& exchange, const Here& where = {});
     bool WasCarriedOut(const HartResponseStatus& status, const CommandIdentifier& command);
     void ReportResponse(const HartResponseStatus& status, const CommandIdentifier& command);
     const CHARTCommand* FindCommand(const CommandIdentifier& command);

@@ -34,6 +34,8 @@ public:
     const Bytes& GetBytes(ParameterId id) const { return At(id).bytes; }
     void SetBytes(ParameterId id, std::span<const std::uint8_t> bytes);
 
+    /// The bytes that a number would be for the variable.
+    Bytes Encode(ParameterId id, double value) const;
     /// What these bytes would mean for the variable.
     VariableWrite Decode(ParameterId id, std::span<const std::uint8_t> bytes) const;
 

@@ -2,24 +2,22 @@
 #pragma once
 
 #include "dtm/device_model/commands/CCommand.h"
+#include "dtm/runtime/CCriticalSection.h"
 
 #include <map>
 #include <memory>
 
+/// The worker replaces the list commands while the frame's thread looks others up, so the map has a lock.
 class CCommandStore {
 public:
     /// A number that is taken keeps its command.
-    void Add(std::unique_ptr<CCommand> command, unsigned number) { m_commands.try_emplace(number, std::move(command)); }
+    void Add(std::unique_ptr<CCommand> command, unsigned number);
 
     /// Null when there is no such command.
-    CCommand* Get(unsigned number) const
-    {
-        const auto found = m_commands.find(number);
-        return found == m_commands.end() ? nullptr : found->second.get();
-    }
-
-    void Remove(unsigned number) { m_commands.erase(number); }
+    CCommand* Get(unsigned number) const;
+    void Remove(unsigned number);
 
 private:
+    Threading::CCriticalSection m_lock;
     std::map<unsigned, std::unique_ptr<CCommand>> m_commands;
 };

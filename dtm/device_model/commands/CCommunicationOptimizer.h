@@ -2,7 +2,7 @@
 #pragma once
 
 #include "dtm/device_model/commands/ICommunicationOptimizer.h"
-#include "dtm/runtime/CAutoLock.h"
+#include "dtm/runtime/CCriticalSection.h"
 
 #include <set>
 #include <vector>
@@ -27,6 +27,6 @@ private:
 
     const CCommandSelector& m_selector;
     const CCommandAssembler& m_assembler;
-    mutable CCriticalSection m_lock;
+    Threading::CCriticalSection m_lock;
     std::set<ParameterId> m_marked;
 };

@@ -8,14 +8,16 @@
 #include "dtm/device_model/commands/ICommandBasedCommunication.h"
 #include "dtm/device_model/commands/ICommunication.h"
 
-class CParameters;
+#include <atomic>
+
+class IParameters;
 class IDTMNotification;
 class IUINotifier;
 
 class CCommunicationService : public ICommunication, public ICommandBasedCommunication {
 public:
     /// Without a notifier the user interface is told nothing.
-    CCommunicationService(CParameters& parameters, IDTMNotification& frame, ICommonServices& services,
+    CCommunicationService(IParameters& parameters, IDTMNotification& frame, ICommonServices& services,
                           IUINotifier* notifier);
 
     bool HandleCommunicationRequest(const CommunicationRequest& request) override;
@@ -36,9 +38,9 @@ protected:
 private:
     bool HandleReadRequest(ParameterId id);
     bool HandleWriteRequest(ParameterId id);
-    void RunAction(std::uint32_t actionId);
+    void RunAction(std::int32_t actionId);
 
-    CParameters& m_parameters;
+    IParameters& m_parameters;
     IDTMNotification& m_frame;
     ICommonServices& m_services;
     IUINotifier* m_notifier;
@@ -46,5 +48,5 @@ private:
     CCommandAssembler m_assembler;
     CCommunicationOptimizer m_optimizer;
     IActionHandler* m_actionHandler = nullptr;
-    bool m_communicating = false;
+    std::atomic<bool> m_communicating = false;
 };

@@ -7,5 +7,5 @@ class IActionHandler {
 public:
     virtual ~IActionHandler() = default;
 
-    virtual void HandleAction(std::uint32_t actionId) = 0;
+    virtual void HandleAction(std::int32_t actionId) = 0;
 };

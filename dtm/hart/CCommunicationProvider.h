@@ -1,0 +1,108 @@
+// The DTM's client of the frame's communication channel: it sends requests, follows the connection and hands each
+// answer to the thread that waits for it.
+#pragma once
+
+#include "dtm/documents/SchemaVersion.h"
+#include "dtm/hart/CEventSinkThread.h"
+#include "dtm/runtime/CMutex.h"
+#include "dtm/runtime/CResponseMailbox.h"
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <optional>
+
+class IDTMStatus;
+class IFdtInterfaceAccess;
+enum class Condition : int;
+
+/// Requests throw CBaseException when the client is not initialised, the DTM's state or the connection forbids them,
+/// or the frame refuses; nothing is then left pending.
+class CCommunicationProvider : public ICommunicationEvents {
+public:
+    enum class ConnectionState { Aborted = 0, Online = 1, NotConnected = 2, GoingOnline = 3, GoingOffline = 4 };
+
+    CCommunicationProvider() = default;
+    ~CCommunicationProvider() override;
+
+    /// Without an interface access the status object must be one too. The first call starts the sink's thread.
+    void Initialize(IDTMStatus* status, IFdtInterfaceAccess* interfaceAccess = nullptr);
+
+    /// Aborts the connection and ends every wait. Never throws.
+    void Terminate();
+
+    /// Until the next Initialize, the running and every later wait for an answer gives up after this long.
+    void LimitWaits(DWORD milliseconds) { m_waitLimit = milliseconds; }
+
+    void ConnectRequest(const std::wstring& invokeId, const std::wstring& protocolId, const std::wstring& document);
+    void DisconnectRequest(const std::wstring& invokeId, const std::wstring& document);
+    /// A kept request stays pending after an answer, for the next one.
+    void TransactionRequest(const std::wstring& invokeId, const std::wstring& document, bool keep = false);
+    void Abort(const std::wstring& document);
+    std::wstring GetSupportedProtocols();
+
+    /// Sequences are not supported: all three throw.
+    void SequenceBegin();
+    void SequenceStart();
+    void SequenceEnd();
+
+    /// A request that times out is withdrawn, unless it is a kept one.
+    CResponseMailbox::Result WaitForResponse(const std::wstring& invokeId, CCommunicationResponse& response,
+                                             DWORD milliseconds);
+
+    /// Forgets every pending request and every answer that nobody has fetched.
+    void ClearPending();
+
+    bool IsInitialized() const;
+    bool IsOnline() const;
+    ConnectionState GetConnectionState() const;
+    std::wstring GetCommunicationReference() const;
+    SchemaVersion GetParentFdtVersion() const;
+    CResponseMailbox& GetMailbox() { return m_mailbox; }
+
+    /// The HART access lock, which serialises whole exchanges.
+    bool WaitForAccess(DWORD milliseconds) { return m_accessMutex.Obtain(milliseconds); }
+    void ReleaseAccess() { m_accessMutex.unlock(); }
+
+    void OnAbort(const std::wstring& communicationReference) override;
+    void OnConnectResponse(const std::wstring& invokeId, const std::wstring& response) override;
+    void OnVersionedConnectResponse(const std::wstring& invokeId, const std::wstring& parentVersion,
+                                    const std::wstring& response) override;
+    void OnDisconnectResponse(const std::wstring& invokeId, const std::wstring& response) override;
+    void OnTransactionResponse(const std::wstring& invokeId, const std::wstring& response) override;
+
+private:
+    using Kind = CCommunicationResponse::Kind;
+    using StateLock = std::unique_lock<Threading::CMutex>;
+    using FrameCall = std::function<HRESULT(IFdtCommunication&, VARIANT_BOOL* accepted)>;
+
+    void VerifyAllowed(Condition condition) const;
+    [[noreturn]] void RefuseSequence(Condition condition) const;
+    com::Ptr<IFdtCommunication> RequireChannel() const;
+    void Send(Condition condition, const CCommunicationResponse& request, const FrameCall& call);
+    void Withdraw(const std::wstring& invokeId);
+    void AbortAllPending();
+    void EndConnection();
+    void SetConnectionState(ConnectionState state, const std::wstring& errorDocument = {});
+    void CompleteConnect(const std::wstring& invokeId, const std::optional<SchemaVersion>& parentVersion,
+                         const std::wstring& response);
+    std::optional<CCommunicationResponse> TakePending(const std::wstring& invokeId);
+    void Deliver(CCommunicationResponse request, const std::wstring& response);
+    std::wstring TraceContext() const;
+
+    /// Guards the members down to the pending requests. A change of the DTM's state is reported to the frame while
+    /// it is held, so whoever waits for it dispatches messages; the channel is only called without it.
+    mutable Threading::CMutex m_stateMutex;
+    bool m_initialized = false;
+    IDTMStatus* m_status = nullptr;
+    IFdtInterfaceAccess* m_interfaceAccess = nullptr;
+    ConnectionState m_state = ConnectionState::NotConnected;
+    std::wstring m_reference;
+    SchemaVersion m_parentVersion;
+    std::map<std::wstring, CCommunicationResponse> m_pending;
+
+    Threading::CMutex m_accessMutex;
+    CResponseMailbox m_mailbox;
+    std::atomic<DWORD> m_waitLimit = INFINITE;
+    std::optional<CEventSinkThread> m_sinkThread;
+};

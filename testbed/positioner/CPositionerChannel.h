@@ -1,0 +1,72 @@
+// A HART communication channel, as a frame hands it to a DTM, with a simulated positioner at its other end.
+#pragma once
+
+#include "idl/Interfaces.h"
+#include "platform/com/Object.h"
+#include "testbed/positioner/CPositioner.h"
+
+#include <deque>
+#include <functional>
+
+namespace testbed {
+
+/// What a test may ask of the channel itself; the faults of single exchanges are injected into the device.
+struct ChannelScript {
+    bool refuseRequests = false;                 ///< every request is answered with FALSE
+    bool failConnects = false;                   ///< a connect request is answered with an error document
+    std::optional<std::wstring> parentVersion{}; ///< sent with the connect answer, through the sink's second interface
+};
+
+/// Create it with com::Make on a thread that dispatches messages: like a real channel it accepts a request at once
+/// and answers later, from the message loop.
+class CPositionerChannel : public com::Object<FdtDual<IFdtCommunication>> {
+public:
+    explicit CPositionerChannel(CPositioner::Clock clock = CPositioner::Clock::Virtual);
+    ~CPositionerChannel() override;
+
+    CPositioner& Device() { return m_device; }
+    ChannelScript script;
+
+    /// While held, the device still carries requests out, but the answers wait.
+    void HoldAnswers(bool hold);
+    bool HasWaitingAnswers() const { return !m_answers.empty(); }
+
+    /// Breaks the connection off and tells the DTM.
+    void DropConnection();
+
+    bool IsConnected() const { return !m_reference.empty(); }
+    const std::vector<std::wstring>& ConnectDocuments() const { return m_connectDocuments; }
+    const std::vector<std::wstring>& AbortDocuments() const { return m_abortDocuments; }
+
+    HRESULT STDMETHODCALLTYPE Abort(BSTR document) override;
+    HRESULT STDMETHODCALLTYPE ConnectRequest(IFdtCommunicationEvents* sink, BSTR invokeId, BSTR protocolId,
+                                             BSTR document, VARIANT_BOOL* result) override;
+    HRESULT STDMETHODCALLTYPE DisconnectRequest(BSTR invokeId, BSTR document, VARIANT_BOOL* result) override;
+    HRESULT STDMETHODCALLTYPE TransactionRequest(BSTR invokeId, BSTR document, VARIANT_BOOL* result) override;
+    HRESULT STDMETHODCALLTYPE GetSupportedProtocols(BSTR* result) override;
+    HRESULT STDMETHODCALLTYPE SequenceBegin(BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SequenceStart(BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SequenceEnd(BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
+
+private:
+    class CWakeUpWindow;
+
+    HRESULT Accept(VARIANT_BOOL* result, const std::function<bool()>& request);
+    void Connect(com::Ptr<IFdtCommunicationEvents> sink, const std::wstring& invokeId);
+    bool Transact(const std::wstring& invokeId, const std::wstring& document);
+    void Disconnect();
+    void Queue(std::function<void()> answer);
+    void DeliverAnswers();
+
+    CPositioner m_device;
+    std::unique_ptr<CWakeUpWindow> m_window;
+    com::Ptr<IFdtCommunicationEvents> m_sink;
+    std::wstring m_reference;
+    std::deque<std::function<void()>> m_answers;
+    bool m_held = false;
+    bool m_delivering = false;
+    std::vector<std::wstring> m_connectDocuments;
+    std::vector<std::wstring> m_abortDocuments;
+};
+
+} // namespace testbed
