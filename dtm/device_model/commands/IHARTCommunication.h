@@ -13,6 +13,7 @@ public:
     virtual ~IHARTCommunication() = default;
 
     /// Packs the request from the parameters and, on response code 0, unpacks the response into them.
+    /// A short answer leaves as a CBaseException with ErrorCode::InvalidCommunicationData.
     virtual HartResponseStatus DataExchange(const CommandIdentifier& command) = 0;
 
     /// Returns the response data as hexadecimal text and leaves the parameters alone.

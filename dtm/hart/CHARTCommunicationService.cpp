@@ -1,0 +1,190 @@
+#include "dtm/hart/CHARTCommunicationService.h"
+
+#include "common/xml/Escape.h"
+#include "dtm/device_model/CHartBaseLibraryInterfaces.h"
+#include "dtm/device_model/ICommonServices.h"
+#include "dtm/device_model/commands/CCommandIdentifierHelper.h"
+#include "dtm/device_model/commands/CHARTCommand.h"
+#include "dtm/hart/CAutoHARTAccessRelease.h"
+#include "dtm/runtime/CBaseException.h"
+#include "dtm/runtime/CLanguageSupport.h"
+#include "dtm/runtime/CStringUtilities.h"
+
+namespace {
+
+// How long an exchange waits for the HART access lock, in milliseconds.
+constexpr DWORD kDataExchangeWait = 10'000;
+constexpr DWORD kRawCommandWait = 5'000;
+
+constexpr wchar_t kExchangeFailed[] = L"Error during communication with synchronizer!";
+
+std::wstring TextOf(const std::wstring& key)
+{
+    return key.empty() ? key : GetLanguageSupport().GetText(key);
+}
+
+std::wstring Attribute(const std::wstring& name, const std::wstring& value)
+{
+    return L' ' + name + L"=\"" + xml::Escape(value) + L'"';
+}
+
+/// What a code means stays empty when the command does not know it.
+std::wstring ResponseCodeInfo(const CommandIdentifier& command, unsigned code, const CHARTResponseCode* known)
+{
+    return L"<ResponseCodeInfo" + Attribute(L"commandNumber", std::to_wstring(command.number)) +
+           Attribute(L"commandTransaction", std::to_wstring(command.transaction)) +
+           Attribute(L"responseCode", std::to_wstring(code)) +
+           Attribute(L"responseCodeType", known ? std::to_wstring(static_cast<int>(known->GetType())) : L"") +
+           Attribute(L"responseCodeDescription", known ? TextOf(known->GetDescription()) : L"") +
+           Attribute(L"responseCodeHelp", known ? TextOf(known->GetHelp()) : L"") + L"/>";
+}
+
+} // namespace
+
+bool CHARTCommunicationService::Read(ParameterId id)
+{
+    CommandIdentifier command;
+    try {
+        command = GetSelector().GetIdentifier(id, CommandDirection::Read);
+    } catch (const std::runtime_error&) {
+        return false; // the selector has logged it
+    }
+    return Transfer(command);
+}
+
+bool CHARTCommunicationService::Write(ParameterId id)
+{
+    CommandIdentifier command;
+    try {
+        command = GetSelector().GetIdentifier(id, CommandDirection::Write);
+    } catch (const std::runtime_error& failure) {
+        Services().GetDeviceModelLogger().LogError(L"Can't find an identifier to write parameter." +
+                                                       Services().GetNameLookup().GetName(id),
+                                                   CStringUtilities::FromAnsi(failure.what()));
+        return false;
+    }
+    return Transfer(command);
+}
+
+bool CHARTCommunicationService::HandleCommunicationRequest(const CommunicationRequest& request)
+{
+    if (request.kind != CommunicationRequest::Kind::Command)
+        return CCommunicationService::HandleCommunicationRequest(request);
+
+    const CommandIdentifier command = CCommandIdentifierHelper::ReadFromXML(request.text);
+    return WasCarriedOut(DataExchange(command), command);
+}
+
+void CHARTCommunicationService::SetLibraryInterfaces(const CBaseLibraryInterfaces& interfaces)
+{
+    if (const auto* hart = dynamic_cast<const CHartBaseLibraryInterfaces*>(&interfaces))
+        m_access = hart->GetHartAccessSynchron();
+}
+
+HartResponseStatus CHARTCommunicationService::DataExchange(const CommandIdentifier& command)
+{
+    HartResponseStatus status;
+    RunExchange([&] {
+        const std::wstring response = Exchange(command, kDataExchangeWait, status);
+        // Whoever waits for the missing values must learn that they will not come.
+        if (status.value == CHARTResponseCode::kSuccess && !GetAssembler().ProcessResponse(response, command))
+            throw CBaseException(Here(), ErrorCode::InvalidCommunicationData,
+                                 L"The response is too short: " + response);
+    });
+    return status;
+}
+
+std::wstring CHARTCommunicationService::ExecuteRawCommand(const CommandIdentifier& command, HartResponseStatus& status)
+{
+    std::wstring response;
+    RunExchange([&] { response = Exchange(command, kRawCommandWait, status); });
+    return response;
+}
+
+void CHARTCommunicationService::ReportFailedExchange(const std::wstring& text)
+{
+    Notify(Notification::CommunicationError, text);
+}
+
+bool CHARTCommunicationService::Transfer(const CommandIdentifier& command)
+{
+    const HartResponseStatus status = DataExchange(command);
+    if (!m_suppressReport)
+        ReportResponse(status, command);
+    return WasCarriedOut(status, command);
+}
+
+std::wstring CHARTCommunicationService::Exchange(const CommandIdentifier& command, unsigned long lockWait,
+                                                 HartResponseStatus& status)
+{
+    const std::wstring request = GetAssembler().BuildRequest(command);
+    if (!m_access)
+        throw CBaseException(Here(), ErrorCode::NotInitialized);
+
+    const CAutoHARTAccessRelease access(*m_access, lockWait);
+    if (!access.IsAccessGranted())
+        throw CBaseException(Here(), ErrorCode::Timeout, L"The HART access lock was not granted");
+    if (!m_access->IsConnected())
+        m_access->Reconnect();
+    return m_access->DataExchange(static_cast<std::uint8_t>(command.number), request, status);
+}
+
+void CHARTCommunicationService::RunExchange(const std::function<void()>& exchange, const Here& where)
+{
+    const auto giveUp = [&] {
+        GetOptimizer().Clear();
+        SetIsCommunicating(false);
+        ReportFailedExchange();
+    };
+
+    SetIsCommunicating(true);
+    try {
+        exchange();
+    } catch (const CBaseException& failure) {
+        ReportError(kExchangeFailed, failure.Format(L"%s %m %d"), kExchangeFailed);
+        giveUp();
+        // A short answer keeps its code: unlike after any other failure, the device has carried the command out.
+        if (failure.GetErrorCode() == ErrorCode::InvalidCommunicationData)
+            throw;
+        throw CBaseException(where, std::wstring(), kExchangeFailed);
+    } catch (...) {
+        giveUp();
+        throw;
+    }
+    SetIsCommunicating(false);
+}
+
+bool CHARTCommunicationService::WasCarriedOut(const HartResponseStatus& status, const CommandIdentifier& identifier)
+{
+    if (status.value == CHARTResponseCode::kSuccess)
+        return true;
+    const CHARTCommand* command =
+        status.kind == HartResponseStatus::Kind::CommandResponse ? FindCommand(identifier) : nullptr;
+    const CHARTResponseCode* code = command ? command->FindResponseCode(status.value, identifier.transaction) : nullptr;
+    return code && code->IsMereWarning();
+}
+
+void CHARTCommunicationService::ReportResponse(const HartResponseStatus& status, const CommandIdentifier& identifier)
+{
+    if (status.kind == HartResponseStatus::Kind::CommunicationStatus) {
+        if (status.value != 0)
+            ReportFailedExchange(std::to_wstring(status.value));
+        return;
+    }
+
+    const CHARTCommand* command = FindCommand(identifier);
+    if (!command)
+        return;
+    const CHARTResponseCode* code = command->FindResponseCode(status.value, identifier.transaction);
+    if (!code)
+        Services().GetDeviceModelLogger().Log(ModelLogLevel::Warning, L"Unknown response code received",
+                                              L"Command " + std::to_wstring(identifier.number) + L" Transaction " +
+                                                  std::to_wstring(identifier.transaction));
+    Notify(Notification::ResponseCode, ResponseCodeInfo(identifier, status.value, code));
+}
+
+const CHARTCommand* CHARTCommunicationService::FindCommand(const CommandIdentifier& identifier)
+{
+    const auto* command = dynamic_cast<const CHARTCommand*>(GetAssembler().GetCommand(identifier.number));
+    return command && identifier.transaction < command->GetTransactionCount() ? command : nullptr;
+}
