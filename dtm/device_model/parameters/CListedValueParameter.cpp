@@ -1,0 +1,92 @@
+#include "dtm/device_model/parameters/CListedValueParameter.h"
+
+#include "common/CConversions.h"
+#include "dtm/device_model/parameters/CIntegerValueWrapper.h"
+#include "dtm/runtime/CLanguageSupport.h"
+
+namespace {
+
+struct Refusal {
+    const wchar_t* textKey;
+    const wchar_t* fixedText;
+};
+
+constexpr Refusal kEmpty{L"ENUMPARAMETER_EMPTY_STRING", L"Empty string not allowed."};
+constexpr Refusal kInvalid{L"ENUMPARAMETER_INVALID_VALUE", L"Invalid value."};
+constexpr Refusal kNotDefined{L"ENUMPARAMETER_VALUE_NOT_DEFINED", L"Value is not defined within enumeration."};
+
+std::wstring TextOf(const Refusal& refusal, EValueType type)
+{
+    const bool translated =
+        type == EValueType::EEnum8 || type == EValueType::EBitEnum8 || type == EValueType::EBitEnum32;
+    return translated ? GetLanguageSupport().GetText(refusal.textKey) : refusal.fixedText;
+}
+
+std::optional<std::uint32_t> Parse(const std::wstring& text, EValueType type)
+{
+    try {
+        const std::uint32_t value = CConversions::to_ulong(text);
+        if (value <= GetHighestInteger(type))
+            return value;
+    } catch (const std::exception&) {
+        // Not a number: the same refusal as for one that is too large.
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+CListedValueParameter::CListedValueParameter(EValueType type, std::wstring name, IVirtualMemory& memory, ParameterId id)
+    : CPrimitiveParameter(std::move(name), std::make_unique<CIntegerValueWrapper>(type, memory, id))
+{
+}
+
+bool CListedValueParameter::SetValueFromText(const std::wstring& text, std::wstring& errorText)
+{
+    const std::optional<std::uint32_t> value = Parse(text, GetValueType());
+    if (value && Accepts(*value)) {
+        GetValueWrapper().SetInteger(*value);
+        return true;
+    }
+    errorText = TextOf(text.empty() ? kEmpty : value ? kNotDefined : kInvalid, GetValueType());
+    return false;
+}
+
+void CListedValueParameter::AddPossibleValue(std::uint32_t value, std::wstring textKey, std::wstring secondText)
+{
+    m_entries.push_back({Narrow(value), std::move(textKey), std::move(secondText)});
+}
+
+bool CListedValueParameter::TryGetPossibleValueAt(std::size_t position, std::uint32_t& value) const
+{
+    if (position >= m_entries.size())
+        return false;
+    value = m_entries[position].value;
+    return true;
+}
+
+std::wstring CListedValueParameter::GetPossibleValueText(std::uint32_t value) const
+{
+    const auto position = FindPosition(value);
+    return position ? m_entries[*position].textKey : kUnknownValue;
+}
+
+std::wstring CListedValueParameter::GetPossibleValueSecondText(std::uint32_t value) const
+{
+    const auto position = FindPosition(value);
+    return position ? m_entries[*position].secondText : kUnknownValue;
+}
+
+std::optional<std::size_t> CListedValueParameter::FindPosition(std::uint32_t value) const
+{
+    for (std::size_t position = 0; position < m_entries.size(); ++position)
+        if (m_entries[position].value == value)
+            return position;
+    return std::nullopt;
+}
+
+std::uint32_t CListedValueParameter::Narrow(std::uint32_t value) const
+{
+    const auto mask = static_cast<std::uint32_t>(GetHighestInteger(GetValueType()));
+    return GetRawSize() <= sizeof(std::uint16_t) ? value & mask : value;
+}

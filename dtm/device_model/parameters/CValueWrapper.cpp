@@ -1,0 +1,77 @@
+#include "dtm/device_model/parameters/CValueWrapper.h"
+
+#include "dtm/device_model/parameters/CValueLock.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+CValueWrapper::CValueWrapper(EValueType type, IVirtualMemory& memory, ParameterId id, std::size_t length)
+    : m_type(type), m_memory(memory), m_id(id), m_size(GetValueWidth(type, length))
+{
+    const CValueLock lock(m_memory);
+    const std::vector<std::uint8_t> zeros(m_size);
+    m_offset = m_memory.GetBuffer(EBuffer::Live).AppendBytes(zeros);
+    m_memory.GetBuffer(EBuffer::Working).Write(zeros, m_offset);
+}
+
+void CValueWrapper::Refuse()
+{
+    throw std::exception();
+}
+
+ByteSpan CValueWrapper::SlotOf(const CBinaryBuffer& buffer) const
+{
+    // A buffer can be replaced from outside, by a stored data set for one.
+    if (m_offset + m_size > buffer.GetSize())
+        throw std::runtime_error("The buffer ends before the parameter's value");
+    return buffer.GetBytes().subspan(m_offset, m_size);
+}
+
+const std::uint8_t* CValueWrapper::GetValuePointer() const
+{
+    return SlotOf(m_memory.GetBuffer(EBuffer::Live)).data();
+}
+
+std::vector<std::uint8_t> CValueWrapper::GetRawData() const
+{
+    const CValueLock lock(m_memory);
+    const ByteSpan slot = SlotOf(m_memory.GetBuffer(EBuffer::Live));
+    return {slot.begin(), slot.end()};
+}
+
+std::vector<std::uint8_t> CValueWrapper::ReadWorkingBytes() const
+{
+    const CValueLock lock(m_memory);
+    const ByteSpan slot = SlotOf(m_memory.GetBuffer(EBuffer::Working));
+    return {slot.begin(), slot.end()};
+}
+
+void CValueWrapper::SetRawValue(ByteSpan bytes)
+{
+    if (bytes.size() < m_size)
+        throw std::invalid_argument("Too few bytes for the parameter's value");
+    const CValueLock lock(m_memory);
+    for (const EBuffer which : {EBuffer::Working, EBuffer::Live})
+        m_memory.GetBuffer(which).Write(bytes.first(m_size), m_offset);
+}
+
+bool CValueWrapper::IsUnchanged() const
+{
+    const CValueLock lock(m_memory);
+    return IsEqualToBuffer(m_memory.GetBuffer(EBuffer::Working));
+}
+
+bool CValueWrapper::IsEqualToBuffer(const CBinaryBuffer& buffer) const
+{
+    return std::ranges::equal(GetRawData(), SlotOf(buffer));
+}
+
+void CValueWrapper::Modify(const std::function<bool(CBinaryBuffer&)>& change)
+{
+    {
+        const CValueLock lock(m_memory);
+        if (!change(m_memory.GetBuffer(EBuffer::Working)))
+            return;
+    }
+    m_memory.NotifyValueChanged(m_id);
+}

@@ -1,0 +1,201 @@
+#include "dtm/device_model/parameters/CVirtualMemory.h"
+
+#include "dtm/device_model/ICommonServices.h"
+#include "dtm/device_model/parameters/CPrimitiveParameter.h"
+#include "dtm/device_model/parameters/CValueLock.h"
+#include "dtm/device_model/parameters/IParameters.h"
+#include "dtm/device_model/parameters/NumberFormat.h"
+#include "dtm/runtime/IUINotifier.h"
+
+#include <ctime>
+#include <stdexcept>
+
+namespace {
+
+constexpr wchar_t kAccessViolation[] = L"Access violation!";
+constexpr wchar_t kTypeViolation[] = L"Type violation!";
+
+void LogError(ICommonServices& services, const wchar_t* title, std::wstring_view pattern, ParameterId id)
+{
+    services.GetDeviceModelLogger().LogError(title, FormatNumbers(pattern, {static_cast<double>(id)}));
+}
+
+CPrimitiveParameter* AsPrimitive(CParameterBase* parameter)
+{
+    const bool primitive = parameter && parameter->GetParameterType() == EParameterType::EPrimitive;
+    return primitive ? static_cast<CPrimitiveParameter*>(parameter) : nullptr;
+}
+
+} // namespace
+
+CVirtualMemory::CVirtualMemory(CBinaryBuffer& liveBuffer, ICommonServices& services, std::wstring name,
+                               bool holdsDeviceValues)
+    : m_liveBuffer(&liveBuffer), m_services(services), m_name(std::move(name)), m_holdsDeviceValues(holdsDeviceValues)
+{
+}
+
+CVirtualMemory::~CVirtualMemory() = default;
+
+void CVirtualMemory::AddParameter(std::unique_ptr<CParameterBase> parameter, ParameterId id)
+{
+    std::unique_ptr<CParameterBase>& entry = m_parameters[id];
+    if (entry) {
+        LogError(m_services, kAccessViolation,
+                 L"There is already a parameter with id %d ! The old one was overwritten.", id);
+        m_replaced.push_back(std::move(entry));
+    }
+    entry = std::move(parameter);
+}
+
+CParameterBase* CVirtualMemory::Find(ParameterId id) const
+{
+    const auto found = m_parameters.find(id);
+    return found == m_parameters.end() ? nullptr : found->second.get();
+}
+
+CParameterBase* CVirtualMemory::GetParameter(ParameterId id)
+{
+    CParameterBase* parameter = Find(id);
+    if (!parameter)
+        LogError(m_services, kAccessViolation, L"Parameter with id %d does not exist", id);
+    return parameter;
+}
+
+CPrimitiveParameter& CVirtualMemory::GetPrimitiveParameter(ParameterId id)
+{
+    CParameterBase* parameter = Find(id);
+    if (!parameter) {
+        LogError(m_services, kAccessViolation, L"Variable with id %d does not exist", id);
+        throw std::runtime_error("Parameter is unknown");
+    }
+    CPrimitiveParameter* primitive = AsPrimitive(parameter);
+    if (!primitive) {
+        LogError(m_services, kTypeViolation, L"Variable with id %d is not a primitive one", id);
+        throw std::runtime_error("Parameter is not of type primitive");
+    }
+    return *primitive;
+}
+
+CPrimitiveParameter& CVirtualMemory::GetCheckedPrimitive(ParameterId id)
+{
+    CPrimitiveParameter* primitive = AsPrimitive(GetParameter(id));
+    if (!primitive || !primitive->GetValueWrapper().IsNumeric())
+        throw std::exception();
+    return *primitive;
+}
+
+CParameterBase* CVirtualMemory::GetParameterByIndex(std::size_t index)
+{
+    if (index >= GetParameterCount())
+        throw std::runtime_error("Invalid index at CBinaryData::operator[]");
+    return Find(static_cast<ParameterId>(index));
+}
+
+void CVirtualMemory::SetBuffer(CBinaryBuffer& buffer)
+{
+    const CValueLock lock(*this);
+    m_liveBuffer = &buffer;
+}
+
+CBinaryBuffer& CVirtualMemory::GetBuffer(EBuffer which)
+{
+    return which == EBuffer::Working && m_beforeImage ? *m_beforeImage : *m_liveBuffer;
+}
+
+std::vector<ParameterId> CVirtualMemory::GetChangedParameters()
+{
+    const CValueLock lock(*this);
+    std::vector<ParameterId> changed;
+    for (const auto& [id, parameter] : m_parameters)
+        if (!parameter->GetValueWrapper().IsUnchanged())
+            changed.push_back(id);
+    return changed;
+}
+
+void CVirtualMemory::SetRawValue(ParameterId id, ByteSpan bytes)
+{
+    CParameterBase* parameter = GetParameter(id);
+    if (!parameter)
+        return;
+    parameter->SetRawValue(bytes);
+    parameter->SetTimestamp(std::time(nullptr));
+
+    // Pages wait for this as the sign that their request was answered, so an unchanged value sends it too.
+    if (!m_uiManager)
+        return;
+    m_uiManager->NotifyAll(Notification::ParameterChanged, std::to_wstring(id));
+    for (const CParameterBase* dependent : parameter->GetDependentParameters())
+        m_uiManager->NotifyAll(Notification::ParameterChanged, std::to_wstring(dependent->GetId()));
+}
+
+void CVirtualMemory::NotifyValueChanged(ParameterId id)
+{
+    if (CPrimitiveParameter* primitive = AsPrimitive(Find(id)))
+        primitive->OnValueChanged();
+}
+
+void CVirtualMemory::RunAllUpdaters()
+{
+    for (const auto& [id, parameter] : m_parameters)
+        if (CPrimitiveParameter* primitive = AsPrimitive(parameter.get()))
+            primitive->RunUpdater();
+}
+
+Threading::CCriticalSection* CVirtualMemory::GetLock() const
+{
+    return m_registry ? m_registry->GetLock() : nullptr;
+}
+
+void CVirtualMemory::CreateBeforeImage()
+{
+    const CValueLock lock(*this);
+    m_beforeImage = *m_liveBuffer;
+}
+
+bool CVirtualMemory::RefreshBeforeImage()
+{
+    const CValueLock lock(*this);
+    if (m_beforeImage)
+        CreateBeforeImage();
+    return m_beforeImage.has_value();
+}
+
+bool CVirtualMemory::CopyBeforeImageToLive()
+{
+    const CValueLock lock(*this);
+    if (m_beforeImage)
+        *m_liveBuffer = *m_beforeImage;
+    return m_beforeImage.has_value();
+}
+
+void CVirtualMemory::RequireBeforeImage() const
+{
+    if (!m_beforeImage)
+        throw std::logic_error("The memory has no before image");
+}
+
+void CVirtualMemory::CopyBeforeImageTo(CBinaryBuffer& buffer) const
+{
+    const CValueLock lock(*this);
+    RequireBeforeImage();
+    buffer = *m_beforeImage;
+}
+
+void CVirtualMemory::SetBeforeImageFrom(const CBinaryBuffer& buffer)
+{
+    const CValueLock lock(*this);
+    RequireBeforeImage();
+    m_beforeImage = buffer;
+}
+
+bool CVirtualMemory::IsEqualToBeforeImage() const
+{
+    const CValueLock lock(*this);
+    return m_beforeImage && m_beforeImage->IsEqual(*m_liveBuffer);
+}
+
+bool CVirtualMemory::IsModified() const
+{
+    const CValueLock lock(*this);
+    return m_beforeImage && m_beforeImage->IsNotEqual(*m_liveBuffer);
+}
