@@ -18,7 +18,7 @@ public:
     /// A null source clears the block.
     void Assign(const std::uint8_t* source, std::size_t count);
     /// Two hexadecimal digits a byte. A text that cannot be converted throws and leaves the block as it was.
-    void SetFromString(const std::wstring& hex, bool reversed = false);
+    void SetFromString(const std::wstring& hex);
 
     /// Throws std::invalid_argument beyond the size.
     std::uint8_t& operator[](std::size_t index);

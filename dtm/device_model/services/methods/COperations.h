@@ -6,6 +6,7 @@
 #include <mutex>
 
 class CMethodEnvironment;
+class IDeviceModelLogger;
 
 class COperations : public IOperations {
 public:
@@ -24,6 +25,7 @@ private:
     IMethod* BeginRun(MethodId id);
     void EndRun();
     MethodId LookUp(const std::wstring& name) const;
+    IDeviceModelLogger& Logger() const;
 
     CMethodEnvironment& m_environment;
     CMethodStore m_store;

@@ -14,16 +14,18 @@ public:
 
     IPersistence* GetPersistence() override { return this; }
 
-    /// Loads both images or neither. Never throws: a failure is logged and sent to the frame.
+    /// Never throws: a failure is logged and sent to the frame. A memory whose image is damaged keeps its values.
     void LoadFromXML(const std::wstring& text) override;
     /// Reports a failure in the same way and then throws, so that the save fails and the data set stays dirty.
-    std::wstring WriteToXML() override;
-    bool IsModified() override;
-    void ClearModified() override;
+    std::wstring WriteToXML() const override;
+    /// Only the configuration counts; the device's own values come and go.
+    bool IsDirty() const override;
+    void ClearDirty() override;
 
 private:
     void Load(const std::wstring& text);
-    std::wstring Write();
+    std::wstring Write() const;
+    void Report(const wchar_t* textKey, const wchar_t* message, const std::wstring& details = {}) const;
 
     ICommonServices& m_common;
     IParameters& m_parameters;

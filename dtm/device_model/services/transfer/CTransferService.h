@@ -9,6 +9,8 @@
 #include <mutex>
 #include <vector>
 
+class IVirtualMemory;
+
 class CTransferService : public virtual ITransferService {
 public:
     void AddParameter(ParameterId id) override;
@@ -31,6 +33,7 @@ protected:
     CTransferService(const CUpDownLoadEnvironment& environment, const Wording& wording);
 
     const CUpDownLoadEnvironment& Environment() const { return m_environment; }
+    IVirtualMemory& DataSet() const;
     TransferOutcome Perform(const std::wstring& invokeId);
 
 private:
@@ -45,13 +48,12 @@ private:
 
     TransferOutcome IdentifyAndTransfer(const std::wstring& invokeId);
     TransferOutcome TransferDataSet(const std::wstring& invokeId);
-    TransferOutcome TransferParameters(const std::wstring& invokeId);
+    bool TransferParameters(const std::wstring& invokeId);
     bool TryParameter(ParameterId id);
     bool IsAborted(const std::wstring& invokeId);
     bool Retire(const std::wstring& invokeId);
     void ReportProgress(unsigned percent);
     void LogEvent(const wchar_t* text);
-    void LogFailure();
 
     CUpDownLoadEnvironment m_environment;
     Wording m_wording;

@@ -1,0 +1,108 @@
+#include "dtm/device_model/services/persistence/CPersistenceService.h"
+
+#include "common/CConversions.h"
+#include "dtm/device_model/ICommonServices.h"
+#include "dtm/device_model/parameters/CBinaryBuffer.h"
+#include "dtm/device_model/parameters/CValueLock.h"
+#include "dtm/device_model/parameters/IParameters.h"
+#include "dtm/device_model/services/CaughtFailure.h"
+#include "dtm/device_model/services/ParameterTexts.h"
+#include "dtm/documents/IDTMNotification.h"
+#include "dtm/runtime/CXMLLoader.h"
+#include "dtm/runtime/CXMLUtilities.h"
+
+namespace {
+
+constexpr unsigned long kDataVersion = 1;
+constexpr wchar_t kTemplate[] = L"<?xml version='1.0'?>\t\t\t <DeviceModel version='0'>\t\t\t <OnlineData/>\t\t\t "
+                                L"<OfflineData/>\t\t\t </DeviceModel>";
+
+struct Image {
+    MemoryId memory;
+    const wchar_t* path;
+};
+
+constexpr Image kImages[] = {{Memory::Diagnosis, L"//OnlineData"}, {Memory::Configuration, L"//OfflineData"}};
+
+// A longer image comes from a later catalogue, which only appends; it is kept whole, and so saved again.
+void RestoreImage(IVirtualMemory& memory, const std::wstring& hex)
+{
+    CBinaryBuffer image;
+    image.FromHexString(hex);
+    if (image.GetSize() < memory.GetBuffer(EBuffer::Live).GetSize())
+        throw std::length_error("The stored image is too short for its parameters");
+    memory.GetBuffer(EBuffer::Live).Assign(image.GetBytes());
+    memory.GetBuffer(EBuffer::Working).Assign(image.GetBytes());
+}
+
+} // namespace
+
+CPersistenceService::CPersistenceService(ICommonServices& common, IParameters& parameters,
+                                         IDTMNotification& notification)
+    : m_common(common), m_parameters(parameters), m_notification(notification)
+{
+}
+
+void CPersistenceService::LoadFromXML(const std::wstring& text)
+{
+    try {
+        Load(text);
+    } catch (...) {
+        Report(L"PERSISTENCE_SERVICE_ERROR_LOADING_DATA", L"Error during loading Device Model data.");
+    }
+}
+
+std::wstring CPersistenceService::WriteToXML() const
+{
+    try {
+        return Write();
+    } catch (...) {
+        Report(L"PERSISTENCE_SERVICE_ERROR_SAVING_DATA", L"Error during saving Device Model data.",
+               DescribeCaughtFailure());
+        throw;
+    }
+}
+
+bool CPersistenceService::IsDirty() const
+{
+    return m_parameters.IsModified(Memory::Configuration);
+}
+
+void CPersistenceService::ClearDirty()
+{
+    for (const Image& image : kImages)
+        m_parameters.GetMemory(image.memory).GetBufferAdministration().RefreshBeforeImage();
+}
+
+void CPersistenceService::Load(const std::wstring& text)
+{
+    const xml::Document document = GetXMLLoader().LoadFromString(text);
+    const std::wstring version = CXMLUtilities::GetAttributeValue(document, L"/DeviceModel", L"version", true);
+    if (CConversions::to_ulong(version) != kDataVersion) {
+        Report(L"PERSISTENCE_SERVICE_ERROR_DATA_VERSION_MISMATCH",
+               L"Error during loading Device Model data: data version mismatch or invalid data!");
+        return;
+    }
+
+    const CValueLock lock(m_parameters);
+    for (const Image& image : kImages)
+        RestoreImage(m_parameters.GetMemory(image.memory), document.Select(image.path).Text());
+}
+
+std::wstring CPersistenceService::Write() const
+{
+    const xml::Document document = GetXMLLoader().LoadFromString(kTemplate);
+    document.Root().SetAttribute(L"version", std::to_wstring(kDataVersion));
+
+    const CValueLock lock(m_parameters);
+    for (const Image& image : kImages)
+        document.Select(image.path)
+            .SetText(m_parameters.GetMemory(image.memory).GetBuffer(EBuffer::Live).ToHexString());
+    return document.Xml();
+}
+
+void CPersistenceService::Report(const wchar_t* textKey, const wchar_t* message, const std::wstring& details) const
+{
+    m_notification.SignalError(Translate(textKey));
+    m_common.GetDeviceModelLogger().LogError(message, details);
+}

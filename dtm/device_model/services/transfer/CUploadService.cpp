@@ -1,0 +1,52 @@
+#include "dtm/device_model/services/transfer/CUploadService.h"
+
+#include "dtm/base/CPersistenceManager.h"
+#include "dtm/device_model/commands/ICommunication.h"
+#include "dtm/device_model/parameters/CValueLock.h"
+#include "dtm/device_model/parameters/IParameters.h"
+
+CUploadService::CUploadService(const CUpDownLoadEnvironment& environment)
+    : CTransferService(environment, {.progressKey = L"UPLOAD_SERVICE_PROGRESS",
+                                     .failureMessage = L"Error during upload",
+                                     .failureKey = L"UPLOAD_SERVICE_ERROR_READING_PARAM",
+                                     .started = L"Upload started.",
+                                     .finished = L"Upload finished.",
+                                     .failed = L"Error during Upload. Before image was applied.",
+                                     .aborted = L"Upload aborted. Before image was applied."})
+{
+}
+
+bool CUploadService::CheckUnappliedData()
+{
+    IParameterBufferAdministration& buffers = DataSet().GetBufferAdministration();
+    if (buffers.IsModified())
+        buffers.RefreshBeforeImage();
+    return true;
+}
+
+bool CUploadService::TransferParameter(ParameterId id)
+{
+    return Environment().communication.Read(id);
+}
+
+void CUploadService::SaveDataSet(TransferOutcome outcome)
+{
+    if (outcome == TransferOutcome::Aborted)
+        return;
+    Environment().persistence.SetDirty();
+    Environment().persistence.RequestSaveIfDirty();
+}
+
+void CUploadService::SaveBeforeImage()
+{
+    DataSet().GetBufferAdministration().CopyBeforeImageTo(m_savedBeforeImage);
+}
+
+void CUploadService::ApplyBeforeImage()
+{
+    IVirtualMemory& dataSet = DataSet();
+    const CValueLock lock(dataSet);
+    dataSet.GetBufferAdministration().SetBeforeImageFrom(m_savedBeforeImage);
+    dataSet.RunAllUpdaters();
+    dataSet.GetBufferAdministration().CopyBeforeImageToLive();
+}
