@@ -169,6 +169,7 @@ LRESULT CALLBACK CWindowBase::WindowProcedure(HWND window, UINT id, WPARAM wPara
     const WNDPROC defaultProcedure = self->m_defaultProcedure;
     if (id == WM_NCDESTROY) {
         self->Detach();
+        self->OnWindowDestroyed();
         return ::CallWindowProcW(defaultProcedure, window, id, wParam, lParam);
     }
 

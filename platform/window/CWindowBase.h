@@ -41,6 +41,8 @@ public:
 protected:
     /// Overrides end by calling their base's.
     virtual Result OnMessage(const Message& message);
+    /// The window is gone and nothing touches the object any more, so it may delete itself here.
+    virtual void OnWindowDestroyed() {}
     /// What the window would do without us.
     LRESULT DefaultProcessing(const Message& message) const;
 

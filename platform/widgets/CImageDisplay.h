@@ -1,0 +1,21 @@
+// Shows a BMP, JPEG or PNG file as large as fits, in its own proportions.
+#pragma once
+
+#include "platform/widgets/CWidget.h"
+#include "platform/widgets/drawing/CPicture.h"
+
+namespace widgets {
+
+class CImageDisplay : public CWidget {
+public:
+    // A picture that cannot be loaded is no error: the display is then empty, and the answer false.
+    bool Load(const std::wstring& path);
+
+protected:
+    void Paint(CCanvas& canvas) override;
+
+private:
+    std::optional<CPicture> m_picture;
+};
+
+} // namespace widgets

@@ -1,0 +1,77 @@
+#include "platform/widgets/CWidget.h"
+
+#include "platform/widgets/drawing/CCanvas.h"
+#include "platform/window/CPaintDC.h"
+
+namespace widgets {
+
+void CWidget::Create(HWND dialog, int placeholderId)
+{
+    const win::CWindow placeholder = win::CWindow(dialog).Item(placeholderId);
+    if (!placeholder.Exists())
+        throw CWidgetError(L"The dialog has no placeholder " + std::to_wstring(placeholderId));
+    const bool enabled = placeholder.IsEnabled();
+
+    // No WS_CLIPSIBLINGS: the group box around a widget would hide all of it.
+    const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | (placeholder.Style() & WS_GROUP);
+    CreateWindowOfClass(kWidgetWindowClass, dialog, placeholder.Bounds(), style, placeholderId);
+    SetWindowPos(Handle(), placeholder.Handle(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    DestroyWindow(placeholder.Handle());
+    OnCreated(enabled);
+}
+
+void CWidget::OnWindowDestroyed()
+{
+    const std::unique_ptr<CWidget> last = std::move(m_self);
+}
+
+void CWidget::Redraw()
+{
+    if (Handle() && !std::exchange(m_redrawPending, true))
+        Invalidate(false);
+}
+
+void CWidget::Publish(const std::wstring& value)
+{
+    DefaultProcessing({WM_SETTEXT, 0, reinterpret_cast<LPARAM>(value.c_str())});
+    Redraw();
+}
+
+void CWidget::SetTabStop(bool tabStop) const
+{
+    ModifyStyle(WS_TABSTOP, tabStop ? WS_TABSTOP : 0);
+}
+
+void CWidget::Copy(const std::wstring& text, StateText& target)
+{
+    target[text.copy(target, std::size(target) - 1)] = L'\0';
+}
+
+void CWidget::PaintOn(HDC dc)
+{
+    const RECT client = ClientRect();
+    CCanvas canvas({client.right, client.bottom}, win::BackgroundBehind(Handle()));
+    Paint(canvas);
+    canvas.CopyTo(dc);
+}
+
+win::Result CWidget::OnMessage(const win::Message& message)
+{
+    switch (message.id) {
+    case WM_PAINT:
+        m_redrawPending = false;
+        PaintOn(win::CPaintDC(Handle()));
+        return 0;
+    case WM_PRINTCLIENT: PaintOn(reinterpret_cast<HDC>(message.wParam)); return 0;
+    case WM_ERASEBKGND: return TRUE;
+    case WM_SETTEXT:
+    case WM_ENABLE:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: Invalidate(false); break;
+    case kInspectMessage:
+        return message.lParam && OnInspect(static_cast<Topic>(message.wParam), message.Record<Inquiry>());
+    }
+    return CWindowBase::OnMessage(message);
+}
+
+} // namespace widgets

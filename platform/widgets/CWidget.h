@@ -1,0 +1,80 @@
+// The base of every widget: a child window that takes the place of a placeholder item of a dialog.
+//
+//     widgets::CLed m_led;  ...  m_led.Create(Handle(), IDC_ALARM_LED);  m_led.SetColour(kRed);
+//     widgets::Place<widgets::CPanel>(Handle(), IDC_TITLE).SetText(title);     // one that the page does not keep
+//
+// Create a widget first, then set it up. Show, Enable, Text and SetText are those of any window. Setting a value from
+// code calls no callback, unless the operation says so.
+#pragma once
+
+#include "platform/widgets/CWidgetError.h"
+#include "platform/widgets/Inspection.h"
+#include "platform/widgets/drawing/CGdiplusScope.h"
+#include "platform/widgets/drawing/Style.h"
+#include "platform/window/CWindowBase.h"
+
+#include <memory>
+
+namespace widgets {
+
+class CCanvas;
+
+class CWidget : public win::CWindowBase {
+public:
+    // Takes over the placeholder's rectangle, identifier and place in the tab order, and destroys it.
+    // Throws CWidgetError when the dialog has no such item.
+    void Create(HWND dialog, int placeholderId);
+
+protected:
+    virtual void OnCreated(bool /*placeholderWasEnabled*/) {}
+    // The canvas comes filled with the colour of the dialog.
+    virtual void Paint(CCanvas& /*canvas*/) {}
+    virtual bool OnInspect(Topic /*topic*/, const Inquiry& /*inquiry*/) { return false; }
+    win::Result OnMessage(const win::Message& message) override;
+
+    // Cheap to call for every one of a million changes.
+    void Redraw();
+    // Shows the value as the window's text, and redraws.
+    void Publish(const std::wstring& value);
+    void SetTabStop(bool tabStop) const;
+
+    template <class State>
+    static bool Answer(const Inquiry& inquiry, const State& state)
+    {
+        *static_cast<State*>(inquiry.state) = state;
+        return true;
+    }
+    static void Copy(const std::wstring& text, StateText& target);
+
+private:
+    template <class Widget>
+    friend Widget& Place(HWND dialog, int placeholderId);
+
+    void OnWindowDestroyed() override;
+    void PaintOn(HDC dc);
+
+    CGdiplusScope m_gdiplus;
+    bool m_redrawPending = false;
+    std::unique_ptr<CWidget> m_self;
+};
+
+// Creates a widget that belongs to the dialog and ends with it.
+template <class Widget>
+Widget& Place(HWND dialog, int placeholderId)
+{
+    auto owner = std::make_unique<Widget>();
+    Widget& widget = *owner;
+    widget.Create(dialog, placeholderId);
+    static_cast<CWidget&>(widget).m_self = std::move(owner);
+    return widget;
+}
+
+// Calls a callback that may be unset.
+template <class... Parameters, class... Arguments>
+void Raise(const std::function<void(Parameters...)>& callback, Arguments... arguments)
+{
+    if (callback)
+        callback(arguments...);
+}
+
+} // namespace widgets

@@ -1,0 +1,51 @@
+#include "platform/widgets/Text.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <charconv>
+
+namespace widgets {
+
+std::string ToUtf8(std::wstring_view text)
+{
+    const int length = static_cast<int>(text.size());
+    std::string result(WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), length, result.data(), static_cast<int>(result.size()), nullptr,
+                        nullptr);
+    return result;
+}
+
+std::wstring FromUtf8(std::string_view text)
+{
+    const int length = static_cast<int>(text.size());
+    std::wstring result(MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), length, result.data(), static_cast<int>(result.size()));
+    return result;
+}
+
+bool EqualsIgnoringCase(std::wstring_view a, std::wstring_view b)
+{
+    return a.size() == b.size() && (a == b || CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(),
+                                                                   static_cast<int>(b.size()), TRUE) == CSTR_EQUAL);
+}
+
+std::wstring FormatFixed(double value, int decimals)
+{
+    constexpr int kMostDecimals = 17;
+    char digits[340]; // the largest double has 309 digits before the point
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::fixed,
+                                       std::clamp(decimals, 0, kMostDecimals));
+    std::wstring text(digits, written.ptr);
+    if (text.starts_with(L'-') && text.find_first_not_of(L"-0.") == std::wstring::npos)
+        text.erase(0, 1);
+
+    wchar_t separator[5] = L".";
+    if (const auto point = text.find(L'.'); point != std::wstring::npos) {
+        GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, std::size(separator));
+        text.replace(point, 1, separator);
+    }
+    return text;
+}
+
+} // namespace widgets

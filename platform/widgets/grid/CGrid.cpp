@@ -1,0 +1,148 @@
+#include "platform/widgets/grid/CGrid.h"
+
+#include "platform/widgets/drawing/Shape.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+namespace widgets {
+namespace {
+
+constexpr int kListId = 1;
+constexpr int kTwipsPerPixel = 15;
+constexpr int kNarrowestColumn = 60;
+
+// The list view's items are the rows below the headings.
+constexpr int ItemOf(int row)
+{
+    return row - 1;
+}
+
+constexpr int RowOf(int item)
+{
+    return item + 1;
+}
+
+} // namespace
+
+win::Result CGrid::CList::OnMessage(const win::Message& message)
+{
+    if (message.id == WM_KEYUP && message.wParam != VK_TAB && message.wParam != VK_SHIFT)
+        Parent().Send(message.id, message.wParam, message.lParam);
+    return CWindowBase::OnMessage(message);
+}
+
+void CGrid::OnCreated(bool)
+{
+    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
+    InitCommonControlsEx(&controls);
+
+    SetWindowLongPtrW(Handle(), GWL_EXSTYLE, WS_EX_CONTROLPARENT);
+    m_list.CreateWindowOfClass(WC_LISTVIEWW, Handle(), ClientRect(),
+                               WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_OWNERDATA |
+                                   LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
+                               kListId);
+    m_list.SetFont(Parent().GetFont());
+    m_list.Send(LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
+                LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER | LVS_EX_LABELTIP);
+
+    MapNotify(kListId, LVN_GETDISPINFOW, [this](NMHDR& header) {
+        const LVITEMW& item = reinterpret_cast<NMLVDISPINFOW&>(header).item;
+        if ((item.mask & LVIF_TEXT) && RowOf(item.iItem) < GetRowCount() && item.iSubItem < GetColumnCount())
+            lstrcpynW(item.pszText, GetCell(RowOf(item.iItem), item.iSubItem).c_str(), item.cchTextMax);
+        return 0;
+    });
+    MapNotify(kListId, NM_CLICK, [this](NMHDR& header) {
+        Choose(RowOf(reinterpret_cast<NMITEMACTIVATE&>(header).iItem));
+        return 0;
+    });
+}
+
+void CGrid::OnColumnsChanged()
+{
+    while (m_list.Send(LVM_DELETECOLUMN, 0)) {
+    }
+    // Room for the scroll bar is kept from the start, so that a growing list never needs a second one.
+    int room = ClientRect().right - GetSystemMetrics(SM_CXVSCROLL) - 2 * GetSystemMetrics(SM_CXBORDER);
+    for (int index = 0; index < GetColumnCount(); ++index) {
+        const int following = GetColumnCount() - 1 - index;
+        const int wanted = following == 0 ? room : GetColumnWidth(index) / kTwipsPerPixel;
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT | LVCF_WIDTH;
+        column.cx = std::max(kNarrowestColumn, std::min(wanted, room - following * kNarrowestColumn));
+        column.pszText = const_cast<wchar_t*>(GetCell(0, index).c_str());
+        m_list.Send(LVM_INSERTCOLUMNW, index, &column);
+        room -= column.cx;
+    }
+}
+
+void CGrid::OnRowsChanged()
+{
+    const int items = GetRowCount() - 1;
+    const auto shown = m_list.Send(LVM_GETITEMCOUNT);
+    if (items < shown) {
+        ShowRow(1);
+        if (GetCurrentRow() >= GetRowCount())
+            SetCurrentRow(0);
+    }
+    if (items != shown)
+        m_list.Send(LVM_SETITEMCOUNT, items, LVSICF_NOSCROLL);
+    m_list.Invalidate(false);
+}
+
+int CGrid::GetCurrentRow() const
+{
+    return m_list.Exists() ? RowOf(static_cast<int>(m_list.Send(LVM_GETNEXTITEM, -1, LVNI_SELECTED))) : 0;
+}
+
+void CGrid::SetCurrentRow(int row)
+{
+    constexpr int kEveryItem = -1;
+    const bool exists = row > 0 && row < GetRowCount();
+    LVITEMW item{};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = exists ? item.stateMask : 0;
+    m_list.Send(LVM_SETITEMSTATE, exists ? ItemOf(row) : kEveryItem, &item);
+    ShowRow(row);
+}
+
+void CGrid::ShowRow(int row)
+{
+    if (row > 0 && row < GetRowCount())
+        m_list.Send(LVM_ENSUREVISIBLE, ItemOf(row), FALSE);
+}
+
+void CGrid::Choose(int row)
+{
+    if (row > 0)
+        Raise(onRowChosen, row);
+}
+
+bool CGrid::OnInspect(Topic topic, const Inquiry& inquiry)
+{
+    if (topic == Topic::Grid && inquiry.index == 0)
+        return Answer(inquiry, GridState{GetRowCount(), GetColumnCount(), GetCurrentRow(), m_list.Handle()});
+    const int row = inquiry.group;
+    const int column = inquiry.index;
+    if (topic != Topic::GridCell || row < 0 || row >= GetRowCount() || column < 0 || column >= GetColumnCount())
+        return false;
+
+    RECT cell{LVIR_LABEL, column, 0, 0};
+    m_list.Send(LVM_GETSUBITEMRECT, ItemOf(row), &cell);
+    GridCellState state{{}, ToPoint(CentreOf(cell))};
+    Copy(GetCell(row, column), state.text);
+    return Answer(inquiry, state);
+}
+
+win::Result CGrid::OnMessage(const win::Message& message)
+{
+    switch (message.id) {
+    case WM_KEYUP: Choose(GetCurrentRow()); return 0;
+    case WM_SETFOCUS: m_list.Focus(); return 0;
+    case WM_ENABLE: m_list.Enable(message.wParam); break;
+    }
+    return CWidget::OnMessage(message);
+}
+
+} // namespace widgets
