@@ -3,8 +3,10 @@
 
 #include "dtm/device_model/IDeviceModelLogger.h"
 
-struct IXMLDOMDocument;
-struct IXMLDOMNode;
+namespace xml {
+class Document;
+class Node;
+} // namespace xml
 
 class CDeviceModelLogger : public IDeviceModelLogger {
 public:
@@ -18,9 +20,9 @@ public:
     // Dumps for troubleshooting. With `inLoggingFolder` the file goes into "Logging\" beside the component, a folder
     // that has to exist already.
     static std::wstring BuildLogFilePath(const std::wstring& fileName, bool inLoggingFolder, bool isXml);
-    static void TraceXmlToFile(IXMLDOMDocument* document, const std::wstring& fileName, bool inLoggingFolder);
+    static void TraceXmlToFile(const xml::Document& document, const std::wstring& fileName, bool inLoggingFolder);
     static void TraceXmlStringToFile(const std::wstring& xml, const std::wstring& fileName, bool inLoggingFolder);
     /// Writes the whole document that the node belongs to.
-    static void TraceXmlNodeToFile(IXMLDOMNode& node, const std::wstring& fileName, bool inLoggingFolder);
+    static void TraceXmlNodeToFile(const xml::Node& node, const std::wstring& fileName, bool inLoggingFolder);
     static void TraceStringToFile(const std::wstring& text, const std::wstring& fileName, bool inLoggingFolder);
 };

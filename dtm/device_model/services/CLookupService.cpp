@@ -2,19 +2,19 @@
 
 #include <stdexcept>
 
-void CLookupService::Add(std::uint32_t id, const std::wstring& name)
+void CLookupService::Add(ParameterId id, const std::wstring& name)
 {
     m_names.try_emplace(id, name);
     m_ids.try_emplace(name, id);
 }
 
-std::wstring CLookupService::GetName(std::uint32_t id) const
+std::wstring CLookupService::GetName(ParameterId id) const
 {
     const auto found = m_names.find(id);
-    return found != m_names.end() ? found->second : L"No name for " + std::to_wstring(static_cast<std::int32_t>(id));
+    return found != m_names.end() ? found->second : L"No name for " + std::to_wstring(id);
 }
 
-std::uint32_t CLookupService::GetId(const std::wstring& name) const
+ParameterId CLookupService::GetId(const std::wstring& name) const
 {
     const auto found = m_ids.find(name);
     if (found == m_ids.end())

@@ -9,12 +9,12 @@
 class CLookupService : public INameLookup {
 public:
     /// The first registration wins, in each direction by itself.
-    void Add(std::uint32_t id, const std::wstring& name);
+    void Add(ParameterId id, const std::wstring& name);
 
-    std::wstring GetName(std::uint32_t id) const override;
-    std::uint32_t GetId(const std::wstring& name) const override;
+    std::wstring GetName(ParameterId id) const override;
+    ParameterId GetId(const std::wstring& name) const override;
 
 private:
-    std::map<std::uint32_t, std::wstring> m_names;
-    std::map<std::wstring, std::uint32_t> m_ids;
+    std::map<ParameterId, std::wstring> m_names;
+    std::map<std::wstring, ParameterId> m_ids;
 };

@@ -1,0 +1,47 @@
+// What commands 200 and 201 share: it cuts a ParameterList document into commands and exchanges them in order.
+#pragma once
+
+#include "dtm/catalogues/DeviceVariables.h"
+#include "dtm/runtime/HartResponseStatus.h"
+
+#include <memory>
+#include <string>
+
+class CCommand;
+class CHARTCommunicationService;
+class CPrimitiveParameter;
+class IVirtualMemory;
+
+/// Worker thread only. The commands are not in the catalogue: each is assembled for its one exchange.
+class CBatchService {
+public:
+    virtual ~CBatchService() = default;
+
+protected:
+    CBatchService(std::uint8_t commandNumber, CHARTCommunicationService& communication, IVirtualMemory& memory)
+        : m_communication(communication), m_commandNumber(commandNumber), m_memory(memory)
+    {
+    }
+
+    /// Throws CBaseException at the first failure. The commands exchanged until then stay done.
+    void Execute(const std::wstring& list);
+
+    /// Runs for each element before the command is chosen that will carry it.
+    virtual void Prepare(CPrimitiveParameter& /*parameter*/, const std::wstring& /*value*/) {}
+    /// Adds what follows the variable's index in the request.
+    virtual void AddRequestData(CCommand& /*command*/, const DeviceVariables::Row& /*variable*/) {}
+    /// Throwing ends the list.
+    virtual void OnAnswered(const HartResponseStatus& status) = 0;
+    /// Runs when the list has failed. `lastCarriedOut` says that the device took the last command all the same.
+    virtual void OnFailed(bool /*lastCarriedOut*/) {}
+
+    CHARTCommunicationService& m_communication;
+
+private:
+    void ExchangeList(const std::wstring& list);
+    const DeviceVariables::Row& FindVariable(ParameterId id) const;
+    void Exchange(std::unique_ptr<CCommand> command);
+
+    const std::uint8_t m_commandNumber;
+    IVirtualMemory& m_memory;
+};

@@ -1,0 +1,10 @@
+#include "dtm/core/CCmd200Service.h"
+
+#include "dtm/device_model/IDeviceModelLogger.h"
+
+void CCmd200Service::OnAnswered(const HartResponseStatus& status)
+{
+    if (status.value != 0)
+        m_logger.Log(ModelLogLevel::Warning, L"The device refused command 200.",
+                     L"Status " + std::to_wstring(status.value));
+}

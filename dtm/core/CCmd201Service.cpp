@@ -1,0 +1,56 @@
+#include "dtm/core/CCmd201Service.h"
+
+#include "dtm/device_model/commands/CCommand.h"
+#include "dtm/device_model/parameters/CPrimitiveParameter.h"
+#include "dtm/hart/CHARTCommunicationService.h"
+#include "dtm/runtime/CBaseException.h"
+
+#include <ranges>
+
+void CCmd201Service::Prepare(CPrimitiveParameter& parameter, const std::wstring& value)
+{
+    if (value.empty())
+        return;
+    std::vector<std::uint8_t> before = parameter.GetRawData();
+    std::wstring refusal;
+    if (!parameter.SetValueFromText(value, refusal))
+        throw CBaseException(Here(), ErrorCode::InvalidArgument, parameter.GetName() + L": " + refusal);
+    m_changes.push_back({&parameter, std::move(before), parameter.GetRawData()});
+}
+
+void CCmd201Service::AddRequestData(CCommand& command, const DeviceVariables::Row& variable)
+{
+    command.AddRequestItem(variable.parameter);
+    if (!m_changes.empty())
+        m_changes.back().inCommand = true;
+}
+
+void CCmd201Service::OnAnswered(const HartResponseStatus& status)
+{
+    if (status.value == 0) {
+        KeepChangesOfCommand();
+        return;
+    }
+    // First, so that a page that refreshes itself on the notification shows what the device holds.
+    OnFailed(false);
+    const std::wstring code = std::to_wstring(status.value);
+    m_communication.ReportFailedExchange(status.kind == HartResponseStatus::Kind::CommunicationStatus ? code : L"");
+    throw CBaseException(Here(), ErrorCode::RequestDenied, L"Status " + code);
+}
+
+void CCmd201Service::OnFailed(bool lastCarriedOut)
+{
+    if (lastCarriedOut)
+        KeepChangesOfCommand();
+    const std::vector<Change> changes = std::exchange(m_changes, {});
+    for (const Change& change : std::views::reverse(changes)) {
+        // A value that a page has entered since is not the list's to take back.
+        if (change.parameter->GetRawData() == change.after)
+            change.parameter->SetRawValue(change.before);
+    }
+}
+
+void CCmd201Service::KeepChangesOfCommand()
+{
+    std::erase_if(m_changes, [](const Change& change) { return change.inCommand; });
+}

@@ -1,0 +1,35 @@
+// Sets a list of values in the model and writes them with as few HART commands 201 as they fit into.
+#pragma once
+
+#include "dtm/core/CBatchService.h"
+
+#include <vector>
+
+class CCmd201Service final : public CBatchService {
+public:
+    CCmd201Service(CHARTCommunicationService& communication, IVirtualMemory& memory)
+        : CBatchService(DeviceVariables::kWriteCommand, communication, memory)
+    {
+    }
+
+    /// A command that the device refuses ends the list like a failed exchange. After a failure the model holds none
+    /// of the list's values that the device has not taken.
+    void ExecuteCmd201(const std::wstring& list) { Execute(list); }
+
+private:
+    /// A value that the list has set and that the device has not taken yet.
+    struct Change {
+        CPrimitiveParameter* parameter;
+        std::vector<std::uint8_t> before;
+        std::vector<std::uint8_t> after;
+        bool inCommand = false;
+    };
+
+    void Prepare(CPrimitiveParameter& parameter, const std::wstring& value) override;
+    void AddRequestData(CCommand& command, const DeviceVariables::Row& variable) override;
+    void OnAnswered(const HartResponseStatus& status) override;
+    void OnFailed(bool lastCarriedOut) override;
+    void KeepChangesOfCommand();
+
+    std::vector<Change> m_changes;
+};

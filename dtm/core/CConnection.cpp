@@ -1,0 +1,106 @@
+#include "dtm/core/CConnection.h"
+
+#include "dtm/base/CDTMBase.h"
+#include "dtm/core/CDeviceModes.h"
+#include "dtm/core/CRequestQueue.h"
+#include "dtm/documents/CUIManager.h"
+#include "dtm/runtime/CLanguageSupport.h"
+#include "dtm/runtime/CProgressTicker.h"
+#include "dtm/runtime/CatchRule.h"
+#include "dtm/runtime/MessagePump.h"
+
+namespace {
+
+/// How long an answer may take once the frame wants its channel back. The longest exchange needs about 1.5 s on the
+/// wire, so this leaves the channel room for its retries.
+constexpr DWORD kAnswerLimitAtReleaseMs = 5'000;
+
+constexpr std::chrono::milliseconds kProgressInterval{500};
+constexpr int kProgressStepPercent = 10;
+
+} // namespace
+
+CConnection::CConnection(CDTMBase& dtm, CRequestQueue& queue, CDeviceModes& modes)
+    : m_dtm(dtm), m_queue(queue), m_modes(modes)
+{
+    m_settled.Set();
+}
+
+void CConnection::Open(const std::wstring& tag, std::uint8_t slaveAddress)
+{
+    // A frame that did not wait for the last release would otherwise have its new client shut down.
+    WaitOneWithMessagePump(m_settled.Get(), INFINITE);
+
+    m_queue.SetEnabled(true);
+    m_provider.Initialize(&m_dtm, &m_dtm);
+    m_provider.GetMailbox().SetPumpMessages(true);
+    m_hartAccess.SetConnectionParameters(tag, slaveAddress, {});
+    m_hartAccess.SetProvider(&m_provider);
+}
+
+void CConnection::BeginRelease(const DropHandler& onDropped)
+{
+    if (!m_settled.Wait(0))
+        return; // the release that is under way will answer the frame
+    m_settled.Reset();
+    try {
+        WindDownRequests(onDropped);
+        // The frame may let go of the DTM the moment it has its event, while the thread is still inside this object.
+        const auto shutdown = [this, keepAlive = m_dtm.GetOwner()] { ShutdownThread(); };
+        if (!Threading::CThread::Start(shutdown).IsValid())
+            throw CBaseException(Here(), ErrorCode::ThreadCreationFailed);
+    } catch (...) {
+        m_settled.Set();
+        throw;
+    }
+}
+
+void CConnection::Abandon()
+{
+    m_queue.SetEnabled(false);
+    m_queue.Flush();
+    m_provider.LimitWaits(0);
+    m_queue.Stop(true);
+    m_provider.Terminate();
+}
+
+void CConnection::WindDownRequests(const DropHandler& onDropped)
+{
+    m_queue.SetEnabled(false);
+    m_provider.LimitWaits(kAnswerLimitAtReleaseMs);
+    for (const CommandRequest& request : m_queue.Flush())
+        onDropped(request);
+
+    // The worker may need this apartment to finish what it is doing.
+    WaitUntilWithMessagePump([&] { return m_queue.IsEmpty(); }, INFINITE);
+    m_dtm.GetUIManager().NotifyAll(Notification::ReleasingCommunication, L"1");
+
+    for (const CommandRequest& write : m_modes.TakeRestoringWrites()) {
+        if (!m_queue.Push(write))
+            throw CBaseException(Here(), ErrorCode::RequestDenied, write.text);
+    }
+}
+
+void CConnection::ShutdownThread()
+{
+    // Each step is guarded by itself: whatever fails, the frame is waiting for its event.
+    const std::wstring context = m_dtm.GetTraceContext();
+    std::unique_ptr<CProgressTicker> progress;
+    TraceFailures(context, [&] {
+        progress = CreateProgressTicker();
+        progress->Initialize(m_dtm);
+        progress->RunProgress(kProgressInterval, kProgressStepPercent,
+                              GetLanguageSupport().GetText(L"DTMCOREIMPL_SHUTDOWN_THREAD"));
+    });
+    TraceFailures(context, [&] {
+        m_queue.Drop(RequestType::ReadParameter);
+        m_queue.Stop(false);
+    });
+    m_provider.Terminate();
+    if (progress)
+        TraceFailures(context, [&] { progress->StopProgress(true); });
+    progress.reset();
+
+    m_settled.Set();
+    m_dtm.SignalPreparedToReleaseCommunication();
+}

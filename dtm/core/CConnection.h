@@ -1,0 +1,45 @@
+// The DTM's use of the frame's channel, from the moment it is set until the DTM is ready to give it up.
+#pragma once
+
+#include "dtm/core/CommandRequest.h"
+#include "dtm/hart/CCommunicationProvider.h"
+#include "dtm/hart/CHartAccessSynchron.h"
+#include "dtm/runtime/CEvent.h"
+
+#include <functional>
+
+class CDeviceModes;
+class CDTMBase;
+class CRequestQueue;
+
+/// The operations run on the frame's thread.
+class CConnection {
+public:
+    using DropHandler = std::function<void(const CommandRequest&)>;
+
+    CConnection(CDTMBase& dtm, CRequestQueue& queue, CDeviceModes& modes);
+
+    CHartAccessSynchron& GetHartAccess() { return m_hartAccess; }
+
+    /// Gets ready to talk to the device; the first request connects.
+    void Open(const std::wstring& tag, std::uint8_t slaveAddress);
+
+    /// Drops the waiting requests, handing each to `onDropped`, and queues the writes that end the device's special
+    /// modes. A thread of its own sees those through and then tells the frame that the DTM is prepared.
+    void BeginRelease(const DropHandler& onDropped);
+
+    /// For a DTM that goes away: drops everything and returns when the worker and the client have ended.
+    void Abandon();
+
+private:
+    void WindDownRequests(const DropHandler& onDropped);
+    void ShutdownThread();
+
+    CDTMBase& m_dtm;
+    CRequestQueue& m_queue;
+    CDeviceModes& m_modes;
+    CCommunicationProvider m_provider;
+    CHartAccessSynchron m_hartAccess;
+    /// Clear while a release is under way.
+    Threading::CEvent m_settled{Threading::EventReset::Manual};
+};

@@ -1,0 +1,477 @@
+#include "dtm/core/CDTMCoreImpl.h"
+
+#include "common/CConversions.h"
+#include "common/CParameterListBuilder.h"
+#include "common/DeviceIdentity.h"
+#include "common/xml/Escape.h"
+#include "dtm/base/CDTMStateMachine.h"
+#include "dtm/base/CPersistenceManager.h"
+#include "dtm/core/COfflineRequestHandler.h"
+#include "dtm/core/DtmDescription.h"
+#include "dtm/device_model/commands/ICommunication.h"
+#include "dtm/device_model/parameters/CPrimitiveParameter.h"
+#include "dtm/device_model/services/documentation/IDocumentation.h"
+#include "dtm/device_model/services/export/CHARTExportService.h"
+#include "dtm/device_model/services/methods/IOperations.h"
+#include "dtm/device_model/services/persistence/IDMPersistence.h"
+#include "dtm/device_model/services/ui/IUIService.h"
+#include "dtm/documents/CDTMParameterDocumentImpl.h"
+#include "dtm/documents/CDeviceType.h"
+#include "dtm/documents/CFunctionActiveX.h"
+#include "dtm/documents/CFunctionManagerImpl.h"
+#include "dtm/documents/CUIManager.h"
+#include "dtm/hart/channel/CChannel.h"
+#include "dtm/runtime/CLanguageSupport.h"
+#include "dtm/runtime/CLogger.h"
+#include "dtm/runtime/CXMLLoader.h"
+#include "dtm/runtime/CXMLUtilities.h"
+#include "dtm/runtime/CatchRule.h"
+#include "dtm/runtime/Paths.h"
+#include "idl/Interfaces.h"
+
+namespace {
+
+using Kind = CommandRequest::Kind;
+
+constexpr ParameterId kProcessChannels[] = {
+    Param::PARAMETER_Loop_Current,
+    Param::pv_unit,
+    Param::pv_value,
+    Param::sv_unit,
+    Param::sv_value,
+    Param::tv_unit,
+    Param::tv_value,
+    Param::qv_unit,
+    Param::qv_value,
+};
+
+std::wstring BesideModule(const wchar_t* file)
+{
+    return CombinePath(GetModuleDirectory(GetOwnModule()), file);
+}
+
+/// A service of the device model, which has none before its start-up.
+template <class Service>
+Service& Require(Service* service, const Here& where = {})
+{
+    if (!service)
+        throw CBaseException(where, ErrorCode::NotInitialized);
+    return *service;
+}
+
+int ReadFunctionId(const std::wstring& functionCall)
+{
+    return CConversions::to_int(CXMLUtilities::GetAttributeValue(GetXMLLoader().LoadFromString(functionCall),
+                                                                 L"//FDTFunctionCall", L"func:functionId", true));
+}
+
+} // namespace
+
+CDTMCoreImpl::CDTMCoreImpl()
+    : m_queue([this](const CommandRequest& request) { HandleCommandRequest(request); }),
+      m_connection(*this, m_queue, m_modes),
+      m_identity(m_model, *this),
+      m_transfers(*this, m_model, m_queue, m_tag),
+      m_items(*this, m_queue, m_modes, [this] {
+          m_restartRequested = true;
+          RequestDeviceTag();
+      })
+{
+}
+
+CDTMCoreImpl::~CDTMCoreImpl()
+{
+    // The worker uses nearly every member, so it has to end before the first of them does.
+    TraceFailures(GetTraceContext(), [&] {
+        if (IOperations* methods = m_model.GetOperations())
+            methods->Interrupt();
+        m_connection.Abandon();
+    });
+}
+
+// What the base layer asks.
+
+void CDTMCoreImpl::Callback_ConfigureLogger()
+{
+    GetLogger().Configure(L"<Configuration outFile='" + xml::Escape(BesideModule(L"log.txt")) +
+                          L"' logLevel='LOG_LEVEL_LIBRARY_TRACE' />");
+}
+
+void CDTMCoreImpl::Callback_SetLanguage(const std::wstring& language)
+{
+    const bool changed = GetLanguageSupport().GetLanguage() != language;
+    if (changed)
+        GetLanguageSupport().SetLanguage(BesideModule(L".\\XML\\Language.xml"), language);
+    if (changed || !GetFunctionManager().GetDocument()) {
+        GetFunctionManager().LoadTemplate(DtmDescription::FunctionsTemplate());
+        SignalFunctionChanged();
+    }
+}
+
+CLSID CDTMCoreImpl::Callback_GetClassID() const
+{
+    return CLSID_DTMCore;
+}
+
+void CDTMCoreImpl::Callback_FillDTMInformation(CDTMInformationDocumentImpl& document)
+{
+    DtmDescription::FillInformation(document);
+}
+
+bool CDTMCoreImpl::Callback_AcceptDeviceType(const CDeviceType& deviceType)
+{
+    return deviceType.GetVerInfo_Name() == DeviceIdentity::kDeviceTypeName;
+}
+
+bool CDTMCoreImpl::Callback_SetCommunication()
+{
+    m_connection.Open(m_tag.GetValue(), m_slaveAddress.GetSlaveAddress());
+    m_identity.Forget();
+    Require(m_model.GetOperations()).Resume();
+    return true;
+}
+
+bool CDTMCoreImpl::Callback_PrepareToReleaseCommunication(bool& signalLater)
+{
+    Require(m_model.GetOperations()).Interrupt();
+    m_connection.BeginRelease([this](const CommandRequest& request) { OnRequestDropped(request); });
+    signalLater = true;
+    return true;
+}
+
+bool CDTMCoreImpl::Callback_InvokeFunction(int functionId, const std::wstring& invokeId, std::wstring&, bool& pending)
+{
+    if (functionId != DtmDescription::kIdentifyFunction)
+        return false;
+    if (!GetStateMachine().IsCommunicationPossible())
+        return true;
+    pending = m_queue.Push({.kind = Kind::Identification, .text = invokeId});
+    return pending;
+}
+
+void CDTMCoreImpl::Callback_UpdateFunctionStatus(const xml::Document& functions, OperationPhase)
+{
+    DtmDescription::UpdateFunctionStatus(*this, functions);
+}
+
+void CDTMCoreImpl::Callback_GetParameters(CDTMParameterDocumentImpl& document)
+{
+    document.SetBusInformation(m_slaveAddress);
+    if (IExport* exporter = m_model.GetExportService())
+        exporter->ExportVariables(document);
+}
+
+bool CDTMCoreImpl::Callback_SetParameters(CDTMParameterDocumentImpl& document)
+{
+    // Everything that can refuse the document comes before the first change.
+    const std::wstring tag = document.GetTag();
+    CSlaveAddressInfo address = m_slaveAddress;
+    document.GetBusInformation(address);
+    const bool changed = address.GetSlaveAddress() != m_slaveAddress.GetSlaveAddress() || tag != m_tag.GetValue();
+
+    m_tag.SetValue(tag);
+    m_slaveAddress = address;
+    LinkSlaveAddressWithDeviceModel();
+    if (IExport* exporter = m_model.GetExportService())
+        exporter->ImportVariables(document);
+    return changed;
+}
+
+void CDTMCoreImpl::Callback_GetItem(const std::wstring& key, com::Variant& value)
+{
+    const std::optional<std::wstring> text = CItemService::GetItem(key);
+    value = text ? com::Variant(*text) : com::Variant();
+}
+
+bool CDTMCoreImpl::Callback_SetItem(const std::wstring& key, const VARIANT& value)
+{
+    return m_items.SetItem(key, com::Variant(value));
+}
+
+com::Ptr<IFdtChannel> CDTMCoreImpl::CreateChannel(unsigned long kind,
+                                                  IChannelCommunicationHandler* communicationHandler,
+                                                  IChannelHandler* channelHandler, long scanContext)
+{
+    return CChannel::Create(kind, this, communicationHandler, channelHandler, scanContext);
+}
+
+// The start-up of the device model, and what the DTM observes from then on.
+
+void CDTMCoreImpl::InitializeDeviceModel()
+{
+    for (const int function : {DtmDescription::kConfigurationFunction, DtmDescription::kOnlineParameterizeFunction})
+        GetFunctionManager().RegisterFunction(
+            std::make_unique<CFunctionActiveX>(function, DtmDescription::kControlProgId, GetUIManager()));
+    RegisterLibraryNotification(LibraryNotification::StateChanged, true);
+
+    m_model.Initialize(*this, m_connection.GetHartAccess());
+    m_onlineRequests.emplace(*this, m_model, m_identity);
+
+    m_tag.SetValue(DeviceIdentity::kDeviceTypeName);
+    m_slaveAddress.SetSlaveAddress(0);
+    LinkSlaveAddressWithDeviceModel();
+    RegisterPersistentItems();
+    m_restartRequested = false;
+    RegisterObservers();
+    for (const ParameterId id : kProcessChannels)
+        m_model.GetHartExportService()->AddChannel(id);
+    m_modelStarted = true;
+}
+
+void CDTMCoreImpl::RegisterPersistentItems()
+{
+    // This order is part of the stored format.
+    CPersistenceManager& persistence = GetPersistenceManager();
+    persistence.AddItem(m_tag);
+    persistence.AddItem(m_slaveAddress);
+    if (IPersistence* model = m_model.GetPersistenceService()->GetPersistence())
+        persistence.AddItem(*model);
+}
+
+void CDTMCoreImpl::RegisterObservers()
+{
+    DeviceTag().AddObserver(this);
+
+    CStateTracker& tracker = GetStateMachine().GetStateTracker();
+    tracker.RegisterTransitionObserver(DtmState::CommunicationSet, DtmState::Configured, *this);
+    tracker.RegisterTransitionObserver(DtmState::Configured, DtmState::CommunicationSet, *this);
+    tracker.RegisterTransitionObserver(DtmState::GoingOnline, DtmState::Online, *this);
+}
+
+void CDTMCoreImpl::LinkSlaveAddressWithDeviceModel()
+{
+    TraceFailures(GetTraceContext(), [&] {
+        for (const MemoryId set : {Memory::Configuration, Memory::Diagnosis}) {
+            IVirtualMemory& memory = m_model.GetParameters()->GetMemory(set);
+            memory.GetCheckedPrimitive(Param::polling_address)
+                .GetValueWrapper()
+                .SetUInt8(m_slaveAddress.GetSlaveAddress());
+            // In the data set the value has landed among the unapplied edits; the other memory has none.
+            memory.GetBufferAdministration().CopyBeforeImageToLive();
+        }
+    });
+}
+
+CPrimitiveParameter& CDTMCoreImpl::DeviceTag()
+{
+    return m_model.GetParameters()->GetMemory(Memory::Diagnosis).GetPrimitiveParameter(Param::tag);
+}
+
+void CDTMCoreImpl::OnStateChanged(DtmState, DtmState current, const std::wstring&)
+{
+    const auto notify = [&](OnlineChange change) {
+        GetUIManager().NotifyAll(Notification::OnlineStateChanged, std::to_wstring(static_cast<int>(change)));
+    };
+    if (current == DtmState::Online) {
+        RequestDeviceTag();
+        if (m_restartRequested)
+            notify(OnlineChange::OnlineAfterRestart);
+    } else {
+        notify(current == DtmState::Configured ? OnlineChange::CommunicationReleased : OnlineChange::CommunicationSet);
+    }
+    SignalFunctionChanged();
+}
+
+void CDTMCoreImpl::OnParameterChanged(ParameterId, const std::wstring&)
+{
+    m_tag.SetValue(DeviceTag().GetValueText());
+    if (m_tag.IsDirty())
+        GetPersistenceManager().RequestSaveIfDirty();
+}
+
+// IDTMParameterAccess
+
+HRESULT CDTMCoreImpl::Answer(BSTR* result, const std::function<std::wstring()>& work, const Here& where)
+{
+    if (!result)
+        return E_POINTER;
+    *result = nullptr;
+    return TraceFailures(
+               GetTraceContext(), [&] { *result = com::Bstr(work()).Detach(); }, where)
+               ? S_OK
+               : E_FAIL;
+}
+
+HRESULT CDTMCoreImpl::Answer(VARIANT_BOOL* result, const std::function<bool()>& work, const Here& where)
+{
+    if (!result)
+        return E_POINTER;
+    *result = VARIANT_FALSE;
+    return TraceFailures(
+               GetTraceContext(), [&] { *result = com::ToVariantBool(work()); }, where)
+               ? S_OK
+               : E_FAIL;
+}
+
+HRESULT CDTMCoreImpl::GetLayoutDescription(long memory, BSTR* layout)
+{
+    return Answer(layout, [&] { return Require(m_model.GetUIService()).GetLayoutDescription(memory); });
+}
+
+HRESULT CDTMCoreImpl::GetViewData(long memory, long viewId, BSTR* viewData)
+{
+    return Answer(viewData, [&] { return Require(m_model.GetUIService()).GetViewData(memory, viewId); });
+}
+
+HRESULT CDTMCoreImpl::GetViewDataForControls(long memory, BSTR controls, BSTR* viewData)
+{
+    return Answer(viewData,
+                  [&] { return Require(m_model.GetUIService()).GetViewData(memory, com::ToString(controls)); });
+}
+
+HRESULT CDTMCoreImpl::SetEngineeringValue(long memory, long parameterId, BSTR value, BSTR* answer)
+{
+    com::Bstr unwanted;
+    return Answer(answer ? answer : unwanted.Out(), [&] {
+        return Require(m_model.GetUIService()).SetEngineeringValue(memory, parameterId, com::ToString(value));
+    });
+}
+
+HRESULT CDTMCoreImpl::RequestTransfer(long memory, long requestType, BSTR argument, VARIANT_BOOL* accepted)
+{
+    return Answer(accepted, [&] {
+        return Submit(
+            {.text = com::ToString(argument), .memory = memory, .type = static_cast<RequestType>(requestType)});
+    });
+}
+
+HRESULT CDTMCoreImpl::GetUserInterfaceMode(BSTR functionCall, long* mode)
+{
+    if (!mode)
+        return E_POINTER;
+    const bool read = TraceFailures(GetTraceContext(), [&] {
+        switch (ReadFunctionId(com::ToString(functionCall))) {
+        case DtmDescription::kConfigurationFunction: *mode = Memory::Configuration; break;
+        case DtmDescription::kOnlineParameterizeFunction: *mode = Memory::Diagnosis; break;
+        }
+    });
+    return read ? S_OK : E_FAIL;
+}
+
+HRESULT CDTMCoreImpl::GetParameterDescription(long memory, long parameterId, long* kind, BSTR* description)
+{
+    if (!kind)
+        return E_POINTER;
+    auto found = ParameterDescriptionKind::NotPrimitive;
+    const HRESULT result = Answer(description, [&] {
+        return Require(m_model.GetUIService()).GetParameterDescription(memory, parameterId, found);
+    });
+    *kind = static_cast<long>(found);
+    return result;
+}
+
+HRESULT CDTMCoreImpl::CancelMethod(BSTR, VARIANT_BOOL* done)
+{
+    return Answer(done, [&] {
+        Require(m_model.GetOperations()).Cancel();
+        return true;
+    });
+}
+
+HRESULT CDTMCoreImpl::SetMethodResponse(BSTR response, VARIANT_BOOL* done)
+{
+    return Answer(done, [&] {
+        Require(m_model.GetOperations()).Response(com::ToString(response));
+        return true;
+    });
+}
+
+bool CDTMCoreImpl::Submit(const CommandRequest& request)
+{
+    if (!m_queue.IsAdmitting())
+        return false;
+
+    const bool dropsReads = request.Is(RequestType::DropQueuedReads);
+    if (IsDeviceMemory(request.memory) && (dropsReads || request.Is(RequestType::DropQueuedWrites))) {
+        m_queue.Drop(dropsReads ? RequestType::ReadParameter : RequestType::WriteParameter);
+        return true;
+    }
+
+    // A value that was just entered overtakes whatever waits.
+    const bool isWrite = request.Is(RequestType::WriteParameter);
+    if (isWrite || request.Is(RequestType::ReadParameter)) {
+        const auto id = static_cast<ParameterId>(CConversions::to_ulong(request.text));
+        Require(m_model.GetCommunication()).GetOptimizer().UnmarkCommandOf(id);
+    }
+    return m_queue.Push(request, isWrite ? CRequestQueue::Position::Head : CRequestQueue::Position::Tail);
+}
+
+void CDTMCoreImpl::RequestDeviceTag()
+{
+    TraceFailures(GetTraceContext(), [&] {
+        Submit({.text = CParameterListBuilder().AddParameter(Param::tag).GetXml(),
+                .memory = Memory::Diagnosis,
+                .type = RequestType::ReadList});
+    });
+}
+
+// IDtmOnlineParameter and IDtmDocumentation
+
+HRESULT CDTMCoreImpl::CancelAction(BSTR invokeId, VARIANT_BOOL* result)
+{
+    return HandleFdtCall(std::nullopt, result, [&] {
+        m_transfers.Cancel(com::ToString(invokeId));
+        return true;
+    });
+}
+
+HRESULT CDTMCoreImpl::DownloadRequest(BSTR invokeId, BSTR, VARIANT_BOOL* result)
+{
+    return HandleFdtCall(std::nullopt, result, [&] {
+        return m_transfers.Request({.kind = Kind::Download, .text = com::ToString(invokeId)});
+    });
+}
+
+HRESULT CDTMCoreImpl::UploadRequest(BSTR invokeId, BSTR, VARIANT_BOOL* result)
+{
+    return HandleFdtCall(std::nullopt, result,
+                         [&] { return m_transfers.Request({.kind = Kind::Upload, .text = com::ToString(invokeId)}); });
+}
+
+HRESULT CDTMCoreImpl::GetDocumentation(BSTR functionCall, BSTR* documentation)
+{
+    return HandleTextCall(Condition::DtmDocumentation, documentation, [&] {
+        const std::wstring call = com::ToString(functionCall);
+        GetFunctionManager().CheckFunctionAvailable(ReadFunctionId(call), true);
+        return Require(m_model.GetDocumentationService()).GetDocumentation(call);
+    });
+}
+
+// The worker thread.
+
+void CDTMCoreImpl::HandleCommandRequest(const CommandRequest& request)
+{
+    TraceFailures(GetTraceContext(), [&] {
+        switch (request.kind) {
+        case Kind::Upload:
+        case Kind::Download: m_transfers.Run(request); break;
+        case Kind::Identification:
+            // The function has done its job whatever it found; the user has been shown the result.
+            m_identity.CheckDeviceIdentity(true);
+            SignalFunctionFinished(request.text, true);
+            break;
+        case Kind::Parameter: HandleParameterRequest(request); break;
+        }
+    });
+}
+
+void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
+{
+    if (!m_modelStarted)
+        return;
+    if (request.Is(RequestType::RunMethod))
+        m_model.GetOperations()->InvokeMethodByName(request.text);
+    else if (IsDeviceMemory(request.memory) && GetStateMachine().IsCommunicationPossible())
+        m_onlineRequests->HandleOnlineRequest(request.type, request.text);
+    else
+        COfflineRequestHandler(*this, m_model).HandleOfflineRequest(request);
+}
+
+void CDTMCoreImpl::OnRequestDropped(const CommandRequest& request)
+{
+    // The frame waits for the end of everything that it was told had been accepted.
+    if (request.kind == Kind::Identification)
+        SignalFunctionFinished(request.text, false);
+    else if (request.kind != Kind::Parameter)
+        m_transfers.Abandon(request);
+}

@@ -1,0 +1,100 @@
+// The DTM of the Tarno 610: it answers what the FDT base layer and the user interface ask about the device, and hands
+// all device work to one worker thread.
+#pragma once
+
+#include "dtm/base/CDTMBase.h"
+#include "dtm/base/IStateObserver.h"
+#include "dtm/core/CConnection.h"
+#include "dtm/core/CDeviceModes.h"
+#include "dtm/core/CHARTDeviceModel.h"
+#include "dtm/core/CIdentityCheck.h"
+#include "dtm/core/CItemService.h"
+#include "dtm/core/COnlineRequestHandler.h"
+#include "dtm/core/CRequestQueue.h"
+#include "dtm/core/CTransferController.h"
+#include "dtm/device_model/parameters/IParameterObserver.h"
+#include "dtm/documents/CSlaveAddressInfo.h"
+#include "dtm/runtime/CStringObject.h"
+
+/// No call waits for the device. What a queued request brings reaches the user interfaces as notifications and the
+/// frame as events.
+class CDTMCoreImpl final : public CDTMBase, private IStateObserver, private IParameterObserver {
+public:
+    CDTMCoreImpl();
+    ~CDTMCoreImpl() override;
+
+    // IDTMParameterAccess. A failure is traced and answered with E_FAIL; a refused request is no failure.
+    HRESULT GetLayoutDescription(long memory, BSTR* layout);
+    HRESULT GetViewData(long memory, long viewId, BSTR* viewData);
+    HRESULT GetViewDataForControls(long memory, BSTR controls, BSTR* viewData);
+    HRESULT SetEngineeringValue(long memory, long parameterId, BSTR value, BSTR* answer);
+    HRESULT RequestTransfer(long memory, long requestType, BSTR argument, VARIANT_BOOL* accepted);
+    HRESULT GetUserInterfaceMode(BSTR functionCall, long* mode);
+    HRESULT GetParameterDescription(long memory, long parameterId, long* kind, BSTR* description);
+    HRESULT Reserved(long, long, long) { return S_OK; }
+    HRESULT CancelMethod(BSTR unused, VARIANT_BOOL* done);
+    HRESULT SetMethodResponse(BSTR response, VARIANT_BOOL* done);
+
+    // IDtmOnlineParameter
+    HRESULT CancelAction(BSTR invokeId, VARIANT_BOOL* result);
+    HRESULT DownloadRequest(BSTR invokeId, BSTR parameterPath, VARIANT_BOOL* result);
+    HRESULT UploadRequest(BSTR invokeId, BSTR parameterPath, VARIANT_BOOL* result);
+
+    // IDtmDocumentation
+    HRESULT GetDocumentation(BSTR functionCall, BSTR* documentation);
+
+private:
+    // IDTMBaseCallback
+    void Callback_ConfigureLogger() override;
+    void Callback_SetLanguage(const std::wstring& language) override;
+    CLSID Callback_GetClassID() const override;
+    std::wstring Callback_GetTag() const override { return m_tag.GetValue(); }
+    void Callback_FillDTMInformation(CDTMInformationDocumentImpl& document) override;
+    bool Callback_AcceptDeviceType(const CDeviceType& deviceType) override;
+    void Callback_InitDeviceType(const CDeviceType&) override { InitializeDeviceModel(); }
+    bool Callback_SetCommunication() override;
+    bool Callback_PrepareToReleaseCommunication(bool& signalLater) override;
+    bool Callback_InvokeFunction(int functionId, const std::wstring& invokeId, std::wstring& result,
+                                 bool& pending) override;
+    void Callback_UpdateFunctionStatus(const xml::Document& functions, OperationPhase phase) override;
+    void Callback_GetParameters(CDTMParameterDocumentImpl& document) override;
+    bool Callback_SetParameters(CDTMParameterDocumentImpl& document) override;
+    void Callback_GetItem(const std::wstring& key, com::Variant& value) override;
+    bool Callback_SetItem(const std::wstring& key, const VARIANT& value) override;
+
+    com::Ptr<IFdtChannel> CreateChannel(unsigned long kind, IChannelCommunicationHandler* communicationHandler,
+                                        IChannelHandler* channelHandler, long scanContext) override;
+
+    void OnStateChanged(DtmState previous, DtmState current, const std::wstring& argument) override;
+    void OnParameterChanged(ParameterId id, const std::wstring& memoryName) override;
+
+    void InitializeDeviceModel();
+    void RegisterPersistentItems();
+    void RegisterObservers();
+    void LinkSlaveAddressWithDeviceModel();
+    CPrimitiveParameter& DeviceTag();
+
+    HRESULT Answer(BSTR* result, const std::function<std::wstring()>& work, const Here& where = {});
+    HRESULT Answer(VARIANT_BOOL* result, const std::function<bool()>& work, const Here& where = {});
+    bool Submit(const CommandRequest& request);
+    void RequestDeviceTag();
+
+    void HandleCommandRequest(const CommandRequest& request);
+    void HandleParameterRequest(const CommandRequest& request);
+    void OnRequestDropped(const CommandRequest& request);
+
+    CStringObject m_tag;
+    CSlaveAddressInfo m_slaveAddress;
+    /// Set once a control has asked to be told when the device is online again.
+    std::atomic<bool> m_restartRequested = false;
+    CDeviceModes m_modes;
+    CRequestQueue m_queue;
+    CConnection m_connection;
+    CHARTDeviceModel m_model;
+    CIdentityCheck m_identity;
+    CTransferController m_transfers;
+    CItemService m_items;
+    std::optional<COnlineRequestHandler> m_onlineRequests;
+    /// Tells the worker that the model and m_onlineRequests are complete.
+    std::atomic<bool> m_modelStarted = false;
+};

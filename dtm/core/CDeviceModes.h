@@ -1,0 +1,22 @@
+// Remembers which special modes the pages have put the positioner in, and knows the writes that end them.
+#pragma once
+
+#include "dtm/core/CommandRequest.h"
+
+#include <map>
+#include <vector>
+
+/// Used on the frame's thread only.
+class CDeviceModes {
+public:
+    /// Whether this SetItem key is about a mode.
+    static bool IsModeKey(const std::wstring& key);
+    void Record(const std::wstring& key, const std::wstring& value);
+
+    /// The writes that return the device to normal service, in order. The modes count as ended afterwards.
+    std::vector<CommandRequest> TakeRestoringWrites();
+
+private:
+    /// The last value of each key.
+    std::map<std::wstring, std::wstring> m_values;
+};

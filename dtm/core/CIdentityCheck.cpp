@@ -1,0 +1,30 @@
+#include "dtm/core/CIdentityCheck.h"
+
+#include "dtm/device_model/IDeviceModel.h"
+#include "dtm/device_model/IIdentificationService.h"
+#include "dtm/runtime/CLanguageSupport.h"
+#include "dtm/runtime/CUserDialog.h"
+#include "dtm/runtime/CatchRule.h"
+
+bool CIdentityCheck::IsExpectedDevice()
+{
+    return m_state == State::NotChecked ? CheckDeviceIdentity(false) : m_state == State::Match;
+}
+
+bool CIdentityCheck::CheckDeviceIdentity(bool showMatch)
+{
+    IIdentificationService* identification = m_model.GetIdentificationService();
+    const bool matches = identification && identification->Identify();
+    m_state = matches ? State::Match : State::Mismatch;
+
+    if (!matches || showMatch) {
+        TraceFailures({}, [&] {
+            const CLanguageSupport& texts = GetLanguageSupport();
+            CUserDialog(m_frame).ShowDialog(matches ? MessageType::Information : MessageType::Stop,
+                                            texts.GetText(L"DTMCOREIMPL_DEVICE_IDENTITY_DLG_TITLE"),
+                                            texts.GetText(matches ? L"DTMCOREIMPL_DEVICE_IDENTITY_DLG_OK_MSG"
+                                                                  : L"DTMCOREIMPL_DEVICE_IDENTITY_DLG_ERROR_MSG"));
+        });
+    }
+    return matches;
+}

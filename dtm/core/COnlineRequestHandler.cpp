@@ -1,0 +1,101 @@
+#include "dtm/core/COnlineRequestHandler.h"
+
+#include "common/CConversions.h"
+#include "dtm/base/CDTMBase.h"
+#include "dtm/core/CHARTDeviceModel.h"
+#include "dtm/core/CIdentityCheck.h"
+#include "dtm/device_model/services/ui/IUIService.h"
+#include "dtm/documents/CUIManager.h"
+#include "dtm/hart/CHARTCommunicationService.h"
+#include "dtm/runtime/CXMLLoader.h"
+#include "dtm/runtime/CatchRule.h"
+
+#include <algorithm>
+
+namespace {
+
+using Kind = CommunicationRequest::Kind;
+
+constexpr RequestType kOnlineTypes[] = {
+    RequestType::ReadParameter,      RequestType::WriteParameter,
+    RequestType::KeptWriteParameter, RequestType::ReadList,
+    RequestType::WriteList,          RequestType::KeptWriteList,
+    RequestType::RunCommand,         RequestType::KeptWriteSeveralValues,
+};
+
+ParameterId ToParameterId(const std::wstring& text)
+{
+    return static_cast<ParameterId>(CConversions::to_uint(text));
+}
+
+} // namespace
+
+COnlineRequestHandler::COnlineRequestHandler(CDTMBase& dtm, CHARTDeviceModel& model, CIdentityCheck& identity)
+    : m_dtm(dtm),
+      m_communication(*model.GetHartCommunication()),
+      m_uiService(*model.GetUIService()),
+      m_identity(identity),
+      m_batchRead(m_communication, model.GetParameters()->GetMemory(Memory::Diagnosis),
+                  model.GetCommonServices().GetDeviceModelLogger()),
+      m_batchWrite(m_communication, model.GetParameters()->GetMemory(Memory::Diagnosis))
+{
+}
+
+void COnlineRequestHandler::HandleOnlineRequest(RequestType type, const std::wstring& argument)
+{
+    if (std::ranges::count(kOnlineTypes, type) == 0 || !m_identity.IsExpectedDevice())
+        return;
+
+    // The communication service tells the user interface and the frame how a single request went.
+    switch (type) {
+    case RequestType::ReadParameter:
+        m_communication.HandleCommunicationRequest({.kind = Kind::Read, .parameter = ToParameterId(argument)});
+        break;
+    case RequestType::WriteParameter:
+    case RequestType::KeptWriteParameter:
+        m_communication.HandleCommunicationRequest({.kind = Kind::Write, .parameter = ToParameterId(argument)});
+        break;
+    case RequestType::RunCommand:
+        m_communication.HandleCommunicationRequest({.kind = Kind::Command, .text = argument});
+        break;
+    case RequestType::ReadList: m_batchRead.ExecuteCmd200(argument); break;
+    case RequestType::WriteList:
+    case RequestType::KeptWriteList: m_batchWrite.ExecuteCmd201(argument); break;
+    case RequestType::KeptWriteSeveralValues: HandleWriteSeveralParameterToDevice(argument); break;
+    default: break;
+    }
+}
+
+void COnlineRequestHandler::HandleWriteSeveralParameterToDevice(const std::wstring& document)
+{
+    const bool written = TraceFailures(m_dtm.GetTraceContext(), [&] { WriteSeveral(document); });
+    m_dtm.GetUIManager().NotifyAll(written ? Notification::WriteSeveralSucceeded : Notification::WriteSeveralFailed,
+                                   {});
+}
+
+void COnlineRequestHandler::WriteSeveral(const std::wstring& document)
+{
+    const xml::Document request = GetXMLLoader().LoadFromString(document);
+    const std::vector<xml::Node> commands = request.SelectAll(L"//CommandIdentifier");
+
+    for (const xml::Node& parameter : request.SelectAll(L"//Parameter")) {
+        const ParameterId id = ToParameterId(parameter.Attribute(L"id"));
+        if (const std::wstring value = parameter.Attribute(L"engineeringValue"); !value.empty()) {
+            const std::wstring refusal = m_uiService.SetEngineeringValue(Memory::Diagnosis, id, value);
+            if (!refusal.empty())
+                throw CBaseException(Here(), L"Setting engineering value does not succeed: " + refusal, L"");
+        }
+        if (commands.empty())
+            Send({.kind = Kind::Write, .parameter = id});
+    }
+    for (const xml::Node& command : commands)
+        Send({.kind = Kind::Command, .text = command.Xml()});
+}
+
+void COnlineRequestHandler::Send(const CommunicationRequest& request)
+{
+    if (!m_communication.HandleCommunicationRequest(request))
+        throw CBaseException(Here(), ErrorCode::RequestDenied,
+                             request.kind == Kind::Write ? L"Parameter " + std::to_wstring(request.parameter)
+                                                         : request.text);
+}

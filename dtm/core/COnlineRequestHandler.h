@@ -1,0 +1,34 @@
+// Carries out on the positioner the parameter requests that need it.
+#pragma once
+
+#include "common/RequestType.h"
+#include "dtm/core/CCmd200Service.h"
+#include "dtm/core/CCmd201Service.h"
+
+class CDTMBase;
+class CHARTDeviceModel;
+class CIdentityCheck;
+class IUIService;
+struct CommunicationRequest;
+
+/// Worker thread only.
+class COnlineRequestHandler {
+public:
+    /// The model must have started.
+    COnlineRequestHandler(CDTMBase& dtm, CHARTDeviceModel& model, CIdentityCheck& identity);
+
+    /// Does nothing for a type that needs no device, or while the device is not the expected one.
+    void HandleOnlineRequest(RequestType type, const std::wstring& argument);
+
+private:
+    void HandleWriteSeveralParameterToDevice(const std::wstring& document);
+    void WriteSeveral(const std::wstring& document);
+    void Send(const CommunicationRequest& request);
+
+    CDTMBase& m_dtm;
+    CHARTCommunicationService& m_communication;
+    IUIService& m_uiService;
+    CIdentityCheck& m_identity;
+    CCmd200Service m_batchRead;
+    CCmd201Service m_batchWrite;
+};

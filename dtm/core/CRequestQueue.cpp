@@ -1,0 +1,35 @@
+#include "dtm/core/CRequestQueue.h"
+
+namespace {
+
+bool SurvivesFlush(const CommandRequest& request)
+{
+    return request.Is(RequestType::KeptWriteParameter) || request.Is(RequestType::KeptWriteList) ||
+           request.Is(RequestType::KeptWriteSeveralValues);
+}
+
+} // namespace
+
+bool CRequestQueue::Push(CommandRequest request, Position position)
+{
+    m_queue.Start(m_handler);
+    auto item = std::make_unique<CommandRequest>(std::move(request));
+    return position == Position::Head ? m_queue.PushFront(std::move(item)) : m_queue.Push(std::move(item));
+}
+
+void CRequestQueue::Drop(RequestType type)
+{
+    m_queue.RemoveIf([type](const CommandRequest& request) { return request.Is(type); });
+}
+
+std::vector<CommandRequest> CRequestQueue::Flush()
+{
+    std::vector<CommandRequest> dropped;
+    m_queue.RemoveIf([&](const CommandRequest& request) {
+        if (SurvivesFlush(request))
+            return false;
+        dropped.push_back(request);
+        return true;
+    });
+    return dropped;
+}

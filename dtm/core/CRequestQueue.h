@@ -1,0 +1,44 @@
+// The requests that wait for the DTM's worker thread, and the rules by which they are admitted and dropped.
+#pragma once
+
+#include "dtm/core/CommandRequest.h"
+#include "dtm/runtime/CWorkerQueue.h"
+
+#include <atomic>
+#include <vector>
+
+/// Any thread may use it. The worker starts with the first request, and again with the first one after Stop.
+class CRequestQueue {
+public:
+    using Handler = std::function<void(const CommandRequest&)>;
+    enum class Position { Tail, Head };
+
+    static constexpr std::size_t kDefaultLimit = 20;
+
+    explicit CRequestQueue(Handler handler) : m_handler(std::move(handler)) {}
+
+    /// Whether a user interface may add a request now. The frame's requests and the DTM's own writes do not ask.
+    bool IsAdmitting() const { return m_enabled && m_queue.GetCount() < m_limit; }
+    void SetEnabled(bool enabled) { m_enabled = enabled; }
+    void SetLimit(std::size_t limit) { m_limit = limit; }
+
+    /// False while the queue is being stopped. Throws when the worker cannot be started.
+    [[nodiscard]] bool Push(CommandRequest request, Position position = Position::Tail);
+
+    /// Drops the waiting parameter requests of this type.
+    void Drop(RequestType type);
+    /// Takes out all that waits, except the writes that have to reach the device before communication ends.
+    std::vector<CommandRequest> Flush();
+
+    /// The request that is being carried out does not count.
+    bool IsEmpty() const { return m_queue.GetCount() == 0; }
+
+    /// Lets the worker carry out all that waits, and waits for its end.
+    void Stop(bool pumpMessages) { m_queue.Stop(pumpMessages); }
+
+private:
+    const Handler m_handler;
+    std::atomic<bool> m_enabled = true;
+    std::atomic<std::size_t> m_limit = kDefaultLimit;
+    Threading::CWorkerQueue<CommandRequest> m_queue;
+};

@@ -1,0 +1,43 @@
+// Takes the frame's upload and download requests from their arrival to their finished event.
+#pragma once
+
+#include "dtm/core/CommandRequest.h"
+
+class CDTMBase;
+class CRequestQueue;
+class CStringObject;
+class IDeviceModel;
+class ITransferService;
+enum class TransferOutcome;
+
+/// A transfer is a request of the kind Upload or Download, whose text is the frame's invoke identifier.
+class CTransferController {
+public:
+    CTransferController(CDTMBase& dtm, IDeviceModel& model, CRequestQueue& queue, CStringObject& tag)
+        : m_dtm(dtm), m_model(model), m_queue(queue), m_tag(tag)
+    {
+    }
+
+    // On the frame's thread.
+    /// True when the transfer was queued; throws in a state that allows none.
+    bool Request(const CommandRequest& transfer);
+    /// Does nothing unless that transfer waits or runs. A transfer that stops for this raises no finished event.
+    void Cancel(const std::wstring& invokeId);
+    /// Ends a transfer that was taken out of the queue.
+    void Abandon(const CommandRequest& transfer);
+
+    /// On the worker thread.
+    void Run(const CommandRequest& transfer);
+
+private:
+    ITransferService* Service(CommandRequest::Kind kind) const;
+    TransferOutcome Perform(const CommandRequest& transfer);
+    void ReportRefusedLock(const CommandRequest& transfer);
+    void SignalFinished(const CommandRequest& transfer, bool success);
+    void NotifyEnded(const CommandRequest& transfer, TransferOutcome outcome);
+
+    CDTMBase& m_dtm;
+    IDeviceModel& m_model;
+    CRequestQueue& m_queue;
+    CStringObject& m_tag;
+};

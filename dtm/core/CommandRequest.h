@@ -1,0 +1,25 @@
+// One unit of work for the DTM's worker thread.
+#pragma once
+
+#include "common/MemoryId.h"
+#include "common/RequestType.h"
+
+#include <string>
+
+struct CommandRequest {
+    enum class Kind { Upload, Download, Identification, Parameter };
+
+    Kind kind = Kind::Parameter;
+    /// The argument of a parameter request; for the other kinds, the frame's invoke identifier.
+    std::wstring text;
+    MemoryId memory = Memory::Current;
+    RequestType type = RequestType::Open;
+
+    bool Is(RequestType other) const { return kind == Kind::Parameter && type == other; }
+};
+
+/// Whether requests for this memory go to the positioner.
+constexpr bool IsDeviceMemory(MemoryId memory)
+{
+    return memory == Memory::Current || memory == Memory::Diagnosis;
+}

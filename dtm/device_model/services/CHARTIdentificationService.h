@@ -1,0 +1,27 @@
+// Recognises the positioner by the manufacturer and device type codes in its answer to HART command 0.
+#pragma once
+
+#include "dtm/device_model/IIdentificationService.h"
+
+#include <cstdint>
+#include <string>
+
+class CHartAccessSynchron;
+
+class CHARTIdentificationService : public IIdentificationService {
+public:
+    CHARTIdentificationService(CHartAccessSynchron& access, std::uint8_t manufacturerCode, std::uint8_t deviceTypeCode)
+        : m_access(access), m_manufacturerCode(manufacturerCode), m_deviceTypeCode(deviceTypeCode)
+    {
+    }
+
+    bool Identify() override;
+
+private:
+    std::wstring ReadIdentityResponse();
+    bool IsExpectedIdentity(const std::wstring& response) const;
+
+    CHartAccessSynchron& m_access;
+    std::uint8_t m_manufacturerCode;
+    std::uint8_t m_deviceTypeCode;
+};
