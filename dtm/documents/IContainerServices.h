@@ -1,6 +1,7 @@
 // The requests that a DTM makes of the frame.
 #pragma once
 
+#include "dtm/runtime/IUserDialogHost.h"
 #include "platform/com/Ptr.h"
 
 #include <string>
@@ -10,10 +11,8 @@ struct IDtm;
 struct IFdtContainer;
 
 // Any thread may ask. A refusal, a missing frame interface and a failure all come back as false, null or empty.
-class IContainerServices {
+class IContainerServices : public IUserDialogHost {
 public:
-    virtual ~IContainerServices() = default;
-
     virtual bool OpenActiveXRequest(const std::wstring& functionCall) = 0;
     // Decoupled, the frame is asked later on its own thread, and the result only says that the request is on its way.
     virtual bool CloseActiveXRequest(const std::wstring& invokeId, bool decoupled) = 0;
@@ -29,7 +28,5 @@ public:
     virtual void GetLinkedDTMs(const std::wstring& systemTag, const std::wstring& channelPath,
                                std::vector<std::wstring>& children) = 0;
 
-    // Takes a user message document and waits for the answer document.
-    virtual std::wstring UserDialog(const std::wstring& message) = 0;
     virtual com::Ptr<IFdtContainer> GetContainer() const = 0;
 };

@@ -1,13 +1,13 @@
 // The events that a DTM raises towards the frame.
 #pragma once
 
+#include "dtm/runtime/IProgressSink.h"
+
 #include <string>
 
 // Any thread may raise them. They never throw: a failure is traced, and without a frame nothing happens.
-class IDTMNotification {
+class IDTMNotification : public IProgressSink {
 public:
-    virtual ~IDTMNotification() = default;
-
     virtual void SignalParameterChanged() = 0;
     // True when the frame accepted.
     virtual bool SignalSaveRequest() = 0;
@@ -19,7 +19,6 @@ public:
     virtual void SignalError(const std::wstring& message) = 0;
     virtual void SignalOnlineStateChanged(bool online) = 0;
     virtual void SignalPreparedToReleaseCommunication() = 0;
-    virtual void SignalProgress(const std::wstring& title, int percent, bool show) = 0;
     // Success also marks the data set as equal to the device.
     virtual void SignalUploadFinished(const std::wstring& invokeId, bool success) = 0;
     virtual void SignalDownloadFinished(const std::wstring& invokeId, bool success) = 0;

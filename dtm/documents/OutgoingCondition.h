@@ -1,6 +1,10 @@
 // The calls that a DTM makes on the frame, as the FDT version's rules tell them apart.
 #pragma once
 
+#include "dtm/documents/DtmStateSet.h"
+
+#include <string>
+
 enum class OutgoingCondition : int {
     GetXmlSchemaPath,
     LockDataSet,
@@ -33,3 +37,8 @@ enum class OutgoingCondition : int {
     OnWriteResponse,
     SingleInstanceDataAccessEvents,
 };
+
+// The interface or method, as error texts show it.
+std::wstring GetOutgoingConditionName(OutgoingCondition condition);
+// The states in which FDT 1.2.1 allows the call.
+DtmStateSet GetFdt121States(OutgoingCondition condition);

@@ -32,11 +32,16 @@ std::wstring Error::Message() const
                                           static_cast<DWORD>(m_result), 0, text, std::size(text), nullptr);
     std::wstring message(text, length);
     message.erase(message.find_last_not_of(L"\r\n ") + 1);
-    if (message.empty()) {
-        const std::string_view fallback = m_what;
-        message.assign(fallback.begin(), fallback.end());
-    }
-    return message;
+    if (!message.empty())
+        return message;
+
+    constexpr unsigned long kFirstDispatchError = 0x80040200;
+    constexpr unsigned long kLastDispatchError = 0x8004FFFF;
+    const auto result = static_cast<unsigned long>(m_result);
+    if (result >= kFirstDispatchError && result <= kLastDispatchError)
+        return L"IDispatch error #" + std::to_wstring(result - kFirstDispatchError);
+    std::swprintf(text, std::size(text), L"Unknown error 0x%lX", result);
+    return text;
 }
 
 HRESULT Check(HRESULT result)

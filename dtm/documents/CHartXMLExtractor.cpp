@@ -1,0 +1,50 @@
+#include "dtm/documents/CHartXMLExtractor.h"
+
+#include "dtm/runtime/CXMLLoader.h"
+#include "dtm/runtime/CatchRule.h"
+#include "platform/com/Variant.h"
+
+namespace {
+
+std::uint8_t ToByte(const xml::Node& attribute)
+{
+    return com::Variant(attribute.Value()).As(VT_UI1).bVal;
+}
+
+} // namespace
+
+void CHartXMLExtractor::LoadXML(const std::wstring& response)
+{
+    m_document = {};
+    m_document = WithLocation([&] { return GetXMLLoader().LoadFromString(response); });
+}
+
+xml::Node CHartXMLExtractor::GetNode(const std::wstring& path, bool required) const
+{
+    if (!m_document)
+        throw CBaseException(Here(), ErrorCode::NotInitialized);
+    xml::Node node = m_document.Select(path);
+    if (!node && required)
+        throw CBaseException(Here(), ErrorCode::MissingAttribute, path);
+    return node;
+}
+
+std::wstring CHartXMLExtractor::GetByteArray() const
+{
+    const xml::Node bytes = GetNode(L"//@byteArray", false);
+    return bytes ? bytes.Value() : std::wstring();
+}
+
+HartResponseStatus CHartXMLExtractor::GetStatus() const
+{
+    HartResponseStatus status;
+    status.deviceStatus = ToByte(GetNode(L"//Status/@deviceStatus", true));
+    if (GetNode(L"//Status/CommunicationStatus", false)) {
+        status.kind = HartResponseStatus::Kind::CommunicationStatus;
+    } else {
+        GetNode(L"//Status/CommandResponse", true);
+        status.kind = HartResponseStatus::Kind::CommandResponse;
+    }
+    status.value = ToByte(GetNode(L"//Status/*/@value", true));
+    return status;
+}

@@ -1,0 +1,224 @@
+#include "dtm/documents/CUIManager.h"
+
+#include "dtm/documents/IContainerServices.h"
+#include "dtm/documents/IDTMNotification.h"
+#include "dtm/documents/IFunction.h"
+#include "dtm/runtime/CGITCookieHolder.h"
+#include "dtm/runtime/CStringUtilities.h"
+#include "dtm/runtime/CWorkerQueue.h"
+#include "dtm/runtime/CXMLLoader.h"
+#include "dtm/runtime/MessagePump.h"
+#include "idl/Interfaces.h"
+#include "platform/com/Variant.h"
+
+#include <algorithm>
+
+namespace {
+
+// The longest that the frame's thread waits for a delivery to end or for the controls to close.
+constexpr DWORD kPatienceMilliseconds = 100;
+
+constexpr wchar_t kOpenCallTemplate[] =
+    L"<?xml version='1.0'?><FDT xmlns='x-schema:DTMFunctionCallSchema.xml' "
+    L"xmlns:func='x-schema:DTMFunctionsSchema.xml' xmlns:appId='x-schema:FDTApplicationIdSchema.xml' "
+    L"xmlns:ops='xschema:FDTOperationPhaseSchema.xml' ><FDTFunctionCall func:functionId='0' /></FDT>";
+
+} // namespace
+
+struct CUIManager::RegisteredUserControl {
+    std::wstring progId;
+    std::wstring key;
+    CGITCookieHolder control;
+};
+
+// Refers to nothing in the manager, so that a delivery can outlast it.
+struct CUIManager::Delivery {
+    DWORD cookie;
+    NotificationId id;
+    std::wstring text;
+
+    void Invoke() const
+    {
+        const auto control = GetGIT().GetInterface<IDtmActiveXControl>(cookie);
+        if (!control)
+            return;
+        com::Ptr<IUpdateUI> listener;
+        const HRESULT result = control->QueryInterface(__uuidof(IUpdateUI), listener.OutVoid());
+        if (result == E_NOINTERFACE)
+            return;
+        com::Check(result);
+        listener->Update(id, com::Variant(text));
+    }
+};
+
+CUIManager::CUIManager() : m_queue(std::make_shared<Threading::CWorkerQueue<Delivery>>()) {}
+
+CUIManager::~CUIManager() = default;
+
+void CUIManager::Initialize(IContainerServices& host, IDTMNotification& owner)
+{
+    m_host = &host;
+    m_owner = &owner;
+    m_queue->Start(&Delivery::Invoke);
+}
+
+void CUIManager::Terminate()
+{
+    {
+        CAutoLock lock(m_lock);
+        if (std::exchange(m_closing, true))
+            return;
+    }
+    m_queue->RemoveIf([](const Delivery&) { return true; });
+    AwaitRunningDelivery();
+    CloseAll();
+    StopWorker();
+}
+
+void CUIManager::RegisterControl(const std::wstring& progId, const std::wstring& key, IUnknown* control)
+{
+    auto entry = std::make_unique<RegisteredUserControl>();
+    entry->progId = progId;
+    entry->key = key;
+    WithLocation([&] { entry->control.Register(control, __uuidof(IDtmActiveXControl)); },
+                 L"_RegisteredUserControl::Initialize");
+    {
+        CAutoLock lock(m_lock);
+        m_controls.push_back(std::move(entry));
+        ++m_openCount;
+    }
+    if (m_owner)
+        m_owner->SignalFunctionChanged();
+}
+
+void CUIManager::UnregisterControl(const std::wstring& key)
+{
+    CAutoLock lock(m_lock);
+    const auto found = std::ranges::find_if(
+        m_controls, [&](const auto& entry) { return CStringUtilities::IsEqual(entry->key, key, true); });
+    if (found == m_controls.end())
+        return;
+    std::unique_ptr<RegisteredUserControl> entry = std::move(*found);
+    m_controls.erase(found);
+    m_queue->RemoveIf([&](const Delivery& delivery) { return delivery.cookie == entry->control.GetCookie(); });
+    const bool closing = m_closing;
+    lock.Unlock();
+
+    AwaitRunningDelivery();
+    if (m_owner && !closing)
+        m_owner->SignalFunctionChanged();
+    DestroyControl(std::move(entry));
+}
+
+void CUIManager::DestroyControl(std::unique_ptr<RegisteredUserControl> control)
+{
+    TraceFailures({}, [&] {
+        const std::wstring key = control->key;
+        control.reset();
+        if (m_owner)
+            m_owner->SingalApplicationClosed(key);
+    });
+    CAutoLock lock(m_lock);
+    --m_openCount;
+    Trace(LogLevel::LibraryTrace, {}, L"ActiveX is released");
+}
+
+bool CUIManager::IsControlRegistered(const std::wstring& progId) const
+{
+    CAutoLock lock(m_lock);
+    return FindRegisteredControl(progId) != nullptr;
+}
+
+bool CUIManager::HasOpenControls() const
+{
+    CAutoLock lock(m_lock);
+    return m_openCount > 0;
+}
+
+void CUIManager::NotifyAll(NotificationId id, const std::wstring& text)
+{
+    CAutoLock lock(m_lock);
+    for (const auto& entry : m_controls)
+        QueueNotification(*entry, id, text);
+}
+
+void CUIManager::NotifyControl(const std::wstring& progId, NotificationId id, const std::wstring& text)
+{
+    CAutoLock lock(m_lock);
+    if (const RegisteredUserControl* entry = FindRegisteredControl(progId))
+        QueueNotification(*entry, id, text);
+}
+
+bool CUIManager::OpenUserInterface(const IFunction& function)
+{
+    bool accepted = false;
+    TraceFailures({}, [&] {
+        const xml::Document call = GetXMLLoader().LoadFromString(kOpenCallTemplate);
+        call.Select(L"//@func:functionId").SetValue(std::to_wstring(function.GetId()));
+        accepted = m_host && m_host->OpenActiveXRequest(call.Xml());
+    });
+    return accepted;
+}
+
+bool CUIManager::CloseActiveXRequest(const std::wstring& key)
+{
+    // Posted to the host's own window, the request cannot outlive the host as a thread could.
+    return m_host && m_host->CloseActiveXRequest(key, true);
+}
+
+void CUIManager::CloseAll()
+{
+    if (!HasOpenControls()) {
+        Trace(LogLevel::LibraryTrace, {}, L"No ActiveX control is left open!");
+        return;
+    }
+    if (!m_host)
+        return;
+    for (const std::wstring& key : GetRegisteredKeys())
+        m_host->CloseActiveXRequest(key, false);
+    WaitUntilWithMessagePump([this] { return !HasOpenControls(); }, kPatienceMilliseconds);
+}
+
+const CUIManager::RegisteredUserControl* CUIManager::FindRegisteredControl(const std::wstring& progId) const
+{
+    const auto found = std::ranges::find(m_controls, progId, &RegisteredUserControl::progId);
+    return found != m_controls.end() ? found->get() : nullptr;
+}
+
+std::vector<std::wstring> CUIManager::GetRegisteredKeys() const
+{
+    CAutoLock lock(m_lock);
+    std::vector<std::wstring> keys;
+    for (const auto& entry : m_controls)
+        keys.push_back(entry->key);
+    return keys;
+}
+
+void CUIManager::QueueNotification(const RegisteredUserControl& control, NotificationId id, const std::wstring& text)
+{
+    if (!m_closing)
+        m_queue->Push(std::make_unique<Delivery>(Delivery{control.control.GetCookie(), id, text}));
+}
+
+// A delivery under way is a call into this thread, so the wait pumps. False when it has not ended in time.
+bool CUIManager::AwaitRunningDelivery()
+{
+    const auto queue = m_queue;
+    queue->Pause();
+    const bool ended =
+        WaitUntilWithMessagePump([&] { return queue->IsPaused() || !queue->IsStarted(); }, kPatienceMilliseconds);
+    queue->Resume();
+    return ended;
+}
+
+void CUIManager::StopWorker()
+{
+    if (AwaitRunningDelivery()) {
+        m_queue->Stop(true);
+        return;
+    }
+    // The delivery may lie further up this very stack, as when the frame releases the DTM while a notification has
+    // a dialog open. Waiting for it would never end, so another thread does.
+    Threading::CThread::Start([queue = m_queue] { queue->Stop(false); }, Threading::Apartment::None);
+    m_queue = std::make_shared<Threading::CWorkerQueue<Delivery>>();
+}

@@ -1,0 +1,67 @@
+// Keeps track of the DTM's open user interfaces, notifies them and has them closed.
+#pragma once
+
+#include "dtm/runtime/CAutoLock.h"
+#include "dtm/runtime/IUINotifier.h"
+
+#include <unknwn.h>
+
+#include <list>
+#include <memory>
+#include <vector>
+
+class IContainerServices;
+class IDTMNotification;
+class IFunction;
+namespace Threading {
+template <class Item>
+class CWorkerQueue;
+}
+
+// Any thread may notify and ask; the rest happens on the frame's thread. Notifications are delivered one at a time,
+// in order, from a thread of the manager's own, so that no producer ever waits for a user interface.
+class CUIManager : public IUINotifier {
+public:
+    CUIManager();
+    ~CUIManager() override;
+
+    void Initialize(IContainerServices& host, IDTMNotification& owner);
+    // Drops what is queued, asks the frame to close every user interface and ends the delivery for good.
+    void Terminate();
+
+    // The key is the invoke identifier with which the frame opened the control; case does not matter in it.
+    void RegisterControl(const std::wstring& progId, const std::wstring& key, IUnknown* control);
+    void UnregisterControl(const std::wstring& key);
+    bool IsControlRegistered(const std::wstring& progId) const;
+    bool HasOpenControls() const;
+
+    void NotifyAll(NotificationId id, const std::wstring& text) override;
+    // Reaches the first control that registered with exactly this ProgID.
+    void NotifyControl(const std::wstring& progId, NotificationId id, const std::wstring& text);
+
+    // True when the frame accepted.
+    bool OpenUserInterface(const IFunction& function);
+    // The frame is asked once the caller has returned to its message loop. True when the request is on its way.
+    bool CloseActiveXRequest(const std::wstring& key);
+    // Waits a moment for the controls to unregister, but not until they have.
+    void CloseAll();
+
+private:
+    struct RegisteredUserControl;
+    struct Delivery;
+
+    const RegisteredUserControl* FindRegisteredControl(const std::wstring& progId) const;
+    std::vector<std::wstring> GetRegisteredKeys() const;
+    void DestroyControl(std::unique_ptr<RegisteredUserControl> control);
+    void QueueNotification(const RegisteredUserControl& control, NotificationId id, const std::wstring& text);
+    bool AwaitRunningDelivery();
+    void StopWorker();
+
+    IContainerServices* m_host = nullptr;
+    IDTMNotification* m_owner = nullptr;
+    Threading::CCriticalSection m_lock;
+    std::list<std::unique_ptr<RegisteredUserControl>> m_controls;
+    std::shared_ptr<Threading::CWorkerQueue<Delivery>> m_queue;
+    int m_openCount = 0;
+    bool m_closing = false;
+};
