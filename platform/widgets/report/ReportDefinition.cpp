@@ -51,7 +51,7 @@ std::vector<Element> ChildrenOf(const Element& parent)
     com::Ptr<IXMLDOMNode> node;
     com::Check(parent->get_firstChild(node.Out()));
     while (const com::Ptr<IXMLDOMNode> current = node) {
-        if (const Element element = current.As<IXMLDOMElement>())
+        if (Element element; SUCCEEDED(current->QueryInterface(IID_IXMLDOMElement, element.OutVoid())))
             children.push_back(element);
         com::Check(current->get_nextSibling(node.Out()));
     }
@@ -82,7 +82,9 @@ public:
         if (FAILED(SHCreateStreamOnFileW(m_path.c_str(), STGM_READ | STGM_SHARE_DENY_WRITE, stream.Out())))
             Refuse(L"the file cannot be opened");
 
-        m_document = com::CreateInstance<IXMLDOMDocument>(__uuidof(DOMDocument30));
+        CLSID parser{};
+        com::Check(CLSIDFromProgID(L"Msxml2.DOMDocument.3.0", &parser));
+        com::Check(CoCreateInstance(parser, nullptr, CLSCTX_INPROC_SERVER, IID_IXMLDOMDocument, m_document.OutVoid()));
         com::Check(m_document->put_async(VARIANT_FALSE));
         com::Check(m_document->put_resolveExternals(VARIANT_FALSE));
         VARIANT_BOOL loaded = VARIANT_FALSE;

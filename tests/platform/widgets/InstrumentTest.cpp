@@ -1,0 +1,353 @@
+#include "platform/widgets/CAnalogDisplay.h"
+#include "platform/widgets/CArrowLed.h"
+#include "platform/widgets/CImageDisplay.h"
+#include "platform/widgets/CKnob.h"
+#include "platform/widgets/CLinearGauge.h"
+#include "platform/widgets/CPanel.h"
+#include "platform/widgets/CSliderSwitch.h"
+#include "platform/widgets/CSpinEdit.h"
+#include "platform/widgets/CThermometer.h"
+#include "platform/widgets/CToggleSwitch.h"
+#include "platform/widgets/grid/CGrid.h"
+#include "platform/window/CClientDC.h"
+#include "tests/platform/widgets/WidgetTest.h"
+
+namespace widgets {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr COLORREF kRed = RGB(255, 10, 10);
+constexpr COLORREF kGreen = RGB(0, 255, 0);
+constexpr COLORREF kYellow = RGB(255, 255, 0);
+
+TEST_F(WidgetTest, TakesRectangleIdentifierAndTabOrderOfItsPlaceholder)
+{
+    const int before = AddPlaceholder({0, 0, 5, 5});
+    const int id = AddPlaceholder({10, 20, 210, 50}, WS_DISABLED);
+    const int after = AddPlaceholder({0, 0, 5, 5});
+    CLed led;
+    led.Create(m_host.Handle(), id);
+
+    EXPECT_EQ(m_host.Item(id).Handle(), led.Handle());
+    EXPECT_EQ(GetWindow(led.Handle(), GW_HWNDPREV), m_host.Item(before).Handle());
+    EXPECT_EQ(GetWindow(led.Handle(), GW_HWNDNEXT), m_host.Item(after).Handle());
+    const RECT expected{10, 20, 210, 50};
+    const RECT bounds = led.Bounds();
+    EXPECT_TRUE(EqualRect(&bounds, &expected));
+    EXPECT_EQ(led.GetColour(), RGB(128, 128, 128));
+    EXPECT_THROW(CLed().Create(m_host.Handle(), after + 1), CWidgetError);
+}
+
+TEST_F(WidgetTest, PlacedWidgetEndsWithItsDialog)
+{
+    const auto witness = std::make_shared<int>();
+    Add<CLabel>(0, 0, 50, 14).onClick = [witness] {};
+    m_host.Destroy();
+    EXPECT_EQ(witness.use_count(), 1);
+}
+
+TEST_F(WidgetTest, LedShowsAndReportsItsState)
+{
+    auto& led = Add<CLed>(0, 0, 18, 16);
+    led.SetColour(kRed);
+    EXPECT_EQ(PictureOf(led).ColourAt({9, 8}), kRed);
+    EXPECT_EQ(PictureOf(led).ColourAt({0, 0}), palette::kPage);
+
+    led.SetLit(false);
+    EXPECT_NE(PictureOf(led).ColourAt({9, 8}), kRed);
+    EXPECT_EQ(led.Text(), L"0");
+    EXPECT_FALSE(Inspect<LedState>(led.Handle())->lit);
+    EXPECT_EQ(Inspect<LedState>(led.Handle())->colour, kRed);
+    EXPECT_FALSE(Inspect<GaugeState>(led.Handle()));
+}
+
+TEST_F(WidgetTest, LinkClicksOnlyWhileActive)
+{
+    auto& link = Add<CLabel>(0, 0, 100, 14);
+    int clicks = 0;
+    link.onClick = [&] { ++clicks; };
+    for (const bool active : {true, false}) {
+        link.SetLinkActive(active);
+        Click(link, {5, 5});
+        Press(link, VK_RETURN);
+        EXPECT_EQ(clicks, 2);
+    }
+}
+
+TEST_F(WidgetTest, ImageLoadsBmpAndJpegAndStaysEmptyOtherwise)
+{
+    auto& image = Add<CImageDisplay>(0, 0, 40, 20);
+    CPicture({8, 8}, kRed).Save(TempFile(L"red.bmp"));
+    EXPECT_TRUE(image.Load(TempFile(L"red.bmp")));
+    EXPECT_EQ(PictureOf(image).ColourAt({20, 10}), kRed);
+    EXPECT_EQ(PictureOf(image).ColourAt({5, 10}), palette::kPage) << "a square stays square";
+
+    // One block of middle grey: flat quantisation, and Huffman tables with a single code each.
+    using namespace std::string_literals;
+    const std::string oneCode = "\x01"s + std::string(16, '\0');
+    WriteBytes(TempFile(L"grey.jpg"), "\xFF\xD8\xFF\xDB\x00\x43\x00"s + std::string(64, '\x01') +
+                                          "\xFF\xC0\x00\x0B\x08\x00\x08\x00\x08\x01\x01\x11\x00"s +
+                                          "\xFF\xC4\x00\x14\x00"s + oneCode + "\xFF\xC4\x00\x14\x10"s + oneCode +
+                                          "\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00\x3F\xFF\xD9"s);
+    EXPECT_TRUE(image.Load(TempFile(L"grey.jpg")));
+    EXPECT_EQ(PictureOf(image).ColourAt({20, 10}), RGB(128, 128, 128));
+
+    EXPECT_FALSE(image.Load(TempFile(L"missing.bmp")));
+    EXPECT_EQ(PictureOf(image).ColourAt({20, 10}), palette::kPage);
+}
+
+TEST_F(WidgetTest, SwitchesReportTheUserAndNotTheCode)
+{
+    std::vector<int> heard;
+    auto& toggle = Add<CToggleSwitch>(0, 0, 36, 18);
+    toggle.onChange = [&](bool on) { heard.push_back(on); };
+    toggle.SetOn(true);
+    Click(toggle, {5, 5});
+    Press(toggle, VK_LEFT);
+    Press(toggle, VK_RIGHT);
+    toggle.SetInputEnabled(false);
+    Click(toggle, {5, 5});
+    Press(toggle, VK_SPACE);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre(0, 1));
+
+    auto& slider = Add<CSliderSwitch>(0, 30, 108, 42);
+    slider.SetCaptions({L"Analog", L"Digital only"});
+    slider.onChange = [&](int position) { heard.push_back(position); };
+    Click(slider, Inspect<SwitchPositionState>(slider.Handle(), 1)->at);
+    Press(slider, VK_DOWN);
+    EXPECT_EQ(slider.Text(), L"1");
+    Press(slider, VK_UP);
+    EXPECT_THAT(heard, ElementsAre(1, 0));
+}
+
+class GaugeTest : public WidgetTest {
+protected:
+    CLinearGauge& AddGauge(int width, int height)
+    {
+        auto& gauge = Add<CLinearGauge>(0, 0, width, height);
+        gauge.SetRange(0, 1000);
+        gauge.AddPointer({200, kYellow});
+        gauge.AddPointer({500, kRed, true});
+        gauge.onPress = [this](int pointer) { m_heard += "press" + std::to_string(pointer) + " "; };
+        gauge.onRelease = [this](int pointer) { m_heard += "release" + std::to_string(pointer) + " "; };
+        gauge.onPointerMoved = [this, &gauge](int) { m_heard += gauge.IsHeld() ? "drag " : "move "; };
+        return gauge;
+    }
+
+    static POINT GripOf(const CLinearGauge& gauge, int pointer)
+    {
+        return Inspect<GaugePointerState>(gauge.Handle(), pointer)->at;
+    }
+
+    std::string Heard() { return std::exchange(m_heard, {}); }
+
+    std::string m_heard;
+};
+
+TEST_F(GaugeTest, MouseDragsAPointerInEitherOrientationAndStopsAtTheEnd)
+{
+    for (const SIZE size : {SIZE{419, 45}, SIZE{63, 419}}) {
+        CLinearGauge& gauge = AddGauge(size.cx, size.cy);
+        const GaugeState scale = *Inspect<GaugeState>(gauge.Handle());
+        const POINT length{scale.maximumAt.x - scale.minimumAt.x, scale.maximumAt.y - scale.minimumAt.y};
+        const POINT grip = GripOf(gauge, 2);
+        Drag(gauge, grip, {grip.x + length.x / 4, grip.y + length.y / 4});
+        EXPECT_NEAR(gauge.GetPosition(2), 750, 1e-9);
+        EXPECT_EQ(Heard(), "press2 drag release2 ");
+
+        Drag(gauge, GripOf(gauge, 2), {grip.x + length.x, grip.y + length.y});
+        EXPECT_EQ(gauge.GetPosition(2), 1000);
+        Heard();
+    }
+}
+
+TEST_F(GaugeTest, NothingMovesByAccident)
+{
+    CLinearGauge& gauge = AddGauge(419, 45);
+    Press(gauge, VK_END);
+    Drag(gauge, GripOf(gauge, 1), {300, 10});
+    Drag(gauge, {380, 10}, {300, 10});
+    gauge.SetPosition(2, 501.5);
+    EXPECT_EQ(Heard(), "");
+
+    Click(gauge, {GripOf(gauge, 2).x + 3, 10});
+    EXPECT_EQ(Heard(), "press2 release2 ");
+    gauge.SetInputEnabled(false);
+    Drag(gauge, GripOf(gauge, 2), {300, 10});
+    Press(gauge, VK_END);
+    EXPECT_EQ(Heard(), "");
+    EXPECT_EQ(gauge.GetPosition(2), 501.5);
+
+    gauge.MovePointer(1, 300);
+    EXPECT_EQ(Heard(), "move ");
+    EXPECT_THROW(gauge.GetPosition(3), CWidgetError);
+}
+
+TEST_F(GaugeTest, KeysMoveThePickedPointer)
+{
+    CLinearGauge& gauge = AddGauge(419, 45);
+    gauge.SetKeyStep(1);
+    Press(gauge, VK_SPACE);
+    Press(gauge, VK_RIGHT);
+    EXPECT_EQ(Heard(), "press2 drag release2 ");
+    Press(gauge, VK_NEXT);
+    EXPECT_EQ(gauge.GetPosition(2), 491);
+}
+
+TEST_F(WidgetTest, SpinEditStepsByMouseAndKeysWithinItsBounds)
+{
+    auto& spin = Add<CSpinEdit>(0, 0, 20, 20);
+    std::vector<double> heard;
+    spin.onChange = [&](double value) { heard.push_back(value); };
+    spin.Configure({-10, 110, 0.1, 1, 1});
+    spin.SetValue(0.1);
+    const win::CWindow arrows(GetWindow(spin.Handle(), GW_CHILD));
+    Click(arrows, {8, 4});
+    Click(arrows, {8, 4});
+    Click(arrows, {8, 16});
+    Press(spin, VK_NEXT);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre(0.2, 0.3, 0.2, -0.8));
+    EXPECT_EQ(spin.Text(), L"-0.8");
+
+    spin.Configure({.step = 100});
+    spin.SetValue(4294967100);
+    for (int i = 0; i < 3; ++i)
+        Press(spin, VK_UP);
+    EXPECT_THAT(heard, ElementsAre(4294967200, 4294967295));
+    EXPECT_EQ(spin.Text(), L"4294967295");
+}
+
+TEST_F(WidgetTest, WideSpinEditTakesWhatIsTyped)
+{
+    auto& spin = Add<CSpinEdit>(0, 0, 80, 20);
+    spin.SetRange(30, 300);
+    const win::CWindow box(FindWindowExW(spin.Handle(), nullptr, WC_EDITW, nullptr));
+    for (const auto& [typed, expected] : {std::pair{L"41.6", 43}, {L"abc", 44}, {L"999", 300}}) {
+        box.SetText(typed);
+        Press(box, VK_UP);
+        EXPECT_EQ(spin.GetValue(), expected);
+        EXPECT_EQ(box.Text(), std::to_wstring(expected));
+    }
+}
+
+TEST_F(WidgetTest, GridShowsItsCellsAndReportsTheChosenRow)
+{
+    auto& grid = Add<CGrid>(0, 0, 400, 120);
+    grid.SetColumns({{L"Number", 1000}, {L"Description"}});
+    for (const wchar_t* text : {L"one", L"two", L"three"})
+        grid.AddRow({L"#", text});
+    std::vector<int> heard;
+    grid.onRowChosen = [&](int row) { heard.push_back(row); };
+    const win::CWindow list(Inspect<GridState>(grid.Handle())->listView);
+
+    wchar_t shown[16];
+    ListView_GetItemText(list.Handle(), 1, 1, shown, std::size(shown));
+    EXPECT_STREQ(shown, L"two");
+
+    // A list view waits in the press for the release.
+    const POINT at = Inspect<GridCellState>(grid.Handle(), 1, 2)->at;
+    list.Post(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    Click(list, at);
+    Press(list, VK_DOWN);
+    grid.SetCurrentRow(1);
+    EXPECT_THAT(heard, ElementsAre(2, 3));
+
+    grid.SetCurrentRow(3);
+    grid.SetRowCount(2);
+    EXPECT_EQ(grid.GetCurrentRow(), 0);
+    EXPECT_THROW(grid.GetCell(2, 0), CWidgetError);
+}
+
+// Leaves instruments.png for a person to look at. Serial, because it reads the screen.
+class GallerySerial : public WidgetTest {};
+
+TEST_F(GallerySerial, EveryInstrumentPaints)
+{
+    Add<CPanel>(10, 10, 620, 21).SetText(L"Configuration Transfer");
+    auto& warning = Add<CPanel>(640, 10, 240, 21);
+    warning.SetText(L"Warning");
+    warning.SetColour(kRed);
+
+    int x = 10;
+    for (const COLORREF colour : {kGreen, kYellow, kRed, RGB(0, 100, 0), RGB(105, 105, 105)})
+        Add<CLed>(std::exchange(x, x + 24), 42, 18, 17).SetColour(colour);
+    Add<CLed>(130, 42, 18, 17).SetLit(false);
+    for (const Direction direction : {Direction::Right, Direction::Left, Direction::Up, Direction::Down})
+        Add<CArrowLed>(x += 26, 42, 17, 17).Point(direction, kRed);
+    Add<CToggleSwitch>(270, 42, 36, 18).SetOn(true);
+    Add<CToggleSwitch>(315, 42, 36, 18, WS_DISABLED);
+    Add<CEditBox>(370, 41, 84, 21).SetText(L"Air to open");
+    Add<CAnalogDisplay>(464, 41, 72, 21).SetValue(23.46);
+    Add<CSpinEdit>(546, 41, 20, 21);
+    Add<CSpinEdit>(576, 41, 70, 21).SetValue(30);
+    auto& link = Add<CLabel>(656, 44, 100, 15);
+    link.SetText(L"Event history");
+    link.SetLinkActive(true);
+    auto& marked = Add<CLabel>(760, 42, 120, 18);
+    marked.SetText(L"Start position");
+    marked.SetHighlighted(true);
+
+    auto& command = Add<CLinearGauge>(10, 80, 63, 226);
+    command.SetRange(-10, 110);
+    command.SetValue(62);
+    command.SetMovable(CLinearGauge::kValuePointer, true);
+    command.SetBand(5, 95);
+    command.SetAlertMarks(10, 90);
+    auto& position = Add<CLinearGauge>(80, 106, 54, 178);
+    position.SetValue(61);
+    position.SetColour(CLinearGauge::kValuePointer, kGreen);
+    auto& thermometer = Add<CThermometer>(150, 90, 54, 196);
+    thermometer.SetRange(-50, 150);
+    thermometer.SetValue(23);
+
+    auto& cycles = Add<CLinearGauge>(230, 80, 588, 45);
+    cycles.SetRange(0, 4294967295);
+    cycles.SetValue(1e9);
+    cycles.AddPointer({2.7e9, kYellow});
+    cycles.AddPointer({3e9, RGB(255, 102, 0), true});
+    auto& counts = Add<CLinearGauge>(230, 135, 354, 56);
+    counts.SetRange(0, 4095);
+    for (const GaugePointer& pointer : {GaugePointer{400, kGreen, true, 18},
+                                        {450, RGB(0, 0, 255), true, 6},
+                                        {2150, 0, true, 6},
+                                        {2200, kGreen, true, 18}})
+        counts.AddPointer(pointer);
+
+    Add<CSliderSwitch>(610, 140, 108, 42).SetCaptions({L"Analog", L"Digital only"});
+    Add<CKnob>(230, 210, 50, 50).SetPosition(324);
+    auto& dial = Add<CKnob>(300, 200, 90, 90);
+    dial.SetCaptions({L"A", L"B", L"C", L"D", L"E", L"F", L"G", L"H", L"I", L"J"});
+    dial.SetPosition(144);
+    auto& brace = Add<CLabel>(410, 205, 32, 72);
+    brace.SetText(L"{");
+    brace.SetTextStyle({.points = 48, .face = L"Times New Roman"});
+    Add<CLabel>(460, 210, 160, 60).SetText(L"Changing a variable can make the valve move without any further warning.");
+    PictureOf(dial).Save(TempFile(L"dial.bmp"));
+    Add<CImageDisplay>(640, 200, 120, 70).Load(TempFile(L"dial.bmp"));
+
+    auto& grid = Add<CGrid>(10, 320, 618, 140);
+    grid.SetColumns({{L"Variable", 1548}, {L"Description", 6000}, {L"Value"}});
+    for (int row = 1; row < 20; ++row)
+        grid.AddRow({std::to_wstring(row), L"Upper soft limit", L"100"});
+    grid.SetCurrentRow(2);
+
+    RedrawWindow(m_host.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    const CPicture screen({900, 470}, palette::kPage);
+    BitBlt(win::CMemoryDC(screen.Handle()), 0, 0, 900, 470, win::CClientDC(m_host.Handle()), 0, 0, SRCCOPY);
+    screen.Save((test::PictureFolder() / L"instruments.png").wstring());
+
+    for (int id = 101; id <= m_lastId; ++id) {
+        const RECT bounds = m_host.Item(id).Bounds();
+        int inked = 0;
+        for (LONG y = bounds.top; y < bounds.bottom; ++y) {
+            for (LONG column = bounds.left; column < bounds.right; ++column)
+                inked += screen.ColourAt({column, y}) != palette::kPage;
+        }
+        EXPECT_GT(inked, 50) << "widget " << id;
+    }
+}
+
+} // namespace
+} // namespace widgets
