@@ -192,7 +192,7 @@ com::Ptr<IFdtChannel> CDTMCoreImpl::CreateChannel(unsigned long kind,
                                                   IChannelCommunicationHandler* communicationHandler,
                                                   IChannelHandler* channelHandler, long scanContext)
 {
-    return CChannel::Create(kind, this, communicationHandler, channelHandler, scanContext);
+    return CChannel::Create(kind, *this, communicationHandler, channelHandler, scanContext);
 }
 
 // The start-up of the device model, and what the DTM observes from then on.
