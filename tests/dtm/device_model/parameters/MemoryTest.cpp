@@ -1,0 +1,173 @@
+#include "dtm/device_model/parameters/CValidatorBase.h"
+#include "tests/dtm/device_model/parameters/ParameterFixture.h"
+
+#include <thread>
+
+using enum EValueType;
+using testing::StrEq;
+using testing::ThrowsMessage;
+
+namespace {
+
+class ParameterMemory : public ParameterFixture {
+protected:
+    ParameterMemory() { number.AddObserver(&recorder); }
+
+    CNumericParameter& number = *factory.CreateNumericParameter(7, L"number", EUInt16);
+};
+
+} // namespace
+
+TEST_F(ParameterMemory, AnnouncesEveryValueFromTheDeviceEvenAnUnchangedOne)
+{
+    number.AddDependentParameter(*factory.CreateNumericParameter(8, L"dependent", EUInt8));
+    number.SetTimestamp(0);
+    memory.SetRawValue(7, Bytes{0, 0});
+
+    EXPECT_EQ(recorder.notifications, (Texts{L"100:7", L"100:8"}));
+    EXPECT_EQ(recorder.changes, Texts{L"7 in Diagnosis"});
+    EXPECT_GT(number.GetTimestamp(), 0);
+}
+
+TEST_F(ParameterMemory, TellsOnlyObserversOfAnEntryAndOnlyOfAChange)
+{
+    Enter(number, L"5");
+    Enter(number, L"5");
+    EXPECT_EQ(recorder.changes.size(), 1u);
+    EXPECT_TRUE(recorder.notifications.empty());
+}
+
+TEST_F(ParameterMemory, ReportsUnknownIdentifiersAndShortValuesWithoutAnnouncingThem)
+{
+    memory.SetRawValue(9, Bytes{1});
+    EXPECT_THAT([&] { memory.GetPrimitiveParameter(9); }, ThrowsMessage<std::exception>(StrEq("Parameter is unknown")));
+    EXPECT_THROW(memory.SetRawValue(7, Bytes{1}), std::invalid_argument);
+    EXPECT_EQ(number.GetValueText(), L"0");
+    const auto* successor = factory.CreateStringParameter(7, L"successor", EAscii, 2);
+
+    EXPECT_EQ(memory.GetParameter(7), successor);
+    EXPECT_THROW(memory.GetCheckedPrimitive(7), std::exception);
+    EXPECT_TRUE(recorder.notifications.empty());
+    EXPECT_EQ(recorder.log,
+              (Texts{L"Access violation! Parameter with id 9 does not exist",
+                     L"Access violation! Variable with id 9 does not exist",
+                     L"Access violation! There is already a parameter with id 7 ! The old one was overwritten."}));
+}
+
+TEST_F(ParameterMemory, CollectsEntriesInTheBeforeImageUntilTheyAreMadeLive)
+{
+    EXPECT_FALSE(memory.CopyBeforeImageToLive());
+    EXPECT_FALSE(memory.RefreshBeforeImage());
+    EXPECT_FALSE(memory.IsModified());
+
+    memory.CreateBeforeImage();
+    memory.SetRawValue(7, Bytes{3, 0});
+    EXPECT_TRUE(memory.IsEqualToBeforeImage());
+
+    Enter(number, L"4");
+    memory.SetRawValue(7, Bytes{3, 0});
+    EXPECT_EQ(number.GetValueText(), L"4");
+    EXPECT_EQ(number.GetRawData(), (Bytes{3, 0}));
+    EXPECT_EQ(memory.GetChangedParameters(), std::vector<ParameterId>{7});
+    EXPECT_TRUE(registry.IsModified(Memory::Diagnosis));
+
+    EXPECT_TRUE(memory.CopyBeforeImageToLive());
+    EXPECT_EQ(number.GetRawData(), (Bytes{4, 0}));
+    EXPECT_TRUE(memory.GetChangedParameters().empty());
+
+    Enter(number, L"5");
+    EXPECT_TRUE(memory.RefreshBeforeImage());
+    EXPECT_EQ(number.GetValueText(), L"4");
+}
+
+TEST_F(ParameterMemory, AReaderNeverSeesAValueThatIsHalfWrittenOrBeingMoved)
+{
+    auto& text = *factory.CreateStringParameter(1, L"text", EAscii, 4096);
+    memory.CreateBeforeImage();
+    std::atomic<bool> done = false;
+    const std::jthread worker([&] {
+        for (std::uint8_t fill = 0; !done; ++fill) {
+            text.SetRawValue(Bytes(4096, fill));
+            memory.CreateBeforeImage();
+        }
+    });
+    for (int i = 0; i < 2000 && !HasFailure(); ++i) {
+        const std::wstring value = text.GetValueText();
+        EXPECT_EQ(value.find_first_not_of(value.front()), value.npos);
+    }
+    done = true;
+}
+
+TEST_F(ParameterMemory, TheRegistryStandsForTheSelectedMemory)
+{
+    CBinaryBuffer otherBuffer;
+    CVirtualMemory other(otherBuffer, recorder, L"Configuration", false);
+    EXPECT_FALSE(registry.AddMemory(other, Memory::Diagnosis));
+    EXPECT_TRUE(registry.AddMemory(other, Memory::Configuration));
+    EXPECT_EQ(other.GetLock(), memory.GetLock());
+    EXPECT_THROW(registry.GetParameter(7), std::invalid_argument);
+
+    registry.SelectMemory(Memory::Diagnosis);
+    EXPECT_THAT([&] { registry.SelectMemory(3); }, ThrowsMessage<std::invalid_argument>(StrEq("Unknown IParameters!")));
+    EXPECT_EQ(registry.GetParameter(7), &number);
+
+    registry.SelectMemoryByName(other);
+    EXPECT_EQ(registry.GetSelectedSetId(), Memory::Configuration);
+    EXPECT_EQ(registry.GetParameter(7), nullptr);
+
+    EXPECT_FALSE(registry.IsEqualToBeforeImage());
+    memory.CreateBeforeImage();
+    EXPECT_TRUE(registry.IsEqualToBeforeImage());
+}
+
+TEST_F(ParameterMemory, RunsHooksOnAChangeAndHeedsOnlyAValidatorThatEscalates)
+{
+    struct CCounter : CUpdaterBase {
+        explicit CCounter(int& count) : CUpdaterBase(0), m_count(count) {}
+        void Update() override { ++m_count; }
+        int& m_count;
+    };
+    struct CRefuser : CValidatorBase {
+        CRefuser() : CValidatorBase(0) {}
+        bool Validate(CPrimitiveParameter&, std::wstring&) override { return false; }
+        bool OnInvalid(CPrimitiveParameter&) override { return false; }
+    };
+    int updates = 0;
+    number.SetUpdater(std::make_unique<CCounter>(updates));
+    Enter(number, L"1");
+    memory.RunAllUpdaters();
+    EXPECT_EQ(updates, 2);
+
+    std::wstring error;
+    for (const bool enabled : {false, true})
+        for (const bool escalates : {false, true}) {
+            number.SetValidator(std::make_unique<CRefuser>(), enabled, escalates);
+            EXPECT_EQ(number.CheckRange(error), !(enabled && escalates));
+        }
+}
+
+TEST_F(ParameterMemory, ArraysAndCollectionsLeadToTheirMembers)
+{
+    auto& wide = *factory.CreateNumericParameter(8, L"wide", EUInt32);
+    auto& index = *factory.CreateIndexParameter(9, L"index", 3, 5);
+    auto& array = *factory.CreateHARTIndexArray(10, L"array");
+    array.AddElement(3, 7, L"", L"");
+    array.AddElement(5, 8, L"", L"");
+    auto& group = *factory.CreateCollectionParameter(11, L"group");
+    group.AddMember(0, 7, L"", L"");
+    group.AddMember(1, 10, L"", L"");
+
+    EXPECT_EQ(array.GetRawSize(), 2u);
+    EXPECT_EQ(array.GetValuePointerAt(index), wide.GetValuePointer());
+    EXPECT_EQ(group.GetValuePointerAt(0), number.GetValuePointer());
+
+    index.SetIndex(4);
+    EXPECT_THROW(array.GetValuePointerAt(index), std::runtime_error);
+    EXPECT_THROW(array.AddElement(3, 8, L"", L""), std::runtime_error);
+    EXPECT_EQ(array.GetParameterIdAt(3), 7);
+    EXPECT_THAT([&] { group.GetValuePointerAt(1); },
+                ThrowsMessage<std::exception>(StrEq("Type is not transmittable.")));
+    EXPECT_THAT([&] { memory.GetPrimitiveParameter(10); },
+                ThrowsMessage<std::exception>(StrEq("Parameter is not of type primitive")));
+    EXPECT_EQ(factory.CreateIndexParameter(12, L"index", 5, 0), nullptr);
+}
