@@ -28,6 +28,7 @@
 #include "dtm/runtime/CatchRule.h"
 #include "dtm/runtime/Paths.h"
 #include "idl/Interfaces.h"
+#include "platform/com/Bstr.h"
 
 namespace {
 
