@@ -16,7 +16,8 @@ if(TARNO_CHECKS)
         -fsanitize=undefined -fno-sanitize=vptr -fsanitize-undefined-trap-on-error)
     add_link_options(-Wl,--disable-dynamicbase) # so that a crash address can be looked up as it stands
 else()
-    list(APPEND options -O2 -DNDEBUG)
+    # When it optimises, GCC 12 sees overruns that are none in every std::wstring made from L"".
+    list(APPEND options -O2 -DNDEBUG -Wno-array-bounds -Wno-stringop-overread -Wno-restrict)
     add_link_options(-s)
 endif()
 if(TARNO_ARCH STREQUAL "x86")

@@ -161,7 +161,7 @@ void CLinearGauge::OnInputRightsChanged()
 {
     SetTabStop(TakesInput());
     if (m_picked && !CanMove(*m_picked)) {
-        EndHold();
+        CancelHold();
         m_picked.reset();
     }
     Redraw();
@@ -253,12 +253,10 @@ void CLinearGauge::OnButtonDown(POINT point)
     Focus();
     SetCapture(Handle());
     m_picked = pointer;
-    m_hold = Hold::Mouse;
     m_lastMouse = point;
     // The pointer does not jump to the mouse; only what the mouse travels moves it.
     m_grabOffset = m_range.Clamp(GetPosition(*pointer)) - CLayout(*this).Scale().ValueAt(point);
-    Redraw();
-    Raise(onPress, *pointer);
+    BeginHold(Hold::Mouse);
 }
 
 void CLinearGauge::OnDrag(POINT point)
@@ -305,10 +303,25 @@ void CLinearGauge::OnKey(WPARAM key)
     const auto position = m_picked && m_hold != Hold::Mouse ? PositionForKey(key) : std::nullopt;
     if (!position)
         return;
-    if (std::exchange(m_hold, Hold::Key) == Hold::None)
-        Raise(onPress, *m_picked);
+    if (!IsHeld())
+        BeginHold(Hold::Key);
     if (IsHeld())
         MovePointer(*m_picked, m_range.Clamp(*position));
+}
+
+void CLinearGauge::BeginHold(Hold hold)
+{
+    m_hold = hold;
+    m_positionBeforeHold = GetPosition(*m_picked);
+    Redraw();
+    Raise(onPress, *m_picked);
+}
+
+void CLinearGauge::CancelHold()
+{
+    if (IsHeld() && GetPosition(*m_picked) != m_positionBeforeHold)
+        MovePointer(*m_picked, m_positionBeforeHold);
+    EndHold();
 }
 
 void CLinearGauge::EndHold()
@@ -329,13 +342,16 @@ win::Result CLinearGauge::OnMessage(const win::Message& message)
     case WM_MOUSEMOVE: OnDrag(message.Point()); return 0;
     case WM_KEYDOWN: OnKey(message.wParam); return 0;
     case WM_LBUTTONUP:
-    case WM_CAPTURECHANGED:
     case WM_KEYUP:
         if (m_hold == (message.id == WM_KEYUP ? Hold::Key : Hold::Mouse))
             EndHold();
         return 0;
+    case WM_CAPTURECHANGED:
+        if (m_hold == Hold::Mouse)
+            CancelHold();
+        return 0;
     case WM_KILLFOCUS:
-        EndHold();
+        CancelHold();
         m_picked.reset();
         break;
     case WM_ENABLE: OnInputRightsChanged(); break;

@@ -18,7 +18,8 @@ struct GaugePointer {
 //
 // The user drags a pointer, or picks one (a click or Space) and then holds an arrow, Page, Home or End key. Either way
 // the page hears onPress, then onPointerMoved for each move, then onRelease. A click beside the pointers and a key
-// before one is picked do nothing, since a move may drive a valve.
+// before one is picked do nothing, since a move may drive a machine; for the same reason a hold that is
+// interrupted, as by a dialog, moves the pointer back before onRelease.
 class CLinearGauge : public CWidget {
 public:
     static constexpr int kValuePointer = 0;
@@ -79,6 +80,8 @@ private:
     void OnKey(WPARAM key);
     std::optional<double> PositionForKey(WPARAM key) const;
     void PickNextPointer();
+    void BeginHold(Hold hold);
+    void CancelHold();
     void EndHold();
 
     Range m_range;
@@ -90,6 +93,7 @@ private:
 
     std::optional<int> m_picked;
     Hold m_hold = Hold::None;
+    double m_positionBeforeHold = 0;
     POINT m_lastMouse{};
     double m_grabOffset = 0;
 };

@@ -19,7 +19,7 @@
 
 namespace widgets {
 
-constexpr wchar_t kWidgetWindowClass[] = L"TarnoWidget";
+constexpr wchar_t kWidgetWindowClass[] = L"Widget";
 
 // wParam: the Topic; lParam: an Inquiry. Answers TRUE when the widget has filled in the state.
 constexpr UINT kInspectMessage = WM_APP + 0x1157;

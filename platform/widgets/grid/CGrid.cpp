@@ -41,7 +41,7 @@ void CGrid::OnCreated(bool)
     SetWindowLongPtrW(Handle(), GWL_EXSTYLE, WS_EX_CONTROLPARENT);
     m_list.CreateWindowOfClass(WC_LISTVIEWW, Handle(), ClientRect(),
                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_OWNERDATA |
-                                   LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
+                                   LVS_SINGLESEL | LVS_NOSORTHEADER,
                                kListId);
     m_list.SetFont(Parent().GetFont());
     m_list.Send(LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
@@ -53,10 +53,25 @@ void CGrid::OnCreated(bool)
             lstrcpynW(item.pszText, GetCell(RowOf(item.iItem), item.iSubItem).c_str(), item.cchTextMax);
         return 0;
     });
+    MapNotify(kListId, NM_CUSTOMDRAW, [this](NMHDR& header) { return OnCustomDraw(header); });
     MapNotify(kListId, NM_CLICK, [this](NMHDR& header) {
         Choose(RowOf(reinterpret_cast<NMITEMACTIVATE&>(header).iItem));
         return 0;
     });
+}
+
+// The system's selection fades almost away without the focus, just when the user edits what belongs to the row.
+LRESULT CGrid::OnCustomDraw(NMHDR& header) const
+{
+    auto& draw = reinterpret_cast<NMLVCUSTOMDRAW&>(header);
+    if (draw.nmcd.dwDrawStage == CDDS_PREPAINT)
+        return CDRF_NOTIFYITEMDRAW;
+    if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT || RowOf(static_cast<int>(draw.nmcd.dwItemSpec)) != GetCurrentRow())
+        return CDRF_DODEFAULT;
+    draw.nmcd.uItemState &= ~CDIS_SELECTED;
+    draw.clrText = palette::kText;
+    draw.clrTextBk = palette::kSelection;
+    return CDRF_NEWFONT;
 }
 
 void CGrid::OnColumnsChanged()

@@ -31,6 +31,7 @@ private:
         win::Result OnMessage(const win::Message& message) override;
     };
 
+    LRESULT OnCustomDraw(NMHDR& header) const;
     void Choose(int row);
 
     CList m_list;

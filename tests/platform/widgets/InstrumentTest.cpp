@@ -16,7 +16,6 @@ namespace widgets {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 constexpr COLORREF kRed = RGB(255, 10, 10);
 constexpr COLORREF kGreen = RGB(0, 255, 0);
@@ -183,6 +182,20 @@ TEST_F(GaugeTest, NothingMovesByAccident)
     gauge.MovePointer(1, 300);
     EXPECT_EQ(Heard(), "move ");
     EXPECT_THROW(gauge.GetPosition(3), CWidgetError);
+}
+
+TEST_F(GaugeTest, InterruptedDragPutsThePointerBack)
+{
+    CLinearGauge& gauge = AddGauge(419, 45);
+    const std::function<void()> interruptions[] = {ReleaseCapture, [&] { m_host.Focus(); },
+                                                   [&] { gauge.SetInputEnabled(false); }};
+    for (const auto& interrupt : interruptions) {
+        Mouse(gauge, WM_LBUTTONDOWN, GripOf(gauge, 2));
+        Mouse(gauge, WM_MOUSEMOVE, {380, 10});
+        interrupt();
+        EXPECT_EQ(gauge.GetPosition(2), 500);
+        EXPECT_EQ(Heard(), "press2 drag drag release2 ");
+    }
 }
 
 TEST_F(GaugeTest, KeysMoveThePickedPointer)

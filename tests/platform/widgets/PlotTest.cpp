@@ -6,7 +6,6 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::Field;
 
 constexpr COLORREF kRed = RGB(255, 10, 10);
 
