@@ -5,7 +5,9 @@
 #include "platform/com/Bstr.h"
 #include "platform/com/Variant.h"
 
+#include <cwchar>
 #include <cwctype>
+#include <set>
 
 namespace xml {
 namespace {
@@ -14,39 +16,56 @@ using com::Bstr;
 using com::Check;
 using DomNode = com::Ptr<IXMLDOMNode>;
 
-// Wine resolves the prefix of an attribute in a path as a namespace, and fails unless the query declares it.
-// "@fdt:tag" becomes "@*[nodeName()='fdt:tag']", which means the same to MSXML on Windows.
-std::wstring MatchAttributesByName(std::wstring_view path)
+// The prefixes of the attributes that a path names.
+std::set<std::wstring> AttributePrefixes(std::wstring_view path)
 {
-    const auto isNameCharacter = [](wchar_t character) {
-        return std::iswalnum(character) || std::wstring_view(L":_-.").find(character) != std::wstring_view::npos;
-    };
-    std::wstring result;
-    wchar_t openQuote = 0;
-    for (std::size_t i = 0; i < path.size();) {
-        const wchar_t character = path[i++];
-        result += character;
-        if (openQuote) {
-            openQuote = character == openQuote ? 0 : openQuote;
-        } else if (character == L'\'' || character == L'"') {
-            openQuote = character;
-        } else if (character == L'@') {
-            std::wstring name;
-            while (i < path.size() && isNameCharacter(path[i]))
-                name += path[i++];
-            result += name.find(L':') == name.npos ? name : L"*[nodeName()='" + name + L"']";
-        }
+    std::set<std::wstring> prefixes;
+    for (std::size_t at = path.find(L'@'); at != path.npos; at = path.find(L'@', at + 1)) {
+        std::size_t end = at + 1;
+        while (end < path.size() && (std::iswalnum(path[end]) || std::wcschr(L"_-.", path[end])))
+            ++end;
+        if (end > at + 1 && path.substr(end).starts_with(L':'))
+            prefixes.emplace(path.substr(at + 1, end - at - 1));
     }
-    return result;
+    return prefixes;
 }
 
+// The prefix's declaration as the serialised XML has it; one that matches nothing when it has none.
+std::wstring DeclarationOf(const std::wstring& prefix, const std::wstring& xml)
+{
+    const std::wstring start = L"xmlns:" + prefix + L"=\"";
+    const std::size_t found = xml.find(start);
+    if (found == xml.npos)
+        return start + L"urn:undeclared\"";
+    return xml.substr(found, xml.find(L'"', found + start.size()) + 1 - found);
+}
+
+// Windows matches the prefix of an attribute in a path as written. Wine resolves it as a namespace and fails unless
+// the query declares it, so there the query is repeated with the document's own declarations.
 template <class Result>
 com::Ptr<Result> Query(IXMLDOMNode& node, HRESULT (STDMETHODCALLTYPE IXMLDOMNode::*select)(BSTR, Result**),
                        std::wstring_view path)
 {
     com::Ptr<Result> result;
-    if (FAILED((node.*select)(Bstr(path), result.Out())))
-        Check((node.*select)(Bstr(MatchAttributesByName(path)), result.Out()));
+    if (SUCCEEDED((node.*select)(Bstr(path), result.Out())))
+        return result;
+
+    const Node context(&node);
+    const Document document = context.OwnerDocument();
+    const Bstr property(L"SelectionNamespaces");
+    com::Variant declared;
+    Check(document.Dom().getProperty(property, declared.Out()));
+
+    const std::wstring xml = context.Xml() + document.Xml();
+    std::wstring declarations = declared.Str();
+    for (const std::wstring& prefix : AttributePrefixes(path))
+        if (declarations.find(L"xmlns:" + prefix + L'=') == declarations.npos)
+            declarations += L' ' + DeclarationOf(prefix, xml);
+
+    Check(document.Dom().setProperty(property, com::Variant(declarations)));
+    const HRESULT selected = (node.*select)(Bstr(path), result.Out());
+    Check(document.Dom().setProperty(property, com::Variant(declared.Str())));
+    Check(selected);
     return result;
 }
 
