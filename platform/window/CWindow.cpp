@@ -1,14 +1,13 @@
 #include "platform/window/CWindow.h"
 
+#include "platform/com/Module.h"
 #include "platform/window/CVisualStyles.h"
-
-extern "C" IMAGE_DOS_HEADER __ImageBase;
 
 namespace win {
 
 HINSTANCE ThisModule()
 {
-    return reinterpret_cast<HINSTANCE>(&__ImageBase);
+    return com::Module::Instance();
 }
 
 std::wstring CWindow::ClassName() const

@@ -15,8 +15,6 @@ struct HandleDeleter {
     void operator()(HGDIOBJ object) const { ::DeleteObject(object); }
     void operator()(HICON icon) const { ::DestroyIcon(icon); }
     void operator()(HIMAGELIST list) const { ::ImageList_Destroy(list); }
-    void operator()(HMODULE module) const { ::FreeLibrary(module); }
-    void operator()(HHOOK hook) const { ::UnhookWindowsHookEx(hook); }
 };
 
 template <class Handle>

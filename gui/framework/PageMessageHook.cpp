@@ -1,0 +1,58 @@
+#include "gui/framework/PageMessageHook.h"
+
+#include "platform/window/CMessageFilter.h"
+#include "platform/window/CTooltip.h"
+
+#include <map>
+#include <optional>
+
+namespace {
+
+std::optional<win::CMessageFilter> g_filter;
+int g_useCount = 0;
+std::map<const win::CTooltip*, HWND> g_pages;
+
+bool RelayToTooltip(MSG& message)
+{
+    if (message.message < WM_MOUSEFIRST || message.message > WM_XBUTTONDBLCLK)
+        return false;
+    for (const auto& [tooltip, page] : g_pages) {
+        if (::IsChild(page, message.hwnd)) {
+            tooltip->Relay(message);
+            break;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool InstallMessageHook()
+{
+    if (!g_filter)
+        g_filter.emplace(&RelayToTooltip);
+    if (!g_filter->IsInstalled()) {
+        g_filter.reset();
+        return false;
+    }
+    ++g_useCount;
+    return true;
+}
+
+void RemoveMessageHook()
+{
+    if (g_useCount > 0 && --g_useCount > 0)
+        return;
+    g_filter.reset();
+    g_pages.clear();
+}
+
+bool RegisterDialogWindow(HWND page, const win::CTooltip& tooltip)
+{
+    return g_pages.emplace(&tooltip, page).second;
+}
+
+bool UnregisterDialogWindow(const win::CTooltip& tooltip)
+{
+    return g_pages.erase(&tooltip) != 0;
+}

@@ -1,0 +1,233 @@
+#include "gui/framework/areas/CNavigationArea.h"
+
+#include "gui/framework/IApplicationView.h"
+#include "gui/framework/IUIController.h"
+#include "gui/framework/ResourceIcons.h"
+#include "platform/window/Palette.h"
+
+#include <uxtheme.h>
+#include <windowsx.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kLevelCount = static_cast<int>(StatusLevel::NotAvailable) + 1;
+constexpr int kItemHeight = 20;
+constexpr int kIndent = 12;
+
+} // namespace
+
+void CNavigationArea::Create(HWND parent)
+{
+    CreateWindowOfClass(WC_TREEVIEWW, parent, {},
+                        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP | TVS_HASBUTTONS |
+                            TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS);
+    ::SetWindowTheme(m_hwnd, L"Explorer", nullptr);
+    Send(TVM_SETBKCOLOR, 0, win::palette::kPanel);
+    Send(TVM_SETTEXTCOLOR, 0, win::palette::kText);
+    Send(TVM_SETLINECOLOR, 0, win::palette::kLine);
+    Send(TVM_SETINDENT, kIndent);
+    Send(TVM_SETITEMHEIGHT, std::max<LRESULT>(kItemHeight, Send(TVM_GETITEMHEIGHT)));
+
+    // An image's index is its status level.
+    m_stateImages.reset(::ImageList_Create(kIconSize, kIconSize, ILC_COLOR32 | ILC_MASK, kLevelCount, 0));
+    ::ImageList_SetImageCount(m_stateImages.get(), kLevelCount);
+    for (int level = 0; level < kLevelCount; ++level)
+        ::ImageList_ReplaceIcon(m_stateImages.get(), level, GetResourceIcon(IconOf(static_cast<StatusLevel>(level))));
+    if (m_showImages)
+        Send(TVM_SETIMAGELIST, TVSIL_NORMAL, m_stateImages.get());
+}
+
+HTREEITEM CNavigationArea::Relative(HTREEITEM item, UINT relation) const
+{
+    return reinterpret_cast<HTREEITEM>(Send(TVM_GETNEXTITEM, relation, item));
+}
+
+std::vector<HTREEITEM> CNavigationArea::Children(HTREEITEM parent) const
+{
+    std::vector<HTREEITEM> children;
+    for (HTREEITEM item = parent ? Relative(parent, TVGN_CHILD) : FirstItem(); item; item = Relative(item, TVGN_NEXT))
+        children.push_back(item);
+    return children;
+}
+
+CNavigationEntry* CNavigationArea::AddEntry(ViewId view, const std::wstring& label, HTREEITEM parent,
+                                            HTREEITEM insertAfter)
+{
+    TVINSERTSTRUCTW insertion{};
+    insertion.hParent = parent ? parent : TVI_ROOT;
+    insertion.hInsertAfter = insertAfter ? insertAfter : TVI_LAST;
+    insertion.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
+    insertion.item.pszText = const_cast<wchar_t*>(label.c_str());
+    insertion.item.lParam = static_cast<LPARAM>(view);
+    const auto item = reinterpret_cast<HTREEITEM>(Send(TVM_INSERTITEMW, 0, &insertion));
+    return item ? &m_entries.insert_or_assign(item, CNavigationEntry{view, item}).first->second : nullptr;
+}
+
+bool CNavigationArea::RemoveEntry(HTREEITEM item)
+{
+    if (!m_entries.contains(item) || Relative(item, TVGN_CHILD))
+        return false;
+    // Moving away first keeps the next page from being opened in the middle of the deletion.
+    if (item == SelectedItem()) {
+        const HTREEITEM parent = Relative(item, TVGN_PARENT);
+        SelectItem(parent ? parent : Relative(item, TVGN_PREVIOUS));
+    }
+    if (m_entries.erase(item))
+        Send(TVM_DELETEITEM, 0, item);
+    return true;
+}
+
+void CNavigationArea::RemoveChildren(HTREEITEM item)
+{
+    if (!m_entries.contains(item))
+        return;
+    for (const HTREEITEM child : Children(item)) {
+        RemoveChildren(child);
+        RemoveEntry(child);
+    }
+}
+
+void CNavigationArea::RemoveAll()
+{
+    m_entries.clear();
+    Send(TVM_DELETEITEM, 0, TVI_ROOT);
+}
+
+HTREEITEM CNavigationArea::FindItem(ViewId view) const
+{
+    const auto found = std::ranges::find(m_entries, view, [](const auto& pair) { return pair.second.view; });
+    return found != m_entries.end() ? found->first : nullptr;
+}
+
+CNavigationEntry* CNavigationArea::FindEntryByTag(const std::wstring& tag)
+{
+    const auto found = std::ranges::find(m_entries, tag, [](const auto& pair) { return pair.second.tag; });
+    return found != m_entries.end() ? &found->second : nullptr;
+}
+
+CNavigationEntry* CNavigationArea::GetEntry(HTREEITEM item)
+{
+    const auto found = m_entries.find(item);
+    return found != m_entries.end() ? &found->second : nullptr;
+}
+
+bool CNavigationArea::SelectView(ViewId view)
+{
+    const HTREEITEM item = FindItem(view);
+    if (item)
+        SelectItem(item);
+    return item != nullptr;
+}
+
+void CNavigationArea::ShowSelection(ViewId view)
+{
+    if (const CNavigationEntry* selected = GetEntry(SelectedItem()); selected && selected->view == view)
+        return;
+    const bool wasSilent = std::exchange(m_selectionIsSilent, true);
+    SelectItem(FindItem(view));
+    m_selectionIsSilent = wasSilent;
+}
+
+void CNavigationArea::ExpandBelow(HTREEITEM parent, UINT action) const
+{
+    for (const HTREEITEM item : Children(parent)) {
+        Send(TVM_EXPAND, action, item);
+        ExpandBelow(item, action);
+    }
+}
+
+void CNavigationArea::ExpandAll()
+{
+    ExpandBelow(nullptr, TVE_EXPAND);
+    if (const HTREEITEM selected = SelectedItem())
+        Send(TVM_ENSUREVISIBLE, 0, selected);
+}
+
+void CNavigationArea::CollapseAll()
+{
+    // The tree moves the selection out of a closing branch, which is no wish to see another page.
+    const bool wasSilent = std::exchange(m_selectionIsSilent, true);
+    ExpandBelow(nullptr, TVE_COLLAPSE);
+    m_selectionIsSilent = wasSilent;
+}
+
+void CNavigationArea::ShowImages(bool show)
+{
+    if (std::exchange(m_showImages, show) == show)
+        return;
+    Send(TVM_SETIMAGELIST, TVSIL_NORMAL, show ? m_stateImages.get() : nullptr);
+    if (show)
+        UpdateItemState(FirstItem(), true);
+}
+
+void CNavigationArea::RefreshStates()
+{
+    if (m_showImages)
+        UpdateItemState(FirstItem(), false);
+}
+
+StatusLevel CNavigationArea::ShownLevel(HTREEITEM item) const
+{
+    TVITEMW record{};
+    record.mask = TVIF_IMAGE;
+    record.hItem = item;
+    Send(TVM_GETITEMW, 0, &record);
+    return static_cast<StatusLevel>(record.iImage);
+}
+
+bool CNavigationArea::UpdateItemState(HTREEITEM item, bool force)
+{
+    const CNavigationEntry* entry = GetEntry(item);
+    const IApplicationView* view = entry ? m_controller.FindView(entry->view) : nullptr;
+    if (!view)
+        return false;
+
+    bool childChanged = false;
+    StatusLevel highest = view->GetStatus();
+    for (const HTREEITEM child : Children(item)) {
+        childChanged |= UpdateItemState(child, force);
+        highest = std::max(highest, ShownLevel(child));
+    }
+    const StatusLevel level = childChanged ? highest : view->GetStatus();
+    if (level == ShownLevel(item))
+        return force;
+
+    TVITEMW record{};
+    record.mask = TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+    record.hItem = item;
+    record.iImage = record.iSelectedImage = static_cast<int>(level);
+    Send(TVM_SETITEMW, 0, &record);
+    return true;
+}
+
+void CNavigationArea::OnSelectionChanged(HTREEITEM item)
+{
+    if (const CNavigationEntry* entry = GetEntry(item); entry && !m_selectionIsSilent)
+        m_controller.ActivateView(entry->view);
+}
+
+void CNavigationArea::SelectItemUnderPointer() const
+{
+    const DWORD position = ::GetMessagePos();
+    TVHITTESTINFO hit{{GET_X_LPARAM(position), GET_Y_LPARAM(position)}, 0, nullptr};
+    ::ScreenToClient(m_hwnd, &hit.pt);
+    if (Send(TVM_HITTEST, 0, &hit) && (hit.flags & TVHT_ONITEM))
+        SelectItem(hit.hItem);
+}
+
+win::Result CNavigationArea::OnMessage(const win::Message& message)
+{
+    switch (message.id) {
+    case WM_HELP: m_controller.ShowHelp(ViewId{}, message.Record<HELPINFO>().dwContextId); return TRUE;
+    case WM_DESTROY: m_entries.clear(); break;
+    case win::Reflected(WM_NOTIFY):
+        if (message.Record<NMHDR>().code == TVN_SELCHANGEDW)
+            OnSelectionChanged(message.Record<NMTREEVIEWW>().itemNew.hItem);
+        else if (message.Record<NMHDR>().code == NM_RCLICK)
+            SelectItemUnderPointer();
+        return 0;
+    }
+    return CWindowBase::OnMessage(message);
+}

@@ -1,0 +1,57 @@
+// The navigation tree's window.
+#pragma once
+
+#include "gui/framework/StatusLevel.h"
+#include "gui/framework/areas/INavigationArea.h"
+#include "platform/window/CWindowBase.h"
+#include "platform/window/Gdi.h"
+
+#include <vector>
+
+class IUIController;
+
+class CNavigationArea : public win::CWindowBase, public INavigationArea {
+public:
+    explicit CNavigationArea(IUIController& controller) : m_controller(controller) {}
+
+    void Create(HWND parent);
+
+    HTREEITEM FirstItem() const { return Relative(nullptr, TVGN_ROOT); }
+    HTREEITEM SelectedItem() const { return Relative(nullptr, TVGN_CARET); }
+    void SelectItem(HTREEITEM item) const { Send(TVM_SELECTITEM, TVGN_CARET, item); }
+
+    CNavigationEntry* AddEntry(ViewId view, const std::wstring& label, HTREEITEM parent,
+                               HTREEITEM insertAfter) override;
+    bool RemoveEntry(HTREEITEM item) override;
+    void RemoveChildren(HTREEITEM item) override;
+    void RemoveAll() override;
+    HTREEITEM FindItem(ViewId view) const override;
+    CNavigationEntry* FindEntryByTag(const std::wstring& tag) override;
+    CNavigationEntry* GetEntry(HTREEITEM item) override;
+    bool SelectView(ViewId view) override;
+    void ShowSelection(ViewId view) override;
+    void ExpandAll() override;
+    void CollapseAll() override;
+    void Expand(HTREEITEM item) override { Send(TVM_EXPAND, TVE_EXPAND, item); }
+    void ShowImages(bool show) override;
+    void RefreshStates() override;
+
+protected:
+    win::Result OnMessage(const win::Message& message) override;
+
+private:
+    HTREEITEM Relative(HTREEITEM item, UINT relation) const;
+    /// The top-level items for a null parent.
+    std::vector<HTREEITEM> Children(HTREEITEM parent) const;
+    void ExpandBelow(HTREEITEM parent, UINT action) const;
+    StatusLevel ShownLevel(HTREEITEM item) const;
+    bool UpdateItemState(HTREEITEM item, bool force);
+    void OnSelectionChanged(HTREEITEM item);
+    void SelectItemUnderPointer() const;
+
+    IUIController& m_controller;
+    std::map<HTREEITEM, CNavigationEntry> m_entries;
+    win::ImageList m_stateImages;
+    bool m_showImages = false;
+    bool m_selectionIsSilent = false;
+};

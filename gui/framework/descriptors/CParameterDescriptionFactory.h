@@ -1,0 +1,21 @@
+// Keeps one descriptor for each parameter that has been asked for, and refreshes it on every request.
+#pragma once
+
+#include "gui/framework/descriptors/CParameterDescriptor.h"
+#include "gui/framework/descriptors/IDirectParameterAccess.h"
+
+#include <map>
+#include <memory>
+
+class CParameterDescriptionFactory : public IDirectParameterAccess {
+public:
+    explicit CParameterDescriptionFactory(com::Ptr<IDTMParameterAccess> access) : m_access(std::move(access)) {}
+
+    IParameterDescription* Get(MemoryId memory, ParameterId id) override;
+
+private:
+    std::unique_ptr<CParameterDescriptor> Create(MemoryId memory, ParameterId id) const;
+
+    com::Ptr<IDTMParameterAccess> m_access;
+    std::map<ParameterId, std::unique_ptr<CParameterDescriptor>> m_cache;
+};
