@@ -61,6 +61,23 @@ void ServeFromSandbox(const wchar_t* file, REFCLSID classId)
     com::Check(::CoRegisterClassObject(classId, factory.Get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie));
 }
 
+/// The control keeps its temporary files below the user's home folder, which it looks up in the registry.
+void MoveHomeIntoSandbox()
+{
+    const std::wstring user = L"Software\\Tarno610Tests\\" + std::to_wstring(::GetCurrentProcessId());
+    const std::wstring home = test::TempFolder();
+    HKEY key = nullptr;
+    ::RegCreateKeyExW(HKEY_CURRENT_USER, user.c_str(), 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS, nullptr, &key,
+                      nullptr);
+    HKEY environment = nullptr;
+    ::RegCreateKeyExW(key, L"Volatile Environment", 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS, nullptr,
+                      &environment, nullptr);
+    ::RegSetKeyValueW(environment, nullptr, L"HOMEPATH", REG_SZ, home.c_str(), (home.size() + 1) * sizeof(wchar_t));
+    ::RegCloseKey(environment);
+    ::RegOverridePredefKey(HKEY_CURRENT_USER, key);
+    ::RegCloseKey(key);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -75,6 +92,7 @@ int main(int argc, char** argv)
     if (argc > 1 && std::string_view(argv[1]) == "--product") {
         ServeFromSandbox(L"Trn610DTM.dll", CLSID_DTMCore);
         ServeFromSandbox(L"Trn610GUI.dll", CLSID_DiagnosticView);
+        MoveHomeIntoSandbox();
     }
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,34 @@
+// A drop-down list of an enumeration's choices, which knows whether the user has picked another one.
+#pragma once
+
+#include "gui/pages/common/CDevicePage.h"
+
+class CChoiceField {
+public:
+    using Choice = CGlobalSupport::Choice;
+
+    /// Binds a CHOICE item, which starts empty.
+    void Create(CPage& page, int id, const wchar_t* tipKey);
+    /// The same, filled with all choices of the parameter.
+    void Create(CPage& page, int id, const wchar_t* tipKey, ParameterId parameter);
+
+    /// Replaces the choices; none is selected.
+    void Fill(std::vector<Choice> choices);
+    const std::vector<Choice>& Choices() const { return m_choices; }
+    void Enable(bool enable) const { m_list.Enable(enable); }
+
+    /// Shows what the device holds; the field is then untouched. A code that is none of the choices selects nothing.
+    void Show(std::uint32_t code);
+    /// Picks a choice on the user's behalf.
+    void Select(std::uint32_t code) const;
+    std::optional<std::uint32_t> Value() const;
+    bool IsTouched() const { return Value().has_value() && Value() != m_shown; }
+
+    /// For a step: puts the choice if the field is touched. Otherwise the model keeps the code that was read.
+    void PutInto(CDevicePage& page, ParameterId id) const;
+
+private:
+    win::CWindow m_list;
+    std::vector<Choice> m_choices;
+    std::optional<std::uint32_t> m_shown;
+};

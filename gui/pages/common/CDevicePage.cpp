@@ -1,0 +1,270 @@
+#include "gui/pages/common/CDevicePage.h"
+
+#include "common/CConversions.h"
+#include "common/ControlMessages.h"
+#include "common/ItemName.h"
+#include "common/xml/Document.h"
+#include "gui/framework/TextUtilities.h"
+#include "gui/framework/descriptors/IParameterDescription.h"
+#include "platform/widgets/CLed.h"
+#include "platform/window/Guard.h"
+
+#include <charconv>
+
+namespace {
+
+constexpr UINT kTickMilliseconds = 500;
+
+struct StepRefused {
+    std::wstring reason;
+};
+
+struct RequestNotTaken {};
+
+/// The shortest text that reads back as the same number.
+std::wstring ExactText(double value)
+{
+    char text[400];
+    return {text, std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed).ptr};
+}
+
+} // namespace
+
+CDevicePage::CDevicePage(CGlobalSupport& support, int dialogId, const wchar_t* titleKey)
+    : CPage(support, dialogId, titleKey), m_machine(Guarded(&CDevicePage::Idle))
+{
+    MapTimer(kTickTimer, [this] { Tick(); });
+}
+
+void CDevicePage::OnWindowCreated()
+{
+    CPage::OnWindowCreated();
+    if (Item(IDC_ILED_ALARM).Exists())
+        m_alarmLed = &CGlobalSupport::CreateLedRound(*this, IDC_ILED_ALARM, L"IDC_ILED_ALARM");
+}
+
+void CDevicePage::OnActivate()
+{
+    CPage::OnActivate();
+    m_failure = Failure::None;
+    Reopen();
+    StartTimer(kTickTimer, kTickMilliseconds);
+}
+
+void CDevicePage::OnDeactivate()
+{
+    if (IsActive())
+        win::Guard(Handle(), [this] { OnLeave(); });
+    m_machine.Halt();
+    CPage::OnDeactivate();
+}
+
+void CDevicePage::Reopen()
+{
+    m_statusCountdown = 1;
+    m_machine.Restart(TalksToDevice() ? Guarded(&CDevicePage::Open) : nullptr);
+}
+
+void CDevicePage::Tick()
+{
+    // A step that shows a dialog lets the timer through.
+    if (!IsActive() || std::exchange(m_ticking, true))
+        return;
+    win::Guard(Handle(), [this] {
+        OnTick();
+        if (m_failure == Failure::ToReport)
+            OfferRetry();
+        else if (m_failure == Failure::None)
+            m_machine.Tick();
+    });
+    m_ticking = false;
+}
+
+void CDevicePage::Idle()
+{
+    if (!TalksToDevice())
+        return;
+    if (--m_statusCountdown > 0)
+        return Poll();
+    m_statusCountdown = StatusInterval();
+    ReadStatus();
+}
+
+void CDevicePage::ReadStatus()
+{
+    Send(ReadStatusParameters(), &CDevicePage::ShowStatus);
+}
+
+void CDevicePage::ShowStatus()
+{
+    Support().RefreshCommandSource();
+    Support().RefreshAlarmStatus();
+    Item(IDC_ALARM_DESCRIPTION).SetText(Support().AlarmStatusText());
+    Item(IDC_COMMAND_SOURCE).SetText(Support().CommandSourceText());
+    if (m_alarmLed)
+        m_alarmLed->SetColour(Support().AlarmStatusColour());
+    OnStatusRead();
+}
+
+CStepMachine::Step CDevicePage::Guarded(Step step)
+{
+    return [this, step = std::move(step)] { RunStep(step); };
+}
+
+void CDevicePage::RunStep(const Step& step)
+{
+    m_valuesBeforePuts.clear();
+    try {
+        step(*this);
+    } catch (const StepRefused& refused) {
+        TakeBackPuts();
+        OnRefused();
+        ShowError(refused.reason);
+    } catch (const RequestNotTaken&) {
+        TakeBackPuts();
+        FailCommunication();
+    } catch (...) {
+        // Whatever it was, the page must neither carry on nor keep the user waiting.
+        TakeBackPuts();
+        FailCommunication();
+        throw;
+    }
+}
+
+void CDevicePage::Send(const DeviceRequest& request, Step onAnswer)
+{
+    if (!TalksToDevice())
+        return;
+    Post(request);
+    m_machine.Await(request.awaited, Guarded(std::move(onAnswer)));
+}
+
+void CDevicePage::Post(const DeviceRequest& request)
+{
+    if (TalksToDevice() && !(IsActive() && TryPost(request)))
+        throw RequestNotTaken();
+}
+
+bool CDevicePage::TryPost(const DeviceRequest& request) const
+{
+    return Support().RequestTransfer(request.type, request.argument);
+}
+
+void CDevicePage::Next(Step step)
+{
+    m_machine.Next(Guarded(std::move(step)));
+}
+
+CDevicePage::Step CDevicePage::Then(Step step)
+{
+    return [this, step = std::move(step)] { Next(step); };
+}
+
+void CDevicePage::Request(Step step)
+{
+    m_machine.Request(Guarded(std::move(step)));
+}
+
+void CDevicePage::MapRequest(int id, Step step)
+{
+    MapClick(id, [this, step = std::move(step)] {
+        EnableButtons(false);
+        Request(step);
+    });
+}
+
+void CDevicePage::EnableButtons(bool enable)
+{
+    EnableItems({IDC_APPLY, IDC_RETRIEVE}, enable);
+}
+
+void CDevicePage::Put(ParameterId id, const std::wstring& value)
+{
+    const IParameterDescription& before = Support().GetDescription(id);
+    const std::wstring label = before.GetLabel();
+    m_valuesBeforePuts.push_back({id, before.GetValue()});
+    if (const auto reason = Support().SetEngineeringValue(id, value))
+        Refuse(Text(L"VALUE_REFUSED") + L"\n\n" + label + L": " + *reason);
+}
+
+void CDevicePage::Put(ParameterId id, double value)
+{
+    Put(id, ExactText(value));
+}
+
+void CDevicePage::Refuse(std::wstring reason)
+{
+    throw StepRefused{std::move(reason)};
+}
+
+// Left in the model, these values would go out with the next command that happens to carry them.
+void CDevicePage::TakeBackPuts()
+{
+    for (; !m_valuesBeforePuts.empty(); m_valuesBeforePuts.pop_back()) {
+        const auto& [id, value] = m_valuesBeforePuts.back();
+        static_cast<void>(Support().SetEngineeringValue(id, value));
+    }
+}
+
+void CDevicePage::OnEditModelChanged(const std::wstring& item)
+{
+    m_machine.OnArrived(CConversions::to_int(item));
+}
+
+void CDevicePage::OnQuestion(bool open)
+{
+    open ? m_machine.Hold() : m_machine.Release();
+}
+
+void CDevicePage::OnDialogResult(NotificationId id, const std::wstring& text)
+{
+    if (id == Notification::CommunicationError)
+        FailCommunication();
+    else if (id == Notification::ResponseCode)
+        OnResponseCode(text);
+    else
+        CPage::OnDialogResult(id, text);
+}
+
+// The answer to a command that the positioner refuses holds no parameters, so the awaited one would never arrive.
+void CDevicePage::OnResponseCode(const std::wstring& information)
+{
+    if (m_machine.IsWaiting() && xml::Document::Parse(information).Root().Attribute(L"responseCode") != L"0")
+        FailCommunication();
+}
+
+void CDevicePage::FailCommunication()
+{
+    if (!IsActive() || !TalksToDevice() || m_failure != Failure::None)
+        return;
+    m_failure = Failure::ToReport;
+    m_machine.Halt();
+    OnCommunicationError();
+}
+
+void CDevicePage::OfferRetry()
+{
+    m_failure = Failure::Reported;
+    static_cast<void>(Support().RequestTransfer(RequestType::Nothing));
+    OpenDialog(ItemName::kCommunicationErrorDialog, Text(L"DTMCOMMERR") + L"\n\n" + Text(L"DTMCOMMRETRY"),
+               Notification::CommunicationDialogAnswered, [this](DialogAnswer answer) { OnRetryAnswer(answer); });
+}
+
+void CDevicePage::OnRetryAnswer(DialogAnswer answer)
+{
+    m_failure = Failure::None;
+    if (answer != DialogAnswer::Yes) {
+        HidePanes(false);
+        OnRetryDeclined();
+    } else if (IsSynchronised()) {
+        OnRetry();
+    } else {
+        Reopen();
+    }
+}
+
+unsigned CDevicePage::QueryState() const
+{
+    const bool busy = m_failure == Failure::ToReport || m_machine.IsBusy();
+    return CPage::QueryState() | (m_machine.IsWaiting() ? PageState::kWaiting : 0) | (busy ? PageState::kBusy : 0);
+}

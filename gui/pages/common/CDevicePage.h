@@ -1,0 +1,136 @@
+// A page that talks to the positioner: its tick, its status header, and what happens when communication fails.
+#pragma once
+
+#include "gui/pages/common/CPage.h"
+#include "gui/pages/common/CStepMachine.h"
+#include "gui/pages/common/DeviceRequest.h"
+#include "gui/pages/common/PageIds.h"
+
+#include <concepts>
+
+/// A page is a set of steps, each a member function that sends a request and names what follows its answer:
+///
+///     void CLimitsPage::Open() { Send(ReadEndOfBatchParameter(), Then(&CLimitsPage::ReadLimits)); }
+///     void CLimitsPage::ReadLimits() { Send(ReadList({Param::Low, Param::High}), &CLimitsPage::ShowLimits); }
+///
+/// One step runs on each 500 ms tick on which no answer is due. When none is named, the page is idle: it reads the
+/// status on the first idle tick and on every tenth after it, and polls on the others.
+class CDevicePage : public CPage {
+public:
+    /// A member function of the page, a lambda, or nothing.
+    class Step {
+    public:
+        Step() = default;
+        template <std::derived_from<CDevicePage> Page>
+        Step(void (Page::*function)())
+            : m_run([function](CDevicePage& page) { (static_cast<Page&>(page).*function)(); })
+        {
+        }
+        template <std::invocable Function>
+        Step(Function function) : m_run([function](CDevicePage&) { function(); })
+        {
+        }
+        void operator()(CDevicePage& page) const
+        {
+            if (m_run)
+                m_run(page);
+        }
+
+    private:
+        std::function<void(CDevicePage&)> m_run;
+    };
+
+    CDevicePage(CGlobalSupport& support, int dialogId, const wchar_t* titleKey);
+
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnDialogResult(NotificationId id, const std::wstring& text) override;
+    void OnEditModelChanged(const std::wstring& item) override;
+
+    // For steps
+
+    /// Sends the request and runs `onAnswer` as soon as its awaited parameter arrives.
+    void Send(const DeviceRequest& request, Step onAnswer = {});
+    /// Sends a request whose answer nobody waits for, ahead of a Send in the same step.
+    void Post(const DeviceRequest& request);
+    /// Names the step for the next tick.
+    void Next(Step step);
+    /// The `onAnswer` that does nothing but name the next step.
+    Step Then(Step step);
+
+    /// Puts a value into the DTM's model, for a write to send. A value that the DTM refuses ends the step as Refuse
+    /// does.
+    void Put(ParameterId id, const std::wstring& value);
+    void Put(ParameterId id, double value);
+    /// Ends the step: takes back what it has put, tells the user why, and calls OnRefused.
+    [[noreturn]] static void Refuse(std::wstring reason);
+
+    // For the user's actions
+
+    /// Gives up what is under way, even after a communication error, and runs the step on the next tick.
+    void Request(Step step);
+    /// A click on the item disables the buttons and requests the step.
+    void MapRequest(int id, Step step);
+
+protected:
+    /// The first step after activation and after a retry.
+    virtual void Open() = 0;
+    /// The step of those idle ticks that do not read the status.
+    virtual void Poll() {}
+    /// Runs first on every tick, whatever the page is waiting for: for clocks and blinking.
+    virtual void OnTick() {}
+    /// Runs when the status header has been refreshed.
+    virtual void OnStatusRead() {}
+    /// By default Apply and Retrieve. They are disabled for a request and a communication error; the page enables them.
+    virtual void EnableButtons(bool enable);
+    /// The step has been refused and nothing of it was sent after the refusal. By default enables the buttons.
+    virtual void OnRefused() { EnableButtons(true); }
+
+    /// The page has stopped, and will offer a retry on the next tick. By default disables the buttons.
+    virtual void OnCommunicationError() { EnableButtons(false); }
+    /// The user wants to retry. By default, and always before the page has had its first answer, it opens again.
+    virtual void OnRetry() { Reopen(); }
+    /// The page stays stopped, with the navigation back, until a Request or the next visit.
+    virtual void OnRetryDeclined() {}
+    /// The page is being left; no answer will reach it any more. The place to end a special mode, with TryPost.
+    virtual void OnLeave() {}
+
+    /// When false no step opens the page or idles, and Send sends nothing; requests still run.
+    virtual bool TalksToDevice() const { return Support().IsOnlineParameterize(); }
+    virtual int StatusInterval() const { return 10; }
+    /// The step that refreshes the status header.
+    virtual void ReadStatus();
+
+    /// Starts again with Open.
+    void Reopen();
+    /// Acts as if the DTM had reported a communication error.
+    void FailCommunication();
+    /// False when the DTM does not take the request.
+    [[nodiscard]] bool TryPost(const DeviceRequest& request) const;
+    /// True from the answer to Open.
+    bool IsSynchronised() const { return m_machine.IsSynchronised(); }
+
+    void OnWindowCreated() override;
+    unsigned QueryState() const override;
+    void OnQuestion(bool open) override;
+
+private:
+    enum class Failure { None, ToReport, Reported };
+
+    void Tick();
+    void Idle();
+    void ShowStatus();
+    void OfferRetry();
+    void OnRetryAnswer(DialogAnswer answer);
+    void OnResponseCode(const std::wstring& information);
+    CStepMachine::Step Guarded(Step step);
+    void RunStep(const Step& step);
+    void TakeBackPuts();
+
+    CStepMachine m_machine;
+    widgets::CLed* m_alarmLed = nullptr;
+    std::vector<ParameterValue> m_valuesBeforePuts;
+    int m_statusCountdown = 1;
+    Failure m_failure = Failure::None;
+    bool m_ticking = false;
+};

@@ -1,0 +1,98 @@
+#include "gui/pages/common/CFlagRows.h"
+
+#include "platform/widgets/CLed.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+std::wstring TipKeyOf(const Flag& flag)
+{
+    return *flag.tipKey ? flag.tipKey
+                        : std::to_wstring((flag.status - Param::StartUpStatus) * 8 + std::countr_zero(flag.bits));
+}
+
+bool MasksAnyOf(std::uint8_t mask, std::uint8_t bits)
+{
+    return (mask & bits) != bits;
+}
+
+} // namespace
+
+void CFlagRows::Create(CPage& page, std::span<const Flag> flags)
+{
+    m_page = &page;
+    for (const Flag& flag : flags) {
+        widgets::CLed* lamp = nullptr;
+        if (page.Item(flag.id).Exists()) {
+            lamp = &CGlobalSupport::CreateLedRound(page, flag.id, TipKeyOf(flag).c_str());
+            lamp->SetColour(Colour::kDimGrey);
+        }
+        m_rows.push_back({flag, lamp});
+        page.MapClick(IDC_FLAG_INFO(flag.id), [this, flag] { Explain(flag); });
+    }
+    if (page.Item(IDC_LEGEND_LED).Exists()) {
+        CGlobalSupport::CreateLedRound(page, IDC_LEGEND_LED).SetColour(Colour::kGreen);
+        page.Item(IDC_LEGEND_MASK).SetChecked(true);
+        page.Item(IDC_LEGEND_INFO).SetChecked(true);
+    }
+}
+
+bool CFlagRows::IsSet(const Flag& flag) const
+{
+    return (m_page->Support().GetBitEnumValue(flag.status) & flag.bits) != 0;
+}
+
+bool CFlagRows::IsMasked(const Flag& flag) const
+{
+    return MasksAnyOf(m_page->Support().GetBitEnumValue(MaskOf(flag.status)), flag.bits);
+}
+
+void CFlagRows::ShowStatus() const
+{
+    for (const auto& [flag, lamp] : m_rows) {
+        if (lamp)
+            lamp->SetColour(IsSet(flag) ? flag.colour : Colour::kDarkGreen);
+    }
+}
+
+void CFlagRows::ShowMasks() const
+{
+    for (const Row& row : m_rows) {
+        if (const win::CWindow box = m_page->Item(IDC_FLAG_MASK(row.flag.id)); box.Exists()) {
+            box.SetChecked(IsMasked(row.flag));
+            box.Enable();
+        }
+    }
+}
+
+void CFlagRows::PutMasks(CDevicePage& page) const
+{
+    struct MaskByte {
+        ParameterId id;
+        std::uint8_t value;
+    };
+    std::vector<MaskByte> bytes;
+    for (const Row& row : m_rows) {
+        const win::CWindow box = page.Item(IDC_FLAG_MASK(row.flag.id));
+        if (!box.Exists())
+            continue;
+        const ParameterId id = MaskOf(row.flag.status);
+        auto byte = std::ranges::find(bytes, id, &MaskByte::id);
+        if (byte == bytes.end())
+            byte = bytes.insert(byte, {id, page.Support().GetBitEnumValue(id)});
+        if (box.IsChecked() != IsMasked(row.flag))
+            byte->value = box.IsChecked() ? byte->value & ~row.flag.bits : byte->value | row.flag.bits;
+    }
+    for (const auto& [id, value] : bytes)
+        page.Put(id, value);
+}
+
+void CFlagRows::Explain(const Flag& flag) const
+{
+    for (const Row& row : m_rows)
+        m_page->Item(IDC_FLAG_INFO(row.flag.id)).SetChecked(row.flag.id == flag.id);
+    m_page->Support().ShowAlarmText(flag.explanation, m_page->Item(IDC_IMPLICATIONS));
+    m_page->Support().ShowAlarmResolution(flag.explanation, m_page->Item(IDC_RESOLUTION));
+}

@@ -1,0 +1,55 @@
+// A page's flags of the status block: a lamp for each, a box that masks it, and a button that explains it.
+#pragma once
+
+#include "gui/pages/common/CDevicePage.h"
+
+#include <span>
+
+struct Flag {
+    int id;             ///< of its FLAG_ROW; a row may lack any of its three items
+    ParameterId status; ///< the status byte; the mask byte is the one at the same place in the mask block
+    std::uint8_t bits;
+    COLORREF colour; ///< while any of the bits is set
+    AlarmCode explanation = AlarmCode::None;
+    const wchar_t* tipKey = L""; ///< of the lamp; by default the flag's number in the block, whose text describes it
+};
+
+/// The mask byte that belongs to a status byte.
+constexpr ParameterId MaskOf(ParameterId status)
+{
+    return Param::StartUpMask + (status - Param::StartUpStatus);
+}
+
+class CFlagRows {
+public:
+    CFlagRows() = default;
+    CFlagRows(const CFlagRows&) = delete;
+    CFlagRows& operator=(const CFlagRows&) = delete;
+
+    /// Also sets up the page's FLAG_LEGEND, if it has one. The lamps stay grey until ShowStatus.
+    void Create(CPage& page, std::span<const Flag> flags);
+
+    /// From the model, once the status block has arrived.
+    void ShowStatus() const;
+    /// From the model, once the mask block has arrived; enables the boxes. A box is checked when its flag is masked,
+    /// which is when its mask bit is clear.
+    void ShowMasks() const;
+    /// For a step, ahead of WriteMaskBlock: puts the mask bytes in the order of the flags. A box that still shows what
+    /// the model holds leaves its bits alone.
+    void PutMasks(CDevicePage& page) const;
+    /// Selects the flag's button and fills the page's FLAG_EXPLANATION, as a click does.
+    void Explain(const Flag& flag) const;
+
+    bool IsSet(const Flag& flag) const;
+    /// As the model has it, whatever the box shows.
+    bool IsMasked(const Flag& flag) const;
+
+private:
+    struct Row {
+        Flag flag;
+        widgets::CLed* lamp;
+    };
+
+    CPage* m_page = nullptr;
+    std::vector<Row> m_rows;
+};

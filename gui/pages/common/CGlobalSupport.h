@@ -1,0 +1,187 @@
+// What the pages of one control share: their DTM, its parameters and texts, and a little state.
+#pragma once
+
+#include "common/ParameterId.h"
+#include "common/RequestType.h"
+#include "common/ViewId.h"
+#include "gui/pages/common/AlarmCode.h"
+#include "gui/pages/common/CErrorClassTable.h"
+#include "gui/pages/common/Colours.h"
+#include "idl/Interfaces.h"
+#include "platform/window/CWindow.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace widgets {
+class CAnalogDisplay;
+class CArrowLed;
+class CEditBox;
+class CGrid;
+class CImageDisplay;
+class CKnob;
+class CLabel;
+class CLed;
+class CLinearGauge;
+class CPanel;
+class CPlot;
+class CSliderSwitch;
+class CSpinEdit;
+class CThermometer;
+class CToggleSwitch;
+} // namespace widgets
+
+class CEnumParameterDescriptor;
+class CPage;
+class IDirectParameterAccess;
+class IParameterDescription;
+class ITextResource;
+
+/// Each control has its own, so that a page can reach no valve but that of its own DTM.
+class CGlobalSupport {
+public:
+    struct State {
+        bool nonObserver = false;
+        bool onlineParameterize = false;
+        bool onlineNavigation = false; ///< the online part of the tree has been built
+        bool treeBuilt = false;
+        bool calibrationDone = false; ///< a stroke calibration has run since the control was opened
+        std::uint16_t communicationErrors = 0;
+        std::wstring deviceTag;
+    };
+
+    struct Choice {
+        std::uint32_t value;
+        std::wstring caption;
+    };
+
+    CGlobalSupport(IDirectParameterAccess& descriptions, com::Ptr<IDTMParameterAccess> dtm, ITextResource& texts);
+    CGlobalSupport(const CGlobalSupport&) = delete;
+    CGlobalSupport& operator=(const CGlobalSupport&) = delete;
+
+    State state;
+    bool IsOnlineParameterize() const { return state.onlineParameterize; }
+
+    // Start-up and folders
+
+    void TestAppDataWrite();
+    void ExchangeLanguage();
+    std::wstring GetLanguageText() const { return std::to_wstring(m_language); }
+    /// Ends with a backslash.
+    static std::wstring GetInstallFolder();
+    const std::wstring& GetTempFolder() const { return m_tempFolder; }
+
+    // Requests to the DTM, all for the positioner's memory
+
+    /// The key is an ItemName. False when the DTM failed the call.
+    bool SendModeCommand(const std::wstring& key, const std::wstring& value = {},
+                         const std::wstring& priorCommand = {});
+    /// The last "SetCalibration" was "ON".
+    bool IsCalibrationMode() const { return m_calibrationMode; }
+    /// True when the DTM has queued the request.
+    [[nodiscard]] bool RequestTransfer(RequestType type, const std::wstring& argument = {}) const;
+    /// Changes the DTM's model only. Answers the reason when the value is refused.
+    [[nodiscard]] std::optional<std::wstring> SetEngineeringValue(ParameterId id, const std::wstring& value) const;
+
+    // What the DTM's model holds. These throw for a parameter that it does not describe as such.
+
+    const IParameterDescription& GetDescription(ParameterId id) const;
+    /// Locale-free, for any kind of parameter.
+    std::wstring GetNumericText(ParameterId id) const;
+    std::wstring GetStringValue(ParameterId id) const;
+    /// Year, month and day, as in "2026-03-07".
+    std::wstring GetDateValue(ParameterId id) const { return GetNumericText(id); }
+    double GetDoubleValue(ParameterId id) const;
+    std::uint8_t GetUInt8Value(ParameterId id) const;
+    std::uint16_t GetUInt16Value(ParameterId id) const;
+    std::uint32_t GetUInt32Value(ParameterId id) const;
+    std::uint8_t GetEnumValue(ParameterId id) const { return GetUInt8Value(id); }
+    std::uint8_t GetBitEnumValue(ParameterId id) const { return GetUInt8Value(id); }
+    int GetValueType(ParameterId id) const;
+    /// Never throws; says so in its answer instead.
+    std::wstring GetParameterTooltip(ParameterId id) const;
+
+    /// The caption of the present choice.
+    std::wstring GetEnumText(ParameterId id) const;
+    std::wstring GetEnumChoice(ParameterId id, std::uint8_t value) const;
+    int GetChoiceIndex(ParameterId id) const;
+    std::vector<Choice> GetChoices(ParameterId id) const;
+    /// Nothing when no choice has that caption.
+    std::optional<std::uint32_t> GetChoiceValueByCaption(const std::wstring& caption, ParameterId id) const;
+    /// The actuator sizes (ACT_Size) or valve models (VALVE_Model) of one maker, then "other" and "not configured".
+    std::vector<Choice> GetChoiceGroup(ParameterId id, unsigned group) const;
+
+    // Texts
+
+    /// Empty for the empty key.
+    std::wstring Text(const std::wstring& key) const;
+    void ShowAlarmText(AlarmCode code, win::CWindow window) const;
+    void ShowAlarmResolution(AlarmCode code, win::CWindow window) const;
+
+    /// In the user's notation, without trailing zeros. One to three decimals round half up; all others round down.
+    static std::wstring FormatNumber(double value, int decimals);
+    // In the user's notation; nothing for a text that is no number of that type.
+    static std::optional<double> TextToDouble(const std::wstring& text);
+    static std::optional<std::uint16_t> TextToUInt16(const std::wstring& text);
+    static std::optional<std::int16_t> TextToInt16(const std::wstring& text);
+
+    static std::wstring ReplaceText(std::wstring text, const std::wstring& find, const std::wstring& replacement);
+    /// "12 - Text" without its number.
+    static std::wstring TrimErrorText(const std::wstring& caption);
+    static std::wstring GetTravelUnitText(std::uint8_t unitCode);
+
+    // Widgets. Each takes the place and the identifier of a PLACE item, and ends with the page's window.
+
+    using Key = const wchar_t*;
+    static widgets::CLed& CreateLedRound(CPage& page, int id, Key tipKey = L"");
+    static widgets::CArrowLed& CreateLedArrow(CPage& page, int id, Key tipKey = L"");
+    static widgets::CEditBox& CreateEditBox(CPage& page, int id, Key tipKey = L"");
+    static widgets::CSpinEdit& CreateSpinEdit(CPage& page, int id, Key tipKey = L"");
+    static widgets::CKnob& CreateKnob(CPage& page, int id, Key tipKey = L"");
+    static widgets::CAnalogDisplay& CreateAnalogDisplay(CPage& page, int id, Key tipKey = L"");
+    static widgets::CThermometer& CreateThermometer(CPage& page, int id, Key tipKey = L"");
+    static widgets::CLinearGauge& CreateLinearGauge(CPage& page, int id, Key tipKey = L"");
+    static widgets::CToggleSwitch& CreateSwitchToggle(CPage& page, int id, Key tipKey = L"");
+    static widgets::CSliderSwitch& CreateSwitchSlider(CPage& page, int id, Key tipKey = L"");
+    /// For curves over time and X-Y curves alike.
+    static widgets::CPlot& CreatePlot(CPage& page, int id);
+    static widgets::CGrid& CreateFlexGrid(CPage& page, int id);
+    static widgets::CLabel& CreateLabel(CPage& page, int id, Key captionKey, Key tipKey = L"");
+    static widgets::CLabel& CreateColourLabel(CPage& page, int id, Key captionKey, bool bold, COLORREF textColour);
+    /// Underlined, and clickable while it is active (CLabel::SetLinkActive).
+    static widgets::CLabel& CreateLinkLabel(CPage& page, int id, Key captionKey, Key tipKey, bool active);
+    static widgets::CPanel& CreatePanel(CPage& page, int id, Key captionKey);
+    /// The picture is a file in the installation's Image folder.
+    static widgets::CImageDisplay& CreateImageDisplay(CPage& page, int id, const std::wstring& picture);
+
+    // The positioner's condition, as of the last refresh
+
+    void RefreshAlarmStatus();
+    void RefreshCommandSource();
+    const std::wstring& AlarmStatusText() const { return m_alarmStatusText; }
+    COLORREF AlarmStatusColour() const { return m_alarmStatusColour; }
+    const std::wstring& CommandSourceText() const { return m_commandSourceText; }
+    /// The positioner follows the digital command only.
+    bool IsDigitalCommand() const;
+    std::uint8_t GetErrorClass(std::uint8_t error) const { return m_errorClasses.Find(error); }
+
+private:
+    const CEnumParameterDescriptor& GetEnumDescription(ParameterId id) const;
+
+    IDirectParameterAccess& m_descriptions;
+    com::Ptr<IDTMParameterAccess> m_dtm;
+    ITextResource& m_texts;
+    CErrorClassTable m_errorClasses;
+    std::wstring m_tempFolder;
+    std::uint16_t m_language = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+    bool m_writeProtected = false;
+    bool m_calibrationMode = false;
+    std::wstring m_alarmStatusText;
+    COLORREF m_alarmStatusColour = Colour::kGreen;
+    std::wstring m_commandSourceText;
+};
+
+/// The bit of ControlEnable that makes the positioner follow the digital command only.
+inline constexpr std::uint8_t kDigitalCommandBit = 0x01;

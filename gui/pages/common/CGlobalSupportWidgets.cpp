@@ -1,0 +1,130 @@
+// The operations of CGlobalSupport that create widgets.
+
+#include "gui/pages/common/CGlobalSupport.h"
+
+#include "gui/pages/common/CPage.h"
+#include "platform/widgets/CAnalogDisplay.h"
+#include "platform/widgets/CArrowLed.h"
+#include "platform/widgets/CEditBox.h"
+#include "platform/widgets/CImageDisplay.h"
+#include "platform/widgets/CKnob.h"
+#include "platform/widgets/CLabel.h"
+#include "platform/widgets/CLed.h"
+#include "platform/widgets/CLinearGauge.h"
+#include "platform/widgets/CPanel.h"
+#include "platform/widgets/CSliderSwitch.h"
+#include "platform/widgets/CSpinEdit.h"
+#include "platform/widgets/CThermometer.h"
+#include "platform/widgets/CToggleSwitch.h"
+#include "platform/widgets/grid/CGrid.h"
+#include "platform/widgets/plot/CPlot.h"
+
+using namespace widgets;
+
+namespace {
+
+template <class Widget>
+Widget& Create(CPage& page, int id, const wchar_t* tipKey = L"")
+{
+    Widget& widget = Place<Widget>(page.Handle(), id);
+    page.SetItemTip(id, tipKey);
+    return widget;
+}
+
+} // namespace
+
+CLed& CGlobalSupport::CreateLedRound(CPage& page, int id, Key tipKey)
+{
+    return Create<CLed>(page, id, tipKey);
+}
+
+CArrowLed& CGlobalSupport::CreateLedArrow(CPage& page, int id, Key tipKey)
+{
+    return Create<CArrowLed>(page, id, tipKey);
+}
+
+CEditBox& CGlobalSupport::CreateEditBox(CPage& page, int id, Key tipKey)
+{
+    return Create<CEditBox>(page, id, tipKey);
+}
+
+CSpinEdit& CGlobalSupport::CreateSpinEdit(CPage& page, int id, Key tipKey)
+{
+    return Create<CSpinEdit>(page, id, tipKey);
+}
+
+CKnob& CGlobalSupport::CreateKnob(CPage& page, int id, Key tipKey)
+{
+    return Create<CKnob>(page, id, tipKey);
+}
+
+CAnalogDisplay& CGlobalSupport::CreateAnalogDisplay(CPage& page, int id, Key tipKey)
+{
+    return Create<CAnalogDisplay>(page, id, tipKey);
+}
+
+CThermometer& CGlobalSupport::CreateThermometer(CPage& page, int id, Key tipKey)
+{
+    return Create<CThermometer>(page, id, tipKey);
+}
+
+CLinearGauge& CGlobalSupport::CreateLinearGauge(CPage& page, int id, Key tipKey)
+{
+    return Create<CLinearGauge>(page, id, tipKey);
+}
+
+CToggleSwitch& CGlobalSupport::CreateSwitchToggle(CPage& page, int id, Key tipKey)
+{
+    return Create<CToggleSwitch>(page, id, tipKey);
+}
+
+CSliderSwitch& CGlobalSupport::CreateSwitchSlider(CPage& page, int id, Key tipKey)
+{
+    return Create<CSliderSwitch>(page, id, tipKey);
+}
+
+CPlot& CGlobalSupport::CreatePlot(CPage& page, int id)
+{
+    return Create<CPlot>(page, id);
+}
+
+CGrid& CGlobalSupport::CreateFlexGrid(CPage& page, int id)
+{
+    return Create<CGrid>(page, id);
+}
+
+CLabel& CGlobalSupport::CreateLabel(CPage& page, int id, Key captionKey, Key tipKey)
+{
+    CLabel& label = Create<CLabel>(page, id, tipKey);
+    label.SetText(page.Text(captionKey));
+    return label;
+}
+
+CLabel& CGlobalSupport::CreateColourLabel(CPage& page, int id, Key captionKey, bool bold, COLORREF textColour)
+{
+    CLabel& label = CreateLabel(page, id, captionKey);
+    label.SetTextStyle({.bold = bold});
+    label.SetTextColour(textColour);
+    return label;
+}
+
+CLabel& CGlobalSupport::CreateLinkLabel(CPage& page, int id, Key captionKey, Key tipKey, bool active)
+{
+    CLabel& label = CreateLabel(page, id, captionKey, tipKey);
+    label.SetLinkActive(active);
+    return label;
+}
+
+CPanel& CGlobalSupport::CreatePanel(CPage& page, int id, Key captionKey)
+{
+    CPanel& panel = Create<CPanel>(page, id);
+    panel.SetText(page.Text(captionKey));
+    return panel;
+}
+
+CImageDisplay& CGlobalSupport::CreateImageDisplay(CPage& page, int id, const std::wstring& picture)
+{
+    CImageDisplay& display = Create<CImageDisplay>(page, id);
+    display.Load(GetInstallFolder() + L"Image\\" + picture);
+    return display;
+}

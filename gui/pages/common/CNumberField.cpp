@@ -1,0 +1,84 @@
+#include "gui/pages/common/CNumberField.h"
+
+#include "platform/widgets/CSpinEdit.h"
+
+#include <algorithm>
+
+void CNumberField::Create(CPage& page, int entryId, int spinId, const NumberFormat& format)
+{
+    m_page = &page;
+    m_entry = page.Item(entryId);
+    m_format = format;
+    page.MapCommand(entryId, EN_KILLFOCUS, [this] {
+        if (HasTypedText())
+            OnUserChanged(CGlobalSupport::TextToDouble(m_entry.Text()).value_or(0));
+    });
+    if (spinId == kNoSpin)
+        return;
+    m_spin = &CGlobalSupport::CreateSpinEdit(page, spinId);
+    m_spin->Configure({format.minimum, format.maximum, format.step, format.pageStep, format.decimals});
+    m_spin->onChange = [this](double value) { OnUserChanged(value); };
+}
+
+void CNumberField::SetLimits(double minimum, double maximum)
+{
+    m_format.minimum = minimum;
+    m_format.maximum = std::max(minimum, maximum);
+    if (m_spin)
+        m_spin->SetRange(m_format.minimum, m_format.maximum);
+}
+
+void CNumberField::Enable(bool enable) const
+{
+    m_entry.Enable(enable);
+    if (m_spin)
+        m_spin->Enable(enable);
+}
+
+void CNumberField::Display(double value)
+{
+    m_value = value;
+    m_text = CGlobalSupport::FormatNumber(value, m_format.decimals);
+    m_entry.SetText(m_text);
+    if (m_spin)
+        m_spin->SetValue(value);
+}
+
+void CNumberField::Show(double value)
+{
+    Display(value);
+    m_touched = false;
+}
+
+void CNumberField::Set(double value)
+{
+    // What the user sees is what will be written.
+    const std::wstring shown =
+        CGlobalSupport::FormatNumber(std::clamp(value, m_format.minimum, m_format.maximum), m_format.decimals);
+    Display(CGlobalSupport::TextToDouble(shown).value_or(m_format.minimum));
+    m_touched = true;
+}
+
+void CNumberField::OnUserChanged(double value)
+{
+    Set(value);
+    if (onChange)
+        onChange(m_value);
+}
+
+double CNumberField::Take()
+{
+    if (HasTypedText()) {
+        const std::optional<double> typed = CGlobalSupport::TextToDouble(m_entry.Text());
+        if (!typed || *typed < m_format.minimum || *typed > m_format.maximum)
+            CDevicePage::Refuse(m_page->Text(L"ENTRY_REFUSED") + L"\n\n" + m_entry.Text());
+        OnUserChanged(*typed);
+    }
+    return m_value;
+}
+
+void CNumberField::PutInto(CDevicePage& page, ParameterId id)
+{
+    if (IsTouched())
+        page.Put(id, Take());
+}

@@ -1,0 +1,59 @@
+// A number that the user types or spins within limits, and that knows whether the user has touched it.
+#pragma once
+
+#include "gui/pages/common/CDevicePage.h"
+
+struct NumberFormat {
+    double minimum;
+    double maximum;
+    int decimals = 0;
+    double step = 1;
+    double pageStep = 10;
+};
+
+class CNumberField {
+public:
+    static constexpr int kNoSpin = 0;
+
+    CNumberField() = default;
+    CNumberField(const CNumberField&) = delete;
+    CNumberField& operator=(const CNumberField&) = delete;
+
+    /// The user has changed the number, by spinning or by leaving the entry; it is then within the limits.
+    std::function<void(double value)> onChange;
+
+    /// Binds a NUMBER_ENTRY and, unless it is kNoSpin, the PLACE of its arrows.
+    void Create(CPage& page, int entryId, int spinId, const NumberFormat& format);
+
+    const NumberFormat& Format() const { return m_format; }
+    void SetLimits(double minimum, double maximum);
+    void Enable(bool enable) const;
+
+    /// Shows what the device holds, even beyond the limits; the field is then untouched.
+    void Show(double value);
+    /// Changes the number on the user's behalf, within the limits and without calling onChange.
+    void Set(double value);
+    /// As it was shown while untouched, not rounded; otherwise as the entry shows it.
+    double Value() const { return m_value; }
+    bool IsTouched() const { return m_touched || HasTypedText(); }
+
+    /// For a step: the value, with a text that the user has typed but not yet left. Refuses the step when that text is
+    /// no number within the limits, as the user would not see what became of it.
+    double Take();
+    /// For a step: puts Take() if the field is touched. Otherwise the model keeps what was read, and a write sends
+    /// that.
+    void PutInto(CDevicePage& page, ParameterId id);
+
+private:
+    bool HasTypedText() const { return m_entry.Text() != m_text; }
+    void Display(double value);
+    void OnUserChanged(double value);
+
+    CPage* m_page = nullptr;
+    win::CWindow m_entry;
+    widgets::CSpinEdit* m_spin = nullptr;
+    NumberFormat m_format{};
+    double m_value = 0;
+    std::wstring m_text;
+    bool m_touched = false;
+};

@@ -1,0 +1,190 @@
+#include "gui/pages/common/CPage.h"
+
+#include "common/ControlMessages.h"
+#include "common/ItemName.h"
+#include "gui/framework/IUIController.h"
+#include "gui/framework/TextUtilities.h"
+#include "gui/framework/areas/INavigationArea.h"
+#include "gui/framework/areas/IStatusArea.h"
+
+#include <algorithm>
+
+namespace {
+
+std::function<void(DialogAnswer)> WhateverTheAnswer(CPage::Callback callback)
+{
+    return [callback = std::move(callback)](DialogAnswer) {
+        if (callback)
+            callback();
+    };
+}
+
+} // namespace
+
+CPage::CPage(CGlobalSupport& support, int dialogId, const wchar_t* titleKey)
+    : CApplicationViewBase(dialogId), m_support(support), m_titleKey(titleKey)
+{
+}
+
+void CPage::OnWindowCreated()
+{
+    CApplicationViewBase::OnWindowCreated();
+    for (HWND item = ::GetWindow(Handle(), GW_CHILD); item; item = ::GetWindow(item, GW_HWNDNEXT))
+        TranslateItem(win::CWindow(item));
+}
+
+void CPage::TranslateItem(win::CWindow item)
+{
+    const std::wstring keys = item.Text();
+    if (keys.starts_with(L'=')) {
+        item.SetText(keys.substr(1));
+    } else if (!keys.empty()) {
+        const auto bar = keys.find(L'|');
+        item.SetText(Text(keys.substr(0, bar)));
+        if (bar != keys.npos)
+            SetTooltip(item.Handle(), Text(keys.substr(bar + 1)));
+    }
+}
+
+win::Result CPage::OnMessage(const win::Message& message)
+{
+    if (message.id == ControlMessage::QueryPageState())
+        return QueryState();
+    return CApplicationViewBase::OnMessage(message);
+}
+
+unsigned CPage::QueryState() const
+{
+    return PageState::kPage | (m_openQuestions.empty() ? 0 : PageState::kAsking);
+}
+
+void CPage::OnActivate()
+{
+    CApplicationViewBase::OnActivate();
+    GetController()->GetStatusArea()->SetStatusText(Text(m_titleKey));
+}
+
+void CPage::OnDeactivate()
+{
+    StopTimer(kTickTimer);
+    m_openQuestions.clear();
+    HidePanes(false);
+    const ViewId view = GetController()->GetCurrentViewId();
+    CApplicationViewBase::OnDeactivate();
+    if (IsFreedWhenLeft())
+        m_support.SendModeCommand(ItemName::kFreeWindow, std::to_wstring(static_cast<int>(view)));
+}
+
+void CPage::SetItemTextAndTip(int id, const std::wstring& captionKey, const std::wstring& tipKey)
+{
+    SetItemTip(id, tipKey);
+    SetStaticText(id, captionKey);
+}
+
+void CPage::SetItemTip(int id, const std::wstring& tipKey)
+{
+    if (!tipKey.empty())
+        SetTooltip(Item(id).Handle(), Text(tipKey));
+}
+
+void CPage::ShowNumber(int id, double value, int decimals) const
+{
+    Item(id).SetText(CGlobalSupport::FormatNumber(value, decimals));
+}
+
+void CPage::EnableItems(std::initializer_list<int> ids, bool enable) const
+{
+    for (const int id : ids)
+        Item(id).Enable(enable);
+}
+
+void CPage::SetProgressRange(int id, int low, int high) const
+{
+    Item(id).Send(PBM_SETRANGE32, low, high);
+}
+
+void CPage::SetProgressPos(int id, int position) const
+{
+    Item(id).Send(PBM_SETPOS, position);
+}
+
+void CPage::OpenDialog(const wchar_t* itemName, const std::wstring& text, NotificationId answeredBy,
+                       std::function<void(DialogAnswer)> onAnswer)
+{
+    m_openQuestions.push_back({answeredBy, std::move(onAnswer)});
+    if (!m_support.SendModeCommand(itemName, text))
+        CPage::OnDialogResult(answeredBy, {});
+}
+
+void CPage::OnDialogResult(NotificationId id, const std::wstring& text)
+{
+    // The DTM tells every control of every answer.
+    const auto question = std::ranges::find(m_openQuestions, id, &OpenQuestion::answeredBy);
+    if (question == m_openQuestions.end())
+        return;
+    const auto onAnswer = std::move(question->onAnswer);
+    m_openQuestions.erase(question);
+    onAnswer(static_cast<DialogAnswer>(TextToULong(text)));
+}
+
+void CPage::Ask(const std::wstring& question, Callback onYes, Callback onNo)
+{
+    OnQuestion(true);
+    m_support.SendModeCommand(ItemName::kSetTitle, m_support.state.deviceTag);
+    OpenDialog(ItemName::kUserDialog, question, Notification::DialogAnswered,
+               [this, onYes = std::move(onYes), onNo = std::move(onNo)](DialogAnswer answer) {
+                   OnQuestion(false);
+                   if (const Callback& callback = answer == DialogAnswer::Yes ? onYes : onNo)
+                       callback();
+               });
+}
+
+void CPage::Confirm(const std::wstring& message, Callback onClosed)
+{
+    OpenDialog(ItemName::kConfirmDialog, message, Notification::DialogAnswered, WhateverTheAnswer(std::move(onClosed)));
+}
+
+void CPage::ShowError(const std::wstring& message, Callback onClosed)
+{
+    OpenDialog(ItemName::kErrorDialog, message, Notification::ErrorDialogAnswered,
+               WhateverTheAnswer(std::move(onClosed)));
+}
+
+void CPage::Inform(const std::wstring& message) const
+{
+    m_support.SendModeCommand(ItemName::kInformationDialog, message);
+}
+
+bool CPage::MayOpenDialogs() const
+{
+    if (GetController()->IsPrivateDialogEnabled())
+        return true;
+    Inform(Text(L"PRIVATE_DIALOGS_DISABLED"));
+    return false;
+}
+
+std::optional<std::wstring> CPage::AskFileToOpen(const win::FileDialogOptions& options) const
+{
+    return MayOpenDialogs() ? win::AskFileToOpen(Handle(), options) : std::nullopt;
+}
+
+std::optional<std::wstring> CPage::AskFileToSave(win::FileDialogOptions options) const
+{
+    std::erase_if(options.fileName, [](wchar_t c) {
+        return c < L' ' || std::wstring_view(L"\\/:*?\"<>|").find(c) != std::wstring::npos;
+    });
+    return MayOpenDialogs() ? win::AskFileToSave(Handle(), options) : std::nullopt;
+}
+
+bool CPage::ShowView(ViewId view) const
+{
+    return GetController()->GetNavigationArea()->SelectView(view);
+}
+
+void CPage::HidePanes(bool hide)
+{
+    if (std::exchange(m_panesHidden, hide) == hide)
+        return;
+    GetController()->HideToolbar(hide);
+    GetController()->HideNavigationPane(hide);
+}

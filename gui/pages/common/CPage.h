@@ -1,0 +1,86 @@
+// The base of every page: its texts, its timer, and its dealings with the user through the frame.
+#pragma once
+
+#include "gui/framework/CApplicationViewBase.h"
+#include "gui/pages/common/CGlobalSupport.h"
+#include "platform/window/FileDialog.h"
+
+#include <deque>
+#include <functional>
+#include <initializer_list>
+
+class CPage : public CApplicationViewBase {
+public:
+    using Callback = std::function<void()>;
+
+    /// The dialog is the page's template (see Page.rc2). The title is shown in the status bar while the page is active.
+    CPage(CGlobalSupport& support, int dialogId, const wchar_t* titleKey = L"");
+
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnDialogResult(NotificationId id, const std::wstring& text) override;
+
+    CGlobalSupport& Support() const { return m_support; }
+    std::wstring Text(const std::wstring& key) const { return m_support.Text(key); }
+
+    // Items
+
+    void SetItemTextAndTip(int id, const std::wstring& captionKey, const std::wstring& tipKey);
+    void SetItemTip(int id, const std::wstring& tipKey);
+    /// Shows the text of the key.
+    void SetStaticText(int id, const std::wstring& key) const { Item(id).SetText(Text(key)); }
+    void ShowNumber(int id, double value, int decimals) const;
+    void EnableItems(std::initializer_list<int> ids, bool enable) const;
+    void SetProgressRange(int id, int low, int high) const;
+    void SetProgressPos(int id, int position) const;
+
+    // The user. Texts are shown as they are; the frame's answer comes later, and only to the page that asked.
+
+    void Ask(const std::wstring& question, Callback onYes, Callback onNo = {});
+    void Confirm(const std::wstring& message, Callback onClosed = {});
+    void ShowError(const std::wstring& message, Callback onClosed = {});
+    void Inform(const std::wstring& message) const;
+
+    /// Whether the frame lets the control open dialogs of its own or print; tells the user when it does not.
+    bool MayOpenDialogs() const;
+    /// Nothing when the user cancels or the frame allows no dialogs.
+    std::optional<std::wstring> AskFileToOpen(const win::FileDialogOptions& options) const;
+    /// The proposed name loses the characters that a file name cannot hold.
+    std::optional<std::wstring> AskFileToSave(win::FileDialogOptions options) const;
+
+    /// Goes to another page, as a click in the navigation tree would; false when the tree does not hold it.
+    bool ShowView(ViewId view) const;
+    /// Keeps the user on this page by hiding the tree and the toolbar; they return at the latest when it is left.
+    void HidePanes(bool hide);
+
+protected:
+    /// The timer that deactivation stops.
+    static constexpr UINT_PTR kTickTimer = 1;
+
+    void OnWindowCreated() override;
+    win::Result OnMessage(const win::Message& message) override;
+
+    /// A page that is freed when the user leaves it starts afresh on the next visit.
+    virtual bool IsFreedWhenLeft() const { return true; }
+    /// The PageState flags, for a container that runs unattended.
+    virtual unsigned QueryState() const;
+    /// Called before a question of Ask is shown, and again before its answer is acted on.
+    virtual void OnQuestion(bool /*open*/) {}
+
+    /// Shows one of the DTM's dialogs and waits for the notification that carries its answer.
+    void OpenDialog(const wchar_t* itemName, const std::wstring& text, NotificationId answeredBy,
+                    std::function<void(DialogAnswer)> onAnswer);
+
+private:
+    struct OpenQuestion {
+        NotificationId answeredBy;
+        std::function<void(DialogAnswer)> onAnswer;
+    };
+
+    void TranslateItem(win::CWindow item);
+
+    CGlobalSupport& m_support;
+    const wchar_t* m_titleKey;
+    std::deque<OpenQuestion> m_openQuestions;
+    bool m_panesHidden = false;
+};

@@ -1,0 +1,76 @@
+#include "gui/pages/common/CStepMachine.h"
+
+#include <utility>
+
+void CStepMachine::Restart(Step opening)
+{
+    Halt();
+    m_halted = false;
+    m_synchronised = false;
+    m_next = std::move(opening);
+}
+
+void CStepMachine::Halt()
+{
+    m_next = m_then = m_request = nullptr;
+    m_awaited.reset();
+    m_held = false;
+    m_halted = true;
+}
+
+void CStepMachine::Await(ParameterId id, Step then)
+{
+    m_awaited = id;
+    m_then = std::move(then);
+}
+
+void CStepMachine::Request(Step step)
+{
+    m_request = std::move(step);
+    m_next = m_then = nullptr;
+    m_patience = kPatience;
+}
+
+void CStepMachine::Release()
+{
+    m_held = false;
+    if (!m_awaited)
+        Finish();
+}
+
+void CStepMachine::Tick()
+{
+    if (m_request) {
+        if (m_awaited && m_patience-- > 0)
+            return;
+        TakeRequest();
+    }
+    if (m_halted || m_held || m_awaited || m_request)
+        return;
+    const Step step = std::exchange(m_next, nullptr);
+    step ? step() : m_idle();
+}
+
+void CStepMachine::TakeRequest()
+{
+    const Step request = std::move(m_request);
+    Halt();
+    m_halted = false;
+    request();
+}
+
+void CStepMachine::OnArrived(ParameterId id)
+{
+    if (m_awaited != id)
+        return;
+    m_awaited.reset();
+    m_synchronised = m_synchronised || !m_request;
+    if (!m_held)
+        Finish();
+}
+
+void CStepMachine::Finish()
+{
+    if (const Step then = std::exchange(m_then, nullptr))
+        then();
+}

@@ -1,0 +1,58 @@
+// Decides, tick by tick, which step of a page runs; it knows nothing of windows or of the DTM.
+#pragma once
+
+#include "common/ParameterId.h"
+
+#include <functional>
+#include <optional>
+
+/// A step runs on a tick. It may await a parameter and say what happens when that arrives, and either of the two may
+/// name the step for the next tick. A tick with nothing awaited and nothing named runs the idle step.
+class CStepMachine {
+public:
+    using Step = std::function<void()>;
+
+    /// How many ticks a request lets pass for the answer that the machine was waiting for.
+    static constexpr int kPatience = 10;
+
+    explicit CStepMachine(Step idle) : m_idle(std::move(idle)) {}
+
+    /// Forgets everything and runs the step on the next tick.
+    void Restart(Step opening);
+    /// Forgets what was under way and stands still until Restart or Request.
+    void Halt();
+
+    void Await(ParameterId id, Step then);
+    void Next(Step step) { m_next = std::move(step); }
+
+    /// Gives up what is under way for a step that the user asked for. An answer that is still due is left to arrive
+    /// first, unused: coming later, it could overwrite a value that the step has put, or pass for the step's own.
+    void Request(Step step);
+
+    /// While held no step runs, and an answer that arrives is kept for later.
+    void Hold() { m_held = true; }
+    void Release();
+
+    void Tick();
+    void OnArrived(ParameterId id);
+
+    bool IsWaiting() const { return m_awaited.has_value(); }
+    /// Something other than the idle step is under way or comes next.
+    bool IsBusy() const { return m_awaited || m_next || m_request; }
+    /// True from the first answer after a restart.
+    bool IsSynchronised() const { return m_synchronised; }
+
+private:
+    void TakeRequest();
+    void Finish();
+
+    Step m_idle;
+    Step m_next;
+    Step m_then;
+    Step m_request;
+    std::optional<ParameterId> m_awaited;
+    int m_patience = 0;
+    bool m_held = false;
+    bool m_halted = true;
+    bool m_synchronised = false;
+};

@@ -1,0 +1,57 @@
+#include "gui/pages/configuration/CPControl.h"
+
+#include "gui/pages/configuration/CPControlIds.h"
+#include "platform/widgets/CToggleSwitch.h"
+
+namespace {
+constexpr std::uint8_t kLowFrictionBit = 0x40;
+constexpr NumberFormat kWindowPercent{.minimum = 0, .maximum = 327, .decimals = 1, .step = 0.1, .pageStep = 1};
+} // namespace
+
+CPControl::CPControl(CGlobalSupport& support) : CDevicePage(support, IDD_PRESSURE_CONTROL, L"IDC_STATICSTABLITYLBL") {}
+
+void CPControl::OnInitDialog()
+{
+    m_highFriction = &CGlobalSupport::CreateSwitchToggle(*this, IDC_STABILITY, L"IDC_ACT_SWT_STABILITYTIP");
+    m_highFriction->onChange = [this](bool on) { m_window.Enable(on); };
+    m_window.Create(*this, IDC_WINDOW, IDC_WINDOW_SPIN, kWindowPercent);
+    MapRequest(IDC_APPLY, &CPControl::Apply);
+    MapRequest(IDC_RETRIEVE, &CPControl::Retrieve);
+}
+
+void CPControl::Open()
+{
+    Send(ReadList({Param::DipSwSaved, Param::PARAMETER_PressureControlWindow, kEndOfBatch}), &CPControl::ShowSettings);
+}
+
+void CPControl::Poll()
+{
+    Send(ReadOne(Param::ControlEnable).Until(Param::PriorityBit), &CPControl::ShowControlStatus);
+}
+
+void CPControl::Retrieve()
+{
+    Send(ReadList({Param::DipSwSaved, Param::PARAMETER_PressureControlWindow}), &CPControl::ShowSettings);
+}
+
+void CPControl::Apply()
+{
+    m_window.PutInto(*this, Param::PARAMETER_PressureControlWindow);
+    const std::uint8_t switches = Support().GetBitEnumValue(Param::DipSwSaved);
+    Put(Param::DipSwSaved, m_highFriction->IsOn() ? switches & ~kLowFrictionBit : switches | kLowFrictionBit);
+    Send(WriteList({Param::DipSwSaved, Param::PARAMETER_PressureControlWindow}), &CPControl::ShowSettings);
+}
+
+void CPControl::ShowSettings()
+{
+    m_highFriction->SetOn((Support().GetBitEnumValue(Param::DipSwSaved) & kLowFrictionBit) == 0);
+    m_window.Show(Support().GetDoubleValue(Param::PARAMETER_PressureControlWindow));
+    m_window.Enable(m_highFriction->IsOn());
+    EnableButtons(true);
+}
+
+void CPControl::ShowControlStatus()
+{
+    SetStaticText(IDC_CONTROL_STATUS,
+                  Support().GetUInt8Value(Param::ControlLocked) == 0 ? L"PCTRLTRACK" : L"PCTRLLOCKED");
+}

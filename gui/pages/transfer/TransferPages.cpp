@@ -1,0 +1,6 @@
+#include "gui/pages/common/PageEntry.h"
+
+std::span<const PageEntry> TransferPages()
+{
+    return {};
+}
