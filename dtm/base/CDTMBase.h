@@ -4,11 +4,13 @@
 
 #include "dtm/base/CDTMBaseImpl.h"
 #include "dtm/documents/IDTMBaseCallback.h"
-#include "dtm/runtime/IDecoupledMessages.h"
+#include "dtm/runtime/CMessageDecoupler.h"
 #include "dtm/runtime/TraceLocation.h"
 
 #include <functional>
 #include <optional>
+
+class CXMLTagFilterBase;
 
 // The handlers run on the frame's thread. FDT wants a failure answered with S_OK and a FALSE or empty result; the trace
 // says why.
@@ -22,6 +24,9 @@ public:
     void Terminate();
     // The containing COM object, for work that must keep it alive. Null once the DTM is released. Frame's thread only.
     com::Ptr<IUnknown> GetOwner() const { return m_self; }
+
+    std::wstring GetTag() const final { return Callback_GetTag(); }
+    std::wstring GetVersionInfo() const final { return Callback_GetVersionInfo(); }
 
     // IDtm
     HRESULT _Environment(BSTR systemTag, IFdtContainer* container, VARIANT_BOOL* result);
@@ -77,7 +82,7 @@ public:
     void AsynchronousReleaseDTM() override;
 
 protected:
-    CDTMBase();
+    CDTMBase() = default;
 
     // The frame of every handler, also for those of the device class: entry trace, check of the out pointer, check of
     // the state (and that the DTM has not been released), the work, and an error trace for whatever it throws.
@@ -89,18 +94,26 @@ protected:
     HRESULT HandleItemCall(const std::function<void()>& work, const Here& where = {});
 
 private:
-    using DocumentFilter = std::function<void(const CFdtVersionExtenderBase&, std::wstring&)>;
+    using DocumentFilter = void (CXMLTagFilterBase::*)(std::wstring&) const;
 
+    HRESULT HandlePersistCall(bool hasArgument, std::optional<Condition> condition, const std::function<void()>& work,
+                              const Here& where = {});
+    // Hands out the document as it was built or, when the frame's schemas reject that, in the form of the frame's FDT
+    // version.
+    HRESULT HandleDocumentCall(Condition condition, BSTR* result, const std::function<std::wstring()>& build,
+                               DocumentFilter filter, const wchar_t* traceMessage, const Here& where = {});
     void TraceEntry(const Here& where = {}) const;
     bool RunChecked(std::optional<Condition> condition, const std::function<void()>& work, const Here& where = {});
-    void AdaptToFrameSchemas(std::wstring& document, const DocumentFilter& filter, const Here& where);
+    static HRESULT HandOut(const std::wstring& text, BSTR* result);
+
     void VerifyNotBusy(const Here& where) const;
+    void DropCommunication();
     void VerifyExportedVariables(const CDTMParameterDocumentImpl& incoming);
-    void ApplyParameters(const std::wstring& text, CDTMParameterDocumentImpl& incoming, bool& accepted);
+    bool ApplyParameters(CDTMParameterDocumentImpl& incoming);
     std::wstring GetDTMInformation();
     std::wstring BuildDTMInfo() const;
 
     com::Ptr<IUnknown> m_self;
-    std::unique_ptr<CMessageDecoupler> m_decoupler;
+    CMessageDecoupler m_decoupler;
     std::wstring m_informationCache;
 };

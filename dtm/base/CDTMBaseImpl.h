@@ -84,7 +84,7 @@ public:
     com::Ptr<IDtmScanEvents> GetScanEvents() const override;
     com::Ptr<IDtmAuditTrailEvents> GetAuditTrailEvents() const override;
 
-    // IDTMStatus
+    // IDTMStatus. The tag and the version text come from the device class.
     void SetState(DtmState state, bool force = false, const std::wstring& argument = {}) override;
     DtmState GetState() const override;
     void VerifyCondition(Condition condition) const override;
@@ -100,9 +100,7 @@ public:
     bool IsBusy() const override;
     void SetStatusText(const std::wstring& text) override;
     std::wstring GetStatusText() const override;
-    std::wstring GetTag() const override;
     std::wstring GetSystemTag() const override;
-    std::wstring GetVersionInfo() const override;
     FdtVersion GetFdtVersion() const override;
     std::wstring GetLanguageText() const override;
 
@@ -126,6 +124,8 @@ protected:
     void SetUserInfo(const std::wstring& document);
     void SetDeviceType(const CDeviceType& deviceType);
     void SetLanguageText(const std::wstring& language);
+    // Asks the frame to close the user interface whose decoupled request is the oldest.
+    void ForwardPostedCloseRequest();
 
     CDTMParameterDocumentImpl& GetParameterDocument() const;
     std::shared_ptr<const CFdtVersionExtenderBase> GetVersionExtender() const;
@@ -136,6 +136,7 @@ private:
     void NotifyLibrary(LibraryNotification kind);
     void BroadcastStatus(const wchar_t* attribute, const std::wstring& value);
     void MarkEqualToDevice();
+    bool PostCloseRequest(const std::wstring& invokeId);
 
     const std::unique_ptr<Members> m_members;
 };

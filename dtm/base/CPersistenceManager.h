@@ -3,15 +3,16 @@
 
 #include "dtm/base/CRepository.h"
 #include "dtm/documents/LibraryNotification.h"
+#include "dtm/runtime/CAutoLock.h"
 
 #include <objidl.h>
 
 #include <atomic>
 #include <cstdint>
-#include <mutex>
 #include <vector>
 
 class CDeviceType;
+class CStorageHeader;
 class IContainerServices;
 class IDTMBaseCallback;
 class IDTMNotification;
@@ -31,6 +32,9 @@ public:
     // Items are stored in the order in which they were added, so that order is part of the stream format. They are not
     // owned.
     void AddItem(IPersistence& item);
+    // Has the device class set itself up and add its items. That happens once, however often the frame tries to
+    // load or create a data set.
+    void SetUpOwner(const CDeviceType& deviceType);
     IRepository& GetRepository() { return m_repository; }
 
     void Save(IStream& stream, bool clearDirty);
@@ -50,13 +54,13 @@ public:
     void RequestSaveIfDirty();
 
 private:
-    struct StoredDataSet;
-
     void WriteToStream(IStream& stream);
     void ClearDirty();
-    StoredDataSet ReadFromStream(IStream& stream);
-    void Apply(const StoredDataSet& stored);
+    void ReadFromStream(IStream& stream);
+    CDeviceType ReadDeviceType(CStreamWrapper& stream);
+    std::vector<std::wstring> ReadItemTexts(CStreamWrapper& stream, const CStorageHeader& header) const;
     void LoadItems(const std::vector<std::wstring>& texts);
+    bool ReleaseLastLock();
     void NotifyOwner(LibraryNotification kind);
 
     IDTMStatus* m_status = nullptr;
@@ -71,7 +75,9 @@ private:
     std::atomic<bool> m_dirty = true;
 
     // Never held across a call to the frame: the frame answers a save request by calling back into this object.
-    mutable std::mutex m_guard;
+    Threading::CCriticalSection m_guard;
     std::uint32_t m_lockCount = 0;
+    // Tells a thread that was granted the lock whether another one gave it back in the meantime.
+    std::uint32_t m_frameUnlocks = 0;
     bool m_readOnly = false;
 };

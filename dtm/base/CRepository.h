@@ -2,10 +2,10 @@
 #pragma once
 
 #include "dtm/base/IRepository.h"
+#include "dtm/runtime/CAutoLock.h"
 
 #include <atomic>
 #include <map>
-#include <mutex>
 
 class CRepository : public IRepository {
 public:
@@ -25,7 +25,7 @@ public:
 private:
     std::map<std::wstring, com::Variant> Entries() const;
 
-    mutable std::mutex m_lock;
+    Threading::CCriticalSection m_lock;
     std::map<std::wstring, com::Variant> m_entries;
     std::atomic<bool> m_dirty = true;
 };

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "dtm/base/IStateObserver.h"
+#include "dtm/runtime/CAutoLock.h"
 
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <optional>
 
 class CStateTracker {
@@ -31,6 +31,6 @@ private:
 
     Cookie Register(const Registration& registration);
 
-    std::mutex m_lock;
+    Threading::CCriticalSection m_lock;
     std::map<Cookie, Registration> m_registrations;
 };

@@ -6,11 +6,11 @@
 
 namespace testbed {
 
-struct Notification {
+struct RecordedNotification {
     NotificationId id;
     std::wstring text;
 
-    bool operator==(const Notification&) const = default;
+    bool operator==(const RecordedNotification&) const = default;
 };
 
 // Notifications arrive only while the thread pumps messages. The frame has to outlive the recorder.
@@ -26,7 +26,7 @@ public:
     void Unregister();
     const std::wstring& InvokeId() const { return m_invokeId; }
 
-    const std::vector<Notification>& All() const;
+    const std::vector<RecordedNotification>& All() const;
     std::vector<std::wstring> Texts(NotificationId id) const;
     void Clear();
 

@@ -1,0 +1,361 @@
+// CDTMBase: its start and end, the frame around every handler, and the handlers of IDtm, IPersistStreamInit and
+// IFdtEvents.
+
+#include "dtm/base/CDTMBase.h"
+
+#include "dtm/documents/CDeviceType.h"
+#include "dtm/documents/CFunctionManagerImpl.h"
+#include "dtm/documents/CUIManager.h"
+#include "dtm/runtime/CLanguageSupport.h"
+#include "dtm/runtime/CatchRule.h"
+#include "dtm/runtime/VariantBool.h"
+#include "platform/com/Bstr.h"
+
+namespace {
+constexpr wchar_t kInitialLanguage[] = L"1033";
+} // namespace
+
+CDTMBase::~CDTMBase()
+{
+    Trace(LogLevel::LibraryTrace, {});
+}
+
+bool CDTMBase::Initialize(HINSTANCE module, IUnknown* owner)
+{
+    const bool initialized = TraceFailures(GetTag(), [&] {
+        m_decoupler.Create(*this);
+        Callback_ConfigureLogger();
+        CDTMBaseImpl::Initialize(*this, module, m_decoupler);
+        Callback_SetLanguage(kInitialLanguage);
+        SetLanguageText(kInitialLanguage);
+    });
+    TraceEntry();
+    if (initialized)
+        m_self = owner;
+    else
+        Terminate();
+    return initialized;
+}
+
+void CDTMBase::Terminate()
+{
+    TraceEntry();
+    TraceFailures(GetTag(), [&] { CDTMBaseImpl::Terminate(); });
+    m_decoupler.Destroy();
+}
+
+void CDTMBase::OnDecoupledMessage(UINT message, WPARAM, LPARAM)
+{
+    // The frame may release the DTM while it handles the request.
+    const com::Ptr<IUnknown> keepAlive = m_self;
+    if (message == CMessageDecoupler::kDecoupledMessage)
+        ForwardPostedCloseRequest();
+}
+
+void CDTMBase::AsynchronousReleaseDTM()
+{
+    // This may be the last reference, so it goes last.
+    const com::Ptr<IUnknown> self = std::move(m_self);
+    TraceEntry();
+    SignalPreparedToRelease();
+    Terminate();
+}
+
+// The frame around every handler.
+
+void CDTMBase::TraceEntry(const Here& where) const
+{
+    Trace(LogLevel::LibraryTrace, GetTag(), {}, {}, where);
+}
+
+bool CDTMBase::RunChecked(std::optional<Condition> condition, const std::function<void()>& work, const Here& where)
+{
+    const auto checked = [&] {
+        if (condition)
+            VerifyCondition(*condition);
+        VerifyInitialized();
+        work();
+    };
+    return TraceFailures(GetTag(), checked, where);
+}
+
+HRESULT CDTMBase::HandleFdtCall(std::optional<Condition> condition, VARIANT_BOOL* result,
+                                const std::function<bool()>& work, const Here& where)
+{
+    TraceEntry(where);
+    if (!result)
+        return E_POINTER;
+    *result = VARIANT_FALSE;
+    RunChecked(
+        condition, [&] { *result = ToVariantBool(work()); }, where);
+    return S_OK;
+}
+
+HRESULT CDTMBase::HandleTextCall(std::optional<Condition> condition, BSTR* result,
+                                 const std::function<std::wstring()>& work, const Here& where)
+{
+    TraceEntry(where);
+    if (!result)
+        return E_POINTER;
+    std::wstring text;
+    RunChecked(
+        condition, [&] { text = work(); }, where);
+    return HandOut(text, result);
+}
+
+HRESULT CDTMBase::HandleItemCall(const std::function<void()>& work, const Here& where)
+{
+    try {
+        VerifyInitialized();
+        work();
+        return S_OK;
+    } catch (...) {
+        const CBaseException failure = CurrentException(where);
+        GetLogger().Log(LogLevel::Error, GetTag(), failure.GetLocation(), failure.GetErrorText(),
+                        failure.GetDescription());
+        return failure.SetErrorInfo(CLSID_NULL, IID_NULL);
+    }
+}
+
+HRESULT CDTMBase::HandlePersistCall(bool hasArgument, std::optional<Condition> condition,
+                                    const std::function<void()>& work, const Here& where)
+{
+    TraceEntry(where);
+    if (!hasArgument)
+        return E_POINTER;
+    return RunChecked(condition, work, where) ? S_OK : E_FAIL;
+}
+
+HRESULT CDTMBase::HandOut(const std::wstring& text, BSTR* result)
+{
+    *result = nullptr;
+    return com::Guard([&] {
+        *result = com::Bstr(text).Detach();
+        return S_OK;
+    });
+}
+
+void CDTMBase::VerifyNotBusy(const Here& where) const
+{
+    if (IsBusy())
+        throw CBaseException(where, ErrorCode::Busy);
+}
+
+// IDtm
+
+HRESULT CDTMBase::_Environment(BSTR systemTag, IFdtContainer* container, VARIANT_BOOL* result)
+{
+    return HandleFdtCall(Condition::Environment, result, [&] {
+        SetSystemTag(com::ToString(systemTag));
+        SetContainer(container);
+        SetState(GetState() == DtmState::NewCreated ? DtmState::NewEnabled : DtmState::Running);
+        return true;
+    });
+}
+
+HRESULT CDTMBase::_InitNew(BSTR deviceType, VARIANT_BOOL* result)
+{
+    const Here here;
+    return HandleFdtCall(Condition::InitNew, result, [&] {
+        const CDeviceType description(com::ToString(deviceType), this);
+        if (!Callback_AcceptDeviceType(description)) {
+            SignalError(CBaseException(here, ErrorCode::DeviceTypeNotSupported).GetErrorText());
+            Trace(LogLevel::Error, GetTag(), L"Device type was not accepted!", com::ToString(deviceType), here);
+            return false;
+        }
+        GetPersistenceManager().SetUpOwner(description);
+        SetDeviceType(description);
+        SetState(DtmState::Running);
+        return true;
+    });
+}
+
+HRESULT CDTMBase::_Config(BSTR userInfo, VARIANT_BOOL* result)
+{
+    return HandleFdtCall(Condition::Config, result, [&] {
+        SetUserInfo(com::ToString(userInfo));
+        SetState(DtmState::Configured);
+        return true;
+    });
+}
+
+HRESULT CDTMBase::_SetCommunication(IFdtCommunication* communication, VARIANT_BOOL* result)
+{
+    return HandleFdtCall(Condition::SetCommunication, result, [&] {
+        SetCommunicationInterface(communication);
+        SetState(DtmState::CommunicationSet);
+        bool accepted = false;
+        TraceFailures(GetTag(), [&] { accepted = Callback_SetCommunication(); });
+        if (!accepted)
+            DropCommunication();
+        return accepted;
+    });
+}
+
+HRESULT CDTMBase::_PrepareToReleaseCommunication(VARIANT_BOOL* result)
+{
+    const Here here;
+    return HandleFdtCall(Condition::PrepareToReleaseCommunication, result, [&] {
+        VerifyNotBusy(here);
+        bool signalLater = false;
+        if (!Callback_PrepareToReleaseCommunication(signalLater))
+            return false;
+        if (!signalLater)
+            SignalPreparedToReleaseCommunication();
+        return true;
+    });
+}
+
+HRESULT CDTMBase::_ReleaseCommunication(VARIANT_BOOL* result)
+{
+    return HandleFdtCall(Condition::ReleaseCommunication, result, [&] {
+        if (!Callback_ReleaseCommunication())
+            return false;
+        DropCommunication();
+        return true;
+    });
+}
+
+void CDTMBase::DropCommunication()
+{
+    SetCommunicationInterface(nullptr);
+    SetState(DtmState::Configured);
+}
+
+HRESULT CDTMBase::_PrepareToRelease(VARIANT_BOOL* result)
+{
+    const Here here;
+    return HandleFdtCall(Condition::PrepareToRelease, result, [&] {
+        VerifyNotBusy(Here(L"CDTMBase::PrepareToRelease"));
+        if (!Callback_PrepareToRelease())
+            return false;
+        GetUIManager().Terminate();
+        if (GetState() == DtmState::Configured)
+            GetPersistenceManager().RequestSaveIfDirty();
+        SetState(DtmState::Zombie);
+        Trace(LogLevel::LibraryTrace, GetTag(), L"DTM is in zombie state", {}, here);
+        // The frame is told that the DTM is ready only after this call has returned.
+        m_decoupler.PostDestroy();
+        return true;
+    });
+}
+
+HRESULT CDTMBase::_PrepareToDelete(VARIANT_BOOL* result)
+{
+    const Here here(L"CDTMBase::PrepareToDelete");
+    return HandleFdtCall(Condition::PrepareToDelete, result, [&] {
+        VerifyNotBusy(here);
+        if (!Callback_PrepareToDelete())
+            return false;
+        if (GetUIManager().HasOpenControls())
+            throw CBaseException(here, ErrorCode::OpenViews);
+        SetState(DtmState::Destroyed);
+        return true;
+    });
+}
+
+HRESULT CDTMBase::_SetLanguage(long languageId, VARIANT_BOOL* result)
+{
+    return HandleFdtCall(Condition::SetLanguage, result, [&] {
+        const std::wstring language = std::to_wstring(languageId);
+        // The texts belong to the process: another DTM may have loaded its own since this one was last told.
+        if (language != GetLanguageText() || language != GetLanguageSupport().GetLanguage()) {
+            Callback_SetLanguage(language);
+            SetLanguageText(language);
+            SignalFunctionChanged();
+        }
+        return true;
+    });
+}
+
+HRESULT CDTMBase::_InvokeFunctionRequest(BSTR invokeId, BSTR functionCall, VARIANT_BOOL* result)
+{
+    return HandleFdtCall(Condition::InvokeFunctionRequest, result, [&] {
+        GetFunctionManager().ExecuteFunction(com::ToString(invokeId), com::ToString(functionCall));
+        return true;
+    });
+}
+
+HRESULT CDTMBase::_PrivateDialogEnabled(VARIANT_BOOL enabled, VARIANT_BOOL* result)
+{
+    return HandleFdtCall(Condition::PrivateDialogEnabled, result, [&] {
+        CanOpenPrivateDialog(IsVariantTrue(enabled));
+        return true;
+    });
+}
+
+// IPersistStreamInit
+
+HRESULT CDTMBase::_InitNew()
+{
+    return HandlePersistCall(
+        true, Condition::PersistInitNew, [&] { SetState(DtmState::NewCreated); },
+        Here(L"CDTMBase::_InitNew (IPersistInit)"));
+}
+
+HRESULT CDTMBase::_Load(IStream* stream)
+{
+    return HandlePersistCall(stream != nullptr, Condition::PersistLoad, [&] {
+        GetPersistenceManager().Load(*stream);
+        SetState(DtmState::ExistingCreated);
+    });
+}
+
+HRESULT CDTMBase::_Save(IStream* stream, BOOL clearDirty)
+{
+    return HandlePersistCall(stream != nullptr, Condition::PersistSave,
+                             [&] { GetPersistenceManager().Save(*stream, clearDirty != FALSE); });
+}
+
+HRESULT CDTMBase::_GetClassID(CLSID* classId)
+{
+    TraceEntry();
+    if (!classId)
+        return E_POINTER;
+    return TraceFailures(GetTag(), [&] { *classId = Callback_GetClassID(); }) ? S_OK : E_FAIL;
+}
+
+HRESULT CDTMBase::_GetSizeMax(ULARGE_INTEGER* size)
+{
+    if (size)
+        *size = {};
+    return HandlePersistCall(size != nullptr, std::nullopt,
+                             [&] { size->QuadPart = GetPersistenceManager().CalculatePersistSize(); });
+}
+
+HRESULT CDTMBase::_IsDirty()
+{
+    bool dirty = false;
+    HandlePersistCall(true, std::nullopt, [&] { dirty = GetPersistenceManager().IsDirty(); });
+    return dirty ? S_OK : S_FALSE;
+}
+
+// IFdtEvents
+
+HRESULT CDTMBase::_OnChildParameterChanged(BSTR systemTag)
+{
+    TraceEntry();
+    RunChecked(std::nullopt, [&] { Callback_OnChildParameterChanged(com::ToString(systemTag)); });
+    return S_OK;
+}
+
+HRESULT CDTMBase::_OnParameterChanged(BSTR, BSTR)
+{
+    TraceEntry();
+    return S_OK;
+}
+
+HRESULT CDTMBase::_OnLockDataSet(BSTR, BSTR)
+{
+    TraceEntry();
+    RunChecked(std::nullopt, [&] { GetPersistenceManager().SetReadOnly(true); });
+    return S_OK;
+}
+
+HRESULT CDTMBase::_OnUnlockDataSet(BSTR, BSTR, VARIANT_BOOL* result)
+{
+    return HandleFdtCall(std::nullopt, result, [&] {
+        GetPersistenceManager().SetReadOnly(false);
+        return false; // TRUE would claim that this DTM has kept up with the changes of whoever held the lock
+    });
+}
