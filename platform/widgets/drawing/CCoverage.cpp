@@ -34,7 +34,7 @@ CCoverage::CCoverage(const Shape& shape, double margin, const RECT& clip)
     m_values.resize(static_cast<std::size_t>(win::Width(m_bounds)) * win::Height(m_bounds));
 }
 
-// Filled at several times the size and then averaged, because not every GDI+ honours its smoothing mode.
+// Filled at several times the size and then averaged, so that edges do not depend on the smoothing of a given GDI+.
 CCoverage CCoverage::OfArea(const Shape& shape, const RECT& clip)
 {
     constexpr int kSamples = 4;
@@ -66,7 +66,7 @@ CCoverage CCoverage::OfArea(const Shape& shape, const RECT& clip)
     return coverage;
 }
 
-// Not left to GDI+, whose wide pens take time that grows with the square of a noisy curve's length.
+// Not left to GDI+: here the cost is simply the length of the line, however often a noisy curve crosses itself.
 CCoverage CCoverage::OfLine(const Shape& line, double width, bool dashed, const RECT& clip)
 {
     CCoverage coverage(line, width, clip);
