@@ -98,9 +98,12 @@ Node Document::Root() const
 
 Node Document::CreateElement(std::wstring_view name, std::wstring_view namespaceUri) const
 {
+    // Left without a namespace, the element would be written with its prefix undeclared again: xmlns:fdt="".
+    std::wstring uri(namespaceUri);
+    if (const Node root = Root(); root && uri.empty() && name.find(L':') != name.npos)
+        uri = root.NamespaceFor(name);
     com::Ptr<IXMLDOMNode> element;
-    Check(
-        Dom().createNode(com::Variant(static_cast<long>(NODE_ELEMENT)), Bstr(name), Bstr(namespaceUri), element.Out()));
+    Check(Dom().createNode(com::Variant(static_cast<long>(NODE_ELEMENT)), Bstr(name), Bstr(uri), element.Out()));
     return Node(element);
 }
 

@@ -34,7 +34,7 @@ public:
     ParseError LastParseError() const;
 
     Node Root() const;
-    // Not attached anywhere yet.
+    // Not attached anywhere yet. Without a URI, a prefix means what it means in the root element.
     Node CreateElement(std::wstring_view name, std::wstring_view namespaceUri = {}) const;
     // The URIs of the namespaces that the document declares.
     std::vector<std::wstring> Namespaces() const;

@@ -5,9 +5,7 @@
 #include "platform/com/Bstr.h"
 #include "platform/com/Variant.h"
 
-#include <cwchar>
 #include <cwctype>
-#include <set>
 
 namespace xml {
 namespace {
@@ -16,57 +14,48 @@ using com::Bstr;
 using com::Check;
 using DomNode = com::Ptr<IXMLDOMNode>;
 
-// The prefixes of the attributes that a path names.
-std::set<std::wstring> AttributePrefixes(std::wstring_view path)
+// "@fdt:tag" becomes "attribute('fdt:tag')"; quoted texts stay as they are.
+std::wstring MatchAttributesByName(std::wstring_view path)
 {
-    std::set<std::wstring> prefixes;
-    for (std::size_t at = path.find(L'@'); at != path.npos; at = path.find(L'@', at + 1)) {
-        std::size_t end = at + 1;
-        while (end < path.size() && (std::iswalnum(path[end]) || std::wcschr(L"_-.", path[end])))
-            ++end;
-        if (end > at + 1 && path.substr(end).starts_with(L':'))
-            prefixes.emplace(path.substr(at + 1, end - at - 1));
+    const auto isNameCharacter = [](wchar_t character) {
+        return std::iswalnum(character) || std::wstring_view(L":_-.").find(character) != std::wstring_view::npos;
+    };
+    std::wstring result;
+    wchar_t openQuote = 0;
+    for (std::size_t i = 0; i < path.size();) {
+        const wchar_t character = path[i++];
+        if (character == L'@' && !openQuote) {
+            std::wstring name;
+            while (i < path.size() && isNameCharacter(path[i]))
+                name += path[i++];
+            result += name.find(L':') == name.npos ? L"@" + name : L"attribute('" + name + L"')";
+            continue;
+        }
+        if (character == openQuote)
+            openQuote = 0;
+        else if (!openQuote && (character == L'\'' || character == L'"'))
+            openQuote = character;
+        result += character;
     }
-    return prefixes;
-}
-
-// The prefix's declaration as the serialised XML has it; one that matches nothing when it has none.
-std::wstring DeclarationOf(const std::wstring& prefix, const std::wstring& xml)
-{
-    const std::wstring start = L"xmlns:" + prefix + L"=\"";
-    const std::size_t found = xml.find(start);
-    if (found == xml.npos)
-        return start + L"urn:undeclared\"";
-    return xml.substr(found, xml.find(L'"', found + start.size()) + 1 - found);
+    return result;
 }
 
 // Windows matches the prefix of an attribute in a path as written. Wine resolves it as a namespace and fails unless
-// the query declares it, so there the query is repeated with the document's own declarations.
+// the query declares it, so there the query is repeated in a form that goes by the name alone.
 template <class Result>
 com::Ptr<Result> Query(IXMLDOMNode& node, HRESULT (STDMETHODCALLTYPE IXMLDOMNode::*select)(BSTR, Result**),
                        std::wstring_view path)
 {
     com::Ptr<Result> result;
-    if (SUCCEEDED((node.*select)(Bstr(path), result.Out())))
-        return result;
-
-    const Node context(&node);
-    const Document document = context.OwnerDocument();
-    const Bstr property(L"SelectionNamespaces");
-    com::Variant declared;
-    Check(document.Dom().getProperty(property, declared.Out()));
-
-    const std::wstring xml = context.Xml() + document.Xml();
-    std::wstring declarations = declared.Str();
-    for (const std::wstring& prefix : AttributePrefixes(path))
-        if (declarations.find(L"xmlns:" + prefix + L'=') == declarations.npos)
-            declarations += L' ' + DeclarationOf(prefix, xml);
-
-    Check(document.Dom().setProperty(property, com::Variant(declarations)));
-    const HRESULT selected = (node.*select)(Bstr(path), result.Out());
-    Check(document.Dom().setProperty(property, com::Variant(declared.Str())));
-    Check(selected);
+    if (FAILED((node.*select)(Bstr(path), result.Out())))
+        Check((node.*select)(Bstr(MatchAttributesByName(path)), result.Out()));
     return result;
+}
+
+std::wstring_view PrefixOf(std::wstring_view name)
+{
+    const std::size_t colon = name.find(L':');
+    return name.substr(0, colon == name.npos ? 0 : colon);
 }
 
 std::wstring ReadText(IXMLDOMNode& node, HRESULT (STDMETHODCALLTYPE IXMLDOMNode::*get)(BSTR*))
@@ -76,17 +65,15 @@ std::wstring ReadText(IXMLDOMNode& node, HRESULT (STDMETHODCALLTYPE IXMLDOMNode:
     return text.Str();
 }
 
-template <class Collection>
-std::vector<Node> ToVector(const com::Ptr<Collection>& collection)
+std::vector<Node> ToVector(IXMLDOMNodeList& list)
 {
     long count = 0;
-    if (collection)
-        Check(collection->get_length(&count));
+    Check(list.get_length(&count));
     std::vector<Node> nodes;
     nodes.reserve(count);
     for (long index = 0; index < count; ++index) {
         DomNode node;
-        Check(collection->get_item(index, node.Out()));
+        Check(list.get_item(index, node.Out()));
         nodes.emplace_back(std::move(node));
     }
     return nodes;
@@ -106,7 +93,7 @@ Node Node::Select(std::wstring_view path) const
 
 std::vector<Node> Node::SelectAll(std::wstring_view path) const
 {
-    return ToVector(Query(Dom(), &IXMLDOMNode::selectNodes, path));
+    return ToVector(*Query(Dom(), &IXMLDOMNode::selectNodes, path));
 }
 
 std::wstring Node::TextAt(std::wstring_view path) const
@@ -218,20 +205,32 @@ void Node::RemoveAttribute(std::wstring_view name) const
         return;
     com::Ptr<IXMLDOMNamedNodeMap> attributes;
     Check(Dom().get_attributes(attributes.Out()));
-    // Wine finds a parsed attribute with a prefix only through its namespace.
-    const std::wstring uri = attribute.NamespaceUri();
     DomNode removed;
-    if (uri.empty())
-        Check(attributes->removeNamedItem(Bstr(name), removed.Out()));
-    else
-        Check(attributes->removeQualifiedItem(Bstr(attribute.BaseName()), Bstr(uri), removed.Out()));
+    Check(attributes->removeNamedItem(Bstr(name), removed.Out()));
+    if (removed)
+        return;
+    // Wine finds a parsed attribute with a prefix only through its namespace, and keeps a new one in none.
+    const std::wstring uri = attribute.NamespaceUri();
+    Check(attributes->removeQualifiedItem(Bstr(uri.empty() ? attribute.Name() : attribute.BaseName()), Bstr(uri),
+                                          removed.Out()));
 }
 
 std::vector<Node> Node::Attributes() const
 {
     com::Ptr<IXMLDOMNamedNodeMap> attributes;
     Check(Dom().get_attributes(attributes.Out()));
-    return ToVector(attributes);
+    long count = 0;
+    if (attributes)
+        Check(attributes->get_length(&count));
+
+    std::vector<Node> nodes;
+    for (long index = 0; index < count; ++index) {
+        DomNode attribute;
+        // Wine counts the declaration of the default namespace, but fails to make a node of it.
+        if (SUCCEEDED(attributes->get_item(index, attribute.Out())) && Node(attribute).Name() != L"xmlns")
+            nodes.emplace_back(attribute);
+    }
+    return nodes;
 }
 
 Node Node::Parent() const
@@ -284,16 +283,21 @@ Node Node::InsertBefore(const Node& child, const Node& sibling) const
 
 Node Node::AppendElement(std::wstring_view name) const
 {
-    std::wstring uri;
-    if (name.find(L':') == name.npos) {
-        // The nearest element without a prefix lies in the default namespace.
-        Node element = *this;
-        while (element && element.IsElement() && element.Name() != element.BaseName())
-            element = element.Parent();
-        if (element && element.IsElement())
-            uri = element.NamespaceUri();
+    return Append(OwnerDocument().CreateElement(name, NamespaceFor(name)));
+}
+
+std::wstring Node::NamespaceFor(std::wstring_view name) const
+{
+    const std::wstring prefix(PrefixOf(name));
+    for (Node element = *this; element && element.IsElement(); element = element.Parent()) {
+        if (PrefixOf(element.Name()) == prefix)
+            return element.NamespaceUri();
+        // Asked for by name: Wine's list of attributes skips declarations.
+        const Bstr declaration(prefix.empty() ? L"xmlns" : L"xmlns:" + prefix);
+        if (com::Variant uri; element.m_node.Require<IXMLDOMElement>()->getAttribute(declaration, uri.Out()) == S_OK)
+            return uri.Str();
     }
-    return Append(OwnerDocument().CreateElement(name, uri));
+    return {};
 }
 
 void Node::ReplaceWith(const Node& replacement) const

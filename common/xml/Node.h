@@ -42,6 +42,8 @@ public:
     std::wstring Name() const;
     std::wstring BaseName() const;
     std::wstring NamespaceUri() const;
+    // The namespace that an element of that name would have inside this one.
+    std::wstring NamespaceFor(std::wstring_view name) const;
     bool IsElement() const;
     // Of an attribute or a text node; an element has none and throws.
     std::wstring Value() const;
@@ -58,6 +60,7 @@ public:
     // Creates it when it is missing. The DOM escapes the value.
     const Node& SetAttribute(std::wstring_view name, std::wstring_view value) const;
     void RemoveAttribute(std::wstring_view name) const;
+    // Without the declaration of the default namespace.
     std::vector<Node> Attributes() const;
 
     Node Parent() const;
@@ -70,7 +73,7 @@ public:
     Node Append(const Node& child) const;
     // A null sibling appends.
     Node InsertBefore(const Node& child, const Node& sibling) const;
-    // A new last child. Without a prefix it lies in this node's default namespace.
+    // A new last child, in the namespace that its name has here.
     Node AppendElement(std::wstring_view name) const;
     void ReplaceWith(const Node& replacement) const;
     void Remove() const;

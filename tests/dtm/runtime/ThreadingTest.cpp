@@ -1,0 +1,148 @@
+#include "dtm/runtime/CResponseMailbox.h"
+#include "dtm/runtime/CWorkerQueue.h"
+#include "dtm/runtime/MessagePump.h"
+#include "tests/dtm/runtime/RuntimeFixture.h"
+
+namespace {
+
+using namespace test;
+using namespace Threading;
+using testing::ElementsAre;
+using Kind = CCommunicationResponse::Kind;
+using Result = CResponseMailbox::Result;
+
+TEST(WorkerQueue, RefusesItemsUnlessItRuns)
+{
+    CWorkerQueue<int> queue;
+    auto item = std::make_unique<int>(1);
+    EXPECT_FALSE(queue.Push(std::move(item)));
+    ASSERT_TRUE(item);
+
+    std::vector<int> done;
+    for (int round = 0; round < 2; ++round) {
+        queue.Start([&](int& value) { done.push_back(value); });
+        EXPECT_TRUE(queue.Push(std::make_unique<int>(round)));
+        queue.Stop(false);
+        EXPECT_FALSE(queue.Push(std::move(item)));
+    }
+    EXPECT_THAT(done, ElementsAre(0, 1));
+}
+
+TEST(WorkerQueue, StopRunsWhatIsQueuedInOrderEvenPastAFailure)
+{
+    const TraceLog log;
+    std::vector<int> done;
+    CWorkerQueue<int> queue;
+    queue.Start([&](int& value) {
+        if (value == 3)
+            throw std::runtime_error("three");
+        done.push_back(value);
+    });
+    queue.Pause();
+    ASSERT_TRUE(WaitUntilWithMessagePump([&] { return queue.IsPaused(); }, kPatience));
+    for (const int value : {1, 2, 3, 4, 5})
+        queue.Push(std::make_unique<int>(value));
+    queue.PushFront(std::make_unique<int>(9));
+    EXPECT_EQ(queue.RemoveIf([](int value) { return value % 2 == 0; }), 2u);
+    EXPECT_EQ(queue.GetCount(), 4u);
+    queue.Stop(true);
+    EXPECT_THAT(done, ElementsAre(9, 1, 5));
+    EXPECT_EQ(log.Errors(), 1);
+}
+
+TEST(MessagePump, DropsInputAndLeavesQuitForTheMessageLoop)
+{
+    const HWND window = CreateWindowW(L"EDIT", L"", 0, 0, 0, 100, 20, nullptr, nullptr, nullptr, nullptr);
+    const CEvent never(EventReset::Manual);
+    const std::function<void()> waits[] = {
+        PumpNonInputMessages,
+        [&] { EXPECT_FALSE(WaitOneWithMessagePump(never.Get(), 20)); },
+        [] { EXPECT_FALSE(WaitUntilWithMessagePump([] { return false; }, 20)); },
+    };
+    for (const auto& wait : waits) {
+        PostMessageW(window, WM_CHAR, L'x', 0);
+        PostMessageW(window, EM_LIMITTEXT, 5 + (&wait - waits), 0);
+        PostQuitMessage(7);
+        wait();
+        EXPECT_EQ(GetWindowTextLengthW(window), 0);
+        EXPECT_EQ(SendMessageW(window, EM_GETLIMITTEXT, 0, 0), 5 + (&wait - waits));
+        MSG message{};
+        PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);
+        EXPECT_EQ(message.message, UINT{WM_QUIT});
+        EXPECT_EQ(message.wParam, 7u);
+    }
+}
+
+TEST(MessagePump, AWaitForAllNeedsEveryHandleButNoMessage)
+{
+    CEvent first(EventReset::Manual), second(EventReset::Manual);
+    const HANDLE handles[] = {first.Get(), second.Get()};
+    second.Set();
+    EXPECT_EQ(WaitWithMessagePump(handles, false, kPatience), 1u);
+    EXPECT_EQ(WaitWithMessagePump(handles, true, 0), DWORD{WAIT_TIMEOUT});
+    first.Set();
+    EXPECT_EQ(WaitWithMessagePump(handles, true, kPatience), 0u);
+}
+
+CCommunicationResponse Answer(const std::wstring& invokeId, Kind kind = Kind::Transaction)
+{
+    CCommunicationResponse answer(kind, invokeId, L"request", false);
+    answer.SetResponse(L"answer " + invokeId);
+    return answer;
+}
+
+TEST(Mailbox, KeepsEarlyResponsesForWhoeverTheyMatch)
+{
+    CResponseMailbox mailbox;
+    const auto take = [&](const std::wstring& invokeId, Kind kind) {
+        CCommunicationResponse expected(kind, invokeId, {}, false);
+        return mailbox.WaitForResponse(expected, 0) == Result::Received ? expected.GetResponse() : L"none";
+    };
+    for (const auto& answer : {Answer(L"1"), Answer(L"2"), Answer(L"3", Kind::Connect), Answer(L"4")})
+        mailbox.PostResponse(answer);
+    EXPECT_EQ(take(L"9", Kind::Any), L"none");
+    EXPECT_EQ(take(L"2", Kind::Any), L"answer 2");
+    EXPECT_EQ(take(L"9", Kind::Connect), L"answer 3");
+    mailbox.RemoveEarlyResponse(L"1");
+    EXPECT_EQ(take(L"", Kind::Any), L"answer 4");
+    EXPECT_EQ(take(L"", Kind::Any), L"none");
+}
+
+// Runs an action inside a pumping wait, when that is certain to be armed.
+Result WaitWhile(CResponseMailbox& mailbox, CCommunicationResponse& expected, std::function<void()> action)
+{
+    static std::function<void()> pending;
+    pending = std::move(action);
+    SetTimer(nullptr, 0, 0, [](HWND, UINT, UINT_PTR timer, DWORD) {
+        KillTimer(nullptr, timer);
+        CThread::Start(pending).Join(false);
+    });
+    mailbox.SetPumpMessages(true);
+    return mailbox.WaitForResponse(expected, kPatience);
+}
+
+TEST(Mailbox, HandsAResponseToTheOneWaiter)
+{
+    CResponseMailbox mailbox;
+    CCommunicationResponse expected(Kind::Any, L"2", {}, false);
+    const Result result = WaitWhile(mailbox, expected, [&] {
+        CCommunicationResponse second;
+        EXPECT_EQ(mailbox.WaitForResponse(second, 0), Result::AlreadyWaiting);
+        mailbox.PostResponse(Answer(L"1"));
+        mailbox.PostResponse(Answer(L"2"));
+    });
+    EXPECT_EQ(result, Result::Received);
+    EXPECT_EQ(expected.GetResponse(), L"answer 2");
+}
+
+TEST(Mailbox, DisablingEndsTheWaitAndRefusesPosts)
+{
+    CResponseMailbox mailbox;
+    CCommunicationResponse expected;
+    EXPECT_EQ(WaitWhile(mailbox, expected, [&] { mailbox.SetEnabled(false); }), Result::Disabled);
+    EXPECT_FALSE(mailbox.PostResponse(Answer(L"1")));
+    mailbox.SetEnabled(true);
+    EXPECT_EQ(mailbox.WaitForResponse(expected, 0), Result::Timeout);
+}
+
+} // namespace
