@@ -1,0 +1,138 @@
+// Giving the channel back: the positioner is returned to normal service, and no moment is a bad one.
+#include "common/ItemName.h"
+#include "tests/system/ConnectedDtm.h"
+
+using testbed::EventKind;
+using testbed::FaultKind;
+using testbed::VariableWrite;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+using namespace ItemName;
+
+class CommunicationRelease : public ConnectedDtm {
+protected:
+    void SendUnansweredRead()
+    {
+        device.Inject({FaultKind::Silence});
+        RequestRead({Param::ControlEnable});
+        ASSERT_TRUE(testbed::PumpUntil([&] { return !device.Exchanges().empty(); }));
+    }
+};
+
+TEST_F(CommunicationRelease, EndsEveryModeOnceEvenWhenNothingWasRequestedBefore)
+{
+    frame.SetItem(kSetSignature, kOn);
+    frame.SetItem(kSetCalibration, kOn);
+    frame.SetItem(kSetCmdCalibration, kOn);
+    frame.SetItem(kSetTrending, kOff);
+    frame.SetItem(kSetOriginalCommand, L"37.5");
+    frame.SetItem(kSetHdrlOn, L"1");
+
+    ASSERT_TRUE(frame.Disconnect());
+
+    EXPECT_THAT(device.Writes(), ElementsAre(VariableWrite{94, 1}, VariableWrite{95, 37.5}, VariableWrite{728, 0},
+                                             VariableWrite{1270, 0}, VariableWrite{327, 0}, VariableWrite{400, 34}));
+    EXPECT_THAT(Commands(), ElementsAre(0, 201, 201, 245, 201, 201, 201));
+    EXPECT_FALSE(channel->IsConnected());
+
+    device.ClearRecords();
+    ASSERT_TRUE(frame.Connect(channel));
+    ASSERT_TRUE(frame.Disconnect());
+    EXPECT_THAT(Commands(), IsEmpty());
+}
+
+TEST_F(CommunicationRelease, WritesNothingForModesThatThePagesHaveEnded)
+{
+    GoOnline();
+    for (const wchar_t* mode : {kSetSignature, kSetCalibration, kSetCmdCalibration}) {
+        frame.SetItem(mode, kOn);
+        frame.SetItem(mode, kOff);
+    }
+    frame.SetItem(kSetTrending, kOff);
+    frame.SetItem(kSetTrending, kOn);
+    frame.SetItem(kSetOriginalCommand, L"37.5");
+    frame.SetItem(kSetHdrlOn, L"1");
+    frame.SetItem(kSetHdrlOff);
+
+    ASSERT_TRUE(frame.Disconnect());
+
+    EXPECT_THAT(Commands(), IsEmpty());
+    EXPECT_TRUE(ui.WaitFor(Notification::ReleasingCommunication, L"1"));
+    EXPECT_FALSE(frame.Events(EventKind::Progress).back().flag);
+    EXPECT_FALSE(RequestRead({Param::ControlEnable}));
+}
+
+TEST_F(CommunicationRelease, NeverMovesTheValveToACommandThatNobodyRecorded)
+{
+    frame.SetItem(kSetHdrlOn, L"1");
+    ASSERT_TRUE(frame.Disconnect());
+    EXPECT_THAT(device.Writes(), ElementsAre(VariableWrite{Param::ControlEnable, 1}));
+}
+
+TEST_F(CommunicationRelease, ARefusedWriteDoesNotKeepTheOthersFromTheDevice)
+{
+    frame.SetItem(kSetCalibration, kOn);
+    frame.SetItem(kSetSignature, kOn);
+    device.Inject({FaultKind::ResponseCode, testbed::ResponseCode::kBusy});
+
+    ASSERT_TRUE(frame.Disconnect());
+
+    EXPECT_THAT(device.Writes(), ElementsAre(VariableWrite{Param::SignatureConfig, 34}));
+    EXPECT_TRUE(ui.WaitFor(Notification::CommunicationError));
+}
+
+TEST_F(CommunicationRelease, GivesUpOnAnAnswerThatNeverComesAndStillSendsTheWritesThatItKeeps)
+{
+    GoOnline();
+    frame.SetItem(kSetSignature, kOn);
+    SendUnansweredRead();
+    RequestWrite({{Param::PGainMaxOpn, L"111"}});
+    Request(RequestType::KeptWriteList, L"<ParameterList><Parameter id='84' value='222'/></ParameterList>");
+
+    ASSERT_TRUE(frame.Disconnect());
+
+    EXPECT_THAT(device.Writes(),
+                ElementsAre(VariableWrite{Param::PGainMaxCls, 222}, VariableWrite{Param::SignatureConfig, 34}));
+}
+
+TEST_F(CommunicationRelease, EndsAConnectThatIsNeverAnswered)
+{
+    HoldWorker();
+    EXPECT_TRUE(frame.Disconnect());
+    ReleaseWorker();
+    EXPECT_TRUE(frame.Close());
+}
+
+TEST_F(CommunicationRelease, MayComeAfterAnyExchangeAndBeAskedForTwice)
+{
+    for (std::size_t exchanges = 0; exchanges < 8; ++exchanges) {
+        SCOPED_TRACE(exchanges);
+        ClearRecords();
+        frame.SetItem(kSetCalibration, kOn);
+        for (int i = 0; i < 4; ++i)
+            RequestRead(Ids(30, Param::ControlEnable));
+        ASSERT_TRUE(testbed::PumpUntil([&] { return device.Exchanges().size() >= exchanges; }));
+
+        ASSERT_TRUE(frame.Ask(&IDtm::PrepareToReleaseCommunication));
+        ASSERT_TRUE(frame.Disconnect());
+
+        EXPECT_THAT(device.Writes(), ElementsAre(VariableWrite{Param::CalibrationState, 0}));
+        ASSERT_TRUE(frame.Connect(channel));
+    }
+}
+
+TEST(DtmRelease, EndsAWorkerThatWasStartedOfflineAndFreesTheDtm)
+{
+    auto frame = std::make_unique<testbed::CFrame>();
+    testbed::CTraceReader trace;
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(frame->Ask(&IDTMParameterAccess::RequestTransfer, Memory::Configuration,
+                               static_cast<long>(RequestType::CommitEditSession), L""));
+    frame.reset();
+    EXPECT_TRUE(testbed::PumpUntil([&] { return trace.Has("Device Model Logger terminated."); }));
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+#include "tests/system/ConnectedDtm.h"
+
+#include "common/CParameterListBuilder.h"
+#include "common/ItemName.h"
+
+using testbed::EventKind;
+
+bool ConnectedDtm::Request(RequestType type, const std::wstring& argument, MemoryId memory)
+{
+    return frame.Ask(&IDTMParameterAccess::RequestTransfer, memory, static_cast<long>(type), argument);
+}
+
+bool ConnectedDtm::RequestRead(const Ids& ids)
+{
+    CParameterListBuilder list;
+    for (const ParameterId id : ids)
+        list.AddParameter(id);
+    return Request(RequestType::ReadList, list.GetXml());
+}
+
+bool ConnectedDtm::RequestWrite(const Values& values)
+{
+    CParameterListBuilder list;
+    for (const auto& [id, value] : values)
+        list.AddParameter(id, value);
+    return Request(RequestType::WriteList, list.GetXml());
+}
+
+void ConnectedDtm::Settle()
+{
+    // An audit event needs no device, and the frame hears of it when its turn in the queue has come.
+    const std::wstring mark = L"<Mark n='" + std::to_wstring(++m_lastMark) + L"'/>";
+    ASSERT_TRUE(testbed::PumpUntil([&] { return Request(RequestType::WriteAuditEvent, mark, Memory::Configuration); }));
+    ASSERT_TRUE(testbed::PumpUntil([&] {
+        const auto& events = frame.Events();
+        const auto marked = std::ranges::find(events, mark, &testbed::FrameEvent::text);
+        return std::ranges::find(marked, events.end(), EventKind::EndTransaction, &testbed::FrameEvent::kind) !=
+               events.end();
+    }));
+    ReceiveNotifications();
+}
+
+void ConnectedDtm::ReceiveNotifications()
+{
+    const std::wstring mark = L"mark " + std::to_wstring(++m_lastMark);
+    frame.SetItem(ItemName::kFreeWindow, mark);
+    ASSERT_TRUE(ui.WaitFor(Notification::FreeWindow, mark));
+}
+
+void ConnectedDtm::GoOnline()
+{
+    ASSERT_TRUE(RequestRead({Param::CmdAdc12CntRange}));
+    ASSERT_TRUE(ui.WaitFor(Notification::ParameterChanged, std::to_wstring(Param::tag)));
+    Settle();
+    ClearRecords();
+}
+
+void ConnectedDtm::HoldWorker()
+{
+    channel->HoldAnswers(true);
+    ASSERT_TRUE(RequestRead({Param::CmdAdc12CntRange}));
+    ASSERT_TRUE(testbed::PumpUntil([&] { return channel->HasWaitingAnswers(); }));
+    device.ClearRecords();
+}
+
+void ConnectedDtm::ClearRecords()
+{
+    device.ClearRecords();
+    frame.ClearEvents();
+    ui.Clear();
+    trace.Skip();
+}
+
+std::wstring ConnectedDtm::ModelValue(ParameterId id, MemoryId memory)
+{
+    long kind = 0;
+    return testbed::XmlValue(frame.AskText(&IDTMParameterAccess::GetParameterDescription, memory, id, &kind),
+                             L"/ControlData/@value");
+}
+
+double ConnectedDtm::ModelNumber(ParameterId id, MemoryId memory)
+{
+    return std::stod(ModelValue(id, memory));
+}
+
+ConnectedDtm::Ids ConnectedDtm::Changed() const
+{
+    Ids ids;
+    for (const std::wstring& text : ui.Texts(Notification::ParameterChanged))
+        ids.push_back(std::stoi(text));
+    return ids;
+}
+
+std::vector<unsigned> ConnectedDtm::Commands() const
+{
+    std::vector<unsigned> commands;
+    for (const testbed::Exchange& exchange : device.Exchanges())
+        commands.push_back(exchange.command);
+    return commands;
+}

@@ -1,0 +1,52 @@
+// A DTM in its frame, with a channel to the simulated positioner and one user interface that records what it is told.
+#pragma once
+
+#include "common/MemoryId.h"
+#include "common/ParameterId.h"
+#include "common/RequestType.h"
+#include "testbed/frame/CFrame.h"
+#include "testbed/frame/CNotificationRecorder.h"
+#include "testbed/frame/CTraceReader.h"
+#include "testbed/frame/FrameDocuments.h"
+#include "testbed/frame/Pump.h"
+#include "testbed/positioner/CPositionerChannel.h"
+
+#include <gmock/gmock.h>
+
+/// The DTM starts with its channel set; it connects at its first request, or in GoOnline.
+class ConnectedDtm : public ::testing::Test {
+protected:
+    using Ids = std::vector<ParameterId>;
+    using Values = std::vector<std::pair<ParameterId, std::wstring>>;
+
+    /// True when the DTM accepted the request.
+    bool Request(RequestType type, const std::wstring& argument = {}, MemoryId memory = Memory::Diagnosis);
+    bool RequestRead(const Ids& ids);
+    bool RequestWrite(const Values& values);
+
+    /// Returns when the worker has done all that was queued and the notifications it caused have arrived.
+    void Settle();
+    /// Only waits for the notifications that have been sent.
+    void ReceiveNotifications();
+    /// Gets the identity check and the first read of the tag out of the way, and forgets their traces.
+    void GoOnline();
+    /// Asks for a read and returns while the worker waits for its answer, which comes after ReleaseWorker.
+    void HoldWorker();
+    void ReleaseWorker() { channel->HoldAnswers(false); }
+    void ClearRecords();
+
+    std::wstring ModelValue(ParameterId id, MemoryId memory = Memory::Diagnosis);
+    double ModelNumber(ParameterId id, MemoryId memory = Memory::Diagnosis);
+    /// The parameters that were notified as changed, in order.
+    Ids Changed() const;
+    std::vector<unsigned> Commands() const;
+
+    com::Ptr<testbed::CPositionerChannel> channel = com::Make<testbed::CPositionerChannel>();
+    testbed::CPositioner& device = channel->Device();
+    testbed::CFrame frame{{.channel = channel}};
+    testbed::CNotificationRecorder ui{frame, false};
+    testbed::CTraceReader trace;
+
+private:
+    int m_lastMark = 0;
+};
