@@ -112,6 +112,7 @@ void CCommunicationProvider::Terminate()
     ClearPending();
     m_reference.clear();
     m_status = nullptr;
+    m_heldChannel.Reset();
 }
 
 void CCommunicationProvider::ConnectRequest(const std::wstring& invokeId, const std::wstring& protocolId,
@@ -349,7 +350,7 @@ void CCommunicationProvider::Send(Condition condition, const CCommunicationRespo
         throw CBaseException(Here(), kAlreadyConnected);
     if (kind != Kind::Connect && m_reference.empty())
         throw CBaseException(Here(), ErrorCode::InvalidCommunicationReference);
-    const auto channel = RequireChannel();
+    const auto channel = m_heldChannel = RequireChannel();
     if (kind != Kind::Transaction)
         SetConnectionState(kind == Kind::Connect ? ConnectionState::GoingOnline : ConnectionState::GoingOffline);
 

@@ -99,6 +99,9 @@ private:
     ConnectionState m_state = ConnectionState::NotConnected;
     std::wstring m_reference;
     SchemaVersion m_parentVersion;
+    /// Only held, never called: while the requesting thread's proxy lives, fetching the channel again is twenty times
+    /// cheaper than building a new one for each request.
+    com::Ptr<IFdtCommunication> m_heldChannel;
     std::map<std::wstring, CCommunicationResponse> m_pending;
 
     Threading::CMutex m_accessMutex;
