@@ -3,6 +3,7 @@
 #include "common/DeviceIdentity.h"
 #include "dtm/base/CDTMBase.h"
 #include "dtm/base/CDTMStateMachine.h"
+#include "dtm/documents/CBusInformation.h"
 #include "dtm/documents/CDTMInformationDocumentImpl.h"
 #include "dtm/documents/CDeviceType.h"
 #include "dtm/documents/CUIManager.h"
@@ -12,8 +13,6 @@
 
 namespace DtmDescription {
 namespace {
-
-constexpr wchar_t kHartProtocolId[] = L"036D1498-387B-11D4-86E1-00E0987270B9";
 
 // The attributes that are empty here are filled in.
 constexpr wchar_t kInformationTemplate[] = LR"(<?xml version='1.0' encoding='UTF-16' ?>
@@ -90,7 +89,7 @@ void FillInformation(CDTMInformationDocumentImpl& document)
     if (!document.GetDeviceType(0, deviceType))
         return;
     deviceType.SetVersionInfo(kDeviceTypeName, kVendor, kDeviceTypeVersion, L"2013-08-20");
-    deviceType.AddBusCategory(kHartProtocolId, L"HART", CDeviceType::Protocol::Required);
+    deviceType.AddBusCategory(kHartBusCategory, L"HART", CDeviceType::Protocol::Required);
     deviceType.AddDeviceIcon(std::nullopt, CombinePath(GetModuleDirectory(GetOwnModule()), L"Device.ico"));
 }
 

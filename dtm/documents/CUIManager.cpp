@@ -5,17 +5,16 @@
 #include "dtm/documents/IFunction.h"
 #include "dtm/runtime/CGITCookieHolder.h"
 #include "dtm/runtime/CStringUtilities.h"
-#include "dtm/runtime/CWorkerQueue.h"
 #include "dtm/runtime/CXMLLoader.h"
+#include "dtm/runtime/CatchRule.h"
 #include "dtm/runtime/MessagePump.h"
 #include "idl/Interfaces.h"
-#include "platform/com/Variant.h"
 
 #include <algorithm>
 
 namespace {
 
-// The longest that the frame's thread waits for a delivery to end or for the controls to close.
+// The longest that the frame's thread waits for the controls to close.
 constexpr DWORD kPatienceMilliseconds = 100;
 
 constexpr wchar_t kOpenCallTemplate[] =
@@ -31,27 +30,7 @@ struct CUIManager::RegisteredUserControl {
     CGITCookieHolder control;
 };
 
-// Refers to nothing in the manager, so that a delivery can outlast it.
-struct CUIManager::Delivery {
-    DWORD cookie;
-    NotificationId id;
-    std::wstring text;
-
-    void Invoke() const
-    {
-        const auto control = GetGIT().GetInterface<IDtmActiveXControl>(cookie);
-        if (!control)
-            return;
-        com::Ptr<IUpdateUI> listener;
-        const HRESULT result = control->QueryInterface(__uuidof(IUpdateUI), listener.OutVoid());
-        if (result == E_NOINTERFACE)
-            return;
-        com::Check(result);
-        listener->Update(id, com::Variant(text));
-    }
-};
-
-CUIManager::CUIManager() : m_queue(std::make_shared<Threading::CWorkerQueue<Delivery>>()) {}
+CUIManager::CUIManager() = default;
 
 CUIManager::~CUIManager() = default;
 
@@ -59,7 +38,7 @@ void CUIManager::Initialize(IContainerServices& host, IDTMNotification& owner)
 {
     m_host = &host;
     m_owner = &owner;
-    m_queue->Start(&Delivery::Invoke);
+    m_dispatcher.Start();
 }
 
 void CUIManager::Terminate()
@@ -69,10 +48,8 @@ void CUIManager::Terminate()
         if (std::exchange(m_closing, true))
             return;
     }
-    m_queue->RemoveIf([](const Delivery&) { return true; });
-    AwaitRunningDelivery();
+    m_dispatcher.Stop();
     CloseAll();
-    StopWorker();
 }
 
 void CUIManager::RegisterControl(const std::wstring& progId, const std::wstring& key, IUnknown* control)
@@ -100,11 +77,10 @@ void CUIManager::UnregisterControl(const std::wstring& key)
         return;
     std::unique_ptr<RegisteredUserControl> entry = std::move(*found);
     m_controls.erase(found);
-    m_queue->RemoveIf([&](const Delivery& delivery) { return delivery.cookie == entry->control.GetCookie(); });
     const bool closing = m_closing;
     lock.Unlock();
 
-    AwaitRunningDelivery();
+    m_dispatcher.Forget(entry->control.GetCookie());
     if (m_owner && !closing)
         m_owner->SignalFunctionChanged();
     DestroyControl(std::move(entry));
@@ -197,28 +173,5 @@ std::vector<std::wstring> CUIManager::GetRegisteredKeys() const
 void CUIManager::QueueNotification(const RegisteredUserControl& control, NotificationId id, const std::wstring& text)
 {
     if (!m_closing)
-        m_queue->Push(std::make_unique<Delivery>(Delivery{control.control.GetCookie(), id, text}));
-}
-
-// A delivery under way is a call into this thread, so the wait pumps. False when it has not ended in time.
-bool CUIManager::AwaitRunningDelivery()
-{
-    const auto queue = m_queue;
-    queue->Pause();
-    const bool ended =
-        WaitUntilWithMessagePump([&] { return queue->IsPaused() || !queue->IsStarted(); }, kPatienceMilliseconds);
-    queue->Resume();
-    return ended;
-}
-
-void CUIManager::StopWorker()
-{
-    if (AwaitRunningDelivery()) {
-        m_queue->Stop(true);
-        return;
-    }
-    // The delivery may lie further up this very stack, as when the frame releases the DTM while a notification has
-    // a dialog open. Waiting for it would never end, so another thread does.
-    Threading::CThread::Start([queue = m_queue] { queue->Stop(false); }, Threading::Apartment::None);
-    m_queue = std::make_shared<Threading::CWorkerQueue<Delivery>>();
+        m_dispatcher.Post(control.control.GetCookie(), id, text);
 }

@@ -1,6 +1,7 @@
 // Keeps track of the DTM's open user interfaces, notifies them and has them closed.
 #pragma once
 
+#include "dtm/documents/CNotificationDispatcher.h"
 #include "dtm/runtime/CAutoLock.h"
 #include "dtm/runtime/IUINotifier.h"
 
@@ -13,10 +14,6 @@
 class IContainerServices;
 class IDTMNotification;
 class IFunction;
-namespace Threading {
-template <class Item>
-class CWorkerQueue;
-}
 
 // Any thread may notify and ask; the rest happens on the frame's thread. Notifications are delivered one at a time,
 // in order, from a thread of the manager's own, so that no producer ever waits for a user interface.
@@ -48,20 +45,17 @@ public:
 
 private:
     struct RegisteredUserControl;
-    struct Delivery;
 
     const RegisteredUserControl* FindRegisteredControl(const std::wstring& progId) const;
     std::vector<std::wstring> GetRegisteredKeys() const;
     void DestroyControl(std::unique_ptr<RegisteredUserControl> control);
     void QueueNotification(const RegisteredUserControl& control, NotificationId id, const std::wstring& text);
-    bool AwaitRunningDelivery();
-    void StopWorker();
 
     IContainerServices* m_host = nullptr;
     IDTMNotification* m_owner = nullptr;
     Threading::CCriticalSection m_lock;
     std::list<std::unique_ptr<RegisteredUserControl>> m_controls;
-    std::shared_ptr<Threading::CWorkerQueue<Delivery>> m_queue;
+    CNotificationDispatcher m_dispatcher;
     int m_openCount = 0;
     bool m_closing = false;
 };

@@ -1,5 +1,6 @@
 #include "dtm/documents/ChannelReferences.h"
 
+#include "dtm/documents/ChannelKind.h"
 #include "dtm/runtime/CStringUtilities.h"
 #include "dtm/runtime/CXMLLoader.h"
 #include "dtm/runtime/CXMLUtilities.h"
@@ -11,15 +12,11 @@
 
 namespace {
 
-constexpr long kTopologyChannel = 1;
-constexpr long kCommunicationChannel = 2;
-constexpr long kProcessChannel = 4;
-
 // It is the topology channel that FDT calls "communication".
 constexpr std::pair<long, const wchar_t*> kChannelModes[] = {
-    {kTopologyChannel, L"communication"},
-    {kCommunicationChannel, L"moduleSlot"},
-    {kProcessChannel, L"processValue"},
+    {EChannelKindTopology, L"communication"},
+    {EChannelKindCommunication, L"moduleSlot"},
+    {EChannelKindProcess, L"processValue"},
 };
 
 std::wstring ChannelId(IFdtChannel& channel)

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "common/xml/Document.h"
+#include "dtm/documents/ChannelKind.h"
 #include "dtm/documents/Condition.h"
 #include "dtm/hart/channel/CChannelProperties.h"
-#include "dtm/hart/channel/ChannelKind.h"
 #include "dtm/runtime/TraceLocation.h"
 #include "idl/Interfaces.h"
 #include "platform/com/Object.h"

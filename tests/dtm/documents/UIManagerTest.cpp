@@ -76,6 +76,18 @@ TEST_F(UIManager, UnregisteringDropsThatControlsNotificationsAndTellsTheFrame)
     EXPECT_TRUE(manager->HasOpenControls());
 }
 
+TEST_F(UIManager, LetsGoOfAControlThatHasUnregistered)
+{
+    auto witness = std::make_shared<bool>(false);
+    const std::weak_ptr<bool> controlAlive = witness;
+    manager->RegisterControl(L"View", L"a", com::Make<Control>([witness](Text) { *witness = true; })->Unknown());
+    manager->NotifyAll(1, L"");
+    ASSERT_TRUE(WaitUntilWithMessagePump([&] { return *witness; }, kPatience));
+    witness.reset();
+    manager->UnregisterControl(L"a");
+    EXPECT_TRUE(WaitUntilWithMessagePump([&] { return controlAlive.expired(); }, kPatience));
+}
+
 TEST_F(UIManager, TerminateClosesEveryControlWhileADeliveryIsUnderWay)
 {
     Open(L"View", L"a");

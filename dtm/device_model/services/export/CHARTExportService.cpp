@@ -5,7 +5,7 @@
 #include "dtm/device_model/parameters/IVirtualMemory.h"
 #include "dtm/device_model/services/ValueTypeTraits.h"
 #include "dtm/documents/CBusInformation.h"
-#include "dtm/hart/channel/ChannelKind.h"
+#include "dtm/documents/ChannelKind.h"
 #include "dtm/runtime/CXMLLoader.h"
 #include "dtm/runtime/CXMLUtilities.h"
 #include "dtm/runtime/Paths.h"
