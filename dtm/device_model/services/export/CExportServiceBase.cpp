@@ -99,7 +99,7 @@ std::optional<std::wstring> CExportServiceBase::ImportVariable(const xml::Node& 
     try {
         return ReadVariable(variable);
     } catch (const CBaseException& failure) {
-        return Translate(L"EXPORT_SERVICE_ERROR_SETTING_PARAM") + failure.GetDescription();
+        return Translate(L"EXPORT_SERVICE_ERROR_SETTING_PARAM") + L" " + failure.GetDescription();
     } catch (...) {
         return Translate(L"EXPORT_SERVICE_ERROR_SETTING_PARAM_UNKNOWN_REASON");
     }
@@ -114,12 +114,12 @@ std::optional<std::wstring> CExportServiceBase::ReadVariable(const xml::Node& va
     const auto id = m_common.GetNameLookup().GetId(name);
     CParameterBase* parameter = DataSet().GetParameter(static_cast<ParameterId>(id));
     if (!parameter)
-        return Translate(L"EXPORT_SERVICE_UNKNOWN_PARAM") + std::to_wstring(id);
+        return Translate(L"EXPORT_SERVICE_UNKNOWN_PARAM") + L" " + std::to_wstring(id);
 
     auto* primitive = dynamic_cast<CPrimitiveParameter*>(parameter);
     const auto value = primitive ? ReadImportedValue(variable, *primitive) : std::nullopt;
     if (!value)
-        return Translate(L"EXPORT_SERVICE_ERROR_SETTING_PARAM") + name;
+        return Translate(L"EXPORT_SERVICE_ERROR_SETTING_PARAM") + L" " + name;
 
     std::wstring reason;
     if (SetValueAudited(*primitive, value->text, reason))

@@ -3,7 +3,6 @@
 #include "dtm/device_model/IAuditService.h"
 #include "dtm/device_model/ICommonServices.h"
 #include "dtm/device_model/parameters/CParameterBase.h"
-#include "dtm/device_model/parameters/CValueLock.h"
 #include "dtm/device_model/parameters/IParameters.h"
 #include "dtm/device_model/services/CaughtFailure.h"
 #include "dtm/device_model/services/ParameterTexts.h"
@@ -126,9 +125,10 @@ void CUIService::LogMissingBuilder(const wchar_t* operation, const wchar_t* buil
                                              builder + L" builder available");
 }
 
+// The parameter locks its own bytes. The lock is not held around that: an observer of the value may have the frame save
+// the data set, which takes the same lock on the frame's thread.
 std::wstring CUIService::StoreValue(MemoryId memory, ParameterId id, const std::wstring& value)
 {
-    const CValueLock lock(m_parameters);
     CParameterBase* parameter = m_parameters.GetMemory(memory).GetParameter(id);
     if (!parameter)
         return LogRefusal(L"UISERVICE_NONEXISTENT_PARAM", L"ParameterID: " + std::to_wstring(id));
