@@ -68,8 +68,10 @@ void CConnection::WindDownRequests(const DropHandler& onDropped)
 {
     m_queue.SetEnabled(false);
     m_provider.LimitWaits(kAnswerLimitAtReleaseMs);
-    for (const CommandRequest& request : m_queue.Flush())
+    for (const CommandRequest& request : m_queue.Flush()) {
+        m_modes.OnRequestDropped(request);
         onDropped(request);
+    }
 
     // The worker may need this apartment to finish what it is doing.
     WaitUntilWithMessagePump([&] { return m_queue.IsEmpty(); }, INFINITE);

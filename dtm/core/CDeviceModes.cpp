@@ -55,6 +55,14 @@ void CDeviceModes::Record(const std::wstring& key, const std::wstring& value)
         m_values[key] = value;
 }
 
+void CDeviceModes::OnRequestDropped(const CommandRequest& request)
+{
+    for (const SwitchedMode& mode : kSwitchedModes) {
+        if (request.Is(RequestType::WriteList) && request.text == ListWrite(mode.parameter, mode.normalValue).text)
+            m_values[mode.key] = mode.activeValue;
+    }
+}
+
 std::vector<CommandRequest> CDeviceModes::TakeRestoringWrites()
 {
     std::vector<CommandRequest> writes;

@@ -12,6 +12,9 @@ public:
     /// Whether this SetItem key is about a mode.
     static bool IsModeKey(const std::wstring& key);
     void Record(const std::wstring& key, const std::wstring& value);
+    /// A page that closes asks for the write that ends its mode and records the mode as ended at once. When that write
+    /// is dropped from the queue, the mode is still on.
+    void OnRequestDropped(const CommandRequest& request);
 
     /// The writes that return the device to normal service, in order. The modes count as ended afterwards.
     std::vector<CommandRequest> TakeRestoringWrites();

@@ -65,6 +65,21 @@ TEST_F(CommunicationRelease, WritesNothingForModesThatThePagesHaveEnded)
     EXPECT_FALSE(RequestRead({Param::ControlEnable}));
 }
 
+TEST_F(CommunicationRelease, EndsAModeWhoseOwnEndingWriteWasStillWaiting)
+{
+    GoOnline();
+    frame.SetItem(kSetCalibration, kOn);
+    HoldWorker();
+    RequestWrite({{Param::CalibrationState, L"0"}});
+    frame.SetItem(kSetCalibration, kOff);
+
+    ASSERT_TRUE(frame.Ask(&IDtm::PrepareToReleaseCommunication));
+    ReleaseWorker();
+    ASSERT_TRUE(frame.WaitFor(EventKind::PreparedToReleaseCommunication));
+
+    EXPECT_THAT(device.Writes(), ElementsAre(VariableWrite{Param::CalibrationState, 0}));
+}
+
 TEST_F(CommunicationRelease, NeverMovesTheValveToACommandThatNobodyRecorded)
 {
     frame.SetItem(kSetHdrlOn, L"1");
