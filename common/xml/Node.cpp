@@ -153,7 +153,9 @@ void Node::SetText(std::wstring_view text) const
 
 std::wstring Node::Xml() const
 {
-    return ReadText(Dom(), &IXMLDOMNode::get_xml);
+    // Wine leaves out the namespace declarations that an element inherits, but gives them to a copy.
+    const Node whole = IsElement() ? Clone() : *this;
+    return ReadText(whole.Dom(), &IXMLDOMNode::get_xml);
 }
 
 Node Node::AttributeNode(std::wstring_view name) const

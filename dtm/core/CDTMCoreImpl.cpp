@@ -171,7 +171,9 @@ bool CDTMCoreImpl::Callback_SetParameters(CDTMParameterDocumentImpl& document)
     const bool changed = address.GetSlaveAddress() != m_slaveAddress.GetSlaveAddress() || tag != m_tag.GetValue();
 
     m_tag.SetValue(tag);
-    m_slaveAddress = address;
+    // Reading has marked the copy as modified, whatever it read.
+    if (address.WriteToXML() != m_slaveAddress.WriteToXML())
+        m_slaveAddress = address;
     LinkSlaveAddressWithDeviceModel();
     if (IExport* exporter = m_model.GetExportService())
         exporter->ImportVariables(document);

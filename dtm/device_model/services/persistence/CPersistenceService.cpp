@@ -49,6 +49,10 @@ void CPersistenceService::LoadFromXML(const std::wstring& text)
         Load(text);
     } catch (...) {
         Report(L"PERSISTENCE_SERVICE_ERROR_LOADING_DATA", L"Error during loading Device Model data.");
+        // A data set is loaded before the DTM knows its frame, so only a failed load tells of lost values. An empty
+        // text never held any.
+        if (!text.empty())
+            throw;
     }
 }
 

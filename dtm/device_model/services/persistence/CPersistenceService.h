@@ -14,7 +14,8 @@ public:
 
     IPersistence* GetPersistence() override { return this; }
 
-    /// Never throws: a failure is logged and sent to the frame. A memory whose image is damaged keeps its values.
+    /// A failure is logged and sent to the frame. A damaged text also throws; an empty one, or one of another data
+    /// version, leaves the values as they are.
     void LoadFromXML(const std::wstring& text) override;
     /// Reports a failure in the same way and then throws, so that the save fails and the data set stays dirty.
     std::wstring WriteToXML() const override;

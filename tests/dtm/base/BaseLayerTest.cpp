@@ -1,0 +1,296 @@
+// The base layer under a device class of the test's own, for the paths that the positioner's DTM never takes.
+
+#include "dtm/base/CDTMBase.h"
+#include "dtm/runtime/CStringObject.h"
+#include "dtm/runtime/CXMLLoaderImpl.h"
+#include "dtm/runtime/CatchRule.h"
+#include "dtm/runtime/CommunicationError.h"
+#include "platform/com/Apartment.h"
+#include "testbed/frame/CFrame.h"
+#include "testbed/frame/MemoryStream.h"
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+using com::Bstr;
+using testbed::EventKind;
+using testbed::FrameEvent;
+using testbed::XmlValue;
+
+namespace {
+
+constexpr wchar_t kInformation[] =
+    L"<FDT xmlns='x-schema:DTMInformationSchema.xml' xmlns:fdt='x-schema:FDTDataTypesSchema.xml'><DtmInfo>"
+    L"<FDTVersion major='1' minor='2' release='1' build='0'/><DtmDeviceTypes>"
+    L"<fdt:DtmDeviceType dtmDevTypeID='only known to 1.2.1'><fdt:VersionInformation name='Plain'/></fdt:DtmDeviceType>"
+    L"</DtmDeviceTypes></DtmInfo></FDT>";
+
+struct FailingItem : CStringObject {
+    bool fails = false;
+
+    std::wstring WriteToXML() const override { return fails ? throw std::runtime_error("no") : L""; }
+};
+
+struct PlainDtm : CDTMBase {
+    CStringObject first;
+    FailingItem second;
+    bool takesChannel = true;
+
+    std::wstring Callback_GetDTMInformation() override { return kInformation; }
+    bool Callback_AcceptDeviceType(const CDeviceType&) override { return true; }
+    void Callback_InitDeviceType(const CDeviceType&) override
+    {
+        GetPersistenceManager().AddItem(first);
+        GetPersistenceManager().AddItem(second);
+    }
+    bool Callback_SetCommunication() override { return takesChannel ? true : throw std::runtime_error("no"); }
+    com::Ptr<IFdtChannel> CreateChannel(unsigned long, IChannelCommunicationHandler*, IChannelHandler*, long) override
+    {
+        return nullptr;
+    }
+};
+
+/// Stands for a frame whose schemas do not know a word.
+struct StrictLoader : CXMLLoaderImpl {
+    std::wstring unknown;
+
+    explicit StrictLoader(std::wstring word) : unknown(std::move(word)) { SubstituteXMLLoader(this); }
+    ~StrictLoader() override { SubstituteXMLLoader(nullptr); }
+    void Validate(const std::wstring&, const std::wstring& text, bool) override
+    {
+        if (text.find(unknown) != text.npos)
+            throw CBaseException(Here(), ErrorCode::InvalidXmlFormat);
+    }
+};
+
+HRESULT Answer(const wchar_t* text, BSTR* result)
+{
+    *result = Bstr(text).Detach();
+    return S_OK;
+}
+
+/// A frame that has a topology with one child, and little else.
+struct TopologySite : com::Object<FdtDual<IFdtContainer>, FdtDual<IFdtTopology>> {
+    com::Ptr<IDtm> child;
+    int lent = 0;
+
+    STDMETHODIMP GetXmlSchemaPath(BSTR* path) override { return Answer(L"C:\\None", path); }
+    STDMETHODIMP GetChildNodes(BSTR, BSTR, BSTR* nodes) override
+    {
+        return Answer(L"<FDT><DtmSystemTag systemTag='child'/></FDT>", nodes);
+    }
+    STDMETHODIMP GetDtmForSystemTag(BSTR tag, IDtm** dtm) override
+    {
+        if (com::ToString(tag) != L"child")
+            return E_INVALIDARG;
+        ++lent;
+        return child.CopyTo(dtm);
+    }
+    STDMETHODIMP ReleaseDtmForSystemTag(BSTR, VARIANT_BOOL* released) override
+    {
+        --lent;
+        *released = VARIANT_TRUE;
+        return S_OK;
+    }
+
+    STDMETHODIMP SaveRequest(BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
+    STDMETHODIMP LockDataSet(BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
+    STDMETHODIMP UnlockDataSet(BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetParentNodes(BSTR, BSTR*) override { return E_NOTIMPL; }
+    STDMETHODIMP CreateChild(BSTR, BSTR, BSTR*) override { return E_NOTIMPL; }
+    STDMETHODIMP DeleteChild(BSTR, BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetDtmInfoList(BSTR*) override { return E_NOTIMPL; }
+    STDMETHODIMP MoveChild(BSTR, BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
+};
+
+class BaseLayer : public Test {
+protected:
+    BaseLayer() { EXPECT_TRUE(dtm.Initialize(com::Module::Instance(), nullptr)); }
+    ~BaseLayer() override { dtm.Terminate(); }
+
+    void Configure(IFdtContainer* container = nullptr)
+    {
+        dtm._InitNew();
+        dtm._Environment(Bstr(L"FV-1"), container ? container : site.Get(), &accepted);
+        dtm._InitNew(Bstr(kInformation), &accepted);
+        dtm._Config(Bstr(testbed::UserInformationDocument(testbed::UserLevel::Operator)), &accepted);
+        ASSERT_EQ(dtm.GetState(), DtmState::Configured);
+    }
+
+    std::vector<FrameEvent> TakeEvents() { return std::exchange(site->events, {}); }
+
+    void GoOnlineAndLoseTheConnection()
+    {
+        for (const DtmState state : {DtmState::CommunicationSet, DtmState::GoingOnline, DtmState::Online})
+            dtm.SetState(state);
+        dtm.SetState(DtmState::CommunicationSet, false,
+                     MakeCommunicationErrorXML(CommunicationError::Abort, L"FV-1", {}, {}));
+        dtm.SetState(DtmState::Configured);
+    }
+
+    const com::Ptr<testbed::CFrameSite> site = com::Make<testbed::CFrameSite>();
+    PlainDtm dtm;
+    VARIANT_BOOL accepted = VARIANT_FALSE;
+};
+
+auto Event(EventKind kind, bool flag)
+{
+    return AllOf(Field(&FrameEvent::kind, kind), Field(&FrameEvent::flag, flag));
+}
+
+} // namespace
+
+TEST_F(BaseLayer, ADocumentIsFilteredOnlyWhenTheFramesSchemasRejectIt)
+{
+    Configure();
+    const auto identifiersWhenUnknown = [&](const wchar_t* word) {
+        const StrictLoader loader(word);
+        Bstr information, parameters;
+        dtm._GetInformation(information.Out());
+        dtm._GetParameters(nullptr, parameters.Out());
+        std::vector<std::wstring> identifiers;
+        for (const std::wstring& document : {information.Str(), parameters.Str()}) {
+            EXPECT_EQ(XmlValue(document, L"//fdt:VersionInformation/@name"), L"Plain") << word;
+            identifiers.push_back(XmlValue(document, L"//@dtmDevTypeID"));
+        }
+        return identifiers;
+    };
+    EXPECT_THAT(identifiersWhenUnknown(L"nothing of ours"), Each(L"only known to 1.2.1"));
+    EXPECT_THAT(identifiersWhenUnknown(L"dtmDevTypeID"), Each(L""));
+    EXPECT_THAT(identifiersWhenUnknown(L"Plain"), Each(L"")) << "rejected twice, yet handed out";
+
+    const StrictLoader loader(L"unknown");
+    dtm.SignalAuditTrailEvent(L"<unknown/>");
+    dtm.SignalAuditTrailEvent(L"<FDT/>");
+    EXPECT_THAT(TakeEvents(), ElementsAre(Field(&FrameEvent::text, L"<FDT/>")));
+}
+
+TEST_F(BaseLayer, AFailedSaveClearsNothing)
+{
+    Configure();
+    const auto save = [&] { return dtm._Save(testbed::MakeMemoryStream().Get(), TRUE); };
+    CPersistenceManager& persistence = dtm.GetPersistenceManager();
+    const std::function<void()> changes[] = {
+        [&] { dtm.first.SetValue(L"changed"); },
+        [&] { persistence.GetRepository().Set(L"name", com::Variant(1)); },
+        [&] { persistence.SetDirty(); },
+    };
+    for (const auto& change : changes) {
+        dtm.second.fails = false;
+        ASSERT_EQ(save(), S_OK);
+        ASSERT_EQ(dtm._IsDirty(), S_FALSE);
+        TakeEvents();
+        change();
+
+        dtm.second.fails = true;
+        EXPECT_EQ(save(), E_FAIL);
+        EXPECT_EQ(dtm._IsDirty(), S_OK);
+        EXPECT_THAT(TakeEvents(), IsEmpty());
+    }
+}
+
+TEST_F(BaseLayer, ThreadsShareTheLockWithoutLosingCount)
+{
+    Configure();
+    dtm._Save(testbed::MakeMemoryStream().Get(), TRUE);
+    CPersistenceManager& persistence = dtm.GetPersistenceManager();
+    std::atomic<int> refused = 0, running = 3;
+    const auto lockAndUnlock = [&] {
+        const com::Apartment apartment;
+        for (int i = 0; i < 20; ++i)
+            refused += !(persistence.LockDataSet() && persistence.UnlockDataSet());
+        --running;
+    };
+    // The frame's thread uses the manager while it answers, which a guard held by the asking thread would block.
+    site->script.onEvent = [&](const FrameEvent&) { persistence.IsLocked(); };
+    const std::jthread threads[] = {std::jthread(lockAndUnlock), std::jthread(lockAndUnlock),
+                                    std::jthread(lockAndUnlock)};
+    ASSERT_TRUE(testbed::PumpUntil([&] { return running == 0; }));
+
+    EXPECT_EQ(refused, 0);
+    EXPECT_FALSE(persistence.IsLocked());
+}
+
+TEST_F(BaseLayer, ABusyDtmIsNotReleasedAndAFailedChannelIsGivenBack)
+{
+    Configure();
+    dtm.SetBusy(true);
+    dtm._PrepareToRelease(&accepted);
+    EXPECT_EQ(accepted, VARIANT_FALSE);
+    dtm.SetBusy(false);
+
+    dtm.takesChannel = false;
+    dtm._SetCommunication(nullptr, &accepted);
+    EXPECT_EQ(accepted, VARIANT_FALSE);
+    EXPECT_EQ(dtm.GetState(), DtmState::Configured);
+
+    dtm.takesChannel = true;
+    dtm._SetCommunication(nullptr, &accepted);
+    dtm._PrepareToReleaseCommunication(&accepted);
+    EXPECT_THAT(TakeEvents(), ElementsAre(Field(&FrameEvent::kind, EventKind::PreparedToReleaseCommunication)));
+}
+
+TEST_F(BaseLayer, TheOnlineStateIsReportedInTheFormOfTheFdtVersion)
+{
+    Configure();
+    GoOnlineAndLoseTheConnection();
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre(Event(EventKind::OnlineStateChanged, true), Event(EventKind::OnlineStateChanged, false)));
+
+    dtm.SetFdtVersion(FdtVersion::V1_2_1);
+    GoOnlineAndLoseTheConnection();
+    std::vector<std::wstring> reports;
+    for (const FrameEvent& event : TakeEvents())
+        reports.push_back(XmlValue(event.text, L"//PreviousState/@fdt:dtmStateMachine") + L">" +
+                          XmlValue(event.text, L"//CurrentState/@fdt:dtmStateMachine") + L" " +
+                          XmlValue(event.text, L"//DtmStateTransition/fdt:CommunicationError/@communicationError"));
+    EXPECT_THAT(reports, ElementsAre(L"communicationSet>goingOnline ", L"goingOnline>online ",
+                                     L"online>communicationSet abort"));
+
+    // This version also says when the frame may be asked.
+    dtm._PrepareToDelete(&accepted);
+    EXPECT_FALSE(dtm.LockDataSet());
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+}
+
+TEST_F(BaseLayer, EventsCarryWhatTheFrameCanUse)
+{
+    dtm.SignalError(L"before there is a frame");
+    EXPECT_FALSE(dtm.SignalSaveRequest());
+    Configure();
+    const std::wstring scan = L"<TopologyScan xmlns='x-schema:DTMTopologyScanSchema.xml'><Found/></TopologyScan>";
+    dtm.SignalScanResponse(L"1", scan);
+    dtm.SignalScanResponse(L"2", L"no document");
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre(Field(&FrameEvent::text, scan), Field(&FrameEvent::text, EndsWith(L"\t</TopologyScan>"))));
+
+    dtm.SetIsModifiedInDevice(true);
+    dtm.SignalUploadFinished(L"3", false);
+    EXPECT_TRUE(dtm.IsModifiedInDevice());
+    dtm.SignalDownloadFinished(L"4", true);
+    EXPECT_FALSE(dtm.IsModifiedInDevice());
+    EXPECT_EQ(dtm.GetDataSetState(), DataSetState::AllDataLoaded);
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre(Event(EventKind::UploadFinished, false), Event(EventKind::DownloadFinished, true)));
+
+    site->script.refuseAuditTransaction = true;
+    EXPECT_FALSE(dtm.SignalAuditTrailTransaction(true));
+    EXPECT_TRUE(dtm.SignalAuditTrailTransaction(false));
+}
+
+TEST_F(BaseLayer, AsksTheTopologyAboutItsChildren)
+{
+    const testbed::CFrame child;
+    const auto topology = com::Make<TopologySite>();
+    topology->child = child.Dtm();
+    Configure(topology.Get());
+
+    std::vector<std::wstring> children = {L"known"};
+    dtm.GetLinkedDTMs(L"FV-1", L"channel", children);
+    EXPECT_THAT(children, ElementsAre(L"known", L"child"));
+    EXPECT_TRUE(dtm.IsProtocolRequired(L"child", L"036d1498-387b-11d4-86e1-00e0987270b9"));
+    EXPECT_FALSE(dtm.IsProtocolRequired(L"child", L"another bus"));
+    EXPECT_FALSE(dtm.IsProtocolRequired(L"stranger", L"another bus"));
+    EXPECT_EQ(topology->lent, 0);
+    EXPECT_EQ(dtm.UserDialog(L"<FDT/>"), L"") << "this frame shows no dialogs";
+}

@@ -1,0 +1,73 @@
+#include "dtm/base/CDTMStateMachine.h"
+
+#include "dtm/runtime/CBaseException.h"
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+using enum DtmState;
+
+namespace {
+
+struct Observer : IStateObserver {
+    std::vector<std::pair<DtmState, DtmState>> heard;
+    std::function<void()> react = [] {};
+
+    void OnStateChanged(DtmState previous, DtmState current, const std::wstring&) override
+    {
+        heard.emplace_back(previous, current);
+        react();
+    }
+};
+
+} // namespace
+
+TEST(StateMachine, ARefusedTransitionNamesBothStatesAndChangesNothing)
+{
+    CDTMStateMachine machine;
+    try {
+        machine.SetState(Running, false, {});
+        FAIL();
+    } catch (const CBaseException& refusal) {
+        EXPECT_EQ(refusal.GetErrorCode(), ErrorCode::InvalidStateTransition);
+        EXPECT_EQ(refusal.GetDescription(), L"Up -> Running");
+    }
+    EXPECT_EQ(machine.GetState(), Up);
+    EXPECT_FALSE(machine.IsConditionAllowed(static_cast<Condition>(58)));
+    EXPECT_EQ(CDTMStateMachine::GetStateName(static_cast<DtmState>(12)), L"?Unknown State?");
+}
+
+TEST(StateMachine, ObserversHearTheirChangesEvenWhenAnotherOneFails)
+{
+    CDTMStateMachine machine;
+    CStateTracker& tracker = machine.GetStateTracker();
+    Observer failing, ofTransition, ofState, gone;
+    failing.react = [] { throw std::runtime_error("no"); };
+    tracker.RegisterStateObserver(Online, failing);
+    tracker.RegisterTransitionObserver(GoingOnline, Online, ofTransition);
+    tracker.RegisterStateObserver(Online, ofState);
+    tracker.Unregister(tracker.RegisterStateObserver(Online, gone));
+
+    machine.SetState(GoingOnline, true, {});
+    for (const DtmState state : {Online, GoingOffline, Online})
+        machine.SetState(state, false, {});
+    machine.SetState(Online, true, {});
+
+    EXPECT_THAT(ofTransition.heard, ElementsAre(Pair(GoingOnline, Online)));
+    EXPECT_THAT(ofState.heard, ElementsAre(Pair(GoingOnline, Online), Pair(GoingOffline, Online)));
+    EXPECT_THAT(gone.heard, IsEmpty());
+}
+
+TEST(StateMachine, AChangeDuringAnotherOnesNotificationReportsTheStateThatItLeft)
+{
+    CDTMStateMachine machine;
+    machine.SetState(CommunicationSet, true, {});
+    Observer slow, online;
+    slow.react = [&] { std::thread([&] { machine.SetState(Online, false, {}); }).join(); };
+    machine.GetStateTracker().RegisterStateObserver(GoingOnline, slow);
+    machine.GetStateTracker().RegisterStateObserver(Online, online);
+
+    machine.SetState(GoingOnline, false, {});
+
+    EXPECT_THAT(online.heard, ElementsAre(Pair(GoingOnline, Online)));
+}

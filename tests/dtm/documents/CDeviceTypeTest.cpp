@@ -1,0 +1,131 @@
+#include "dtm/documents/CDeviceType.h"
+
+#include "dtm/runtime/CatchRule.h"
+#include "tests/support/Sandbox.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+using namespace testing;
+
+namespace {
+
+CDeviceType Describe(const std::wstring& content = {}, const std::wstring& attributes = {})
+{
+    return {L"<FDT xmlns:fdt='x-schema:FDTDataTypesSchema.xml'><fdt:DtmDeviceType " + attributes + L">" + content +
+                L"</fdt:DtmDeviceType></FDT>",
+            nullptr};
+}
+
+template <class Work>
+ErrorCode FailureOf(Work work)
+{
+    try {
+        work();
+    } catch (...) {
+        return CurrentException().GetErrorCode();
+    }
+    return ErrorCode::NotSpecified;
+}
+
+std::vector<std::wstring> Categories(const std::wstring& protocols)
+{
+    std::vector<std::wstring> ids;
+    for (const xml::Node& id : xml::Document::Parse(protocols).SelectAll(L"/FDT/fdt:BusCategories/*/@busCategory"))
+        ids.push_back(id.Value());
+    return ids;
+}
+
+} // namespace
+
+TEST(DeviceType, ReadsWhatIsThereAndRefusesWhatIsNot)
+{
+    CDeviceType type =
+        Describe(L"<fdt:VersionInformation name='Valve' date='2013-08-20'/>", L"manufacturerId='48' deviceTypeId='5x'");
+    EXPECT_EQ(type.GetVerInfo_Name(), L"Valve");
+    EXPECT_EQ(type.GetVerInfo_Vendor(), L"");
+    EXPECT_THAT(type.GetVerInfo_Date(true), AllOf(HasSubstr(L"2013"), HasSubstr(L"20"), HasSubstr(L"8")));
+    EXPECT_EQ(type.GetManufacturerId(), 48u);
+    EXPECT_EQ(FailureOf([&] { type.GetDeviceTypeId(); }), ErrorCode::StandardException);
+    EXPECT_EQ(FailureOf([] { Describe().GetVerInfo_Name(); }), ErrorCode::InvalidXPath);
+    EXPECT_EQ(FailureOf([] { CDeviceType().GetCurrentDataSetFormat(); }), ErrorCode::NotInitialized);
+
+    EXPECT_EQ(FailureOf([&] { type.LoadFromXML(L"<FDT/>"); }), ErrorCode::InvalidXmlFormat);
+    EXPECT_EQ(type.GetVerInfo_Name(), L"Valve");
+    EXPECT_TRUE(type.IsDirty());
+}
+
+TEST(DeviceType, BuildersKeepTheSchemasOrderAndSurviveStorage)
+{
+    using Document = CDeviceType::DtmDocument;
+    CDeviceType built = Describe(L"<fdt:SupportedLanguages/>");
+    built.AddSupportedDataSetFormat(L"too early", DataSetFormatKind::Full, L"");
+    built.AddCurrentDataSetFormat(L"old", L"");
+    built.AddCurrentDataSetFormat(L"new", L"");
+    built.AddSupportedDataSetFormat(L"old", DataSetFormatKind::Partial, L"");
+    built.AddDeviceBitmap(DeviceGraphicState::Oem, L"oem.bmp");
+    built.AddDtmDocument(DocumentClassification::Help, 1031,
+                         {Document::Kind::Executable, L"Hilfe", L"view.exe", L"/de"});
+    built.AddDtmDocument(DocumentClassification::Help, 1033,
+                         {Document::Kind::Url, L"Help", L"http://example.org/?a&b"});
+    built.AddDeviceIcon(std::nullopt, L"first.ico");
+    built.AddDeviceIcon(std::nullopt, L"second.ico");
+    built.AddBusCategory(L"A", L"Bus", CDeviceType::Protocol::Required);
+    built.SetVersionInfo(L"Valve", L"Maker", L"1", L"2020-01-02");
+
+    CDeviceType type;
+    type.LoadFromXML(built.WriteToXML());
+    EXPECT_FALSE(type.IsDirty());
+    EXPECT_TRUE(type.IsEqual(built));
+    std::vector<std::wstring> children;
+    for (const xml::Node& child : type.GetNode().ChildElements())
+        children.push_back(child.BaseName());
+    EXPECT_THAT(children, ElementsAre(L"VersionInformation", L"SupportedLanguages", L"BusCategories", L"DeviceIcon",
+                                      L"DtmDocuments", L"DeviceBitmap", L"DataSetFormats"));
+    EXPECT_EQ(type.GetCurrentDataSetFormat(), L"new");
+    EXPECT_EQ(type.GetNode().SelectAll(L"fdt:DataSetFormats/*").size(), 2u);
+    EXPECT_EQ(type.GetDeviceBitmap(DeviceGraphicState::Oem), L"oem.bmp");
+    EXPECT_THAT(type.GetDtmDocument(DocumentClassification::Help, 1031),
+                Optional(FieldsAre(Document::Kind::Executable, L"Hilfe", L"view.exe", L"/de")));
+    EXPECT_THAT(type.GetDtmDocument(DocumentClassification::Help, 0),
+                Optional(Field(&Document::location, L"http://example.org/?a&b")));
+    EXPECT_FALSE(type.GetDtmDocument(DocumentClassification::Help, 1036));
+
+    // A lone icon without a state serves every state, but not once it has company.
+    EXPECT_EQ(type.GetDeviceIcon(DeviceGraphicState::Device), L"second.ico");
+    type.AddDeviceIcon(DeviceGraphicState::Oem, L"oem.ico");
+    EXPECT_EQ(type.GetDeviceIcon(DeviceGraphicState::Device), L"");
+    EXPECT_EQ(type.GetDeviceIcon(std::nullopt), L"second.ico");
+    EXPECT_TRUE(type.IsDirty());
+    EXPECT_FALSE(type.IsEqual(built));
+}
+
+TEST(DeviceType, ACategoryThatDoesNotSayCountsAsRequired)
+{
+    using enum CDeviceType::Protocol;
+    CDeviceType type = Describe();
+    EXPECT_EQ(FailureOf([&] { type.ExtractRequiredProtocols(); }), ErrorCode::NoProtocols);
+    type.AddBusCategory(L"required", L"", Required);
+    EXPECT_EQ(FailureOf([&] { type.ExtractSupportedProtocols(); }), ErrorCode::NoProtocols);
+    type.AddBusCategory(L"supported", L"", Supported);
+    type.AddBusCategory(L"both", L"", SupportedAndRequired);
+    type.AddBusCategory(L"silent", L"", Unspecified);
+
+    EXPECT_THAT(Categories(type.ExtractSupportedProtocols()), ElementsAre(L"both", L"supported"));
+    EXPECT_THAT(Categories(type.ExtractRequiredProtocols()), ElementsAre(L"both", L"required", L"silent"));
+}
+
+TEST(DeviceType, TakesItsInformationFromAFileIfThereIsOne)
+{
+    const std::filesystem::path file = test::TempFolder() / L"information.txt";
+    CDeviceType type = Describe();
+    type.ClearDirty();
+    type.SetDeviceTypeInformationFromFile(file);
+    EXPECT_FALSE(type.IsDirty());
+
+    std::ofstream(file) << std::string("<a & b>\0ignored", 15);
+    type.SetDeviceTypeInformationFromFile(file);
+    EXPECT_EQ(type.GetDeviceTypeInformation(), L"<a & b>");
+    EXPECT_EQ(type.GetDeviceTypeInformationPath(), L"");
+}
