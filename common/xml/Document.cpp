@@ -1,6 +1,7 @@
 #include "common/xml/Document.h"
 
 #include "platform/com/Bstr.h"
+#include "platform/com/CachedFactory.h"
 #include "platform/com/Variant.h"
 
 #include <stdexcept>
@@ -25,7 +26,9 @@ Document::Document(com::Ptr<IXMLDOMDocument2> document) : Node(document), m_docu
 
 Document Document::Create()
 {
-    const auto document = com::CreateInstance<IXMLDOMDocument2>(kDomDocument30, CLSCTX_ALL);
+    // Every HART exchange needs several documents, and looking the class up costs far more than parsing one.
+    static const com::CachedFactory factory(kDomDocument30);
+    const auto document = factory.Create<IXMLDOMDocument2>();
     Check(document->put_async(VARIANT_FALSE));
     Check(document->put_validateOnParse(VARIANT_FALSE));
     Check(document->put_resolveExternals(VARIANT_FALSE));
