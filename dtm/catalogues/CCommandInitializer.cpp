@@ -19,7 +19,7 @@ std::unique_ptr<CHARTCommand> CreateCommand(const CommandRow& row)
             command->AddResponseItem(id);
     }
     for (const ResponseCodeRow& code : row.responseCodes)
-        command->AddResponseCode({code.code, code.type, std::wstring(code.descriptionKey)});
+        command->AddResponseCode({code.code, code.type, code.descriptionKey});
     return command;
 }
 

@@ -9,8 +9,9 @@ namespace {
 
 void AddValues(CListedValueParameter& parameter, const ParameterRow& row)
 {
+    parameter.ReservePossibleValues(row.values.size());
     for (const EnumEntry& entry : row.values)
-        parameter.AddPossibleValue(entry.value, std::wstring(entry.textKey));
+        parameter.AddPossibleValue(entry.value, entry.textKey);
     if (row.startsAtFirstValue)
         parameter.ApplyInitialValue();
 }
@@ -23,7 +24,7 @@ void SetUpNumber(CNumericParameter& parameter, const ParameterRow& row)
     if (row.factor != 1)
         parameter.SetFactor(row.factor);
     if (!row.format.empty())
-        parameter.SetDisplayFormat(std::wstring(row.format));
+        parameter.SetDisplayFormat(row.format);
     if (row.initial) {
         parameter.SetInitialValue(*row.initial);
         parameter.ApplyInitialValue();
@@ -61,9 +62,9 @@ void CParameterInitializerBase::CreateParameters(std::span<const ParameterRow> r
     CParameterFactory factory(m_memory);
     for (const ParameterRow& row : rows) {
         CParameterBase& parameter = Create(factory, row);
-        parameter.SetLabel(std::wstring(row.label));
-        parameter.SetTooltip(std::wstring(row.tooltip));
-        parameter.SetUnit(std::wstring(row.unit));
+        parameter.SetLabel(row.label);
+        parameter.SetTooltip(row.tooltip);
+        parameter.SetUnit(row.unit);
         if (row.unitParameter)
             parameter.SetUnitParameter(&m_memory.GetPrimitiveParameter(*row.unitParameter));
         parameter.SetAccessMode(row.access);

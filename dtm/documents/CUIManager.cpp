@@ -38,7 +38,6 @@ void CUIManager::Initialize(IContainerServices& host, IDTMNotification& owner)
 {
     m_host = &host;
     m_owner = &owner;
-    m_dispatcher.Start();
 }
 
 void CUIManager::Terminate()
@@ -61,6 +60,9 @@ void CUIManager::RegisterControl(const std::wstring& progId, const std::wstring&
                  L"_RegisteredUserControl::Initialize");
     {
         CAutoLock lock(m_lock);
+        // Most DTMs of a plant are never opened, and need no thread.
+        if (!m_closing)
+            m_dispatcher.Start();
         m_controls.push_back(std::move(entry));
         ++m_openCount;
     }

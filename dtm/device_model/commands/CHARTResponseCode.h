@@ -1,8 +1,7 @@
 // What one response code means for the command that answers with it.
 #pragma once
 
-#include <string>
-#include <utility>
+#include "dtm/device_model/CSharedText.h"
 
 /// The numbers travel to the user interface.
 enum class EResponseCodeType {
@@ -21,15 +20,15 @@ public:
     static constexpr unsigned kInvalidSelection = 2;
 
     /// The description and the help are text keys.
-    CHARTResponseCode(unsigned code, EResponseCodeType type, std::wstring description, std::wstring help = {})
-        : m_code(code), m_type(type), m_description(std::move(description)), m_help(std::move(help))
+    CHARTResponseCode(unsigned code, EResponseCodeType type, std::wstring_view description, std::wstring_view help = {})
+        : m_code(code), m_type(type), m_description(description), m_help(help)
     {
     }
 
     unsigned GetCode() const { return m_code; }
     EResponseCodeType GetType() const { return m_type; }
-    const std::wstring& GetDescription() const { return m_description; }
-    const std::wstring& GetHelp() const { return m_help; }
+    const std::wstring& GetDescription() const { return m_description.Get(); }
+    const std::wstring& GetHelp() const { return m_help.Get(); }
 
     /// Whether the device carried the command out and only has a remark. Most commands list "invalid selection"
     /// as a warning, but a device that answers so has done nothing.
@@ -42,6 +41,6 @@ public:
 private:
     unsigned m_code;
     EResponseCodeType m_type;
-    std::wstring m_description;
-    std::wstring m_help;
+    CSharedText m_description;
+    CSharedText m_help;
 };

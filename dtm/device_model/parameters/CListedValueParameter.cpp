@@ -52,9 +52,11 @@ bool CListedValueParameter::SetValueFromText(const std::wstring& text, std::wstr
     return false;
 }
 
-void CListedValueParameter::AddPossibleValue(std::uint32_t value, std::wstring textKey, std::wstring secondText)
+void CListedValueParameter::AddPossibleValue(std::uint32_t value, std::wstring_view textKey,
+                                             std::wstring_view secondText)
 {
-    m_entries.push_back({Narrow(value), std::move(textKey), std::move(secondText)});
+    m_entries.push_back(
+        {.value = Narrow(value), .textKey = CSharedText(textKey), .secondText = CSharedText(secondText)});
 }
 
 bool CListedValueParameter::TryGetPossibleValueAt(std::size_t position, std::uint32_t& value) const
@@ -68,13 +70,13 @@ bool CListedValueParameter::TryGetPossibleValueAt(std::size_t position, std::uin
 std::wstring CListedValueParameter::GetPossibleValueText(std::uint32_t value) const
 {
     const auto position = FindPosition(value);
-    return position ? m_entries[*position].textKey : kUnknownValue;
+    return position ? m_entries[*position].textKey.Get() : kUnknownValue;
 }
 
 std::wstring CListedValueParameter::GetPossibleValueSecondText(std::uint32_t value) const
 {
     const auto position = FindPosition(value);
-    return position ? m_entries[*position].secondText : kUnknownValue;
+    return position ? m_entries[*position].secondText.Get() : kUnknownValue;
 }
 
 std::optional<std::size_t> CListedValueParameter::FindPosition(std::uint32_t value) const

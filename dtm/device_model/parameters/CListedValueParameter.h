@@ -15,7 +15,8 @@ public:
     // The text is the value in decimal, not an entry's key.
     bool SetValueFromText(const std::wstring& text, std::wstring& errorText) override;
 
-    void AddPossibleValue(std::uint32_t value, std::wstring textKey, std::wstring secondText = {});
+    void ReservePossibleValues(std::size_t count) { m_entries.reserve(count); }
+    void AddPossibleValue(std::uint32_t value, std::wstring_view textKey, std::wstring_view secondText = {});
     const std::vector<CPossibleEnumValue>& GetPossibleValues() const { return m_entries; }
     std::size_t GetPossibleValueCount() const { return m_entries.size(); }
     bool TryGetPossibleValueAt(std::size_t position, std::uint32_t& value) const;

@@ -1,16 +1,16 @@
 // How a number is scaled, limited and shown.
 #pragma once
 
+#include "dtm/device_model/CSharedText.h"
 #include "dtm/device_model/parameters/CNumericRange.h"
 #include "dtm/device_model/parameters/ICalculationObject.h"
 
 #include <memory>
-#include <string>
 #include <vector>
 
 struct CNumericOptions {
-    std::wstring displayFormat; // in the manner of printf
-    std::wstring secondFormat;
+    CSharedText displayFormat; // in the manner of printf
+    CSharedText secondFormat;
     std::vector<CNumericRange> ranges; // a value must lie in one of them, if there are any
     double factor = 1;
     double offset = 0;

@@ -78,7 +78,7 @@ std::wstring CNumericParameter::GetValueText() const
     if (value == kInfinity)
         return L">>>";
 
-    const std::wstring& format = m_options->displayFormat;
+    const std::wstring& format = GetDisplayFormat();
     if (format.empty())
         return FormatNumbers(IsInteger() ? L"%d" : L"%01.2f", {value});
     if (HasConversion(format, L'f') || HasConversion(format, L'd'))

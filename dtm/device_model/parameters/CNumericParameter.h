@@ -19,15 +19,15 @@ public:
     void SetOptions(CNumericOptions options) { m_options = std::move(options); }
     void AddRange(CNumericRange range) { GetOptions().ranges.push_back(range); }
     void SetRange(double low, double high) { AddRange({low, high}); }
-    void SetDisplayFormat(std::wstring format) { GetOptions().displayFormat = std::move(format); }
-    void SetSecondFormat(std::wstring format) { GetOptions().secondFormat = std::move(format); }
+    void SetDisplayFormat(std::wstring_view format) { GetOptions().displayFormat = CSharedText(format); }
+    void SetSecondFormat(std::wstring_view format) { GetOptions().secondFormat = CSharedText(format); }
     void SetFactor(double factor) { GetOptions().factor = factor; }
     void SetOffset(double offset) { GetOptions().offset = offset; }
     void SetInitialValue(double value) { GetOptions().initialValue = value; }
 
     const std::vector<CNumericRange>& GetRanges() const { return OptionsOrDefaults().ranges; }
-    const std::wstring& GetDisplayFormat() const { return OptionsOrDefaults().displayFormat; }
-    const std::wstring& GetSecondFormat() const { return OptionsOrDefaults().secondFormat; }
+    const std::wstring& GetDisplayFormat() const { return OptionsOrDefaults().displayFormat.Get(); }
+    const std::wstring& GetSecondFormat() const { return OptionsOrDefaults().secondFormat.Get(); }
     double GetFactor() const { return OptionsOrDefaults().factor; }
     double GetOffset() const { return OptionsOrDefaults().offset; }
     double GetInitialValue() const { return OptionsOrDefaults().initialValue; }

@@ -6,14 +6,14 @@
 #include <ctime>
 
 CParameterBase::CParameterBase(std::wstring name, IVirtualMemory& memory, ParameterId id, EParameterType kind)
-    : m_name(std::move(name)), m_memory(memory), m_id(id), m_kind(kind), m_timestamp(std::time(nullptr))
+    : m_name(name), m_memory(memory), m_id(id), m_kind(kind), m_timestamp(std::time(nullptr))
 {
 }
 
 std::wstring CParameterBase::GetUnitText() const
 {
-    if (!m_unit.empty())
-        return GetLanguageSupport().GetText(m_unit);
+    if (!GetUnit().empty())
+        return GetLanguageSupport().GetText(GetUnit());
     if (const auto* units = dynamic_cast<const CEnumParameter*>(m_unitParameter))
         return GetLanguageSupport().GetText(units->GetCurrentPossibleValueText());
     return m_unitParameter ? m_unitParameter->GetValueText() : std::wstring();

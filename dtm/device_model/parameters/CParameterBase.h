@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/ParameterId.h"
+#include "dtm/device_model/CSharedText.h"
 #include "dtm/device_model/parameters/IDisplayable.h"
 #include "dtm/device_model/parameters/IRuntimeEvaluation.h"
 #include "dtm/device_model/parameters/ITransmittable.h"
@@ -18,20 +19,20 @@ public:
     virtual void ApplyInitialValue() = 0;
     virtual std::wstring GetAdditionalDescription() const { return L"<AdditionalDescription/>"; }
 
-    const std::wstring& GetName() const { return m_name; }
+    const std::wstring& GetName() const { return m_name.Get(); }
     ParameterId GetId() const { return m_id; }
     EParameterType GetParameterType() const { return m_kind; }
 
     // The text of the unit key, else that of the unit parameter's current value.
     std::wstring GetUnitText() const override;
-    const std::wstring& GetUnit() const { return m_unit; }
-    void SetUnit(std::wstring key) { m_unit = std::move(key); }
+    const std::wstring& GetUnit() const { return m_unit.Get(); }
+    void SetUnit(std::wstring_view key) { m_unit = CSharedText(key); }
     CParameterBase* GetUnitParameter() const { return m_unitParameter; }
     void SetUnitParameter(CParameterBase* parameter) { m_unitParameter = parameter; }
-    const std::wstring& GetTooltip() const override { return m_tooltip; }
-    void SetTooltip(std::wstring key) { m_tooltip = std::move(key); }
-    const std::wstring& GetLabel() const override { return m_label; }
-    void SetLabel(std::wstring key) { m_label = std::move(key); }
+    const std::wstring& GetTooltip() const override { return m_tooltip.Get(); }
+    void SetTooltip(std::wstring_view key) { m_tooltip = CSharedText(key); }
+    const std::wstring& GetLabel() const override { return m_label.Get(); }
+    void SetLabel(std::wstring_view key) { m_label = CSharedText(key); }
 
     // When the device last sent the value, in seconds as std::time counts them; at first, the time of creation.
     std::int64_t GetTimestamp() const { return m_timestamp; }
@@ -55,14 +56,14 @@ protected:
     IVirtualMemory& GetMemory() const { return m_memory; }
 
 private:
-    std::wstring m_name;
+    CSharedText m_name;
     IVirtualMemory& m_memory;
     ParameterId m_id;
     EParameterType m_kind;
-    std::wstring m_unit;
+    CSharedText m_unit;
     CParameterBase* m_unitParameter = nullptr;
-    std::wstring m_tooltip;
-    std::wstring m_label;
+    CSharedText m_tooltip;
+    CSharedText m_label;
     std::atomic<std::int64_t> m_timestamp;
     bool m_visible = true;
     bool m_rangeCheckBypassed = false;

@@ -4,20 +4,20 @@
 
 void CLookupService::Add(ParameterId id, const std::wstring& name)
 {
-    m_names.try_emplace(id, name);
-    m_ids.try_emplace(name, id);
+    m_entries.push_back({id, CSharedText(name)});
 }
 
 std::wstring CLookupService::GetName(ParameterId id) const
 {
-    const auto found = m_names.find(id);
-    return found != m_names.end() ? found->second : L"No name for " + std::to_wstring(id);
+    const auto found = std::ranges::find(m_entries, id, &Entry::id);
+    return found != m_entries.end() ? found->name.Get() : L"No name for " + std::to_wstring(id);
 }
 
 ParameterId CLookupService::GetId(const std::wstring& name) const
 {
-    const auto found = m_ids.find(name);
-    if (found == m_ids.end())
+    const auto found = std::ranges::find(
+        m_entries, name, [](const Entry& entry) -> auto& { return entry.name.Get(); });
+    if (found == m_entries.end())
         throw std::out_of_range("no id for name found");
-    return found->second;
+    return found->id;
 }

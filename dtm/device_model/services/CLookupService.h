@@ -1,9 +1,10 @@
 // The two-way table of parameter identifiers and names.
 #pragma once
 
+#include "dtm/device_model/CSharedText.h"
 #include "dtm/device_model/INameLookup.h"
 
-#include <map>
+#include <vector>
 
 /// Filled once, before anybody reads it, so readers on any thread need no lock.
 class CLookupService : public INameLookup {
@@ -15,6 +16,11 @@ public:
     ParameterId GetId(const std::wstring& name) const override;
 
 private:
-    std::map<ParameterId, std::wstring> m_names;
-    std::map<std::wstring, ParameterId> m_ids;
+    struct Entry {
+        ParameterId id;
+        CSharedText name;
+    };
+
+    /// Searched from the start: names are needed for messages and imports only, but every DTM holds all of them.
+    std::vector<Entry> m_entries;
 };

@@ -48,9 +48,10 @@ bool CHARTExportService::AddChannel(ParameterId id)
     }
 }
 
-std::wstring CHARTExportService::BuildChannelParameters(const CPrimitiveParameter& parameter) const
+std::wstring CHARTExportService::BuildChannelParameters(const CPrimitiveParameter& parameter)
 {
-    const xml::Document document = GetXMLLoader().LoadFromFile(CombinePath(m_directory, kChannelTemplateFile));
+    if (!m_template)
+        m_template = GetXMLLoader().LoadFromFile(CombinePath(m_directory, kChannelTemplateFile));
     const ValueTypeTraits& traits = GetTraits(parameter.GetValueType());
     const std::pair<const wchar_t*, std::wstring> values[] = {
         {L"/FDT/FDTChannelType/fdt:VersionInformation/@name", parameter.GetName() + L"_ProcessChannel"},
@@ -60,6 +61,6 @@ std::wstring CHARTExportService::BuildChannelParameters(const CPrimitiveParamete
         {L"/FDT/FDTChannel/@byteLength", traits.channelLength},
     };
     for (const auto& [path, value] : values)
-        CXMLUtilities::SetNodeValue(document, path, value);
-    return document.Xml();
+        CXMLUtilities::SetNodeValue(m_template, path, value);
+    return m_template.Xml();
 }

@@ -14,9 +14,10 @@ public:
     /// True when the channel was configured and registered; a channel that fails is simply absent.
     bool AddChannel(ParameterId id);
     /// The parameter document of the channel, filled in from the template beside the component.
-    std::wstring BuildChannelParameters(const CPrimitiveParameter& parameter) const;
+    std::wstring BuildChannelParameters(const CPrimitiveParameter& parameter);
 
 private:
     CDTMBase& m_dtm;
     std::wstring m_directory;
+    xml::Document m_template; ///< read once; each channel overwrites the same values in it
 };

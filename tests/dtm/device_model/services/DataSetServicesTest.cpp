@@ -66,7 +66,10 @@ TEST_F(Persistence, ADamagedImageIsReportedAndLeavesTheMemoryAlone)
     };
     for (const auto& [document, message] : cases) {
         dtm.errors.clear();
-        persistence.LoadFromXML(document);
+        if (message == std::wstring(L"version"))
+            persistence.LoadFromXML(document);
+        else
+            EXPECT_ANY_THROW(persistence.LoadFromXML(document)) << document;
         EXPECT_THAT(dtm.errors, ElementsAre(HasSubstr(message))) << document;
         EXPECT_EQ(dataSetBytes.ToHexString(), before) << document;
     }
