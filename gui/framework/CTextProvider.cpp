@@ -63,12 +63,6 @@ std::wstring CTextProvider::GetText(TextId id) const
     return LookupText(KeyOf(id)).value_or(GetDefaultText(id));
 }
 
-std::wstring CTextProvider::Translate(const std::wstring& text) const
-{
-    const std::wstring translation = GetText(text);
-    return translation.starts_with(kMissing) ? text : translation;
-}
-
 std::wstring CTextProvider::GetDefaultText(TextId id)
 {
     for (const auto& [known, text] : kDefaultTexts) {

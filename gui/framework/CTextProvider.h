@@ -17,8 +17,6 @@ public:
 
     /// Nothing when the DTM has no text for the key.
     std::optional<std::wstring> LookupText(const std::wstring& key) const;
-    /// The translation of a text that may be a key; any other text as it is.
-    std::wstring Translate(const std::wstring& text) const;
     static std::wstring GetDefaultText(TextId id);
 
 private:

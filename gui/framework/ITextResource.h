@@ -37,4 +37,11 @@ public:
     /// "##" and the key, when the key has no text.
     virtual std::wstring GetText(const std::wstring& key) const = 0;
     virtual std::wstring GetText(TextId id) const = 0;
+
+    /// The translation of a text that may be a key; any other text as it is.
+    std::wstring Translate(const std::wstring& text) const
+    {
+        const std::wstring translation = GetText(text);
+        return translation.starts_with(L"##") ? text : translation;
+    }
 };

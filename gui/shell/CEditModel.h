@@ -1,0 +1,56 @@
+// The positioner's edit model: it starts and ends the session with the DTM, creates the pages, and keeps the tree and
+// the header in step with the DTM.
+#pragma once
+
+#include "common/RequestType.h"
+#include "gui/framework/CEditModelBase.h"
+#include "gui/framework/descriptors/CParameterDescriptionFactory.h"
+#include "gui/pages/common/CGlobalSupport.h"
+#include "gui/shell/CMethodProxy.h"
+#include "gui/shell/CNavigationTree.h"
+
+class CEditModel : public CEditModelBase {
+public:
+    void Initialise() override;
+    void Release() override;
+    bool HandleEvent(CUIEventBase& event) override;
+    void ShowHelp(ViewId view, DWORD contextId) override;
+    void Update(NotificationId id, const std::wstring& text) override;
+
+private:
+    void StartSession();
+    void ReadBranding();
+    void AddToolbarButtons();
+    void EndCalibrationMode();
+
+    /// For the memory of the present mode; true when the DTM has queued it.
+    bool Request(RequestType type, const std::wstring& argument = {}) const;
+    std::wstring GetItemText(const wchar_t* key) const;
+    std::wstring GetDtmName() const;
+    void OpenHelp(ViewId topic) const;
+    void RequestClose() const;
+
+    bool CreateView(ViewId view);
+    void OnAction(int actionId);
+    void RefreshCurrentView();
+    void RequestViewParameters(const std::wstring& viewData) const;
+
+    CNavigationTree Tree() const { return {*m_controller, *m_texts}; }
+    bool IsOnline() const { return m_mode == Memory::Diagnosis; }
+    void SetMode(MemoryId mode);
+    void EnsureRootEntry();
+    void BuildOnlineTree();
+    void RebuildTree();
+    void OnOnlineChange(OnlineChange change);
+    void OnFreeWindow(ViewId view);
+    void OnParameterChanged(const std::wstring& parameter);
+    void OnDeviceTag();
+
+    com::Ptr<IDTMParameterAccess> m_access;
+    // Both stay after Release, for a page whose handler is still waiting under a dialog.
+    std::unique_ptr<CParameterDescriptionFactory> m_descriptions;
+    std::unique_ptr<CGlobalSupport> m_support;
+    CMethodProxy m_methodProxy;
+    /// The memory that the control was opened for: the stored data set, or the device.
+    MemoryId m_mode = Memory::Current;
+};
