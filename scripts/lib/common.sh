@@ -85,6 +85,7 @@ start_wine() {
     if [[ ! -e $WINEPREFIX/ready ]]; then
         step "Preparing Wine for $preset"
         quietly "$preset/wine.log" "$WINE" wineboot --init || return
+        quietly "$preset/wine.log" "$WINE" reg add 'HKCU\Control Panel\Desktop' /v FontSmoothing /d 2 /f || return
         wineserver -w
         touch "$WINEPREFIX/ready"
     fi

@@ -1,8 +1,21 @@
 #include "testbed/frame/CNotificationRecorder.h"
 
+#include "common/ItemName.h"
+#include "common/MemoryId.h"
+#include "common/RequestType.h"
 #include <algorithm>
 
 namespace testbed {
+namespace {
+
+// A number that is no view's identifier, so that a control has nothing to free.
+std::wstring NewMark()
+{
+    static int last = 2'000'000;
+    return std::to_wstring(++last);
+}
+
+} // namespace
 
 class CNotificationRecorder::CSink
     : public com::Object<FdtDual<IDtmActiveXControl>, com::Dual<IUpdateUI, kSatellite1Library>> {
@@ -74,6 +87,31 @@ bool CNotificationRecorder::WaitFor(NotificationId id, const std::wstring& text)
 {
     const RecordedNotification wanted{id, text};
     return PumpUntil([&] { return std::ranges::count(All(), wanted) > 0; });
+}
+
+bool CNotificationRecorder::AwaitNotifications() const
+{
+    const std::wstring mark = NewMark();
+    m_frame.SetItem(ItemName::kFreeWindow, mark);
+    return WaitFor(Notification::FreeWindow, mark);
+}
+
+bool CNotificationRecorder::AwaitIdleDtm() const
+{
+    // An audit event needs no device, and the frame hears of it when its turn in the queue has come.
+    const std::wstring mark = L"<Mark n='" + NewMark() + L"'/>";
+    const auto queueMark = [&] {
+        return m_frame.Ask(&IDTMParameterAccess::RequestTransfer, Memory::Configuration,
+                           static_cast<long>(RequestType::WriteAuditEvent), mark);
+    };
+    const auto markHasPassed = [&] {
+        const auto& events = m_frame.Events();
+        const auto marked = std::ranges::find(events, mark, &FrameEvent::text);
+        return std::ranges::find(marked, events.end(), EventKind::EndTransaction, &FrameEvent::kind) != events.end();
+    };
+    // A DTM that has given up its channel takes no requests, and has none left.
+    const bool queued = m_frame.IsConnected() ? PumpUntil(queueMark) : queueMark();
+    return (queued ? PumpUntil(markHasPassed) : !m_frame.IsConnected()) && AwaitNotifications();
 }
 
 } // namespace testbed

@@ -34,6 +34,11 @@ public:
     [[nodiscard]] bool WaitFor(NotificationId id) const;
     [[nodiscard]] bool WaitFor(NotificationId id, const std::wstring& text) const;
 
+    // Pumps until the notifications that have been sent have arrived, here and at every other user interface.
+    [[nodiscard]] bool AwaitNotifications() const;
+    // The same, once the DTM's worker has done all that is queued.
+    [[nodiscard]] bool AwaitIdleDtm() const;
+
 private:
     class CSink;
 

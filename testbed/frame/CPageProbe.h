@@ -1,0 +1,49 @@
+// Follows whichever page a control is showing, and delivers its ticks in place of its timer.
+#pragma once
+
+#include "platform/window/CWindow.h"
+
+#include <functional>
+#include <vector>
+
+namespace testbed {
+
+class CPageProbe {
+public:
+    static constexpr UINT_PTR kTickTimer = 1;
+
+    explicit CPageProbe(HWND control) : m_control(control) {}
+
+    /// Runs before each tick; the place to move a virtual clock.
+    std::function<void()> beforeTick;
+
+    /// Without a window when the control shows no page.
+    win::CWindow Page() const;
+    bool IsWaiting() const;
+    bool IsBusy() const;
+    bool IsNavigationShown() const;
+
+    /// One tick, whatever becomes of it.
+    void TickWithoutWaiting() const;
+    /// Dispatches messages until no answer is due; false when that never happens.
+    [[nodiscard]] bool AwaitAnswers() const;
+    /// The same for the answers to the page's dialogs alone.
+    [[nodiscard]] bool AwaitQuestions() const;
+    /// One tick and its answers.
+    [[nodiscard]] bool Tick() const;
+    /// Ticks until the page is idle; false when it is not after that many.
+    [[nodiscard]] bool Settle(int maxTicks = 1000) const;
+
+    /// Every "##" text among the control's windows, lists, tree entries and tooltips.
+    std::vector<std::wstring> FindMissingTexts() const;
+
+private:
+    unsigned State() const;
+
+    HWND m_control;
+};
+
+/// What a drop-down list offers.
+std::vector<std::wstring> ListEntries(win::CWindow list);
+
+} // namespace testbed

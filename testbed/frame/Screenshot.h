@@ -1,0 +1,13 @@
+// Takes a picture of a window.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace testbed {
+
+/// Paints the window's client area afresh and saves it as a PNG file. Throws when the file cannot be written.
+void SaveScreenshot(HWND window, const std::wstring& path);
+
+} // namespace testbed

@@ -1,0 +1,71 @@
+#include "gui/pages/common/CGlobalSupport.h"
+#include "gui/pages/common/ChoiceGroups.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace {
+
+TEST(GlobalSupport, FormatsNumbersHalfUpOrDown)
+{
+    const struct {
+        double value;
+        int decimals;
+        const wchar_t* text;
+    } cases[] = {{12.346, 2, L"12.35"},   {12.344, 2, L"12.34"},
+                 {3.0, 1, L"3"},          {0.05, 1, L"0.1"},
+                 {-0.05, 1, L"0"},        {7.9, 0, L"7"},
+                 {-7.1, 0, L"-8"},        {-7.96, 1, L"-8"},
+                 {1.23456, 4, L"1.2345"}, {4294967295.0, 0, L"4294967295"}};
+    for (const auto& [value, decimals, text] : cases)
+        EXPECT_EQ(CGlobalSupport::FormatNumber(value, decimals), text) << value;
+}
+
+TEST(GlobalSupport, TellsNumbersFromOtherTexts)
+{
+    EXPECT_EQ(CGlobalSupport::TextToDouble(L"-1.5"), -1.5);
+    EXPECT_EQ(CGlobalSupport::TextToDouble(L"abc"), std::nullopt);
+    EXPECT_EQ(CGlobalSupport::TextToDouble(L""), std::nullopt);
+    EXPECT_EQ(CGlobalSupport::TextToUInt16(L"70000"), std::nullopt);
+    EXPECT_EQ(CGlobalSupport::TextToInt16(L"-3"), -3);
+}
+
+TEST(GlobalSupport, TakesTheNumberOffAnErrorCaption)
+{
+    EXPECT_EQ(CGlobalSupport::TrimErrorText(L"88 - Über-Hub"), L"Über-Hub");
+    EXPECT_EQ(CGlobalSupport::TrimErrorText(L"No dash"), L"No dash");
+    EXPECT_EQ(CGlobalSupport::TrimErrorText(L"ab-"), L"");
+}
+
+TEST(ErrorClassTable, PassesOverWhatIsNoEntry)
+{
+    std::stringstream file;
+    file << "// " << std::string(200, 'x') << "\n\n12\t1\r\n12\t3\n300\t2\n13\n14\tx\n";
+    for (int error = 40; error <= 255; ++error)
+        file << error << "\t2\n";
+    CErrorClassTable table;
+    table.Read(file);
+    for (const auto& [error, errorClass] : {std::pair{12, 1}, {13, 0}, {14, 0}, {40, 2}, {255, 2}})
+        EXPECT_EQ(table.Find(error), errorClass) << error;
+}
+
+TEST(ChoiceGroups, HoldTheModelsOfOneMaker)
+{
+    const auto codes = [](ParameterId id, unsigned group) {
+        std::vector<CGlobalSupport::Choice> all;
+        for (const std::uint32_t code : {0, 14, 20, 41, 42, 45, 51, 74, 129, 130, 177, 178, 254})
+            all.push_back({code, L""});
+        std::vector<std::uint32_t> result;
+        for (const auto& choice : ChoicesOfGroup(id, group, all))
+            result.push_back(choice.value);
+        return result;
+    };
+    EXPECT_THAT(codes(Param::ACT_Size, 3), testing::ElementsAre(45, 51, 74, 130, 177));
+    EXPECT_THAT(codes(Param::ACT_Size, 8), testing::IsEmpty());
+    EXPECT_THAT(codes(Param::ACT_Size, 10), testing::ElementsAre(0));
+    EXPECT_THAT(codes(Param::VALVE_Model, 0), testing::ElementsAre(0, 14, 42, 51));
+    EXPECT_THAT(codes(Param::VALVE_Model, 2), testing::ElementsAre(41));
+}
+
+} // namespace

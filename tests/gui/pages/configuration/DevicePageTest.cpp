@@ -1,0 +1,95 @@
+// What every device page does, shown on one of them.
+
+#include "common/ItemName.h"
+#include "gui/pages/configuration/CPControlIds.h"
+#include "tests/support/pages/CPageDriver.h"
+
+namespace {
+
+using namespace testing;
+using testbed::Button;
+using testbed::FaultKind;
+
+constexpr ParameterId kWindow = Param::PARAMETER_PressureControlWindow;
+
+class DevicePage : public Test, public test::CPageDriver {
+protected:
+    DevicePage()
+    {
+        Device().Set(Param::DipSwSaved, 0);
+        Device().Set(kWindow, 1.25);
+    }
+    std::wstring RetryQuestion() const { return TextOf(L"DTMCOMMERR") + L"\n\n" + TextOf(L"DTMCOMMRETRY"); }
+};
+
+TEST_F(DevicePage, OffersApplyOnlyAfterItsFirstReadAndReadsTheStatusEveryTenthIdleTick)
+{
+    ShowWithoutTicks(ViewId::PressureControl);
+    EXPECT_FALSE(IsEnabled(IDC_APPLY));
+    Tick();
+    EXPECT_TRUE(IsEnabled(IDC_APPLY));
+
+    Device().ClearRecords();
+    Tick(21);
+    constexpr unsigned kReadList = 200;
+    ASSERT_EQ(Device().Exchanges().size(), 21u);
+    for (std::size_t tick = 0; tick < 21; ++tick)
+        EXPECT_EQ(Device().Exchanges()[tick].command == kReadList, tick % 10 == 0) << tick;
+    EXPECT_EQ(Text(IDC_ALARM_DESCRIPTION), TextOf(L"SYSNOM"));
+    EXPECT_EQ(Text(IDC_COMMAND_SOURCE), TextOf(L"Analog"));
+}
+
+TEST_F(DevicePage, UntouchedFieldWritesWhatWasReadNotWhatIsShown)
+{
+    Show(ViewId::PressureControl);
+    EXPECT_EQ(Text(IDC_WINDOW), L"1.3");
+    Press(IDC_APPLY);
+    EXPECT_THAT(Device().Writes(), Contains(test::Wrote(kWindow, 1.25)));
+}
+
+TEST_F(DevicePage, TextThatWouldReachTheDeviceUnseenIsRefused)
+{
+    Show(ViewId::PressureControl);
+    Item(IDC_WINDOW).SetText(L"five");
+    Page().Send(WM_COMMAND, IDC_APPLY);
+    Settle();
+    EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"ENTRY_REFUSED") + L"\n\nfive"));
+    EXPECT_THAT(Device().Writes(), IsEmpty());
+    EXPECT_TRUE(IsEnabled(IDC_APPLY));
+}
+
+TEST_F(DevicePage, FailedWriteOffersOneRetryWhichShowsWhatTheDeviceHolds)
+{
+    Show(ViewId::PressureControl);
+    for (const testbed::Fault& fault : {testbed::Fault{FaultKind::CommunicationError},
+                                        {FaultKind::ResponseCode, testbed::ResponseCode::kWriteProtected}}) {
+        Frame().ClearEvents();
+        Type(IDC_WINDOW, L"7");
+        Device().Inject(fault);
+        Answer(Button::Yes);
+        Press(IDC_APPLY);
+        EXPECT_THAT(Dialogs(), ElementsAre(RetryQuestion()));
+        EXPECT_EQ(Text(IDC_WINDOW), L"1.3");
+        EXPECT_TRUE(IsEnabled(IDC_APPLY));
+    }
+}
+
+TEST_F(DevicePage, RefusedRequestIsACommunicationErrorAndNoStopsThePage)
+{
+    Show(ViewId::PressureControl);
+    Frame().SetItem(ItemName::kMaxNumberOfWorkerQueueItems, L"0");
+    Answer(Button::No);
+    Press(IDC_RETRIEVE);
+    EXPECT_THAT(Dialogs(), ElementsAre(RetryQuestion()));
+    Frame().SetItem(ItemName::kMaxNumberOfWorkerQueueItems, L"20");
+
+    // Somebody else's Yes is not this page's.
+    Answer(Button::Yes);
+    Frame().SetItem(ItemName::kCommunicationErrorDialog, L"Another control asks");
+    AwaitDtm();
+    Tick(3);
+    EXPECT_THAT(Device().Exchanges(), IsEmpty());
+    EXPECT_FALSE(IsEnabled(IDC_APPLY));
+}
+
+} // namespace

@@ -1,0 +1,258 @@
+#include "tests/support/pages/CPageDriver.h"
+
+#include "testbed/frame/Screenshot.h"
+
+namespace test {
+namespace {
+
+constexpr std::chrono::milliseconds kTick{500};
+
+void Require(bool holds, const std::string& otherwise)
+{
+    if (!holds)
+        throw std::runtime_error(otherwise);
+}
+
+LPARAM At(POINT point)
+{
+    return MAKELPARAM(point.x, point.y);
+}
+
+std::filesystem::path NewPrintFolder()
+{
+    static int count = 0;
+    const std::filesystem::path folder = TempFolder() / (L"printed-" + std::to_wstring(++count));
+    std::filesystem::create_directory(folder);
+    return folder;
+}
+
+} // namespace
+
+CPageDriver::CPageDriver(const DriverOptions& options)
+    : m_channel(com::Make<testbed::CPositionerChannel>()),
+      m_frame({.userLevel = options.userLevel}),
+      m_recorder(m_frame, false, L"Test.Recorder")
+{
+    m_host.scriptFileDialogs = true;
+    m_host.printFolder = NewPrintFolder();
+    Require(m_host.Open(m_frame, testbed::Function::Configuration), "The control did not open");
+    m_probe.emplace(m_host.Control().Handle());
+    m_probe->beforeTick = [this] { Device().Advance(kTick); };
+    if (options.online)
+        Connect();
+}
+
+CPageDriver::~CPageDriver()
+{
+    EXPECT_THAT(m_host.failures, testing::IsEmpty());
+    ExpectNoMissingTexts();
+}
+
+void CPageDriver::Connect()
+{
+    m_recorder.Clear();
+    Require(m_frame.Connect(m_channel), "The DTM did not take the channel");
+    Require(m_recorder.WaitFor(Notification::ParameterChanged, std::to_wstring(Param::tag)),
+            "The control did not go online");
+    AwaitDtm();
+    AwaitQuestions();
+}
+
+void CPageDriver::AwaitDtm()
+{
+    Require(m_recorder.AwaitIdleDtm(), "The DTM did not finish its work");
+}
+
+void CPageDriver::ExpectNoMissingTexts() const
+{
+    EXPECT_THAT(m_probe->FindMissingTexts(), testing::IsEmpty());
+    for (const std::wstring& dialog : Dialogs())
+        EXPECT_EQ(dialog.find(L"##"), dialog.npos) << testing::PrintToString(dialog);
+}
+
+void CPageDriver::ShowWithoutTicks(ViewId view)
+{
+    ExpectNoMissingTexts();
+    Require(m_host.ShowView(view), "View " + std::to_string(static_cast<int>(view)) + " did not open");
+    AwaitQuestions();
+}
+
+void CPageDriver::Show(ViewId view)
+{
+    ShowWithoutTicks(view);
+    Settle();
+    Device().ClearRecords();
+}
+
+bool CPageDriver::IsNavigationShown() const
+{
+    return m_probe->IsNavigationShown();
+}
+
+void CPageDriver::Leave()
+{
+    ShowWithoutTicks(ViewId::Root);
+    AwaitDtm();
+}
+
+void CPageDriver::AwaitQuestions() const
+{
+    Require(m_probe->AwaitQuestions(), "A dialog was never answered");
+}
+
+void CPageDriver::Tick(int count)
+{
+    while (count-- > 0)
+        Require(m_probe->Tick(), "The page waits for an answer that does not come");
+}
+
+void CPageDriver::Settle()
+{
+    Require(m_probe->Settle(), "The page does not become idle");
+}
+
+void CPageDriver::TickUntil(const std::function<bool()>& condition, int maxTicks)
+{
+    for (; !condition(); Tick())
+        Require(maxTicks-- > 0, "The condition does not come true");
+}
+
+void CPageDriver::FireTimer(UINT_PTR id)
+{
+    Page().Send(WM_TIMER, id);
+}
+
+win::CWindow CPageDriver::Item(int id) const
+{
+    const win::CWindow item = Page().Item(id);
+    Require(item.Exists(), "The page has no item " + std::to_string(id));
+    return item;
+}
+
+win::CWindow CPageDriver::EnabledItem(int id) const
+{
+    Require(IsEnabled(id) && Item(id).IsShown(), "Item " + std::to_string(id) + " is disabled or hidden");
+    return Item(id);
+}
+
+std::vector<std::wstring> CPageDriver::Choices(int id) const
+{
+    return testbed::ListEntries(Item(id));
+}
+
+std::vector<widgets::PlotPointState> CPageDriver::Points(int plotId, const wchar_t* channel) const
+{
+    const HWND plot = Item(plotId).Handle();
+    return widgets::InspectAll<widgets::PlotPointState>(plot, widgets::FindPlotChannel(plot, channel).value());
+}
+
+void CPageDriver::NotifyPage(win::CWindow item, int code) const
+{
+    Page().Send(WM_COMMAND, MAKEWPARAM(item.Id(), code), item.Handle());
+}
+
+void CPageDriver::Click(int id)
+{
+    const RECT bounds = EnabledItem(id).ClientRect();
+    const POINT middle{std::min(bounds.right / 2, bounds.bottom), bounds.bottom / 2};
+    Drag(id, middle, middle);
+}
+
+void CPageDriver::Press(int id)
+{
+    Click(id);
+    Settle();
+}
+
+void CPageDriver::Drag(int id, POINT from, POINT to)
+{
+    const win::CWindow item = Item(id);
+    item.Send(WM_LBUTTONDOWN, MK_LBUTTON, At(from));
+    if (At(from) != At(to))
+        item.Send(WM_MOUSEMOVE, MK_LBUTTON, At(to));
+    item.Send(WM_LBUTTONUP, 0, At(to));
+    AwaitQuestions();
+}
+
+void CPageDriver::DragPointer(int gaugeId, int pointer, double position)
+{
+    const HWND gauge = Item(gaugeId).Handle();
+    const auto scale = widgets::Inspect<widgets::GaugeState>(gauge).value();
+    const auto held = widgets::Inspect<widgets::GaugePointerState>(gauge, pointer).value();
+    const double way =
+        (position - std::clamp(held.position, scale.minimum, scale.maximum)) / (scale.maximum - scale.minimum);
+    Drag(gaugeId, held.at,
+         {held.at.x + std::lround(way * (scale.maximumAt.x - scale.minimumAt.x)),
+          held.at.y + std::lround(way * (scale.maximumAt.y - scale.minimumAt.y))});
+}
+
+void CPageDriver::Type(int id, const std::wstring& text)
+{
+    const win::CWindow entry = EnabledItem(id);
+    entry.Send(EM_SETSEL, 0, -1);
+    entry.Send(WM_CLEAR);
+    for (const wchar_t character : text)
+        entry.Send(WM_CHAR, character);
+    NotifyPage(entry, EN_KILLFOCUS);
+    AwaitQuestions();
+}
+
+void CPageDriver::Choose(int id, int index)
+{
+    const win::CWindow list = EnabledItem(id);
+    Require(list.Send(CB_SETCURSEL, index) == index, "The list has no entry " + std::to_string(index));
+    NotifyPage(list, CBN_SELCHANGE);
+    AwaitQuestions();
+}
+
+void CPageDriver::Spin(int id, int steps)
+{
+    for (int step = 0; step < std::abs(steps); ++step)
+        EnabledItem(id).Send(WM_KEYDOWN, steps > 0 ? VK_UP : VK_DOWN);
+}
+
+std::vector<std::wstring> CPageDriver::Dialogs() const
+{
+    std::vector<std::wstring> texts;
+    for (const testbed::UserMessage& dialog : m_frame.Dialogs())
+        texts.push_back(dialog.text);
+    return texts;
+}
+
+std::filesystem::path CPageDriver::ChooseFile(const std::filesystem::path& file)
+{
+    return m_host.fileAnswers.emplace_back(TempFolder() / file);
+}
+
+std::vector<widgets::PrintedReport> CPageDriver::Printed() const
+{
+    std::vector<widgets::PrintedReport> reports = widgets::ReadPrintFolder(m_host.printFolder);
+    for (const widgets::PrintedReport& report : reports) {
+        for (const auto& [name, text] : report.fields)
+            EXPECT_EQ(text.find(L"##"), text.npos) << testing::PrintToString(text);
+    }
+    return reports;
+}
+
+void CPageDriver::SavePicture(const std::wstring& name) const
+{
+    testbed::SaveScreenshot(m_host.Control().Handle(), PictureFolder() / (name + L".png"));
+}
+
+void CPageDriver::SavePrintedPages(const std::wstring& name) const
+{
+    const std::vector<widgets::PrintedReport> reports = Printed();
+    Require(!reports.empty(), "Nothing has been printed");
+    int number = 0;
+    for (const std::wstring& page : reports.back().pages)
+        ::CopyFileW(page.c_str(), (PictureFolder() / (name + L"-" + std::to_wstring(++number) + L".png")).c_str(),
+                    FALSE);
+}
+
+} // namespace test
+
+void testbed::PrintTo(const VariableWrite& write, std::ostream* out)
+{
+    *out << write.id
+         << " := " << (write.text.empty() ? testing::PrintToString(write.value) : testing::PrintToString(write.text));
+}

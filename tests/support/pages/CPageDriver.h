@@ -1,0 +1,129 @@
+// Works a page as a user would: in the built control, on the built DTM, against a simulated positioner.
+#pragma once
+
+#include "common/ViewId.h"
+#include "gui/pages/common/Colours.h"
+#include "gui/pages/common/PageIds.h"
+#include "platform/widgets/Inspection.h"
+#include "platform/widgets/report/PrintFolder.h"
+#include "testbed/frame/CControlHost.h"
+#include "testbed/frame/CFrame.h"
+#include "testbed/frame/CNotificationRecorder.h"
+#include "testbed/frame/CPageProbe.h"
+#include "testbed/positioner/CPositionerChannel.h"
+#include "tests/support/Sandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace test {
+
+struct DriverOptions {
+    bool online = true;
+    testbed::UserLevel userLevel = testbed::UserLevel::PlanningEngineer;
+};
+
+/// The page's timer does not run: the test delivers each tick, which also moves the positioner's clock by 500 ms.
+/// Whatever cannot be done throws. At its end the driver fails the test if a page threw or shows a "##" key.
+class CPageDriver {
+public:
+    explicit CPageDriver(const DriverOptions& options = {});
+    ~CPageDriver();
+
+    testbed::CPositioner& Device() { return m_channel->Device(); }
+    testbed::CPositionerChannel& Channel() { return *m_channel; }
+    testbed::CFrame& Frame() { return m_frame; }
+    testbed::CControlHost& Host() { return m_host; }
+
+    /// Hands the DTM its channel, and waits until the control shows the dashboard.
+    void Connect();
+    /// Waits until the DTM has done all that is queued, and the control has heard of it.
+    void AwaitDtm();
+
+    // Pages and ticks
+
+    /// Opens the view and lets it read what it shows. The positioner's records are then empty.
+    void Show(ViewId view);
+    /// Opens the view, and delivers no tick.
+    void ShowWithoutTicks(ViewId view);
+    ViewId CurrentView() const { return m_host.CurrentView(); }
+    bool IsNavigationShown() const;
+    /// Goes to the root page, and waits for what the page sends as it is left.
+    void Leave();
+
+    /// Each tick with its answers, and with the answers to its dialogs.
+    void Tick(int count = 1);
+    /// For a positioner that is silent or whose answers are held.
+    void TickWithoutWaiting() { m_probe->TickWithoutWaiting(); }
+    /// Ticks until the page is idle.
+    void Settle();
+    void TickUntil(const std::function<bool()>& condition, int maxTicks = 2000);
+    /// For a page with a timer of its own besides the tick.
+    void FireTimer(UINT_PTR id);
+
+    // Items
+
+    win::CWindow Page() const { return m_probe->Page(); }
+    win::CWindow Item(int id) const;
+    std::wstring Text(int id) const { return Item(id).Text(); }
+    bool IsEnabled(int id) const { return Item(id).IsEnabled(); }
+    COLORREF LedColour(int id) const { return widgets::Inspect<widgets::LedState>(Item(id).Handle()).value().colour; }
+    std::vector<std::wstring> Choices(int id) const;
+    std::vector<widgets::PlotPointState> Points(int plotId, const wchar_t* channel) const;
+
+    /// A button, check box, link or toggle switch; it must be enabled. Waits for the answers to dialogs that it opens.
+    void Click(int id);
+    /// Click, then Settle.
+    void Press(int id);
+    /// Replaces the text of an entry and leaves the entry.
+    void Type(int id, const std::wstring& text);
+    /// Picks the entry of a list by its position.
+    void Choose(int id, int index);
+    void Spin(int id, int steps);
+    void DragPointer(int gaugeId, int pointer, double position);
+    /// With the left mouse button, in the item's own coordinates.
+    void Drag(int id, POINT from, POINT to);
+
+    // Dialogs, files and paper
+
+    /// The answer to the next of the frame's dialogs; without one it takes its default, which is No.
+    void Answer(testbed::Button button) { m_frame.Script().dialogAnswers.push_back(button); }
+    /// The texts of the dialogs shown so far.
+    std::vector<std::wstring> Dialogs() const;
+    /// The answer to the next file dialog; without one it is cancelled. A bare name lies in the test's own folder.
+    std::filesystem::path ChooseFile(const std::filesystem::path& file);
+    /// The name that the last file dialog proposed.
+    std::wstring ProposedFileName() const { return m_host.proposedFileNames.back(); }
+    std::vector<widgets::PrintedReport> Printed() const;
+
+    /// The text of a key, as the DTM has it.
+    std::wstring TextOf(const std::wstring& key) const { return m_frame.AskText(&IDTMBaseServices::GetText, key); }
+    /// Saves the control's picture, or the pages printed last, as NAME.png or NAME-1.png in PictureFolder.
+    void SavePicture(const std::wstring& name) const;
+    void SavePrintedPages(const std::wstring& name) const;
+
+private:
+    void AwaitQuestions() const;
+    win::CWindow EnabledItem(int id) const;
+    void NotifyPage(win::CWindow item, int code) const;
+    void ExpectNoMissingTexts() const;
+
+    com::Ptr<testbed::CPositionerChannel> m_channel;
+    testbed::CFrame m_frame;
+    testbed::CNotificationRecorder m_recorder;
+    testbed::CControlHost m_host;
+    std::optional<testbed::CPageProbe> m_probe;
+};
+
+/// Matches one of the positioner's recorded writes: ElementsAre(Wrote(Param::A, 1), Wrote(Param::B, 12.5)).
+inline auto Wrote(ParameterId id, double value)
+{
+    return testing::AllOf(
+        testing::Field("id", &testbed::VariableWrite::id, id),
+        testing::Field("value", &testbed::VariableWrite::value, testing::DoubleNear(value, std::abs(value) * 1e-6)));
+}
+
+} // namespace test
+
+namespace testbed {
+void PrintTo(const VariableWrite& write, std::ostream* out);
+}
