@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <deque>
+#include <span>
 
 namespace {
 
@@ -22,15 +23,8 @@ double CommittedMegabytes()
     return static_cast<double>(counters.PagefileUsage) / (1024 * 1024);
 }
 
-/// The median time for one more DTM beside those that exist.
-double TimeNextDtm()
+double Median(std::span<double> times)
 {
-    std::vector<double> times;
-    for (int sample = 0; sample < kSamples; ++sample) {
-        const auto start = std::chrono::steady_clock::now();
-        const testbed::CFrame frame;
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
     std::ranges::sort(times);
     return times[times.size() / 2];
 }
@@ -40,14 +34,18 @@ double TimeNextDtm()
 int main()
 {
     const com::Apartment apartment;
-    std::deque<testbed::CFrame> plant(1);
-    const double second = TimeNextDtm();
+    std::deque<testbed::CFrame> plant(1); // the first one warms the process up
 
     const double before = CommittedMegabytes();
-    while (plant.size() < kDtms - 1)
+    std::vector<double> times;
+    while (plant.size() < kDtms) {
+        const auto start = std::chrono::steady_clock::now();
         plant.emplace_back();
-    const double megabytesEach = (CommittedMegabytes() - before) / (kDtms - 2);
-    const double last = TimeNextDtm();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    const double megabytesEach = (CommittedMegabytes() - before) / (kDtms - 1);
+    const double second = Median(std::span(times).first(kSamples));
+    const double last = Median(std::span(times).last(kSamples));
 
     std::printf("create_dtm_ms %.1f 100\n", second);
     std::printf("last_of_200_dtms_to_second %.2f 1.2\n", last / second);
