@@ -183,11 +183,13 @@ HRESULT CDTMBase::_SetCommunication(IFdtCommunication* communication, VARIANT_BO
 {
     return HandleFdtCall(Condition::SetCommunication, result, [&] {
         SetCommunicationInterface(communication);
-        SetState(DtmState::CommunicationSet);
         bool accepted = false;
         TraceFailures(GetTag(), [&] { accepted = Callback_SetCommunication(); });
-        if (!accepted)
-            DropCommunication();
+        // The state changes last: whoever hears of it asks the device at once, even from inside this call.
+        if (accepted)
+            SetState(DtmState::CommunicationSet);
+        else
+            SetCommunicationInterface(nullptr);
         return accepted;
     });
 }
@@ -211,15 +213,10 @@ HRESULT CDTMBase::_ReleaseCommunication(VARIANT_BOOL* result)
     return HandleFdtCall(Condition::ReleaseCommunication, result, [&] {
         if (!Callback_ReleaseCommunication())
             return false;
-        DropCommunication();
+        SetCommunicationInterface(nullptr);
+        SetState(DtmState::Configured);
         return true;
     });
-}
-
-void CDTMBase::DropCommunication()
-{
-    SetCommunicationInterface(nullptr);
-    SetState(DtmState::Configured);
 }
 
 HRESULT CDTMBase::_PrepareToRelease(VARIANT_BOOL* result)

@@ -107,7 +107,6 @@ private:
     static HRESULT HandOut(const std::wstring& text, BSTR* result);
 
     void VerifyNotBusy(const Here& where) const;
-    void DropCommunication();
     void VerifyExportedVariables(const CDTMParameterDocumentImpl& incoming);
     bool ApplyParameters(CDTMParameterDocumentImpl& incoming);
     std::wstring GetDTMInformation();

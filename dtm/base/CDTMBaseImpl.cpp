@@ -61,7 +61,7 @@ void CDTMBaseImpl::Terminate()
     if (g_dtmForSystemTagBalance != 0)
         Trace(LogLevel::Warning, GetTag(),
               L"Imbalance between GetDTMForSystemTag and ReleaseDTMForSystemTag detected!");
-    // The frame may still hold the dictionary, but the channels cannot work without their DTM.
+    // Each channel keeps its DTM alive, and the frame may go on holding the dictionary.
     RemoveAllChannels();
     m.channels.Reset();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/com/Library.h"
 #include "testbed/frame/CFrame.h"
+#include "tests/support/CProcess.h"
 #include "tests/support/Sandbox.h"
 
 #include <gmock/gmock.h>
@@ -17,17 +18,8 @@ constexpr wchar_t kClassKey[] = L"CLSID\\{BF3CCDB3-C72E-49A9-935F-C56DD4CE04D1}"
 
 DWORD Regsvr32(const std::wstring& options, const wchar_t* file)
 {
-    std::wstring command = L"regsvr32 /s " + options + L" \"" + (test::RegisteredFolder() / file).wstring() + L"\"";
-    STARTUPINFOW startup{.cb = sizeof startup};
-    PROCESS_INFORMATION process{};
-    if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-        return ::GetLastError();
-    DWORD status = 0;
-    ::WaitForSingleObject(process.hProcess, INFINITE);
-    ::GetExitCodeProcess(process.hProcess, &status);
-    ::CloseHandle(process.hThread);
-    ::CloseHandle(process.hProcess);
-    return status;
+    const std::wstring path = test::RegisteredFolder() / file;
+    return test::CProcess(L"regsvr32 /s " + options + L" \"" + path + L"\"").ExitCode();
 }
 
 std::optional<std::wstring> Registered(const std::wstring& key, const wchar_t* name = nullptr)

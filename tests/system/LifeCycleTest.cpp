@@ -191,6 +191,20 @@ TEST(LifeCycle, UserInterfacesHearOfAStatusOnlyWhenItChanges)
                 ElementsAre(L"<DTMInfo isPrivateDialogEnabled='1' />", connected));
 }
 
+TEST(LifeCycle, TheDeviceCanBeReachedAsSoonAsAnyoneHearsOfTheChannel)
+{
+    CFrame frame;
+    std::optional<bool> uploaded;
+    frame.Script().onEvent = [&](const FrameEvent& event) {
+        if (event.kind != EventKind::FunctionChanged || uploaded.has_value())
+            return;
+        uploaded = false;
+        uploaded = frame.Upload();
+    };
+    ASSERT_TRUE(frame.Connect(com::Make<CPositionerChannel>()));
+    EXPECT_EQ(uploaded, true);
+}
+
 TEST(LifeCycle, ASecondDtmDoesNotRobTheFirstOfItsLanguage)
 {
     std::ofstream(test::InstallFolder() / L"XML" / L"Language.xml")

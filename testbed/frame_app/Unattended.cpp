@@ -1,0 +1,94 @@
+#include "testbed/frame_app/Unattended.h"
+
+#include "common/ItemName.h"
+#include "testbed/frame/CPageProbe.h"
+#include "testbed/frame/Screenshot.h"
+
+#include <cstdio>
+
+namespace testbed {
+namespace {
+
+constexpr std::chrono::milliseconds kTick{500};
+
+class CInspection {
+public:
+    explicit CInspection(CFrameWindow& window) : m_window(window), m_probe(window.Host().Control().Handle())
+    {
+        m_probe.beforeTick = [&window] { window.Device().Advance(kTick); };
+    }
+
+    /// Lets the page that is showing finish its first read, and takes its picture.
+    void Photograph(const std::filesystem::path& file)
+    {
+        const std::string place = "View " + std::to_string(static_cast<int>(m_window.Host().CurrentView()));
+        if (!m_probe.Settle())
+            Fault(place, "does not come to rest");
+        m_window.AwaitDtm();
+        SaveScreenshot(m_window.Host().Handle(), file);
+        for (const std::wstring& text : m_probe.FindMissingTexts())
+            Fault(place, "shows " + std::string(text.begin(), text.end()));
+        CollectFailures(place);
+    }
+
+    void Tour(const std::filesystem::path& folder)
+    {
+        std::filesystem::create_directories(folder);
+        for (const wchar_t* item : {ItemName::kAddTech, ItemName::kAddAo, ItemName::kAddAo2})
+            m_window.Frame().SetItem(item);
+        m_window.AwaitDtm();
+
+        int visited = 0;
+        for (const ViewId view : kDeviceViews) {
+            const int id = static_cast<int>(view);
+            if (m_window.Host().ShowView(view)) {
+                Photograph(folder / (std::to_wstring(id) + L".png"));
+                ++visited;
+            } else {
+                std::printf("View %d has no page.\n", id);
+            }
+        }
+        std::printf("Visited %d of %d pages.\n", visited, static_cast<int>(std::size(kDeviceViews)));
+    }
+
+    void CollectFailures(const std::string& place)
+    {
+        for (const std::string& failure : std::exchange(m_window.Host().failures, {}))
+            Fault(place, "failed: " + failure);
+        // Skip would lose what the DTM's threads write between reading and skipping.
+        const std::vector<std::string> errors = m_window.DtmTrace().Errors();
+        for (const std::string& error : std::span(errors).subspan(std::exchange(m_errorsSeen, errors.size())))
+            Fault(place, "traced an error:\n" + error);
+    }
+
+    bool Passed() const { return m_passed; }
+
+private:
+    void Fault(const std::string& place, const std::string& what)
+    {
+        std::printf("%s %s\n", place.c_str(), what.c_str());
+        m_passed = false;
+    }
+
+    CFrameWindow& m_window;
+    CPageProbe m_probe;
+    std::size_t m_errorsSeen = 0;
+    bool m_passed = true;
+};
+
+} // namespace
+
+bool RunUnattended(CFrameWindow& window, const Options& options)
+{
+    CInspection inspection(window);
+    inspection.CollectFailures("The start");
+    if (!options.screenshot.empty())
+        inspection.Photograph(options.screenshot);
+    if (!options.tour.empty())
+        inspection.Tour(options.tour);
+    window.CloseDataSet();
+    inspection.CollectFailures("The end");
+    return inspection.Passed();
+}
+
+} // namespace testbed
