@@ -1,8 +1,11 @@
 #include "testbed/positioner/Behaviours.h"
 
+#include "testbed/positioner/CClock.h"
+#include "testbed/positioner/CConditionMonitor.h"
 #include "testbed/positioner/CControlLoop.h"
 #include "testbed/positioner/CDipSwitches.h"
 #include "testbed/positioner/CDynamicVariables.h"
+#include "testbed/positioner/CEventLog.h"
 #include "testbed/positioner/CSensors.h"
 #include "testbed/positioner/CWriteProtection.h"
 
@@ -16,6 +19,10 @@ std::vector<std::unique_ptr<CBehaviour>> CreateBehaviours(CPositioner& device)
     behaviours.push_back(std::make_unique<CControlLoop>(device));
     behaviours.push_back(std::make_unique<CSensors>(device));
     behaviours.push_back(std::make_unique<CDynamicVariables>(device));
+    behaviours.push_back(std::make_unique<CClock>(device));
+    // These two judge what all the others have published.
+    behaviours.push_back(std::make_unique<CConditionMonitor>(device));
+    behaviours.push_back(std::make_unique<CEventLog>(device));
     return behaviours;
 }
 
