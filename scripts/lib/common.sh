@@ -40,7 +40,7 @@ build() {
     shift
     step "Building $preset"
     configure "$preset"
-    ninja --quiet -k 4 -C "$root/build/$preset" "$@" 2>&1 | sed -E '/^(--|ninja: (Entering|no work))|^env CCACHE/d'
+    ninja --quiet -k 4 ${JOBS:+-j "$JOBS"} -C "$root/build/$preset" "$@" 2>&1 | sed -E '/^(--|ninja: (Entering|no work))|^env CCACHE/d'
 }
 
 dist_of() { if [[ $1 == bench ]]; then echo "$root/build/bench/dist"; else echo "$root/dist/$1"; fi; }
