@@ -84,7 +84,7 @@ bool CPageReport::PrintWithOwnHeader(const Fill& fill) const
     if (!m_page.MayOpenDialogs() || !Load(report))
         return false;
     try {
-        report.SetPageNumber(L"PageLine", m_page.Text(L"Page"));
+        report.SetPageNumber(m_source.pageNumberField, m_page.Text(L"Page"));
         report.SetText(m_source.titleField, m_page.Text(m_source.titleKey), m_source.headerSection);
         fill(report);
         report.Print(m_page.Handle());

@@ -10,6 +10,7 @@ struct ReportTemplate {
     const wchar_t* titleKey;
     const wchar_t* titleField = L"TitleLbl";
     const wchar_t* headerSection = widgets::section::kDetail;
+    const wchar_t* pageNumberField = L"PageLine";
 };
 
 class CPageReport {
