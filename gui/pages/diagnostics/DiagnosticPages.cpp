@@ -1,6 +1,17 @@
 #include "gui/pages/common/PageEntry.h"
 
+#include "gui/pages/diagnostics/CRampCompare.h"
+#include "gui/pages/diagnostics/CRampTest.h"
+#include "gui/pages/diagnostics/CStepCompare.h"
+#include "gui/pages/diagnostics/CStepTest.h"
+
 std::span<const PageEntry> DiagnosticPages()
 {
-    return {};
+    static constexpr PageEntry kPages[] = {
+        PageFor<CRampTest>(ViewId::RampTest),
+        PageFor<CRampCompare>(ViewId::RampCompare),
+        PageFor<CStepTest>(ViewId::StepTest),
+        PageFor<CStepCompare>(ViewId::StepCompare),
+    };
+    return kPages;
 }

@@ -1,0 +1,187 @@
+#include "gui/pages/diagnostics/CRampTestIds.h"
+#include "testbed/positioner/CSignatureTests.h"
+#include "tests/support/pages/CPageDriver.h"
+
+#include <fstream>
+
+namespace {
+
+using namespace testing;
+using test::Wrote;
+using testbed::Button;
+
+class RampTestPage : public Test, public test::CPageDriver {
+protected:
+    testbed::CSignatureTests& Tests() { return Device().Behaviour<testbed::CSignatureTests>(); }
+
+    void Open()
+    {
+        ASSERT_TRUE(Frame().Ask(&IDtm::PrivateDialogEnabled, VARIANT_TRUE));
+        AwaitDtm();
+        Show(ViewId::RampTest);
+    }
+
+    /// Start 10 %, stop 90 %, hold 1 s, ramp 2 s: 4 s a direction, so 4 / 208 s between points.
+    void StartTest(bool bidirectional = true)
+    {
+        Type(IDC_START_POSITION, L"10");
+        Type(IDC_STOP_POSITION, L"90");
+        Type(IDC_HOLD_TIME, L"1");
+        Type(IDC_RAMP_TIME, L"2");
+        if (Item(IDC_BIDIRECTIONAL).IsChecked() != bidirectional)
+            Click(IDC_BIDIRECTIONAL);
+        Answer(Button::Yes);
+        Click(IDC_START);
+        TickUntil([&] { return Tests().IsRunning(); });
+    }
+
+    void AwaitStatus(const wchar_t* key)
+    {
+        TickUntil([&] { return Text(IDC_TEST_STATUS) == TextOf(key); });
+    }
+};
+
+TEST_F(RampTestPage, RunsABidirectionalTestAndPlotsBothDirections)
+{
+    Open();
+    EXPECT_TRUE(IsEnabled(IDC_START));
+    StartTest();
+    EXPECT_FALSE(IsNavigationShown());
+    EXPECT_TRUE(IsEnabled(IDC_STOP));
+    EXPECT_FALSE(IsEnabled(IDC_START));
+    EXPECT_THAT(Device().Writes(),
+                ElementsAre(Wrote(Param::SignatureNumber, 5), Wrote(Param::PARAMETER_StartPosition, 10),
+                            Wrote(Param::PARAMETER_StopPosition, 90), Wrote(Param::PARAMETER_HoldTime, 1),
+                            Wrote(Param::PARAMETER_RampTime, 2), Wrote(Param::SignatureConfig, 5)));
+    AwaitStatus(L"M58TEST_COMPLETE");
+
+    EXPECT_FALSE(Tests().IsRunning());
+    EXPECT_TRUE(IsNavigationShown());
+    const double spacing = 4.0 / 208;
+    const auto position = Points(IDC_PLOT, L"Position");
+    ASSERT_EQ(position.size(), 416u);
+    EXPECT_DOUBLE_EQ(position.back().x, 415 * spacing);
+    // Held at the stop, it comes near it.
+    EXPECT_NEAR(position[207].y, 90, 3);
+    EXPECT_NEAR(position[415].y, 10, 3);
+    EXPECT_EQ(Points(IDC_PLOT, L"PosnvCmdOpen").size(), 208u);
+    EXPECT_EQ(Points(IDC_PLOT, L"PosnvCmdClose").size(), 208u);
+    // The valve lags its command on the way up.
+    EXPECT_LT(position[100].y, Points(IDC_PLOT, L"Command")[100].y);
+    EXPECT_TRUE(IsEnabled(IDC_START));
+    EXPECT_FALSE(IsEnabled(IDC_STOP));
+    Tick(2);
+    SavePicture(L"RampTest");
+
+    Click(IDC_VIEW_SIGNAL);
+    EXPECT_FALSE(IsEnabled(IDC_SHOW_COMMAND));
+    SavePicture(L"RampTestSignalVsCommand");
+}
+
+TEST_F(RampTestPage, StopAbortsTheTestInTheDevice)
+{
+    Open();
+    StartTest(false);
+    Click(IDC_STOP);
+    AwaitStatus(L"STATUSABORTED");
+    EXPECT_FALSE(Tests().IsRunning());
+    EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::SignatureConfig, 34)));
+    EXPECT_TRUE(IsNavigationShown());
+    EXPECT_TRUE(IsEnabled(IDC_START));
+}
+
+TEST_F(RampTestPage, ARetryAfterACommunicationErrorAbortsTheTest)
+{
+    Open();
+    StartTest(false);
+    Device().Inject({testbed::FaultKind::CommunicationError});
+    Answer(Button::Yes);
+    TickUntil([&] { return !Tests().IsRunning(); });
+    AwaitStatus(L"STATUSABORTED");
+    EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::SignatureConfig, 34)));
+    EXPECT_TRUE(IsNavigationShown());
+}
+
+TEST_F(RampTestPage, ReleasingTheChannelInMidRunAbortsTheTest)
+{
+    Open();
+    StartTest(false);
+    ASSERT_TRUE(Frame().Disconnect());
+    EXPECT_FALSE(Tests().IsRunning());
+    EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::SignatureConfig, 34)));
+}
+
+TEST_F(RampTestPage, AStartThatIsNotConfirmedSendsNothing)
+{
+    Open();
+    Answer(Button::No);
+    Click(IDC_START);
+    Tick(3);
+    EXPECT_THAT(Device().Writes(), IsEmpty());
+    EXPECT_EQ(Tests().StartCount(), 0);
+}
+
+TEST_F(RampTestPage, KeepsTypedSettingsWithinTheirLimits)
+{
+    Open();
+    for (const auto& [id, typed, shown] : {std::tuple{IDC_START_POSITION, L"200", L"110"},
+                                           {IDC_START_POSITION, L"-20", L"-10"},
+                                           {IDC_HOLD_TIME, L"word", L"1"},
+                                           {IDC_HOLD_TIME, L"0", L"1"},
+                                           {IDC_RAMP_TIME, L"70", L"65"}}) {
+        Type(id, typed);
+        EXPECT_EQ(Text(id), shown) << typed;
+    }
+}
+
+TEST_F(RampTestPage, SavesThePlottedRunAndLoadsItBack)
+{
+    Open();
+    StartTest(false);
+    AwaitStatus(L"M58TEST_COMPLETE");
+    // Changed after the run, this is not what the file is of.
+    Type(IDC_HOLD_TIME, L"7");
+    ChooseFile(L"run1.rmp");
+    Click(IDC_SAVE);
+    EXPECT_THAT(ProposedFileName(), StartsWith(L"FV-101_" + TextOf(L"RAMP") + L"_"));
+    ASSERT_TRUE(std::filesystem::exists(test::TempFolder() / L"run1.prp"));
+
+    Type(IDC_START_POSITION, L"33");
+    ChooseFile(L"run1.rmp");
+    Click(IDC_LOAD);
+    EXPECT_EQ(Text(IDC_TEST_STATUS), TextOf(L"FROMFILE"));
+    EXPECT_EQ(Text(IDC_START_POSITION), L"10");
+    EXPECT_EQ(Text(IDC_HOLD_TIME), L"1");
+    EXPECT_FALSE(Item(IDC_BIDIRECTIONAL).IsChecked());
+    EXPECT_EQ(Points(IDC_PLOT, L"Position").size(), 208u);
+}
+
+TEST_F(RampTestPage, AFileThatCannotBeReadLeavesThePlotAsItIs)
+{
+    Open();
+    StartTest(false);
+    AwaitStatus(L"M58TEST_COMPLETE");
+    std::ofstream(test::TempFolder() / L"broken.rmp") << "not a plot";
+    ChooseFile(L"broken.rmp");
+    Click(IDC_LOAD);
+    EXPECT_THAT(Dialogs(), Contains(TextOf(L"FILEOPENERR")));
+    EXPECT_EQ(Points(IDC_PLOT, L"Position").size(), 208u);
+}
+
+TEST_F(RampTestPage, PrintsTheRunWithBothPictures)
+{
+    Open();
+    StartTest(false);
+    AwaitStatus(L"M58TEST_COMPLETE");
+    Click(IDC_PRINT);
+    const auto printed = Printed();
+    ASSERT_EQ(printed.size(), 1u);
+    const auto& fields = printed[0].fields;
+    EXPECT_EQ(fields.at(L"StartPosn"), L"10");
+    EXPECT_EQ(fields.at(L"BiDirValue"), L"");
+    EXPECT_EQ(fields.at(L"TitleLbl"), TextOf(L"RAMPREPORTTITLE"));
+    EXPECT_EQ(fields.at(L"lblTestDateResult").empty(), false);
+    SavePrintedPages(L"RampTestReport");
+}
+
+} // namespace
