@@ -202,7 +202,7 @@ void CSignaturePage::Save()
         m_plotted.value_or(std::vector<double>(static_cast<std::size_t>(m_kind.file.settingsCount), 0.0));
     std::wstring tag = Support().GetStringValue(Param::tag);
     tag.erase(tag.find_last_not_of(L' ') + 1);
-    m_file.Save(*m_plot, tag, settings);
+    m_file.Save(*m_plot, tag, settings, RunResults());
 }
 
 void CSignaturePage::Load()
@@ -211,6 +211,8 @@ void CSignaturePage::Load()
     if (!run)
         return;
     ShowStoredRun(run->settings);
+    if (run->results)
+        ShowStoredResults(*run->results);
     m_plotted = run->settings;
     m_loaded = true;
     ShowStatus(L"FROMFILE");

@@ -10,6 +10,7 @@
 //     OnBlock          four points into the plot
 //     RunSettings      the plotted run's settings, in the order of its file
 //     ShowStoredRun    a loaded file's settings; nothing when the file has none
+//     RunResults, ShowStoredResults   for a test whose file keeps its results too
 //     ShowCurves       its view, after a load
 //     FillReport       the report's own fields
 #pragma once
@@ -45,6 +46,9 @@ protected:
     /// In the order of the file, with the date of the run.
     virtual std::vector<double> RunSettings(const TestDate& date) = 0;
     virtual void ShowStoredRun(const std::optional<std::vector<double>>& settings) = 0;
+    /// For a test whose file keeps results: those of the plotted run, and a loaded file's.
+    virtual std::vector<double> RunResults() const { return {}; }
+    virtual void ShowStoredResults(const std::vector<double>& /*results*/) {}
     virtual void ShowCurves() = 0;
     virtual void FillReport(widgets::CReport& report) = 0;
 

@@ -71,7 +71,8 @@ std::wstring CTestFile::Filter() const
     return m_page.Text(m_kind.filterKey);
 }
 
-bool CTestFile::Save(widgets::CPlot& plot, const std::wstring& tag, const std::vector<double>& settings) const
+bool CTestFile::Save(widgets::CPlot& plot, const std::wstring& tag, const std::vector<double>& settings,
+                     const std::vector<double>& results) const
 {
     const auto path = m_page.AskFileToSave({.title = m_page.Text(m_kind.saveTitleKey),
                                             .filter = Filter(),
@@ -82,6 +83,8 @@ bool CTestFile::Save(widgets::CPlot& plot, const std::wstring& tag, const std::v
         return false;
     try {
         WriteSettings(plot, m_kind.settingsChannel, settings);
+        if (m_kind.resultsChannel)
+            WriteSettings(plot, m_kind.resultsChannel, results);
         WriteTag(plot, m_kind.tagChannel, tag, m_kind.tagEncoding);
         if (m_kind.propertiesExtension)
             plot.SaveProperties(std::filesystem::path(*path).replace_extension(m_kind.propertiesExtension).wstring());
@@ -119,7 +122,7 @@ std::optional<StoredRun> CTestFile::Load(widgets::CPlot& plot) const
     if (!path)
         return std::nullopt;
     StoredRun run = ReadRun(aside);
-    if (m_kind.settingsRequired && !run.settings) {
+    if (m_kind.settingsRequired && (!run.settings || (m_kind.resultsChannel && !run.results))) {
         m_page.ShowError(m_page.Text(L"FILEOPENERR"));
         return std::nullopt;
     }
@@ -147,7 +150,8 @@ std::optional<StoredRun> CTestFile::Load(widgets::CPlot& plot) const
 StoredRun CTestFile::ReadRun(const widgets::CPlotModel& plot) const
 {
     return {ReadSettings(plot, m_kind.settingsChannel, m_kind.settingsCount),
-            ReadTag(plot, m_kind.tagChannel, m_kind.tagEncoding)};
+            ReadTag(plot, m_kind.tagChannel, m_kind.tagEncoding),
+            m_kind.resultsChannel ? ReadSettings(plot, m_kind.resultsChannel, m_kind.resultsCount) : std::nullopt};
 }
 
 void CTestFile::WriteSettings(widgets::CPlotModel& plot, std::wstring_view channel, const std::vector<double>& values)

@@ -34,12 +34,15 @@ struct TestFileKind {
     int settingsCount;                            ///< a file with fewer has no usable settings
     const wchar_t* propertiesExtension = nullptr; ///< ".prp" for a file with properties beside it
     bool settingsRequired = false;                ///< a file without them is refused
+    const wchar_t* resultsChannel = nullptr;      ///< for a test that stores its results beside its settings
+    int resultsCount = 0;
 };
 
 /// What a file holds besides its curves.
 struct StoredRun {
     std::optional<std::vector<double>> settings; ///< nothing when the file holds fewer than it should
     std::wstring tag;                            ///< empty when the file holds none
+    std::optional<std::vector<double>> results;  ///< likewise, for a kind of file with results
 };
 
 class CTestFile {
@@ -51,7 +54,8 @@ public:
 
     /// Asks for a name and writes the plot with the settings and tag in their channels. False when the user cancels;
     /// tells the user when it fails.
-    bool Save(widgets::CPlot& plot, const std::wstring& tag, const std::vector<double>& settings) const;
+    bool Save(widgets::CPlot& plot, const std::wstring& tag, const std::vector<double>& settings,
+              const std::vector<double>& results = {}) const;
     /// Asks for a file and puts its points into the plot, and its looks if it has them. Nothing when the user cancels
     /// or the file cannot be read, in which case the user is told and the plot keeps what it shows.
     std::optional<StoredRun> Load(widgets::CPlot& plot) const;

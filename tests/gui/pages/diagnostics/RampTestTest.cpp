@@ -185,3 +185,35 @@ TEST_F(RampTestPage, PrintsTheRunWithBothPictures)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RampTestPage, ARetryWhileIdleReadsAgainAndAbortsNothing)
+{
+    Open();
+    Device().Inject({testbed::FaultKind::CommunicationError});
+    Answer(Button::Yes);
+    TickUntil([&] { return !Dialogs().empty(); });
+    Settle();
+    EXPECT_THAT(Dialogs(), ElementsAre(HasSubstr(TextOf(L"DTMCOMMERR"))));
+    EXPECT_THAT(Device().Writes(), Each(Not(Wrote(Param::SignatureConfig, 34))));
+    EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::SignatureNumber, 5)));
+    EXPECT_TRUE(IsEnabled(IDC_START));
+}
+
+class OfflineRampTestPage : public Test, public test::CPageDriver {
+protected:
+    OfflineRampTestPage() : CPageDriver({.online = false}) {}
+};
+
+TEST_F(OfflineRampTestPage, OffersOnlyTheFileAndTheReport)
+{
+    Show(ViewId::RampTest);
+    for (const int id : {IDC_START, IDC_STOP, IDC_RETRIEVE_BASELINE, IDC_START_POSITION, IDC_BIDIRECTIONAL})
+        EXPECT_FALSE(IsEnabled(id)) << id;
+    for (const int id : {IDC_LOAD, IDC_SAVE, IDC_PRINT})
+        EXPECT_TRUE(IsEnabled(id)) << id;
+    EXPECT_THAT(Device().Exchanges(), IsEmpty());
+}
+
+} // namespace
