@@ -161,17 +161,26 @@ void CSignatureTests::Record(Run& run, double seconds)
     const double pilotCommand = std::clamp(
         m_device.Get(Param::PilotNullPct) + kPilotGain * (std::clamp(target, 0.0, 100.0) - position), 0.0, 100.0);
     run.pilotPosition += (pilotCommand - run.pilotPosition) * std::min(1.0, seconds / kPilotLagSeconds);
+    if (run.lastElapsed <= 0)
+        run.lastPosition = position;
+    const auto positionAt = [&](double time) {
+        const double step = run.elapsed - run.lastElapsed;
+        return step > 0 ? std::lerp(run.lastPosition, position, std::clamp((time - run.lastElapsed) / step, 0.0, 1.0))
+                        : position;
+    };
     for (;;) {
         std::vector<Point>& points = run.way.size() < kPoints ? run.way : run.back;
         const bool back = &points == &run.back;
         if (back && !run.bidirectional)
-            return;
+            break;
         const double time = static_cast<double>(points.size()) * spacing + (back ? direction : 0);
         if (points.size() >= kPoints || time > run.elapsed)
-            return;
-        points.push_back({CommandAt(run.settings, time - (back ? direction : 0), back), position, pilotCommand,
+            break;
+        points.push_back({CommandAt(run.settings, time - (back ? direction : 0), back), positionAt(time), pilotCommand,
                           run.pilotPosition, valve.PortAPsi(), valve.PortBPsi(), valve.properties.supplyPsi});
     }
+    run.lastPosition = position;
+    run.lastElapsed = run.elapsed;
 }
 
 void CSignatureTests::Finish()

@@ -71,6 +71,8 @@ private:
         bool bidirectional;
         double elapsed = -kSettleSeconds; ///< of the record; negative while the valve settles
         double pilotPosition = 50;
+        double lastPosition = 0; ///< of the step before, so that points between two steps lie between
+        double lastElapsed = 0;
         std::vector<Point> way;  ///< from start to stop
         std::vector<Point> back; ///< from stop to start, for a bi-directional test
     };

@@ -24,6 +24,7 @@ void CSignaturePage::OnInitDialog()
     MapClick(IDC_SAVE, [this] { Save(); });
     MapClick(IDC_LOAD, [this] { Load(); });
     MapClick(IDC_PRINT, [this] { Print(); });
+    m_report.CheckTemplate();
 }
 
 void CSignaturePage::OnActivate()
