@@ -154,6 +154,12 @@ TEST_F(RampTestPage, SavesThePlottedRunAndLoadsItBack)
     EXPECT_EQ(Text(IDC_HOLD_TIME), L"1");
     EXPECT_FALSE(Item(IDC_BIDIRECTIONAL).IsChecked());
     EXPECT_EQ(Points(IDC_PLOT, L"Position").size(), 208u);
+
+    // A loaded run is gone when the user comes back.
+    Leave();
+    Show(ViewId::RampTest);
+    EXPECT_THAT(Points(IDC_PLOT, L"Position"), IsEmpty());
+    EXPECT_EQ(Text(IDC_TEST_STATUS), L"");
 }
 
 TEST_F(RampTestPage, AFileThatCannotBeReadLeavesThePlotAsItIs)

@@ -110,3 +110,18 @@ TEST_F(StepTestPage, PrintsTheRunAsItWasRun)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StepTestPage, WithoutItsReportTemplateItSaysSoAndPrintsNothing)
+{
+    std::filesystem::remove(test::InstallFolder() / L"Reports" / L"StepTestRept.xml");
+    Open();
+    EXPECT_THAT(Dialogs(), ElementsAre(HasSubstr(TextOf(L"INSTALLATION_CORRUPTED"))));
+    Click(IDC_PRINT);
+    EXPECT_THAT(Dialogs(), ElementsAre(HasSubstr(TextOf(L"INSTALLATION_CORRUPTED")),
+                                       HasSubstr(TextOf(L"INSTALLATION_CORRUPTED"))));
+    EXPECT_THAT(Printed(), IsEmpty());
+}
+
+} // namespace
