@@ -156,7 +156,7 @@ TEST_F(RampTestPage, SavesThePlottedRunAndLoadsItBack)
     EXPECT_EQ(Points(IDC_PLOT, L"Position").size(), 208u);
 
     // A loaded run is gone when the user comes back.
-    Leave();
+    ShowWithoutTicks(ViewId::RampCompare);
     Show(ViewId::RampTest);
     EXPECT_THAT(Points(IDC_PLOT, L"Position"), IsEmpty());
     EXPECT_EQ(Text(IDC_TEST_STATUS), L"");
