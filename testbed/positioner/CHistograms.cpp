@@ -30,6 +30,8 @@ CHistograms::CHistograms(CPositioner& device) : CBehaviour(device)
 
 void CHistograms::OnAdvance(double seconds)
 {
+    if (!recording)
+        return;
     m_sinceSample += seconds;
     for (; m_sinceSample >= kSampleSeconds; m_sinceSample -= kSampleSeconds)
         Sample();

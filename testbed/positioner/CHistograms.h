@@ -22,6 +22,9 @@ public:
 
     explicit CHistograms(CPositioner& device);
 
+    /// Off, the histograms keep what they hold, for a test that needs exact counts.
+    bool recording = true;
+
     /// Once a second of the clock each histogram takes a sample.
     void OnAdvance(double seconds) override;
     void OnWrite(ParameterId id) override;

@@ -1,11 +1,13 @@
 #include "gui/pages/common/PageEntry.h"
 
+#include "gui/pages/health/CHealth_Ctrl_Travel.h"
 #include "gui/pages/health/CHealth_Positioner_Pilot.h"
 
 std::span<const PageEntry> HealthPages()
 {
     static constexpr PageEntry kPages[] = {
         PageFor<CHealth_Positioner_Pilot>(ViewId::PilotRelay),
+        PageFor<CHealth_Ctrl_Travel>(ViewId::TravelAlerts),
     };
     return kPages;
 }
