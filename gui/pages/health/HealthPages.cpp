@@ -1,5 +1,6 @@
 #include "gui/pages/common/PageEntry.h"
 
+#include "gui/pages/health/CHealth_Ctrl_Dev.h"
 #include "gui/pages/health/CHealth_Ctrl_Travel.h"
 #include "gui/pages/health/CHealth_Positioner_Pilot.h"
 
@@ -7,6 +8,7 @@ std::span<const PageEntry> HealthPages()
 {
     static constexpr PageEntry kPages[] = {
         PageFor<CHealth_Positioner_Pilot>(ViewId::PilotRelay),
+        PageFor<CHealth_Ctrl_Dev>(ViewId::PositionDeviation),
         PageFor<CHealth_Ctrl_Travel>(ViewId::TravelAlerts),
     };
     return kPages;
