@@ -41,8 +41,11 @@ void CWearCounters::Follow(Counter& counter)
     const double position = PositionOf(counter);
     const double travelDeadband = counter.travelDeadband ? m_device.Get(*counter.travelDeadband) : 0;
     if (const double moved = std::abs(position - counter.counted); moved > travelDeadband) {
-        m_device.Set(counter.travel, m_device.Get(counter.travel) + moved / kFullStroke);
+        counter.strokes += moved / kFullStroke;
         counter.counted = position;
+        const double whole = std::floor(counter.strokes);
+        m_device.Set(counter.travel, m_device.Get(counter.travel) + whole);
+        counter.strokes -= whole;
     }
     const double cycleDeadband = counter.cycleDeadband ? m_device.Get(*counter.cycleDeadband) : 0;
     const int direction = position > counter.extreme ? 1 : position < counter.extreme ? -1 : 0;
@@ -69,9 +72,10 @@ void CWearCounters::OnWrite(ParameterId id)
 void CWearCounters::Reset(ParameterId selector, Counter& counter)
 {
     const int which = m_device.GetInt(selector);
-    if (which == kResetTravel)
+    if (which == kResetTravel) {
         m_device.Set(counter.travel, 0);
-    else if (which == kResetCycles)
+        counter.strokes = 0;
+    } else if (which == kResetCycles)
         m_device.Set(counter.cycles, 0);
     m_device.Set(selector, kNoReset);
 }

@@ -20,6 +20,7 @@ private:
         std::optional<ParameterId> travelDeadband;
         std::optional<ParameterId> cycleDeadband;
         double counted = 0; ///< where the travel was last counted
+        double strokes = 0; ///< travel not yet counted, since the counter holds whole strokes
         double extreme = 0; ///< the furthest point of the present direction
         int direction = 0;
     };

@@ -3,6 +3,7 @@
 #include "gui/pages/health/CHealth_Ctrl_Dev.h"
 #include "gui/pages/health/CHealth_Ctrl_Travel.h"
 #include "gui/pages/health/CHealth_Positioner_Pilot.h"
+#include "gui/pages/health/CHealth_Valve_Cycles.h"
 
 std::span<const PageEntry> HealthPages()
 {
@@ -10,6 +11,7 @@ std::span<const PageEntry> HealthPages()
         PageFor<CHealth_Positioner_Pilot>(ViewId::PilotRelay),
         PageFor<CHealth_Ctrl_Dev>(ViewId::PositionDeviation),
         PageFor<CHealth_Ctrl_Travel>(ViewId::TravelAlerts),
+        PageFor<CHealth_Valve_Cycles>(ViewId::ValveCycles),
     };
     return kPages;
 }
