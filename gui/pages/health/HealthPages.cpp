@@ -4,6 +4,7 @@
 #include "gui/pages/health/CHealth_Ctrl_Travel.h"
 #include "gui/pages/health/CHealth_Positioner_Pilot.h"
 #include "gui/pages/health/CHealth_Valve_Cycles.h"
+#include "gui/pages/health/CHealth_Valve_Main.h"
 #include "gui/pages/health/CHealth_Valve_ToleranceSetting.h"
 
 std::span<const PageEntry> HealthPages()
@@ -12,6 +13,7 @@ std::span<const PageEntry> HealthPages()
         PageFor<CHealth_Positioner_Pilot>(ViewId::PilotRelay),
         PageFor<CHealth_Ctrl_Dev>(ViewId::PositionDeviation),
         PageFor<CHealth_Ctrl_Travel>(ViewId::TravelAlerts),
+        PageFor<CHealth_Valve_Main>(ViewId::ValveHealth),
         PageFor<CHealth_Valve_Cycles>(ViewId::ValveCycles),
         PageFor<CHealth_Valve_ToleranceSetting>(ViewId::FrictionTolerance),
     };
