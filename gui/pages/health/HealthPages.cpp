@@ -2,6 +2,7 @@
 
 #include "gui/pages/health/CHealth_Ctrl_Dev.h"
 #include "gui/pages/health/CHealth_Ctrl_Travel.h"
+#include "gui/pages/health/CHealth_Positioner_Main.h"
 #include "gui/pages/health/CHealth_Positioner_Pilot.h"
 #include "gui/pages/health/CHealth_Valve_Cycles.h"
 #include "gui/pages/health/CHealth_Valve_Main.h"
@@ -10,6 +11,7 @@
 std::span<const PageEntry> HealthPages()
 {
     static constexpr PageEntry kPages[] = {
+        PageFor<CHealth_Positioner_Main>(ViewId::PositionerHealth),
         PageFor<CHealth_Positioner_Pilot>(ViewId::PilotRelay),
         PageFor<CHealth_Ctrl_Dev>(ViewId::PositionDeviation),
         PageFor<CHealth_Ctrl_Travel>(ViewId::TravelAlerts),
