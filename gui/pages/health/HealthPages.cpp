@@ -1,6 +1,8 @@
 #include "gui/pages/common/PageEntry.h"
 
+#include "gui/pages/health/CHealth_Act_Main.h"
 #include "gui/pages/health/CHealth_Ctrl_Dev.h"
+#include "gui/pages/health/CHealth_Ctrl_Main.h"
 #include "gui/pages/health/CHealth_Ctrl_Travel.h"
 #include "gui/pages/health/CHealth_Positioner_Main.h"
 #include "gui/pages/health/CHealth_Positioner_Pilot.h"
@@ -13,6 +15,8 @@ std::span<const PageEntry> HealthPages()
     static constexpr PageEntry kPages[] = {
         PageFor<CHealth_Positioner_Main>(ViewId::PositionerHealth),
         PageFor<CHealth_Positioner_Pilot>(ViewId::PilotRelay),
+        PageFor<CHealth_Act_Main>(ViewId::ActuatorHealth),
+        PageFor<CHealth_Ctrl_Main>(ViewId::ControlHealth),
         PageFor<CHealth_Ctrl_Dev>(ViewId::PositionDeviation),
         PageFor<CHealth_Ctrl_Travel>(ViewId::TravelAlerts),
         PageFor<CHealth_Valve_Main>(ViewId::ValveHealth),
