@@ -4,8 +4,11 @@
 #include "gui/pages/health/CHealth_Ctrl_Dev.h"
 #include "gui/pages/health/CHealth_Ctrl_Main.h"
 #include "gui/pages/health/CHealth_Ctrl_Travel.h"
+#include "gui/pages/health/CHealth_Main.h"
 #include "gui/pages/health/CHealth_Positioner_Main.h"
+#include "gui/pages/health/CHealth_Positioner_Piezo.h"
 #include "gui/pages/health/CHealth_Positioner_Pilot.h"
+#include "gui/pages/health/CHealth_Positioner_TempHum.h"
 #include "gui/pages/health/CHealth_Valve_Cycles.h"
 #include "gui/pages/health/CHealth_Valve_Main.h"
 #include "gui/pages/health/CHealth_Valve_ToleranceSetting.h"
@@ -13,8 +16,11 @@
 std::span<const PageEntry> HealthPages()
 {
     static constexpr PageEntry kPages[] = {
+        PageFor<CHealth_Main>(ViewId::HealthMenu),
         PageFor<CHealth_Positioner_Main>(ViewId::PositionerHealth),
         PageFor<CHealth_Positioner_Pilot>(ViewId::PilotRelay),
+        PageFor<CHealth_Positioner_Piezo>(ViewId::PiezoVoltage),
+        PageFor<CHealth_Positioner_TempHum>(ViewId::TemperatureHumidity),
         PageFor<CHealth_Act_Main>(ViewId::ActuatorHealth),
         PageFor<CHealth_Ctrl_Main>(ViewId::ControlHealth),
         PageFor<CHealth_Ctrl_Dev>(ViewId::PositionDeviation),
