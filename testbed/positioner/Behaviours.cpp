@@ -6,7 +6,9 @@
 #include "testbed/positioner/CDipSwitches.h"
 #include "testbed/positioner/CDynamicVariables.h"
 #include "testbed/positioner/CEventLog.h"
+#include "testbed/positioner/CHistograms.h"
 #include "testbed/positioner/CSensors.h"
+#include "testbed/positioner/CWearCounters.h"
 #include "testbed/positioner/CWriteProtection.h"
 
 namespace testbed {
@@ -19,6 +21,8 @@ std::vector<std::unique_ptr<CBehaviour>> CreateBehaviours(CPositioner& device)
     behaviours.push_back(std::make_unique<CControlLoop>(device));
     behaviours.push_back(std::make_unique<CSensors>(device));
     behaviours.push_back(std::make_unique<CDynamicVariables>(device));
+    behaviours.push_back(std::make_unique<CWearCounters>(device));
+    behaviours.push_back(std::make_unique<CHistograms>(device));
     behaviours.push_back(std::make_unique<CClock>(device));
     // These two judge what all the others have published.
     behaviours.push_back(std::make_unique<CConditionMonitor>(device));

@@ -52,8 +52,13 @@ bool CFlagRows::IsMasked(const Flag& flag) const
 void CFlagRows::ShowStatus() const
 {
     for (const auto& [flag, lamp] : m_rows) {
-        if (lamp)
-            lamp->SetColour(IsSet(flag) ? flag.colour : Colour::kDarkGreen);
+        if (!lamp)
+            continue;
+        const std::uint8_t status = m_page->Support().GetBitEnumValue(flag.status);
+        // The warning wins where a flag has both.
+        const bool warning = (status & flag.bits & ~flag.alarmBits) != 0;
+        const bool alarm = (status & flag.alarmBits) != 0;
+        lamp->SetColour(warning ? flag.colour : alarm ? Colour::kRed : Colour::kDarkGreen);
     }
 }
 

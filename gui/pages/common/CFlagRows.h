@@ -12,6 +12,8 @@ struct Flag {
     COLORREF colour; ///< while any of the bits is set
     AlarmCode explanation = AlarmCode::None;
     const wchar_t* tipKey = L""; ///< of the lamp; by default the flag's number in the block, whose text describes it
+    /// Of the bits, those of the alarm: while only they are set, the lamp is red instead.
+    std::uint8_t alarmBits = 0;
 };
 
 /// The mask byte that belongs to a status byte.
