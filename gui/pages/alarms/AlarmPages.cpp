@@ -1,6 +1,11 @@
 #include "gui/pages/common/PageEntry.h"
 
+#include "gui/pages/alarms/CAlarmAnnunciate.h"
+
 std::span<const PageEntry> AlarmPages()
 {
-    return {};
+    static constexpr PageEntry kPages[] = {
+        PageFor<CAlarmAnnunciate>(ViewId::AlarmAnnunciator),
+    };
+    return kPages;
 }
