@@ -3,6 +3,7 @@
 #include "gui/pages/alarms/CAlarmAnnunciate.h"
 #include "gui/pages/alarms/CAlarmMgtAnnunciate.h"
 #include "gui/pages/alarms/CAnnunciator_Main.h"
+#include "gui/pages/alarms/CEventHistory.h"
 
 std::span<const PageEntry> AlarmPages()
 {
@@ -10,6 +11,7 @@ std::span<const PageEntry> AlarmPages()
         PageFor<CAlarmAnnunciate>(ViewId::AlarmAnnunciator),
         PageFor<CAlarmMgtAnnunciate>(ViewId::AlarmManagement),
         PageFor<CAnnunciator_Main>(ViewId::AlarmMenu),
+        PageFor<CEventHistory>(ViewId::EventHistory),
     };
     return kPages;
 }
