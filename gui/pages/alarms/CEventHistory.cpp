@@ -186,12 +186,12 @@ void CEventHistory::OnTimelineRestored()
     EnableButtons(true);
 }
 
+// Were the value refused, whatever the model holds would go out.
 void CEventHistory::OnLeave()
 {
-    if (!m_timelineChanged)
-        return;
-    static_cast<void>(Support().SetEngineeringValue(Param::EventTimelineConfig, std::to_wstring(m_savedTimeline)));
-    static_cast<void>(TryPost(WriteOne(Param::EventTimelineConfig)));
+    if (m_timelineChanged &&
+        !Support().SetEngineeringValue(Param::EventTimelineConfig, std::to_wstring(m_savedTimeline)))
+        static_cast<void>(TryPost(WriteOne(Param::EventTimelineConfig)));
 }
 
 void CEventHistory::EmptyGrid()

@@ -149,3 +149,29 @@ TEST_F(AlarmAnnunciator, ReportOfAFahrenheitDeviceUsesItsLimit)
 }
 
 } // namespace
+
+namespace {
+
+class AlarmReportFailure : public Test, public test::CAlarmPagesDriver {};
+
+TEST_F(AlarmReportFailure, PrintsNothingWithoutPermissionOrTemplate)
+{
+    Show(ViewId::AlarmAnnunciator);
+    Press(IDC_PRINT);
+    EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"PRIVATE_DIALOGS_DISABLED")));
+    EXPECT_THAT(Device().Exchanges(), Each(Field(&testbed::Exchange::command, kReadStatusBlock)));
+
+    const std::filesystem::path report = test::InstallFolder() / L"Reports" / L"AlarmMGMTReport2.xml";
+    std::filesystem::remove(report);
+    AllowPrinting();
+    Frame().ClearEvents();
+    Show(ViewId::AlarmManagement);
+    const std::wstring corrupted = TextOf(L"INSTALLATION_CORRUPTED") + L"\n" + report.wstring();
+    EXPECT_THAT(Dialogs(), ElementsAre(corrupted)) << "as the page opens";
+    Press(IDC_PRINT);
+    EXPECT_THAT(Dialogs(), ElementsAre(corrupted, corrupted));
+    EXPECT_THAT(Printed(), IsEmpty());
+    EXPECT_TRUE(IsEnabled(IDC_PRINT));
+}
+
+} // namespace
