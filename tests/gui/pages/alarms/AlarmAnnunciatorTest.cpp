@@ -44,6 +44,19 @@ TEST_F(AlarmAnnunciator, ShowsARaisedAlarmAndMasksItSoThatTheHeaderIsHealthyAgai
     EXPECT_EQ(LedColour(IDC_SUPPLY_LOW), Colour::kRed) << "a masked alarm still shows";
 }
 
+TEST_F(AlarmAnnunciator, FailedApplyShowsWhatTheDeviceHoldsAfterTheRetry)
+{
+    Show(ViewId::AlarmAnnunciator);
+    Click(IDC_FLAG_MASK(IDC_MAIN_BOARD));
+    Device().Inject({testbed::FaultKind::CommunicationError});
+    Answer(testbed::Button::Yes);
+    Press(IDC_APPLY);
+    EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"DTMCOMMERR") + L"\n\n" + TextOf(L"DTMCOMMRETRY")));
+    EXPECT_THAT(Device().Writes(), IsEmpty());
+    EXPECT_FALSE(IsMaskChecked(IDC_MAIN_BOARD));
+    EXPECT_TRUE(IsEnabled(IDC_APPLY));
+}
+
 TEST_F(AlarmAnnunciator, ColoursEachLampFromItsOwnBits)
 {
     struct Case {
