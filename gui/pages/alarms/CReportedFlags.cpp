@@ -1,5 +1,8 @@
 #include "gui/pages/alarms/CReportedFlags.h"
 
+#include <algorithm>
+#include <set>
+
 namespace {
 
 bool IsStatusByte(ParameterId id)
@@ -19,18 +22,23 @@ void CReportedFlags::Take(ParameterId byte)
     m_bytes[byte] = m_support.GetBitEnumValue(byte);
 }
 
+// Each byte once: every one is a call into the DTM, on every poll.
 void CReportedFlags::TakeStatus(std::span<const Flag> flags)
 {
+    std::set<ParameterId> bytes;
     for (const Flag& flag : flags)
-        Take(flag.status);
+        bytes.insert(flag.status);
+    std::ranges::for_each(bytes, [this](ParameterId byte) { Take(byte); });
 }
 
 void CReportedFlags::TakeMasks(std::span<const Flag> flags)
 {
+    std::set<ParameterId> bytes;
     for (const Flag& flag : flags) {
         if (IsStatusByte(flag.status))
-            Take(MaskOf(flag.status));
+            bytes.insert(MaskOf(flag.status));
     }
+    std::ranges::for_each(bytes, [this](ParameterId byte) { Take(byte); });
 }
 
 std::wstring CReportedFlags::SetMark(ParameterId byte, std::uint8_t bits) const
