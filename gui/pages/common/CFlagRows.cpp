@@ -49,6 +49,15 @@ bool CFlagRows::IsMasked(const Flag& flag) const
     return MasksAnyOf(m_page->Support().GetBitEnumValue(MaskOf(flag.status)), flag.bits);
 }
 
+void CFlagRows::ShowUnread() const
+{
+    for (const auto& [flag, lamp] : m_rows) {
+        if (lamp)
+            lamp->SetColour(Colour::kDimGrey);
+        m_page->Item(IDC_FLAG_MASK(flag.id)).Enable(false);
+    }
+}
+
 void CFlagRows::ShowStatus() const
 {
     for (const auto& [flag, lamp] : m_rows) {

@@ -29,6 +29,8 @@ public:
     /// Also sets up the page's FLAG_LEGEND, if it has one. The lamps stay grey until ShowStatus.
     void Create(CPage& page, std::span<const Flag> flags);
 
+    /// Greys the lamps and disables the boxes, for a page that reads the status and the masks again.
+    void ShowUnread() const;
     /// From the model, once the status block has arrived.
     void ShowStatus() const;
     /// From the model, once the mask block has arrived; enables the boxes. A box is checked when its flag is masked,
