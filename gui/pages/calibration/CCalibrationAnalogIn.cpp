@@ -258,6 +258,8 @@ void CCalibrationAnalogIn::OnLeave()
     if (!m_running)
         return;
     m_running = false;
+    m_acceptOffered = false;
+    Instruct(Text(L"AICALABORT"));
     if (TryPost(WriteValues({{Param::CmdConfig, std::to_wstring(kInService)}})))
         Support().SendModeCommand(ItemName::kSetCmdCalibration, ItemName::kOff);
 }

@@ -236,6 +236,8 @@ void CCalibrationAnalogOut::Start()
 // The count comes from a marker, so it lies on the gauge's scale.
 void CCalibrationAnalogOut::Apply()
 {
+    if (!m_rawCount)
+        return;
     Put(m_card.rawCount, *m_rawCount);
     m_gauge->SetInputEnabled(false);
     Send(WriteList({m_card.rawCount}), [this] { m_gauge->SetInputEnabled(IsOutOfService()); });

@@ -248,6 +248,8 @@ void CCalibrationTriple::OnLeave()
     if (!m_running)
         return;
     m_running = false;
+    Item(IDC_STATE).SetText({});
+    SetProgressPos(IDC_PROGRESS, kFirstPhase);
     if (TryPost(WriteValues({{Param::CalibrationState, std::to_wstring(kIdle)}})))
         EndCalibrationMode();
 }

@@ -6,8 +6,7 @@
 void FillReportFlags(widgets::CReport& report, const CGlobalSupport& support, std::span<const ReportFlag> flags)
 {
     for (const ReportFlag& flag : flags) {
-        if (flag.labelField)
-            report.SetText(flag.labelField, support.Text(flag.labelKey));
+        report.SetText(flag.labelField, support.Text(flag.labelKey));
         const bool active = (support.GetBitEnumValue(flag.status) & flag.bit) != 0;
         const bool masked = (support.GetBitEnumValue(MaskOf(flag.status)) & flag.bit) == 0;
         report.SetText(flag.activeField, CPageReport::CheckBoxMarkText(active));

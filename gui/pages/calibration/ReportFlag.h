@@ -7,7 +7,7 @@
 #include <span>
 
 struct ReportFlag {
-    const wchar_t* labelField; ///< nullptr where the report prints no caption of its own for the row
+    const wchar_t* labelField;
     const wchar_t* labelKey;
     const wchar_t* activeField;
     const wchar_t* maskField;

@@ -129,6 +129,17 @@ TEST_F(StrokeCalibrationPage, LeavingInTheMiddleEndsTheRun)
     EXPECT_EQ(Record(), kCommissioned);
 }
 
+TEST_F(StrokeCalibrationPage, ClosingTheControlInTheMiddleEndsTheRun)
+{
+    Show(ViewId::StrokeCalibration);
+    StartRun();
+    Tick(2);
+    Host().Close();
+    AwaitDtm();
+    EXPECT_FALSE(Calibration().IsRunning());
+    EXPECT_EQ(Device().GetInt(Param::CalibrationState), 0);
+}
+
 TEST_F(StrokeCalibrationPage, NoAndTooShortInitialsStartNothing)
 {
     Show(ViewId::StrokeCalibration);

@@ -34,4 +34,17 @@ TEST_F(ZeroSupplyPage, CapturesTheCountShownAndGoesOnToTheStroke)
     EXPECT_EQ(CurrentView(), ViewId::StrokeCalibration);
 }
 
+TEST_F(ZeroSupplyPage, ARefusedWriteClaimsNothing)
+{
+    Show(ViewId::ZeroSupplyCalibration);
+    Tick(2);
+    Device().Inject({testbed::FaultKind::ResponseCode, testbed::ResponseCode::kWriteProtected});
+    Answer(testbed::Button::No);
+    Press(IDC_CAPTURE);
+    EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"DTMCOMMERR") + L"\n\n" + TextOf(L"DTMCOMMRETRY")));
+    EXPECT_EQ(Device().GetInt(Param::PsAdc16Cnt0Psi), kCountAtZero);
+    EXPECT_FALSE(IsEnabled(IDC_FINISH));
+    EXPECT_FALSE(IsEnabled(IDC_CAPTURE));
+}
+
 } // namespace
