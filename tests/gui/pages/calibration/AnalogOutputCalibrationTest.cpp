@@ -106,6 +106,18 @@ TEST_F(AnalogOutputCalibrationPage, TrimmedCountsAreStoredWithTheInitials)
     EXPECT_FALSE(GaugeTakesInput());
 }
 
+TEST_F(AnalogOutputCalibrationPage, MarkersStayOnTheScale)
+{
+    OpenCard1();
+    Press(IDC_START);
+    DragPointer(IDC_GAUGE, k4mA, 4200);
+    for (const int marker : {k4mA, kZero, kSpan, k20mA})
+        EXPECT_EQ(Marker(marker), 4095) << marker;
+    EXPECT_EQ(Text(IDC_DA_COUNT), L"4095");
+    Settle();
+    EXPECT_EQ(Device().GetInt(Param::MfcDac121), 4095);
+}
+
 TEST_F(AnalogOutputCalibrationPage, AbortAndLeavingPutTheCardBackWithItsCounts)
 {
     OpenCard1();
