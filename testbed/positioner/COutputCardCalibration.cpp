@@ -20,7 +20,8 @@ std::uint8_t COutputCardCalibration::CheckWrite(const VariableWrite& write)
     for (const Card& card : kCards) {
         if (write.id != card.rawCount)
             continue;
-        if (m_device.GetInt(card.outOfService) == 0)
+        // A card in service follows its calibrated counts; it keeps the raw count that it has.
+        if (m_device.GetInt(card.outOfService) == 0 && write.value != m_device.Get(card.rawCount))
             return ResponseCode::kAccessRestricted;
         if (write.value < 0 || write.value > kHighestCount)
             return ResponseCode::kInvalidSelection;

@@ -7,7 +7,7 @@
 
 namespace testbed {
 
-/// A card takes a raw count only while it is out of service; in service it follows its calibrated counts.
+/// A card takes a new raw count only while it is out of service; in service it follows its calibrated counts.
 class COutputCardCalibration : public CBehaviour {
 public:
     using CBehaviour::CBehaviour;
