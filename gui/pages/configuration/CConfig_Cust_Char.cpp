@@ -249,6 +249,8 @@ void CConfig_Cust_Char::GenerateEqualPercentage()
 
 void CConfig_Cust_Char::Apply()
 {
+    if (Curve().GetPointCount() != kPoints)
+        Refuse(Text(L"CURVE_INCOMPLETE"));
     // Every point is put before the first half goes, so the two halves always belong to one curve.
     for (int i = 0; i < kPoints; ++i) {
         const bool end = i == 0 || i == kLastPoint;
