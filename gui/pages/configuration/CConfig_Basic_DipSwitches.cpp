@@ -54,8 +54,6 @@ CConfig_Basic_DipSwitches::CConfig_Basic_DipSwitches(CGlobalSupport& support)
 void CConfig_Basic_DipSwitches::OnInitDialog()
 {
     m_tamperLock = &CGlobalSupport::CreateSwitchToggle(*this, IDC_TAMPER_LOCK, L"IDC_TAMPER_SWITCHTIP");
-    // Until the first read there is nothing to change.
-    m_tamperLock->SetInputEnabled(false);
     m_tamperLock->onChange = [this](bool on) { OnTamperLockChanged(on); };
     m_pin.Create(*this, IDC_PIN, CNumberField::kNoSpin, {.minimum = 0, .maximum = kLargestPin});
 
@@ -80,6 +78,8 @@ void CConfig_Basic_DipSwitches::OnInitDialog()
     }
     MapRequest(IDC_APPLY, &CConfig_Basic_DipSwitches::Apply);
     MapRequest(IDC_RETRIEVE, &CConfig_Basic_DipSwitches::Retrieve);
+    // Until the first read there is nothing to change.
+    EnableButtons(false);
 }
 
 void CConfig_Basic_DipSwitches::Open()
@@ -145,7 +145,14 @@ void CConfig_Basic_DipSwitches::ShowPhysicalSwitches()
 void CConfig_Basic_DipSwitches::ShowTamperLock()
 {
     m_tamperLock->SetOn(Support().GetEnumValue(Param::LocalPanel) == kOn);
-    m_tamperLock->SetInputEnabled(true);
+}
+
+// The lock is written at once, so like Apply it waits until nothing else is under way.
+void CConfig_Basic_DipSwitches::EnableButtons(bool enable)
+{
+    CDevicePage::EnableButtons(enable);
+    if (m_tamperLock)
+        m_tamperLock->SetInputEnabled(enable);
 }
 
 void CConfig_Basic_DipSwitches::OnRefused()
@@ -164,18 +171,20 @@ void CConfig_Basic_DipSwitches::ShowOrientation(int position)
 // The lock is written at once, and only once the user has confirmed it; a No leaves the device and the model alone.
 void CConfig_Basic_DipSwitches::OnTamperLockChanged(bool on)
 {
-    m_tamperLock->SetInputEnabled(false);
+    EnableButtons(false);
     Ask(
         Text(on ? L"DISABLELOCAL" : L"ENABLELOCAL"), [this, on] { Request([this, on] { WriteTamperLock(on); }); },
         [this, on] {
             m_tamperLock->SetOn(!on);
-            m_tamperLock->SetInputEnabled(true);
+            EnableButtons(true);
         });
 }
 
 void CConfig_Basic_DipSwitches::WriteTamperLock(bool on)
 {
     Put(Param::LocalPanel, on ? kOn : kOff);
-    // It may have given up a transfer, whose answer has arrived by now: show what the device holds.
-    Send(WriteList({Param::LocalPanel}), &CConfig_Basic_DipSwitches::ShowSettings);
+    Send(WriteList({Param::LocalPanel}), [this] {
+        ShowTamperLock();
+        EnableButtons(true);
+    });
 }

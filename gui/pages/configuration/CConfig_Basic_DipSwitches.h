@@ -25,6 +25,7 @@ private:
     void Retrieve();
     void Apply();
     void OnRefused() override;
+    void EnableButtons(bool enable) override;
 
     void ShowSettings();
     void ShowPhysicalSwitches();

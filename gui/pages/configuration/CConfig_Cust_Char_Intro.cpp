@@ -87,10 +87,10 @@ void CConfig_Cust_Char_Intro::Open()
 void CConfig_Cust_Char_Intro::AskToApply()
 {
     // The positioner moves the valve to the new characteristic at once.
-    Ask(Text(L"STATUSMAYCLOSE") + L"\n" + Text(L"CONTINUE"), [this] {
-        EnableButtons(false);
-        Request(&CConfig_Cust_Char_Intro::Apply);
-    });
+    EnableButtons(false);
+    Ask(
+        Text(L"STATUSMAYCLOSE") + L"\n" + Text(L"CONTINUE"), [this] { Request(&CConfig_Cust_Char_Intro::Apply); },
+        [this] { EnableButtons(true); });
 }
 
 void CConfig_Cust_Char_Intro::Apply()

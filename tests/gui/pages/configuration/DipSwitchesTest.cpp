@@ -114,8 +114,7 @@ TEST_F(DipSwitchesPage, WritesTheTamperLockAtOnceButOnlyAfterYes)
     EXPECT_EQ(Device().GetInt(Param::LocalPanel), 0);
     Device().ClearRecords();
 
-    // Asked in the middle of a retrieve, which still ends with the buttons back.
-    Click(IDC_RETRIEVE);
+    // Nothing else may start while the question is open, and afterwards the page carries on.
     Answer(Button::Yes);
     Click(IDC_TAMPER_LOCK);
     Settle();
@@ -125,7 +124,16 @@ TEST_F(DipSwitchesPage, WritesTheTamperLockAtOnceButOnlyAfterYes)
     EXPECT_TRUE(IsEnabled(IDC_RETRIEVE));
     Device().ClearRecords();
     Tick(3);
-    EXPECT_THAT(Device().Exchanges(), Not(IsEmpty()));
+    EXPECT_THAT(Device().Exchanges(), SizeIs(3));
+}
+
+TEST_F(DipSwitchesPage, TheTamperLockWaitsUntilNothingElseIsUnderWay)
+{
+    Show(ViewId::DipSwitches);
+    Click(IDC_RETRIEVE);
+    EXPECT_FALSE(widgets::Inspect<widgets::SwitchPositionState>(Item(IDC_TAMPER_LOCK).Handle(), 1)->takesInput);
+    Settle();
+    EXPECT_TRUE(widgets::Inspect<widgets::SwitchPositionState>(Item(IDC_TAMPER_LOCK).Handle(), 1)->takesInput);
 }
 
 } // namespace
