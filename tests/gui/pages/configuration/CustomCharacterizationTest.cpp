@@ -1,4 +1,5 @@
 #include "gui/pages/configuration/CConfig_Cust_CharIds.h"
+#include "platform/widgets/plot/CPlotModel.h"
 #include "tests/support/pages/CPageDriver.h"
 
 #include <fstream>
@@ -182,11 +183,29 @@ TEST_F(CustomCharacterizationPage, KeepsWhatIsShownWhenAFileHoldsNoCurve)
     AllowDialogs();
     Show(ViewId::CustomCharacterization);
     const auto before = Shown(Output);
+
     std::ofstream(ChooseFile(L"broken.curve")) << "not a curve\n";
+    const auto saveCurve = [&](const wchar_t* name, int points, double top) {
+        widgets::CPlotModel plot;
+        widgets::CPlotChannel& curve = plot.AddChannel({.name = L"Custom"});
+        for (int i = 0; i < points; ++i)
+            curve.AddPoint(100.0 * i / (points - 1), top * i / (points - 1));
+        plot.SaveData(ChooseFile(name).wstring());
+    };
+    saveCurve(L"long.curve", 22, 100);
+    saveCurve(L"high.curve", kPoints, 120);
+    for (int file = 0; file < 3; ++file) {
+        Frame().ClearEvents();
+        Press(IDC_LOAD);
+        EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"FILEOPENERR"))) << file;
+        EXPECT_EQ(Shown(Output), before);
+        EXPECT_THAT(Points(IDC_CURVE_PLOT, L"Custom"), SizeIs(kPoints));
+    }
+
+    // Written the same way, a curve of the right shape is taken.
+    saveCurve(L"good.curve", kPoints, 50);
     Press(IDC_LOAD);
-    EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"FILEOPENERR")));
-    EXPECT_EQ(Shown(Output), before);
-    EXPECT_THAT(Points(IDC_CURVE_PLOT, L"Custom"), SizeIs(kPoints));
+    EXPECT_EQ(Text(IDC_OUTPUT(10)), L"25");
 }
 
 TEST_F(CustomCharacterizationPage, KeepsADraggedPointBetweenItsNeighbours)
