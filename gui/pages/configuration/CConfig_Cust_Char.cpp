@@ -18,7 +18,7 @@ using widgets::DataPoint;
 
 namespace {
 
-constexpr int kLastPoint = 20;
+constexpr int kLastPoint = curve_plot::kPoints - 1;
 constexpr double kInputStep = 5;
 constexpr int kDecimals = 1;
 constexpr int kLengthDecimals = 2;
@@ -26,9 +26,9 @@ constexpr NumberFormat kOutputFormat{.minimum = 0, .maximum = 100, .decimals = k
 constexpr NumberFormat kArmLengthFormat{.minimum = 0.01, .maximum = 1000, .decimals = kLengthDecimals};
 constexpr double kSmallestFactor = 30;
 constexpr double kLargestFactor = 300;
-constexpr std::uint8_t kLinearBit = 0x08; ///< of DipSwSaved: the switch overrides the curve
-constexpr int kProcedureSteps = 4;        ///< that must be checked; the fifth is a reminder
-constexpr int kProgressEnd = 2 * 21;
+constexpr std::uint8_t kLinearBit = 0x08;             ///< of DipSwSaved: the switch overrides the curve
+constexpr int kProcedureSteps = 4;                    ///< that must be checked; the fifth is a reminder
+constexpr int kProgressEnd = 2 * curve_plot::kPoints; ///< a step for each point read or written
 
 constexpr const wchar_t* kPropertiesExtension = L".StrCharprp";
 constexpr const wchar_t* kDefaultProperties = L"\\default.StrCharprp";
@@ -41,7 +41,7 @@ double Rounded(double value)
 CPointSeries LinearCurve()
 {
     CPointSeries points;
-    for (int i = 0; i < 21; ++i)
+    for (int i = 0; i < curve_plot::kPoints; ++i)
         points.Append({kInputStep * i, kInputStep * i});
     return points;
 }
@@ -58,7 +58,7 @@ double EqualPercentage(float factor, double input)
 // A file may hold anything: only a curve that the page could have drawn itself is taken.
 bool IsCurve(const CPointSeries& points)
 {
-    if (points.Size() != 21)
+    if (points.Size() != curve_plot::kPoints)
         return false;
     for (std::size_t i = 0; i < points.Size(); ++i) {
         const DataPoint point = points[i];

@@ -17,7 +17,7 @@ public:
     explicit CConfig_Cust_Char(CGlobalSupport& support);
 
 private:
-    static constexpr int kPoints = 21;
+    static constexpr int kPoints = 21; ///< inputs 0, 5, ... 100 %
 
     void OnInitDialog() override;
     void EnableButtons(bool enable) override;

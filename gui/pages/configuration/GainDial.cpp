@@ -4,7 +4,7 @@ namespace gain_dial {
 namespace {
 
 // As printed beside the switch on the positioner.
-const std::vector<std::wstring> kLetters = {L"A", L"B", L"C", L"D", L"E", L"F", L"G", L"H", L"I", L"J"};
+constexpr const wchar_t* kLetters[] = {L"A", L"B", L"C", L"D", L"E", L"F", L"G", L"H", L"I", L"J"};
 constexpr double kDegreesPerPosition = 36;
 
 } // namespace
@@ -12,7 +12,7 @@ constexpr double kDegreesPerPosition = 36;
 widgets::CKnob& Create(CPage& page, int id)
 {
     widgets::CKnob& dial = CGlobalSupport::CreateKnob(page, id);
-    dial.SetCaptions(kLetters);
+    dial.SetCaptions({std::begin(kLetters), std::end(kLetters)});
     return dial;
 }
 
