@@ -7,6 +7,7 @@
 #include "testbed/positioner/CDynamicVariables.h"
 #include "testbed/positioner/CEventLog.h"
 #include "testbed/positioner/CSensors.h"
+#include "testbed/positioner/CUserUnits.h"
 #include "testbed/positioner/CWriteProtection.h"
 
 namespace testbed {
@@ -18,6 +19,7 @@ std::vector<std::unique_ptr<CBehaviour>> CreateBehaviours(CPositioner& device)
     behaviours.push_back(std::make_unique<CDipSwitches>(device));
     behaviours.push_back(std::make_unique<CControlLoop>(device));
     behaviours.push_back(std::make_unique<CSensors>(device));
+    behaviours.push_back(std::make_unique<CUserUnits>(device));
     behaviours.push_back(std::make_unique<CDynamicVariables>(device));
     behaviours.push_back(std::make_unique<CClock>(device));
     // These two judge what all the others have published.
