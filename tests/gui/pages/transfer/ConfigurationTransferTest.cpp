@@ -167,4 +167,23 @@ TEST_F(ConfigurationTransferPage, PrintsTheDataSheetAndOneLineForEachVariable)
     EXPECT_THAT(printed[1].addedRows[0], ElementsAre(L"59", L"12.3", TextOf(L"TightShutoffUprTip")));
 }
 
+TEST_F(ConfigurationTransferPage, AFailedReadOffersARetryThatEndsThePassAndAGridClickDoesNothing)
+{
+    Show(ViewId::ConfigurationTransfer);
+    Device().Inject({testbed::FaultKind::CommunicationError, 0, std::nullopt, 3});
+    Answer(testbed::Button::Yes);
+    Press(IDC_RETRIEVE);
+    EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"DTMCOMMERR") + L"\n\n" + TextOf(L"DTMCOMMRETRY")));
+    EXPECT_TRUE(IsEnabled(IDC_RETRIEVE));
+    EXPECT_TRUE(IsEnabled(IDC_LOAD));
+    EXPECT_FALSE(IsEnabled(IDC_ABORT));
+    EXPECT_FALSE(IsEnabled(IDC_APPLY));
+
+    Device().ClearRecords();
+    Click(IDC_VARIABLES);
+    Settle();
+    EXPECT_THAT(Device().Writes(), IsEmpty());
+    EXPECT_FALSE(IsEnabled(IDC_APPLY));
+}
+
 } // namespace
