@@ -13,6 +13,7 @@
 #include "testbed/positioner/CSensors.h"
 #include "testbed/positioner/CStrokeCalibration.h"
 #include "testbed/positioner/CWearCounters.h"
+#include "testbed/positioner/CUserUnits.h"
 #include "testbed/positioner/CWriteProtection.h"
 
 namespace testbed {
@@ -24,6 +25,7 @@ std::vector<std::unique_ptr<CBehaviour>> CreateBehaviours(CPositioner& device)
     behaviours.push_back(std::make_unique<CDipSwitches>(device));
     behaviours.push_back(std::make_unique<CControlLoop>(device));
     behaviours.push_back(std::make_unique<CSensors>(device));
+    behaviours.push_back(std::make_unique<CUserUnits>(device));
     behaviours.push_back(std::make_unique<CDynamicVariables>(device));
     behaviours.push_back(std::make_unique<CWearCounters>(device));
     behaviours.push_back(std::make_unique<CHistograms>(device));
