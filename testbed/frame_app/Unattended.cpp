@@ -10,6 +10,7 @@ namespace testbed {
 namespace {
 
 constexpr std::chrono::milliseconds kTick{500};
+constexpr int kIdleTicks = 3;
 
 class CInspection {
 public:
@@ -24,6 +25,11 @@ public:
         const std::string place = "View " + std::to_string(static_cast<int>(m_window.Host().CurrentView()));
         if (!m_probe.Settle())
             Fault(place, "does not come to rest");
+        // A page's first idle ticks read the status and what it polls.
+        for (int tick = 0; tick < kIdleTicks; ++tick) {
+            if (!m_probe.Tick())
+                Fault(place, "waits for an answer that does not come");
+        }
         m_window.AwaitDtm();
         SaveScreenshot(m_window.Host().Handle(), file);
         for (const std::wstring& text : m_probe.FindMissingTexts())
