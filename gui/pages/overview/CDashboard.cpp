@@ -236,10 +236,13 @@ void CDashboard::ShowLiveValues()
 
     const std::uint8_t saved = Support().GetBitEnumValue(Param::DipSwSaved);
     ShowSwitchDifferences(Support().GetBitEnumValue(Param::DipSwInstant), saved);
-    // The captions of the saved switches follow from the byte; the model learns them without asking the device.
+    // The captions of the saved switches follow from the byte; the model learns them without asking the device. Only
+    // a change is put, as each put is an edit of the data set and an entry in its audit trail.
     for (int bit = 0; bit < kSavedSwitchCount; ++bit) {
-        static_cast<void>(
-            Support().SetEngineeringValue(Param::DipSwSaved_AirAction + bit, std::to_wstring(saved & (1u << bit))));
+        const ParameterId id = Param::DipSwSaved_AirAction + bit;
+        const unsigned value = saved & (1u << bit);
+        if (Support().GetEnumValue(id) != value)
+            static_cast<void>(Support().SetEngineeringValue(id, std::to_wstring(value)));
     }
     for (const SwitchRow& row : m_switches)
         row.value->SetText(Support().GetEnumText(row.saved));

@@ -41,15 +41,16 @@ CTechnicianDetails::CTechnicianDetails(CGlobalSupport& support)
 void CTechnicianDetails::OnInitDialog()
 {
     m_flags.Create(*this, kFlags);
-    EnableRows(false);
+    EnableExplanations(false);
     MapRequest(IDC_APPLY, &CTechnicianDetails::WriteMasks);
     MapRequest(IDC_RETRIEVE, &CTechnicianDetails::ReadMasks);
 }
 
-void CTechnicianDetails::EnableRows(bool enable) const
+// The boxes are enabled once they show the masks.
+void CTechnicianDetails::EnableExplanations(bool enable) const
 {
     for (const Flag& flag : kFlags)
-        EnableItems({IDC_FLAG_MASK(flag.id), IDC_FLAG_INFO(flag.id)}, enable);
+        EnableItems({IDC_FLAG_INFO(flag.id)}, enable);
 }
 
 void CTechnicianDetails::Open()
@@ -59,7 +60,7 @@ void CTechnicianDetails::Open()
 
 void CTechnicianDetails::OnSynchronised()
 {
-    EnableRows(true);
+    EnableExplanations(true);
     Next(&CTechnicianDetails::ReadMasks);
 }
 

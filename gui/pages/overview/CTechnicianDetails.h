@@ -16,7 +16,7 @@ private:
     void ReadMasks();
     void WriteMasks();
     void ShowMasks();
-    void EnableRows(bool enable) const;
+    void EnableExplanations(bool enable) const;
 
     CFlagRows m_flags;
 };

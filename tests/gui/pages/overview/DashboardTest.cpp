@@ -68,6 +68,13 @@ TEST_F(Dashboard, FollowsTheValveAndShowsItsState)
         EXPECT_EQ(Text(IDC_SWITCH_MARK(row)), L"") << row;
     EXPECT_EQ(Text(IDC_ALARM_DESCRIPTION), TextOf(L"SYSNOM"));
     EXPECT_EQ(Text(IDC_TIGHT_SHUTOFF), TextOf(L"STATUSINACTIVE"));
+    const std::wstring signalAtClosed = Text(IDC_SWITCH_VALUE(1));
+
+    // The switches as saved in the device, from the live reads.
+    Device().Set(Param::DipSwSaved, 0x00);
+    Device().Set(Param::DipSwInstant, 0x00);
+    TickUntil([&] { return Text(IDC_SWITCH_VALUE(1)) != signalAtClosed; }, 10);
+    EXPECT_EQ(Text(IDC_SWITCHES_DIFFER), L"");
 
     // Analog: the user can command nothing.
     EXPECT_FALSE(IsEnabled(IDC_APPLY));
