@@ -1,6 +1,7 @@
 #include "common/ItemName.h"
 #include "gui/pages/overview/CDashboardIds.h"
 #include "platform/widgets/CLinearGauge.h"
+#include "testbed/positioner/StatusFlags.h"
 #include "tests/support/pages/CPageDriver.h"
 
 namespace {
@@ -21,10 +22,11 @@ protected:
         Device().Set(Param::ControlEnable, controlEnable);
         Show(ViewId::Dashboard);
     }
-    double GaugeValue(int id) const
+    widgets::GaugePointerState Pointer(int id) const
     {
-        return widgets::Inspect<widgets::GaugePointerState>(Item(id).Handle(), kCommandPointer).value().position;
+        return widgets::Inspect<widgets::GaugePointerState>(Item(id).Handle(), kCommandPointer).value();
     }
+    double GaugeValue(int id) const { return Pointer(id).position; }
     /// The names in the HART boxes, tick by tick, from a page that has just been shown.
     std::vector<std::pair<std::wstring, std::wstring>> NamesOverTicks(int ticks)
     {
@@ -132,6 +134,20 @@ TEST_F(Dashboard, ReleasingTheDraggedPointerWritesWhereItStopped)
     EXPECT_THAT(Device().Writes(), ElementsAre(Wrote(Param::PARAMETER_CmdPctDigital, -10)));
     TickUntil([&] { return Text(IDC_POSITION_VALUE) == L"0"; }, 60);
     EXPECT_EQ(Text(IDC_TIGHT_SHUTOFF), TextOf(L"IDC_LBLACTIVE2"));
+}
+
+TEST_F(Dashboard, ColoursThePositionByTheGravestConditionOfTheValve)
+{
+    Open(0);
+    EXPECT_EQ(Pointer(IDC_POSITION_GAUGE).colour, Colour::kGreen);
+    constexpr int kDeviationAlarm = 88;
+    constexpr int kHighAlert = 96;
+    for (const auto& [flag, colour] : {std::pair{kDeviationAlarm, Colour::kRed}, {kHighAlert, Colour::kYellow}}) {
+        testbed::SetFlag(Device(), flag);
+        TickUntil([&] { return Pointer(IDC_POSITION_GAUGE).colour == colour; }, 12);
+        testbed::SetFlag(Device(), flag, false);
+    }
+    TickUntil([&] { return Pointer(IDC_POSITION_GAUGE).colour == Colour::kGreen; }, 12);
 }
 
 class ObservedDashboard : public Dashboard {
