@@ -150,6 +150,26 @@ TEST_F(Dashboard, ColoursThePositionByTheGravestConditionOfTheValve)
     TickUntil([&] { return Pointer(IDC_POSITION_GAUGE).colour == Colour::kGreen; }, 12);
 }
 
+TEST_F(Dashboard, APointerThatIsHeldStaysWhereTheUserHoldsIt)
+{
+    Device().Set(Param::PARAMETER_CmdPctDigital, 50);
+    Open(kDigital);
+    Tick(2);
+    ASSERT_EQ(Text(IDC_COMMAND_VALUE), L"50");
+    const win::CWindow gauge = Item(IDC_COMMAND_GAUGE);
+    const POINT at = Pointer(IDC_COMMAND_GAUGE).at;
+    gauge.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+
+    Device().Set(Param::PARAMETER_CmdPctDigital, 30); // another host commands the valve
+    TickUntil([&] { return Text(IDC_POSITION_VALUE) == L"30"; }, 60);
+    EXPECT_EQ(Text(IDC_COMMAND_VALUE), L"50");
+    EXPECT_EQ(GaugeValue(IDC_COMMAND_GAUGE), 50);
+
+    gauge.Send(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    Settle();
+    EXPECT_THAT(Device().Writes(), ElementsAre(Wrote(Param::PARAMETER_CmdPctDigital, 50)));
+}
+
 class ObservedDashboard : public Dashboard {
 protected:
     ObservedDashboard() : Dashboard({.userLevel = testbed::UserLevel::Observer}) {}
