@@ -185,6 +185,7 @@ void CCalibrationAnalogIn::ShowErrors()
     const auto found =
         std::ranges::find_if(kErrors, [errors](const CommandError& error) { return errors & error.bit; });
     m_error = found != std::end(kErrors);
+    ReadStatusSoon();
     const AlarmCode explanation = m_error ? found->explanation : AlarmCode::None;
     if (m_error) {
         Support().ShowAlarmText(explanation, Item(IDC_IMPLICATIONS));
@@ -267,6 +268,7 @@ void CCalibrationAnalogIn::OnLeave()
 void CCalibrationAnalogIn::PrintReport()
 {
     m_report.Print([this](widgets::CReport& report) { FillReportDetail(report); });
+    ReadStatusSoon();
     EnableButtons(true);
 }
 
