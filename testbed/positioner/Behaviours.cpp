@@ -8,9 +8,12 @@
 #include "testbed/positioner/CDipSwitches.h"
 #include "testbed/positioner/CDynamicVariables.h"
 #include "testbed/positioner/CEventLog.h"
+#include "testbed/positioner/CHistograms.h"
 #include "testbed/positioner/COutputCardCalibration.h"
 #include "testbed/positioner/CSensors.h"
 #include "testbed/positioner/CStrokeCalibration.h"
+#include "testbed/positioner/CWearCounters.h"
+#include "testbed/positioner/CUserUnits.h"
 #include "testbed/positioner/CWriteProtection.h"
 
 namespace testbed {
@@ -22,7 +25,10 @@ std::vector<std::unique_ptr<CBehaviour>> CreateBehaviours(CPositioner& device)
     behaviours.push_back(std::make_unique<CDipSwitches>(device));
     behaviours.push_back(std::make_unique<CControlLoop>(device));
     behaviours.push_back(std::make_unique<CSensors>(device));
+    behaviours.push_back(std::make_unique<CUserUnits>(device));
     behaviours.push_back(std::make_unique<CDynamicVariables>(device));
+    behaviours.push_back(std::make_unique<CWearCounters>(device));
+    behaviours.push_back(std::make_unique<CHistograms>(device));
     behaviours.push_back(std::make_unique<CClock>(device));
     behaviours.push_back(std::make_unique<CStrokeCalibration>(device));
     behaviours.push_back(std::make_unique<CCommandCalibration>(device));
