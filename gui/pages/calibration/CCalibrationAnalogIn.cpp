@@ -186,14 +186,13 @@ void CCalibrationAnalogIn::ShowErrors()
         std::ranges::find_if(kErrors, [errors](const CommandError& error) { return errors & error.bit; });
     m_error = found != std::end(kErrors);
     ReadStatusSoon();
-    const AlarmCode explanation = m_error ? found->explanation : AlarmCode::None;
-    if (m_error) {
-        Support().ShowAlarmText(explanation, Item(IDC_IMPLICATIONS));
-        Support().ShowAlarmResolution(explanation, Item(IDC_RESOLUTION));
-    } else {
+    if (!m_error) {
         Item(IDC_IMPLICATIONS).SetText({});
         Item(IDC_RESOLUTION).SetText({});
+        return;
     }
+    Support().ShowAlarmText(found->explanation, Item(IDC_IMPLICATIONS));
+    Support().ShowAlarmResolution(found->explanation, Item(IDC_RESOLUTION));
 }
 
 // The flags are read afresh, so that the verdict is the positioner's of this moment.
