@@ -125,8 +125,13 @@ void CNavigationArea::ShowSelection(ViewId view)
 {
     if (const CNavigationEntry* selected = GetEntry(SelectedItem()); selected && selected->view == view)
         return;
+    // A view that the tree does not hold leaves the selection alone: a tree without one would select its first entry
+    // as soon as it gets the focus, and so take the user away from the page.
+    const HTREEITEM item = FindItem(view);
+    if (!item)
+        return;
     const bool wasSilent = std::exchange(m_selectionIsSilent, true);
-    SelectItem(FindItem(view));
+    SelectItem(item);
     m_selectionIsSilent = wasSilent;
 }
 
