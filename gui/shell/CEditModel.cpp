@@ -276,17 +276,21 @@ void CEditModel::BuildOnlineTree()
 
 void CEditModel::RebuildTree()
 {
+    // The page that is shown goes on undisturbed if the new tree leads to it, or if the old one did not either: such a
+    // page was opened from another one, and the rebuild may come at any moment.
+    INavigationArea& navigation = *m_controller->GetNavigationArea();
+    const ViewId current = m_controller->GetCurrentViewId();
+    const bool wasInTree = navigation.FindItem(current);
+
     Tree().Clear();
     if (IsOnline())
         BuildOnlineTree();
     else
         Tree().BuildOfflineTree();
 
-    // The page that is shown goes on undisturbed, if the new tree leads to it.
-    INavigationArea& navigation = *m_controller->GetNavigationArea();
-    if (navigation.FindItem(m_controller->GetCurrentViewId()))
-        navigation.ShowSelection(m_controller->GetCurrentViewId());
-    else
+    if (navigation.FindItem(current))
+        navigation.ShowSelection(current);
+    else if (wasInTree || current == ViewId::None)
         navigation.SelectView(ViewId::Root);
 }
 
