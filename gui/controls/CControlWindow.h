@@ -14,6 +14,13 @@ public:
 
     /// Of a system class such as WC_EDITW; the stock dialog font.
     void Create(const wchar_t* className, HWND parent, const RECT& bounds, DWORD style, DWORD extendedStyle = 0);
+    /// Takes over a window that another owner made; Release gives it back.
+    void Attach(HWND window) { Subclass(window); }
+    void Release()
+    {
+        if (m_hwnd)
+            Detach();
+    }
     /// What the class would do without the handler.
     LRESULT CallDefault(const win::Message& message) const { return DefaultProcessing(message); }
 

@@ -45,6 +45,12 @@ CFdtTextControl::CFdtTextControl(int controlId, const ControlContext& context) :
     MutableMetrics() = LabelledMetrics(context.labelWidth, kFieldWidth, kFieldHeight);
 }
 
+CFdtTextControl::~CFdtTextControl()
+{
+    if (m_attached)
+        m_field.Release();
+}
+
 DWORD CFdtTextControl::FieldStyle() const
 {
     return WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP | ES_AUTOHSCROLL;
@@ -52,6 +58,8 @@ DWORD CFdtTextControl::FieldStyle() const
 
 void CFdtTextControl::Create()
 {
+    if (m_attached)
+        return;
     m_label = CreateLabel();
     m_icon = CreateStatusIcon();
     const ControlMetrics& metrics = Metrics();
@@ -65,9 +73,29 @@ void CFdtTextControl::Create()
 
 void CFdtTextControl::Destroy()
 {
+    if (m_attached)
+        return;
     for (const HWND window : {m_label.Handle(), m_icon.Handle(), m_unit.Handle()})
         DestroyIfWindow(window);
     m_field.Destroy();
+}
+
+void CFdtTextControl::AttachWindows(HWND label, HWND icon, HWND field, HWND unit)
+{
+    m_attached = true;
+    const auto existing = [](HWND window) { return win::CWindow(::IsWindow(window) ? window : nullptr); };
+    m_label = existing(label);
+    m_unit = existing(unit);
+    m_icon = existing(icon);
+    m_icon.ModifyStyle(0, SS_NOTIFY);
+    if (existing(field).Exists()) {
+        m_field.Attach(field);
+        m_field.ModifyStyle(0, FieldStyle() & (ES_AUTOHSCROLL | ES_UPPERCASE));
+    }
+    if (m_stringLength >= 0) {
+        m_field.Send(EM_LIMITTEXT, m_stringLength);
+        TruncateToLimit();
+    }
 }
 
 std::vector<HWND> CFdtTextControl::Windows() const
@@ -241,6 +269,10 @@ win::Result CFdtTextControl::OnFieldMessage(const win::Message& message)
             return 0;
         return win::kUnhandled;
     }
+    case WM_DESTROY:
+        if (m_attached)
+            m_field.Release();
+        return win::kUnhandled;
     case WM_PASTE:
         if (!FilterPaste(L"") || (m_field.Style() & ES_READONLY))
             return win::kUnhandled;

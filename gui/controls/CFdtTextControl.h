@@ -8,6 +8,8 @@
 class CFdtTextControl : public CFdtControlBase {
 public:
     CFdtTextControl(int controlId, const ControlContext& context);
+    /// Windows that it was only given stay.
+    ~CFdtTextControl() override;
 
     void Create() override;
     void Destroy() override;
@@ -22,6 +24,9 @@ public:
     /// A negative length changes nothing; a text that is longer is cut.
     void SetStringLength(int length);
     void SetReadOnly(bool readOnly) const { m_field.Send(EM_SETREADONLY, readOnly); }
+    /// Works over windows that exist already, such as the items of a dialog, in place of making its own; it then
+    /// neither creates nor destroys any, and gives the field back when that goes.
+    void AttachWindows(HWND label, HWND icon, HWND field, HWND unit);
     void ShowControl(bool show) const;
     HWND Field() const { return m_field.Handle(); }
 
@@ -50,6 +55,7 @@ private:
     win::CWindow m_unit;
     win::CWindow m_icon;
     CControlWindow m_field{[this](const win::Message& message) { return OnFieldMessage(message); }};
+    bool m_attached = false;
     bool m_eventsBlocked = false;
     bool m_referenceKnown = false;
     std::wstring m_referenceValue;

@@ -194,6 +194,31 @@ TEST_F(TextControl, ElementThatIsNotEnabledGivesAReadOnlyField)
     }
 }
 
+TEST_F(TextControl, WorksOverWindowsThatItIsGivenAndLeavesThemAlive)
+{
+    const HWND parent = page.GetHwnd();
+    const auto child = [&](const wchar_t* type, DWORD style = 0) {
+        return win::CreateChild(type, parent, {}, WS_VISIBLE | style).Handle();
+    };
+    const HWND label = child(WC_STATICW), icon = child(WC_STATICW), unit = child(WC_STATICW);
+    const HWND field = child(WC_EDITW);
+    const LONG_PTR procedure = ::GetWindowLongPtrW(field, GWLP_WNDPROC);
+    {
+        CFdtPackedAsciiControl attached(5, Context());
+        attached.SetStringLength(4);
+        win::CWindow(field).SetText(L"ABCDEFG");
+        attached.AttachWindows(label, icon, field, unit);
+        attached.Create();
+        EXPECT_EQ(win::CWindow(field).Text(), L"ABCD");
+        EXPECT_TRUE(win::CWindow(field).Style() & ES_UPPERCASE);
+        EXPECT_TRUE(win::CWindow(icon).Style() & SS_NOTIFY);
+        win::CWindow(field).Send(WM_CHAR, L'{');
+        EXPECT_EQ(win::CWindow(field).Text(), L"ABCD") << "its messages go through the control";
+    }
+    EXPECT_TRUE(::IsWindow(field));
+    EXPECT_EQ(::GetWindowLongPtrW(field, GWLP_WNDPROC), procedure) << "given back to its own procedure";
+}
+
 class PackedAsciiControl : public TextControl {
 protected:
     PackedAsciiControl()

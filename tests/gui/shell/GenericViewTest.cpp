@@ -192,4 +192,40 @@ TEST_F(ObserverGenericView, ShowsValuesThatCannotBeChanged)
     EXPECT_FALSE(Picker().IsEnabled());
 }
 
+// Each open user interface makes its controls for its own DTM, and so for its own valve.
+TEST(TwoGenericViews, WriteEachToTheirOwnDevice)
+{
+    test::CPageDriver first;
+    test::CPageDriver second;
+    for (test::CPageDriver* driver : {&first, &second})
+        ASSERT_TRUE(driver->Host().ShowView(kIdentificationView));
+
+    const auto field = [](test::CPageDriver& driver) {
+        std::vector<HWND> fields;
+        ::EnumChildWindows(
+            driver.Host().Control().Handle(),
+            [](HWND window, LPARAM list) {
+                if (::IsWindowVisible(window) && win::CWindow(window).ClassName() == WC_EDITW)
+                    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&fields));
+        return win::CWindow(fields.at(0));
+    };
+    first.AwaitDtm();
+    second.AwaitDtm();
+    const win::CWindow tag = field(second);
+    tag.Send(EM_SETSEL, 0, -1);
+    for (const wchar_t character : std::wstring(L"SECOND"))
+        tag.Send(WM_CHAR, character);
+    tag.Send(WM_KILLFOCUS);
+    second.AwaitDtm();
+    first.AwaitDtm();
+
+    EXPECT_THAT(second.Device().Writes(),
+                ElementsAre(testing::Field("text", &testbed::VariableWrite::text, L"SECOND")));
+    EXPECT_THAT(first.Device().Writes(), IsEmpty());
+    EXPECT_EQ(field(first).Text(), L"FV-101  ");
+}
+
 } // namespace
