@@ -14,6 +14,7 @@
 #include "gui/framework/areas/IActionArea.h"
 #include "gui/framework/areas/IIdentificationArea.h"
 #include "gui/framework/areas/INavigationArea.h"
+#include "gui/framework/areas/IStatusArea.h"
 #include "gui/framework/areas/IToolbarArea.h"
 #include "gui/framework/events/CActionEvent.h"
 #include "gui/framework/events/CViewEvent.h"
@@ -191,7 +192,7 @@ bool CEditModel::HandleEvent(CUIEventBase& event)
     // A generic view shows the DTM's values as it opens, and asks the device for fresh ones.
     if (const auto* activated = event.As<CViewActivatedEvent>();
         activated && m_genericViews && m_genericViews->IsGenericView(activated->GetViewId())) {
-        RefreshCurrentView();
+        RefreshCurrentView(IsOnline()); // a stored data set has nothing to read
         return true;
     }
     if (const auto* request = event.As<CViewRequestEvent>())
@@ -225,16 +226,17 @@ void CEditModel::OnAction(int actionId)
     case kClose: RequestClose(); break;
     }
     if (m_services)
-        RefreshCurrentView();
+        RefreshCurrentView(true);
 }
 
-void CEditModel::RefreshCurrentView()
+void CEditModel::RefreshCurrentView(bool requestReads)
 {
     const ViewId view = m_controller->GetCurrentViewId();
     com::Bstr viewData;
     com::Check(m_access->GetViewData(m_mode, static_cast<LONG>(view), viewData.Out()));
     m_controller->SetViewData(view, viewData.Str());
-    RequestViewParameters(viewData.Str());
+    if (requestReads)
+        RequestViewParameters(viewData.Str());
 }
 
 void CEditModel::RequestViewParameters(const std::wstring& viewData) const
@@ -273,6 +275,12 @@ void CEditModel::SetMode(MemoryId mode)
         m_genericViews->SetMemory(mode);
     m_support->state.onlineParameterize = IsOnline();
     m_support->state.onlineNavigation = false;
+
+    // What the user works on, and whether this control holds it for itself.
+    const bool locked = m_controller->IsDataSetLocked();
+    const LockState lock = IsOnline() ? (locked ? LockState::DeviceLocked : LockState::Device)
+                                      : (locked ? LockState::DataSetLocked : LockState::DataSet);
+    m_controller->GetStatusArea()->SetLockState(lock);
 }
 
 void CEditModel::EnsureRootEntry()

@@ -37,7 +37,7 @@ private:
 
     bool CreateView(ViewId view);
     void OnAction(int actionId);
-    void RefreshCurrentView();
+    void RefreshCurrentView(bool requestReads);
     void RequestViewParameters(const std::wstring& viewData) const;
 
     CNavigationTree Tree() const { return {*m_controller, *m_texts}; }

@@ -192,6 +192,21 @@ TEST_F(ObserverGenericView, ShowsValuesThatCannotBeChanged)
     EXPECT_FALSE(Picker().IsEnabled());
 }
 
+class OfflineGenericView : public GenericView {
+protected:
+    OfflineGenericView() : GenericView({.online = false}) {}
+};
+
+TEST_F(OfflineGenericView, ChangesTheDataSetAndNotTheDevice)
+{
+    Open(kIdentificationView);
+    TypeInto(Field(1), L"stored");
+    Open(ViewId{9002});
+    Open(kIdentificationView);
+    EXPECT_THAT(Field(1).Text(), StartsWith(L"STORED")) << "the view shows what the data set now holds";
+    EXPECT_THAT(Device().Exchanges(), IsEmpty());
+}
+
 // Each open user interface makes its controls for its own DTM, and so for its own valve.
 TEST(TwoGenericViews, WriteEachToTheirOwnDevice)
 {
