@@ -164,6 +164,7 @@ TEST_F(GenericFixtureView, WritesWhatTheUserChangesAndNothingThatIsInvalid)
     Open(kFixtureView);
 
     TypeInto(Field(1), L"400"); // beyond the parameter's range
+    SavePicture(L"GenericInvalidEntry");
     TypeInto(Field(1), L"many");
     EXPECT_THAT(Device().Writes(), IsEmpty());
 
