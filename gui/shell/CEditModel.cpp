@@ -220,13 +220,28 @@ bool CEditModel::CreateView(ViewId view)
 void CEditModel::OnAction(int actionId)
 {
     switch (actionId) {
-    case kToggleNavigation: return m_controller->HideNavigationPane(!m_controller->IsNavigationPaneHidden());
+    case kToggleNavigation: return ToggleNavigationPane();
     case kShowHelp: OpenHelp(TopicOf(m_controller->GetCurrentViewId(), kTopicsOfHelpButton)); break;
     case kCommit: Request(RequestType::CommitEditSession); break;
     case kClose: RequestClose(); break;
     }
     if (m_services)
         RefreshCurrentView(true);
+}
+
+void CEditModel::ToggleNavigationPane() const
+{
+    m_controller->HideNavigationPane(!m_controller->IsNavigationPaneHidden());
+    // The page is drawn anew in the room that it now has.
+    if (const IApplicationView* page = m_controller->FindView(m_controller->GetCurrentViewId())) {
+        if (const win::CWindow window(page->GetHwnd()); window.Exists()) {
+            const HWND focus = ::GetFocus();
+            window.Show(false);
+            window.Show();
+            if (window.Contains(focus))
+                ::SetFocus(focus);
+        }
+    }
 }
 
 void CEditModel::RefreshCurrentView(bool requestReads)

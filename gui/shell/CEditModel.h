@@ -37,6 +37,7 @@ private:
 
     bool CreateView(ViewId view);
     void OnAction(int actionId);
+    void ToggleNavigationPane() const;
     void RefreshCurrentView(bool requestReads);
     void RequestViewParameters(const std::wstring& viewData) const;
 

@@ -193,6 +193,26 @@ TEST_F(ObserverGenericView, ShowsValuesThatCannotBeChanged)
     EXPECT_FALSE(Picker().IsEnabled());
 }
 
+TEST_F(GenericView, KeepsItsPageShownWhileTheNavigationPaneComesAndGoes)
+{
+    Open(kIdentificationView);
+    const HWND toolbar = ::FindWindowExW(Host().Control().Handle(), nullptr, TOOLBARCLASSNAMEW, nullptr);
+    ASSERT_NE(toolbar, nullptr);
+    const auto press = [&] {
+        constexpr int kNavigationButton = 10;
+        ::SendMessageW(toolbar, TB_CHECKBUTTON, kNavigationButton,
+                       !::SendMessageW(toolbar, TB_ISBUTTONCHECKED, kNavigationButton, 0));
+        ::SendMessageW(::GetParent(toolbar), WM_COMMAND, MAKEWPARAM(kNavigationButton, 0),
+                       reinterpret_cast<LPARAM>(toolbar));
+    };
+    press();
+    EXPECT_FALSE(IsNavigationShown());
+    EXPECT_TRUE(Page().Exists());
+    press();
+    EXPECT_TRUE(IsNavigationShown());
+    EXPECT_EQ(Field(0).Text(), L"FV-101  ");
+}
+
 class OfflineGenericView : public GenericView {
 protected:
     OfflineGenericView() : GenericView({.online = false}) {}
