@@ -51,8 +51,10 @@ void Fill(CBitEnumGetEvent& event, const IParameterDescription& description)
 
 bool CGenericViews::CreateView(ViewId view)
 {
+    // A DTM without a layout for this memory simply has no such view.
     com::Bstr layout;
-    com::Check(m_access->GetLayoutDescription(m_memory, layout.Out()));
+    if (FAILED(m_access->GetLayoutDescription(m_memory, layout.Out())))
+        return false;
     const xml::Document document = LoadXmlDocument(layout.Str());
     const xml::Node described =
         document ? document.Select(L"//GenericView[@viewId='" + std::to_wstring(static_cast<int>(view)) + L"']")

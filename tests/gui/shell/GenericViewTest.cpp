@@ -213,6 +213,13 @@ TEST_F(GenericView, KeepsItsPageShownWhileTheNavigationPaneComesAndGoes)
     EXPECT_EQ(Field(0).Text(), L"FV-101  ");
 }
 
+TEST_F(GenericView, IsNotMadeUpForAViewThatTheLayoutDoesNotDescribe)
+{
+    Open(kIdentificationView);
+    EXPECT_FALSE(Host().ShowView(ViewId{8}));
+    EXPECT_EQ(CurrentView(), kIdentificationView);
+}
+
 class OfflineGenericView : public GenericView {
 protected:
     OfflineGenericView() : GenericView({.online = false}) {}
