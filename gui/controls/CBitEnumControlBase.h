@@ -23,7 +23,7 @@ public:
     void Create() override;
     /// The check boxes go with the object, the label and the icon with the page.
     void Destroy() override {}
-    void SetLabel(const std::wstring& label) override { SetWindowText(m_label.Handle(), label); }
+    void SetLabel(const std::wstring& label) override { WriteWindowText(m_label.Handle(), label); }
     void Refresh() override;
     void Update(const xml::Node& data) override;
     void UpdateEnabled() override;
@@ -68,6 +68,7 @@ class CFdtBitEnumControl : public CBitEnumControlBase {
 public:
     CFdtBitEnumControl(int controlId, const ControlContext& context) : CBitEnumControlBase(controlId, context, true) {}
     std::wstring GetTypeName() const override { return L"FdtBitEnumControl"; }
+    void SetBits(const std::vector<BitEnumEntry>& bits) { SetEntries(bits); }
 };
 
 /// Each entry names a mask, shown checked when all of its bits are set.
@@ -78,4 +79,5 @@ public:
     {
     }
     std::wstring GetTypeName() const override { return L"FdtBitEnumeratedControl"; }
+    void SetBitEnumerators(const std::vector<BitEnumEntry>& entries) { SetEntries(entries); }
 };

@@ -111,7 +111,7 @@ void CFdtComboBoxControl::Refresh()
     CComboBoxGetEvent event(MakeSource());
     event.available = m_list.IsEnabled();
     event.choices = m_choices;
-    event.unit = WindowText(m_unit.Handle());
+    event.unit = ReadWindowText(m_unit.Handle());
     if (Raise(event)) {
         SetUnit(event.unit);
         m_readOnly = event.readOnly;

@@ -11,13 +11,13 @@ public:
 
     void Create() override;
     void Destroy() override;
-    void SetLabel(const std::wstring& label) override { SetWindowText(m_label.Handle(), label); }
+    void SetLabel(const std::wstring& label) override { WriteWindowText(m_label.Handle(), label); }
     std::wstring GetTypeName() const override { return L"FdtComboBoxControl"; }
     void Refresh() override;
     void Update(const xml::Node& data) override;
     void UpdateEnabled() override;
 
-    void SetUnit(const std::wstring& unit) const { SetWindowText(m_unit.Handle(), unit); }
+    void SetUnit(const std::wstring& unit) const { WriteWindowText(m_unit.Handle(), unit); }
     /// Refills the list, which then has no selection.
     void SetChoices(const CChoiceEntry& choices);
     HWND List() const { return m_list.Handle(); }

@@ -6,6 +6,7 @@
 #include "gui/framework/ResourceIcons.h"
 #include "gui/framework/XmlUtilities.h"
 #include "gui/framework/validators/CValidatorFactory.h"
+#include "platform/com/Variant.h"
 
 #include <algorithm>
 
@@ -36,23 +37,17 @@ win::CWindow CreateStatic(HWND parent, const RECT& bounds, DWORD style)
 RECT CoveringRect(const std::vector<HWND>& windows)
 {
     RECT covering{};
-    bool first = true;
-    for (const HWND handle : windows) {
-        const win::CWindow window(handle);
-        if (!window.Exists())
-            continue;
-        const RECT rect = window.ScreenRect();
-        if (first)
-            covering = rect;
-        else
-            covering = {std::min(covering.left, rect.left), std::min(covering.top, rect.top),
-                        std::max(covering.right, rect.right), std::max(covering.bottom, rect.bottom)};
-        first = false;
-    }
+    for (const HWND window : windows)
+        CFdtControlBase::UniteWindowRect(covering, window);
     return covering;
 }
 
 } // namespace
+
+std::wstring VariantToText(const VARIANT& value)
+{
+    return com::Variant(value).Str();
+}
 
 ControlMetrics LabelledMetrics(int labelWidth, int controlWidth, int controlHeight)
 {
@@ -84,18 +79,32 @@ POINT CFdtControlBase::GetLocation() const
 
 void CFdtControlBase::SetLocation(int x, int y)
 {
-    const std::vector<HWND> windows = Windows();
     const POINT from = GetLocation();
-    const int dx = x - from.x;
-    const int dy = y - from.y;
-    for (const HWND handle : windows) {
-        const win::CWindow window(handle);
-        if (!window.Exists())
-            continue;
-        const RECT bounds = window.Bounds();
-        ::MoveWindow(handle, bounds.left + dx, bounds.top + dy, bounds.right - bounds.left, bounds.bottom - bounds.top,
-                     TRUE);
-    }
+    for (const HWND window : Windows())
+        OffsetWindow(window, x - from.x, y - from.y);
+}
+
+void CFdtControlBase::UniteWindowRect(RECT& rect, HWND window)
+{
+    const win::CWindow control(window);
+    if (!control.Exists())
+        return;
+    const RECT added = control.ScreenRect();
+    if (rect.left == 0 && rect.top == 0 && rect.right == 0 && rect.bottom == 0)
+        rect = added;
+    else
+        rect = {std::min(rect.left, added.left), std::min(rect.top, added.top), std::max(rect.right, added.right),
+                std::max(rect.bottom, added.bottom)};
+}
+
+void CFdtControlBase::OffsetWindow(HWND window, int dx, int dy)
+{
+    const win::CWindow control(window);
+    if (!control.Exists())
+        return;
+    const RECT bounds = control.Bounds();
+    ::MoveWindow(window, bounds.left + dx, bounds.top + dy, bounds.right - bounds.left, bounds.bottom - bounds.top,
+                 TRUE);
 }
 
 void CFdtControlBase::SetSemanticError(const std::wstring& text)
@@ -145,7 +154,7 @@ void CFdtControlBase::ReadTooltip(const xml::Node& data, HWND window) const
 void CFdtControlBase::ReadUnit(const xml::Node& data, HWND window) const
 {
     if (const std::optional<std::wstring> text = data.FindAttribute(L"unit"); text && window)
-        SetWindowText(window, *text);
+        WriteWindowText(window, *text);
 }
 
 bool CFdtControlBase::ReadEnabled(const xml::Node& data)
@@ -228,13 +237,13 @@ win::CWindow CFdtControlBase::CreateUnit() const
                         kStaticStyle);
 }
 
-std::wstring CFdtControlBase::WindowText(HWND window)
+std::wstring CFdtControlBase::ReadWindowText(HWND window)
 {
     const win::CWindow control(window);
     return control.Exists() ? control.Text() : L"";
 }
 
-void CFdtControlBase::SetWindowText(HWND window, const std::wstring& text)
+void CFdtControlBase::WriteWindowText(HWND window, const std::wstring& text)
 {
     if (const win::CWindow control(window); control.Exists())
         control.SetText(text);

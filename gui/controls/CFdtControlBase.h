@@ -28,6 +28,9 @@ struct ControlMetrics {
     int unitHeight = 0;
 };
 
+/// A VARIANT as text, converted when it holds something else.
+std::wstring VariantToText(const VARIANT& value);
+
 /// The metrics of the labelled kinds: label, status icon, main window and unit side by side.
 ControlMetrics LabelledMetrics(int labelWidth, int controlWidth, int controlHeight);
 
@@ -61,6 +64,11 @@ public:
     void SetOverwriteHeight(int height) { m_metrics.controlHeight = height; }
     const ControlMetrics& Metrics() const { return m_metrics; }
     ViewId GetViewId() const { return m_viewId; }
+
+    /// Grows the screen rectangle to cover the window; an all-zero rectangle becomes the window's.
+    static void UniteWindowRect(RECT& rect, HWND window);
+    /// Moves the window by the offset, in its parent's client area.
+    static void OffsetWindow(HWND window, int dx, int dy);
 
 protected:
     /// The windows that make up the control, whether or not they exist.
@@ -106,8 +114,10 @@ protected:
     int MainWindowLeft() const;
     win::CWindow CreateUnit() const;
 
-    static std::wstring WindowText(HWND window);
-    static void SetWindowText(HWND window, const std::wstring& text);
+    /// Empty for a handle that names no window.
+    static std::wstring ReadWindowText(HWND window);
+    /// Nothing for a handle that names no window.
+    static void WriteWindowText(HWND window, const std::wstring& text);
     static void DestroyIfWindow(HWND window);
 
 private:

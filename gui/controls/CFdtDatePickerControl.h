@@ -13,7 +13,7 @@ public:
 
     void Create() override;
     void Destroy() override;
-    void SetLabel(const std::wstring& label) override { SetWindowText(m_label.Handle(), label); }
+    void SetLabel(const std::wstring& label) override { WriteWindowText(m_label.Handle(), label); }
     std::wstring GetTypeName() const override { return L"FdtDatePickerControl"; }
     void Refresh() override {}
     void Update(const xml::Node& data) override;

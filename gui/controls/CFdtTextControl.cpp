@@ -114,10 +114,10 @@ void CFdtTextControl::SetStringLength(int length)
 
 bool CFdtTextControl::TruncateToLimit()
 {
-    const std::wstring text = WindowText(m_field.Handle());
+    const std::wstring text = ReadWindowText(m_field.Handle());
     if (m_stringLength < 0 || text.size() <= static_cast<std::size_t>(m_stringLength))
         return true;
-    SetWindowText(m_field.Handle(), text.substr(0, m_stringLength));
+    WriteWindowText(m_field.Handle(), text.substr(0, m_stringLength));
     m_field.Send(EM_SETSEL, m_stringLength, m_stringLength);
     m_field.Send(EM_SCROLLCARET);
     return false;
@@ -131,7 +131,7 @@ void CFdtTextControl::ShowControl(bool show) const
 
 void CFdtTextControl::SetFieldText(const std::wstring& text)
 {
-    SetWindowText(m_field.Handle(), text);
+    WriteWindowText(m_field.Handle(), text);
     m_field.Send(EM_SETMODIFY, FALSE);
 }
 
@@ -139,14 +139,14 @@ bool CFdtTextControl::Validate()
 {
     if (!m_validator)
         return true;
-    const bool valid = m_validator->Validate(com::Variant(WindowText(m_field.Handle())));
+    const bool valid = m_validator->Validate(com::Variant(ReadWindowText(m_field.Handle())));
     m_validationError = valid ? L"" : m_validator->GetErrorText();
     return valid;
 }
 
 bool CFdtTextControl::IsModified() const
 {
-    return IsMarkedModified() || (m_referenceKnown && m_referenceValue != WindowText(m_field.Handle()));
+    return IsMarkedModified() || (m_referenceKnown && m_referenceValue != ReadWindowText(m_field.Handle()));
 }
 
 void CFdtTextControl::UpdateStatus()
@@ -163,7 +163,7 @@ void CFdtTextControl::Refresh()
     const CBlockEvents block(m_eventsBlocked);
     CTextDataGetEvent event(MakeSource());
     event.available = m_field.Exists();
-    event.unit = WindowText(m_unit.Handle());
+    event.unit = ReadWindowText(m_unit.Handle());
     if (Raise(event)) {
         SetFieldText(event.value);
         SetUnit(event.unit);
@@ -174,7 +174,7 @@ void CFdtTextControl::Refresh()
             m_referenceValue = event.value;
         }
     } else {
-        SetWindowText(m_field.Handle(), L"");
+        WriteWindowText(m_field.Handle(), L"");
         m_field.Send(EM_SETREADONLY, TRUE);
     }
     UpdateStatus();
@@ -221,7 +221,7 @@ void CFdtTextControl::SendValue()
 {
     if (m_eventsBlocked || m_field.Send(EM_GETMODIFY) == 0)
         return;
-    const std::wstring text = WindowText(m_field.Handle());
+    const std::wstring text = ReadWindowText(m_field.Handle());
     const bool valid = Validate();
     CTextDataSetEvent event(MakeSource(), text, valid);
     Raise(event);

@@ -13,13 +13,13 @@ public:
 
     void Create() override;
     void Destroy() override;
-    void SetLabel(const std::wstring& label) override { SetWindowText(m_label.Handle(), label); }
+    void SetLabel(const std::wstring& label) override { WriteWindowText(m_label.Handle(), label); }
     std::wstring GetTypeName() const override { return L"FdtTextControl"; }
     void Refresh() override;
     void Update(const xml::Node& data) override;
     void UpdateEnabled() override;
 
-    void SetUnit(const std::wstring& unit) const { SetWindowText(m_unit.Handle(), unit); }
+    void SetUnit(const std::wstring& unit) const { WriteWindowText(m_unit.Handle(), unit); }
     void SetValidator(std::unique_ptr<IValidator> validator) { m_validator = std::move(validator); }
     /// A negative length changes nothing; a text that is longer is cut.
     void SetStringLength(int length);
@@ -29,6 +29,8 @@ public:
     void AttachWindows(HWND label, HWND icon, HWND field, HWND unit);
     void ShowControl(bool show) const;
     HWND Field() const { return m_field.Handle(); }
+    /// Of the validator, after the last check that it refused; empty after one that it passed.
+    std::wstring GetValidationErrorText() const { return m_validationError; }
 
 protected:
     std::vector<HWND> Windows() const override;

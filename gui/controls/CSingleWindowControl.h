@@ -9,7 +9,7 @@ public:
     CSingleWindowControl(int controlId, const ControlContext& context) : CFdtControlBase(controlId, context) {}
 
     void Destroy() override { m_window.Destroy(); }
-    void SetLabel(const std::wstring& label) override { SetWindowText(m_window.Handle(), label); }
+    void SetLabel(const std::wstring& label) override { WriteWindowText(m_window.Handle(), label); }
     void Refresh() override {}
     /// Enabled while its flag is set and the user may edit.
     void UpdateEnabled() override { m_window.Enable(IsEnabledFlagSet() && IsEditAllowed()); }
