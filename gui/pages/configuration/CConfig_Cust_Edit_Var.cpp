@@ -182,7 +182,10 @@ void CConfig_Cust_Edit_Var::CheckRange()
         m_accepted = entry.Text();
     } else {
         entry.SetText(m_accepted);
-        entry.Focus();
+        // Back to the entry when the user moved on within the page; focus that went elsewhere stays there.
+        const HWND focus = ::GetFocus();
+        if (focus && ::IsChild(Handle(), focus))
+            entry.Focus();
     }
     EnableItems({IDC_APPLY}, inRange && m_variable->writable);
 }
