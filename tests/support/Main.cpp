@@ -11,6 +11,16 @@
 
 namespace {
 
+/// The path of the module that holds an address, or "?".
+std::wstring ModuleAt(const void* address)
+{
+    HMODULE module = nullptr;
+    if (!::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                              static_cast<const wchar_t*>(address), &module))
+        return L"?";
+    return com::Module::Path(module);
+}
+
 /// The file name of the module that holds an address; empty for the system's own modules.
 std::wstring OwnModuleAt(const void* address)
 {
@@ -40,6 +50,8 @@ const void* LinkedAddress(const void* address)
 LONG WINAPI ReportCrash(EXCEPTION_POINTERS* crash)
 {
     std::printf("Crash: exception 0x%08lX\n", crash->ExceptionRecord->ExceptionCode);
+    if (OwnModuleAt(crash->ExceptionRecord->ExceptionAddress).empty())
+        std::printf("Crash site: %ls\n", ModuleAt(crash->ExceptionRecord->ExceptionAddress).c_str());
     void* frames[48] = {crash->ExceptionRecord->ExceptionAddress};
     const int count = 1 + ::CaptureStackBackTrace(1, std::size(frames) - 1, frames + 1, nullptr);
     for (void* frame : std::span(frames, count)) {

@@ -17,7 +17,7 @@ void CNumberField::Create(CPage& page, int entryId, int spinId, const NumberForm
         return;
     m_spin = &CGlobalSupport::CreateSpinEdit(page, spinId);
     m_spin->Configure({format.minimum, format.maximum, format.step, format.pageStep, format.decimals});
-    m_spin->onChange = [this](double value) { OnUserChanged(value); };
+    m_spin->onChange = [this](double value) { OnUserChanged(value, true); };
 }
 
 void CNumberField::SetLimits(double minimum, double maximum)
@@ -59,8 +59,9 @@ void CNumberField::Set(double value)
     m_touched = true;
 }
 
-void CNumberField::OnUserChanged(double value)
+void CNumberField::OnUserChanged(double value, bool spun)
 {
+    m_spun = spun;
     Set(value);
     if (onChange)
         onChange(m_value);

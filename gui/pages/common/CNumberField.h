@@ -21,6 +21,8 @@ public:
 
     /// The user has changed the number, by spinning or by leaving the entry; it is then within the limits.
     std::function<void(double value)> onChange;
+    /// Whether the last change that reached onChange came from the arrows rather than from the entry.
+    bool WasSpun() const { return m_spun; }
 
     /// Binds a NUMBER_ENTRY and, unless it is kNoSpin, the PLACE of its arrows.
     void Create(CPage& page, int entryId, int spinId, const NumberFormat& format);
@@ -47,7 +49,7 @@ public:
 private:
     bool HasTypedText() const { return m_entry.Text() != m_text; }
     void Display(double value);
-    void OnUserChanged(double value);
+    void OnUserChanged(double value, bool spun = false);
 
     CPage* m_page = nullptr;
     win::CWindow m_entry;
@@ -56,4 +58,5 @@ private:
     double m_value = 0;
     std::wstring m_text;
     bool m_touched = false;
+    bool m_spun = false;
 };

@@ -1,0 +1,17 @@
+// The dialog template of CHealth_Ctrl_Dev and its items.
+#pragma once
+
+#define IDD_HEALTH_DEVIATION 398
+
+#define IDC_DEVIATION_PLOT 100
+#define IDC_DEVIATION_GAUGE 101
+#define IDC_DEVIATION 102
+#define IDC_BAND 103
+#define IDC_BAND_SPIN 104
+#define IDC_TIME_FRAME 105
+#define IDC_TIME_FRAME_SPIN 106
+#define IDC_RESET_HISTOGRAMS 107
+#define IDC_ILLUSTRATION_TITLE 108
+#define IDC_ARROW_EXCURSION 109
+#define IDC_ARROW_ALERT 110
+#define IDC_BRACE 111

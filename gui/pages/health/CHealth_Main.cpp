@@ -1,0 +1,3 @@
+#include "gui/pages/health/CHealth_Main.h"
+
+CHealth_Main::CHealth_Main(CGlobalSupport& support) : CMenuPage(support, ViewId::ValveHealth) {}

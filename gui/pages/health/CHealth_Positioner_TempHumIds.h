@@ -1,0 +1,14 @@
+// The dialog template of CHealth_Positioner_TempHum and its items.
+#pragma once
+
+#define IDD_HEALTH_TEMPERATURE 386
+
+#define IDC_TEMPERATURE_GAUGE 100
+#define IDC_TEMPERATURE 101
+#define IDC_LOW_WARNING 102
+#define IDC_HIGH_WARNING 103
+#define IDC_LOW_WARNING_MARK 104
+#define IDC_HIGH_WARNING_MARK 105
+#define IDC_TEMPERATURE_UNIT 106
+#define IDC_LOW_WARNING_UNIT 107
+#define IDC_HIGH_WARNING_UNIT 108

@@ -1,0 +1,9 @@
+#include "gui/pages/health/CounterReset.h"
+
+void ResetCounter(CDevicePage& page, const CounterReset& reset, CDevicePage::Step done)
+{
+    page.Send(ReadOne(reset.readWith).Until(reset.selector), page.Then([&page, reset, done] {
+        page.Put(reset.selector, reset.value);
+        page.Send(WriteOne(reset.writeWith).Until(reset.selector), done);
+    }));
+}
