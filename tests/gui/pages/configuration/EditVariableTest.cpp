@@ -1,3 +1,4 @@
+#include "common/ItemName.h"
 #include "gui/pages/configuration/CEditVariableIds.h"
 #include "tests/support/pages/CPageDriver.h"
 
@@ -25,6 +26,9 @@ class EditVariablePage : public Test, public test::CPageDriver {
 protected:
     EditVariablePage()
     {
+        // The frame offers the page to a technician.
+        Frame().SetItem(ItemName::kAddTech);
+        AwaitDtm();
         std::ofstream(test::InstallFolder() / L"varnum.txt") << kList;
         Device().Set(Param::PARAMETER_TightShutoffUpr, 98.46);
         Device().Set(Param::PARAMETER_Loop_Current, 12);
