@@ -101,3 +101,31 @@ TEST_F(FrictionTolerancePage, AnApplyWithNothingEditedChangesNothing)
 }
 
 } // namespace
+
+namespace {
+
+std::vector<COLORREF> FrictionColours(test::CPageDriver& driver, int ticks)
+{
+    std::vector<COLORREF> colours;
+    for (int tick = 0; tick < ticks; ++tick) {
+        driver.Tick();
+        colours.push_back(
+            widgets::Inspect<widgets::GaugePointerState>(driver.Item(IDC_FRICTION_GAUGE).Handle(), 0)->colour);
+    }
+    return colours;
+}
+
+TEST_F(FrictionTolerancePage, AFrictionOnALimitBlinksInTheColourOfTheZoneWithin)
+{
+    Device().Valve().properties.frictionLbf = 5; // the low alarm
+    Open();
+    Tick(2);
+    const auto colours = FrictionColours(*this, 4);
+    EXPECT_THAT(colours, Each(AnyOf(Colour::kYellow, Colour::kGreen)));
+    EXPECT_NE(colours[0], colours[1]);
+    Device().Valve().properties.frictionLbf = 50; // between the warnings
+    Tick(2);
+    EXPECT_THAT(FrictionColours(*this, 3), Each(Colour::kGreen));
+}
+
+} // namespace
