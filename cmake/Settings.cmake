@@ -17,8 +17,8 @@ if(TARNO_CHECKS)
     add_link_options(-Wl,--disable-dynamicbase) # so that a crash address can be looked up as it stands
 else()
     # When it optimises, GCC 12 sees overruns that are none in every std::wstring made from L"".
+    # The symbol table stays: it costs no memory at run time, and lets a crash report name the function.
     list(APPEND options -O2 -DNDEBUG -Wno-array-bounds -Wno-stringop-overread -Wno-restrict)
-    add_link_options(-s)
 endif()
 if(TARNO_ARCH STREQUAL "x86")
     # The x87 unit's extra precision would change truncation; Windows aligns the stack to four bytes only.

@@ -11,6 +11,16 @@
 
 namespace {
 
+/// The path of the module that holds an address, or "?".
+std::wstring ModuleAt(const void* address)
+{
+    HMODULE module = nullptr;
+    if (!::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                              static_cast<const wchar_t*>(address), &module))
+        return L"?";
+    return com::Module::Path(module);
+}
+
 /// The file name of the module that holds an address; empty for the system's own modules.
 std::wstring OwnModuleAt(const void* address)
 {
@@ -22,15 +32,31 @@ std::wstring OwnModuleAt(const void* address)
     return file.parent_path() == test::InstallFolder() ? file.filename().wstring() : std::wstring();
 }
 
+/// Where the address lies in the module as linked: a module that was moved at loading is moved back.
+const void* LinkedAddress(const void* address)
+{
+    HMODULE module = nullptr;
+    if (!::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                              static_cast<const wchar_t*>(address), &module))
+        return address;
+    const auto base = reinterpret_cast<const std::byte*>(module);
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    return reinterpret_cast<const void*>(nt->OptionalHeader.ImageBase +
+                                         (static_cast<const std::byte*>(address) - base));
+}
+
 /// Prints the stack in the form that scripts/lib/sandbox turns into source lines, and ends the test.
 LONG WINAPI ReportCrash(EXCEPTION_POINTERS* crash)
 {
     std::printf("Crash: exception 0x%08lX\n", crash->ExceptionRecord->ExceptionCode);
+    if (OwnModuleAt(crash->ExceptionRecord->ExceptionAddress).empty())
+        std::printf("Crash site: %ls\n", ModuleAt(crash->ExceptionRecord->ExceptionAddress).c_str());
     void* frames[48] = {crash->ExceptionRecord->ExceptionAddress};
     const int count = 1 + ::CaptureStackBackTrace(1, std::size(frames) - 1, frames + 1, nullptr);
     for (void* frame : std::span(frames, count)) {
         if (const std::wstring module = OwnModuleAt(frame); !module.empty())
-            std::printf("Crash frame: %ls %p\n", module.c_str(), frame);
+            std::printf("Crash frame: %ls %p\n", module.c_str(), LinkedAddress(frame));
     }
     std::fflush(stdout);
     ::TerminateProcess(::GetCurrentProcess(), EXIT_FAILURE);
