@@ -1,6 +1,6 @@
 #include "gui/pages/common/CFlagRows.h"
 
-#include "platform/widgets/CLed.h"
+#include "platform/widgets/CArrowLed.h"
 
 #include <algorithm>
 #include <bit>
@@ -18,6 +18,12 @@ bool MasksAnyOf(std::uint8_t mask, std::uint8_t bits)
     return (mask & bits) != bits;
 }
 
+bool IsThreeState(win::CWindow box)
+{
+    const DWORD type = box.Style() & BS_TYPEMASK;
+    return type == BS_3STATE || type == BS_AUTO3STATE;
+}
+
 } // namespace
 
 void CFlagRows::Create(CPage& page, std::span<const Flag> flags)
@@ -26,7 +32,9 @@ void CFlagRows::Create(CPage& page, std::span<const Flag> flags)
     for (const Flag& flag : flags) {
         widgets::CLed* lamp = nullptr;
         if (page.Item(flag.id).Exists()) {
-            lamp = &CGlobalSupport::CreateLedRound(page, flag.id, TipKeyOf(flag).c_str());
+            const std::wstring tipKey = TipKeyOf(flag);
+            lamp = flag.shape == LampShape::Arrow ? &CGlobalSupport::CreateLedArrow(page, flag.id, tipKey.c_str())
+                                                  : &CGlobalSupport::CreateLedRound(page, flag.id, tipKey.c_str());
             lamp->SetColour(Colour::kDimGrey);
         }
         m_rows.push_back({flag, lamp});
@@ -49,26 +57,47 @@ bool CFlagRows::IsMasked(const Flag& flag) const
     return MasksAnyOf(m_page->Support().GetBitEnumValue(MaskOf(flag.status)), flag.bits);
 }
 
+COLORREF CFlagRows::ColourOf(const Flag& flag) const
+{
+    const std::uint8_t status = m_page->Support().GetBitEnumValue(flag.status);
+    if ((status & flag.warningBits) != 0)
+        return Colour::kYellow;
+    return (status & flag.bits) != 0 ? flag.colour : Colour::kDarkGreen;
+}
+
 void CFlagRows::ShowStatus() const
 {
     for (const auto& [flag, lamp] : m_rows) {
-        if (!lamp)
-            continue;
-        const std::uint8_t status = m_page->Support().GetBitEnumValue(flag.status);
-        // The warning wins where a flag has both.
-        const bool warning = (status & flag.bits & ~flag.alarmBits) != 0;
-        const bool alarm = (status & flag.alarmBits) != 0;
-        lamp->SetColour(warning ? flag.colour : alarm ? Colour::kRed : Colour::kDarkGreen);
+        if (lamp)
+            lamp->SetColour(ColourOf(flag));
     }
+}
+
+LRESULT CFlagRows::MaskState(const Flag& flag, win::CWindow box) const
+{
+    const std::uint8_t clear = ~m_page->Support().GetBitEnumValue(MaskOf(flag.status)) & flag.bits;
+    if (clear == 0)
+        return BST_UNCHECKED;
+    return clear == flag.bits || !IsThreeState(box) ? BST_CHECKED : BST_INDETERMINATE;
 }
 
 void CFlagRows::ShowMasks() const
 {
     for (const Row& row : m_rows) {
         if (const win::CWindow box = m_page->Item(IDC_FLAG_MASK(row.flag.id)); box.Exists()) {
-            box.SetChecked(IsMasked(row.flag));
+            box.Send(BM_SETCHECK, MaskState(row.flag, box));
             box.Enable();
         }
+    }
+}
+
+void CFlagRows::ShowUnread() const
+{
+    for (const auto& [flag, lamp] : m_rows) {
+        if (lamp)
+            lamp->SetColour(Colour::kDimGrey);
+        if (const win::CWindow box = m_page->Item(IDC_FLAG_MASK(flag.id)); box.Exists())
+            box.Enable(false);
     }
 }
 
@@ -87,8 +116,9 @@ void CFlagRows::PutMasks(CDevicePage& page) const
         auto byte = std::ranges::find(bytes, id, &MaskByte::id);
         if (byte == bytes.end())
             byte = bytes.insert(byte, {id, page.Support().GetBitEnumValue(id)});
-        if (box.IsChecked() != IsMasked(row.flag))
-            byte->value = box.IsChecked() ? byte->value & ~row.flag.bits : byte->value | row.flag.bits;
+        const LRESULT shown = box.Send(BM_GETCHECK);
+        if (shown != MaskState(row.flag, box) && shown != BST_INDETERMINATE)
+            byte->value = shown == BST_CHECKED ? byte->value & ~row.flag.bits : byte->value | row.flag.bits;
     }
     for (const auto& [id, value] : bytes)
         page.Put(id, value);

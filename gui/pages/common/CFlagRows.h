@@ -5,6 +5,8 @@
 
 #include <span>
 
+enum class LampShape { Round, Arrow };
+
 struct Flag {
     int id;             ///< of its FLAG_ROW; a row may lack any of its three items
     ParameterId status; ///< the status byte; the mask byte is the one at the same place in the mask block
@@ -12,8 +14,10 @@ struct Flag {
     COLORREF colour; ///< while any of the bits is set
     AlarmCode explanation = AlarmCode::None;
     const wchar_t* tipKey = L""; ///< of the lamp; by default the flag's number in the block, whose text describes it
-    /// Of the bits, those of the alarm: while only they are set, the lamp is red instead.
-    std::uint8_t alarmBits = 0;
+    LampShape shape = LampShape::Round;
+    /// Of the bits, those of a warning that goes before the graver condition of the others: while one of them is set
+    /// the lamp is yellow.
+    std::uint8_t warningBits = 0;
 };
 
 /// The mask byte that belongs to a status byte.
@@ -34,11 +38,15 @@ public:
     /// From the model, once the status block has arrived.
     void ShowStatus() const;
     /// From the model, once the mask block has arrived; enables the boxes. A box is checked when its flag is masked,
-    /// which is when its mask bit is clear.
+    /// which is when its mask bit is clear. A three-state box of a flag with several bits shows a flag that is masked
+    /// only in part as indeterminate.
     void ShowMasks() const;
     /// For a step, ahead of WriteMaskBlock: puts the mask bytes in the order of the flags. A box that still shows what
-    /// the model holds leaves its bits alone.
+    /// the model holds leaves its bits alone, and so does one that is indeterminate.
     void PutMasks(CDevicePage& page) const;
+    /// Greys the lamps and disables the boxes, as before the first blocks: for a page that is shown again and must not
+    /// pass off what it showed last time as the present.
+    void ShowUnread() const;
     /// Selects the flag's button and fills the page's FLAG_EXPLANATION, as a click does.
     void Explain(const Flag& flag) const;
 
@@ -51,6 +59,10 @@ private:
         Flag flag;
         widgets::CLed* lamp;
     };
+
+    COLORREF ColourOf(const Flag& flag) const;
+    /// The check state in which the box shows what the model holds.
+    LRESULT MaskState(const Flag& flag, win::CWindow box) const;
 
     CPage* m_page = nullptr;
     std::vector<Row> m_rows;

@@ -3,11 +3,8 @@
 #include "common/ControlMessages.h"
 #include "gui/pages/common/PageIds.h"
 
-namespace {
-constexpr UINT kDelayMilliseconds = 200;
-}
-
-CMenuPage::CMenuPage(CGlobalSupport& support, ViewId target) : CPage(support, IDD_MENU_PAGE), m_target(target)
+CMenuPage::CMenuPage(CGlobalSupport& support, ViewId target, UINT delayMilliseconds)
+    : CPage(support, IDD_MENU_PAGE), m_target(target), m_delayMilliseconds(delayMilliseconds)
 {
     MapTimer(kTickTimer, [this] {
         StopTimer(kTickTimer);
@@ -20,7 +17,7 @@ void CMenuPage::OnActivate()
 {
     CPage::OnActivate();
     m_passing = true;
-    StartTimer(kTickTimer, kDelayMilliseconds);
+    StartTimer(kTickTimer, m_delayMilliseconds);
 }
 
 unsigned CMenuPage::QueryState() const

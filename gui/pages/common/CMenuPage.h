@@ -5,7 +5,10 @@
 
 class CMenuPage : public CPage {
 public:
-    CMenuPage(CGlobalSupport& support, ViewId target);
+    static constexpr UINT kDefaultDelayMilliseconds = 200;
+
+    /// The page passes the user on after the delay.
+    CMenuPage(CGlobalSupport& support, ViewId target, UINT delayMilliseconds = kDefaultDelayMilliseconds);
 
     void OnActivate() override;
 
@@ -15,5 +18,6 @@ protected:
 
 private:
     ViewId m_target;
+    UINT m_delayMilliseconds;
     bool m_passing = false;
 };

@@ -7,14 +7,14 @@
 
 namespace {
 
-// Where a flag has a warning and an alarm bit, the warning is the lower one.
+// Where a flag has a warning and an alarm bit, the warning is the lower one, and wins.
 constexpr Flag kFlags[] = {
     {.id = IDC_RESPONSE_FLAG,
      .status = Param::ILoopStatus,
      .bits = 0x03,
-     .colour = Colour::kYellow,
+     .colour = Colour::kRed,
      .explanation = AlarmCode::PilotResponse,
-     .alarmBits = 0x02},
+     .warningBits = 0x01},
     {IDC_PILOT_CYCLES_FLAG, Param::CycTravStatus, 0x40, Colour::kYellow, AlarmCode::PilotCycles},
     {IDC_PILOT_TRAVEL_FLAG, Param::CycTravStatus, 0x80, Colour::kYellow, AlarmCode::PilotTravel},
     {IDC_TEMPERATURE_LOW_FLAG, Param::MBoardStatus, 0x20, Colour::kYellow, AlarmCode::TemperatureLow},
@@ -22,15 +22,15 @@ constexpr Flag kFlags[] = {
     {.id = IDC_PIEZO_LOW_FLAG,
      .status = Param::ILoopStatus,
      .bits = 0x30,
-     .colour = Colour::kYellow,
+     .colour = Colour::kRed,
      .explanation = AlarmCode::PiezoLow,
-     .alarmBits = 0x20},
+     .warningBits = 0x10},
     {.id = IDC_PIEZO_HIGH_FLAG,
      .status = Param::ILoopStatus,
      .bits = 0x0C,
-     .colour = Colour::kYellow,
+     .colour = Colour::kRed,
      .explanation = AlarmCode::PiezoWarning,
-     .alarmBits = 0x08},
+     .warningBits = 0x04},
     {IDC_MAIN_BOARD_FLAG, Param::MBoardStatus, 0x01, Colour::kRed, AlarmCode::MainBoardFailure},
     {IDC_SOFTWARE_FLAG, Param::MBoardStatus, 0x02, Colour::kYellow, AlarmCode::SoftwareError},
     {IDC_MEMORY_FLAG, Param::MBoardStatus, 0x04, Colour::kYellow, AlarmCode::MemoryError},

@@ -1,0 +1,237 @@
+#include "gui/pages/alarms/CEventHistory.h"
+
+#include "gui/pages/alarms/CEventHistoryIds.h"
+#include "platform/widgets/grid/CGrid.h"
+
+namespace {
+
+struct Choice {
+    int id;
+    const History* history;
+};
+
+constexpr Choice kChoices[] = {
+    {IDC_CALIBRATION_HISTORY, &kCalibrationHistory},
+    {IDC_ERROR_HISTORY, &kErrorHistory},
+    {IDC_EVENT_HISTORY, &kEventHistory},
+};
+
+// Values of EventTimelineConfig that the page writes: the device records no events while it is read, and forgets its
+// event history when told to clear it.
+constexpr std::uint8_t kTimelineWhileReading = 0;
+constexpr std::uint8_t kTimelineClear = 2;
+
+constexpr int kStateColumnTwips = 1548;
+constexpr int kNumberColumnTwips = 1305;
+
+constexpr ReportTemplate kReport = {.file = L"AlarmStatReport.xml",
+                                    .name = L"EventReport",
+                                    .titleKey = L"IDC_BUTTON_EVENTS_REPORT",
+                                    .headerSection = widgets::section::kHeader};
+
+bool IsOwnTimelineValue(std::uint8_t value)
+{
+    return value == kTimelineWhileReading || value == kTimelineClear;
+}
+
+} // namespace
+
+CEventHistory::CEventHistory(CGlobalSupport& support)
+    : CDevicePage(support, IDD_EVENT_HISTORY, L"IDC_BUTTON_EVENTS"), m_report(*this, kReport)
+{
+}
+
+void CEventHistory::OnInitDialog()
+{
+    m_clearPicture = win::LoadBitmapResource(IDB_CLEAR_HISTORY);
+    Item(IDC_CLEAR_HISTORY).Send(BM_SETIMAGE, IMAGE_BITMAP, m_clearPicture.get());
+    SetItemTip(IDC_PROGRESS, L"IDC_EVTPROGRESSTIP");
+
+    m_grid = &CGlobalSupport::CreateFlexGrid(*this, IDC_HISTORY_GRID);
+    m_grid->SetColumns({{Text(L"HISTSTATE"), kStateColumnTwips},
+                        {Text(L"M58ALARMGRID") + L" #", kNumberColumnTwips},
+                        {Text(L"HISTINDIC")}});
+    m_grid->SetRowCount(1 + kRecordsPerBlock);
+    m_grid->onRowChosen = [this](int row) { ShowDescription(row); };
+
+    for (const auto& [id, history] : kChoices)
+        MapClick(id, [this] { Item(IDC_RETRIEVE).Enable(IsSynchronised()); });
+    MapClick(IDC_RETRIEVE, [this] {
+        EnableItems({IDC_RETRIEVE, IDC_PRINT}, false);
+        EmptyGrid();
+        Request(&CEventHistory::StartReading);
+    });
+    MapRequest(IDC_CLEAR_HISTORY, &CEventHistory::ClearEventHistory);
+    MapClick(IDC_PRINT, [this] {
+        if (!MayOpenDialogs())
+            return;
+        EnableButtons(false);
+        Request(&CEventHistory::PrintReport);
+    });
+}
+
+void CEventHistory::OnActivate()
+{
+    CDevicePage::OnActivate();
+    EnableButtons(false);
+}
+
+// Print only what has been read whole: a report of part of a history would pass for all of it.
+void CEventHistory::EnableButtons(bool enable)
+{
+    Item(IDC_RETRIEVE).Enable(enable && ChosenHistory());
+    Item(IDC_PRINT).Enable(enable && m_shown);
+    Item(IDC_CLEAR_HISTORY).Enable(enable);
+}
+
+const History* CEventHistory::ChosenHistory() const
+{
+    for (const auto& [id, history] : kChoices) {
+        if (Item(id).IsChecked())
+            return history;
+    }
+    return nullptr;
+}
+
+void CEventHistory::Open()
+{
+    Send(ReadList({Param::EventTimelineConfig, kEndOfBatch}), &CEventHistory::OnSynchronised);
+}
+
+// After an interrupted read the device still holds the page's own setting; the one to put back is the one before.
+void CEventHistory::OnSynchronised()
+{
+    const std::uint8_t timeline = Support().GetBitEnumValue(Param::EventTimelineConfig);
+    if (m_timelineChanged && IsOwnTimelineValue(timeline)) {
+        Next(&CEventHistory::RestoreTimeline);
+    } else {
+        m_savedTimeline = timeline;
+        m_timelineChanged = false;
+        EnableButtons(true);
+    }
+}
+
+void CEventHistory::StartReading()
+{
+    m_reading = ChosenHistory();
+    if (!m_reading)
+        return EnableButtons(true);
+    m_shown = nullptr;
+    m_blocksRead = 0;
+    Put(m_reading->readIndex, L"0");
+    Put(Param::EventTimelineConfig, std::to_wstring(kTimelineWhileReading));
+    m_timelineChanged = true;
+    Send(WriteList({Param::EventTimelineConfig, m_reading->readIndex}), [this] {
+        SetProgressRange(IDC_PROGRESS, 0, m_reading->blocks * kRecordsPerBlock - 1);
+        Next(&CEventHistory::ReadNextBlock);
+    });
+}
+
+void CEventHistory::ReadNextBlock()
+{
+    Send(ReadOne(m_reading->firstHalf).Until(m_reading->readIndex), &CEventHistory::ShowBlock);
+}
+
+// The device numbers each block that it returns, from 0; a block out of turn, or one too many, ends the read.
+void CEventHistory::ShowBlock()
+{
+    if (Support().GetUInt8Value(m_reading->readIndex) != m_blocksRead) {
+        m_reading = nullptr;
+        ShowError(Text(L"HISTORY_INCOMPLETE"));
+        return Next(&CEventHistory::RestoreTimeline);
+    }
+    const int firstRow = 1 + m_blocksRead * kRecordsPerBlock;
+    m_grid->SetRowCount(firstRow + kRecordsPerBlock);
+    for (const auto& [state, number, indicator] : ReadBlock(Support(), *m_reading)) {
+        const int row = ++m_rowsFilled;
+        m_grid->SetCell(row, 1, number);
+        m_grid->SetCell(row, 2, indicator);
+        m_grid->SetCell(row, 0, state);
+        m_grid->ShowRow(row);
+        SetProgressPos(IDC_PROGRESS, row);
+    }
+    if (++m_blocksRead < m_reading->blocks)
+        return Next(&CEventHistory::ReadNextBlock);
+    m_shown = std::exchange(m_reading, nullptr);
+    Next(&CEventHistory::RestoreTimeline);
+}
+
+void CEventHistory::ClearEventHistory()
+{
+    Put(Param::EventTimelineConfig, std::to_wstring(kTimelineClear));
+    m_timelineChanged = true;
+    Send(WriteList({Param::EventTimelineConfig, Param::EventHistoryReadIndex}), &CEventHistory::OnCleared);
+}
+
+// The positioner goes on recording events as it did before.
+void CEventHistory::OnCleared()
+{
+    EmptyGrid();
+    m_shown = nullptr;
+    Item(IDC_DESCRIPTION).SetText({});
+    Next(&CEventHistory::RestoreTimeline);
+}
+
+void CEventHistory::RestoreTimeline()
+{
+    Put(Param::EventTimelineConfig, std::to_wstring(m_savedTimeline));
+    Send(WriteOne(Param::EventTimelineConfig), &CEventHistory::OnTimelineRestored);
+}
+
+void CEventHistory::OnTimelineRestored()
+{
+    m_timelineChanged = false;
+    if (m_shown)
+        m_grid->ShowRow(1);
+    EnableButtons(true);
+}
+
+// Were the value refused, whatever the model holds would go out.
+void CEventHistory::OnLeave()
+{
+    if (m_timelineChanged &&
+        !Support().SetEngineeringValue(Param::EventTimelineConfig, std::to_wstring(m_savedTimeline)))
+        static_cast<void>(TryPost(WriteOne(Param::EventTimelineConfig)));
+}
+
+void CEventHistory::EmptyGrid()
+{
+    m_grid->ClearCells();
+    m_rowsFilled = 0;
+    SetProgressPos(IDC_PROGRESS, 0);
+}
+
+// A row shows a condition by its number, whose text explains it; an empty record explains itself.
+void CEventHistory::ShowDescription(int row)
+{
+    const std::wstring& number = m_grid->GetCell(row, 1);
+    const std::wstring& indicator = m_grid->GetCell(row, 2);
+    Item(IDC_DESCRIPTION).SetText(Text(indicator.find(L"No Data") != indicator.npos ? indicator : number));
+}
+
+void CEventHistory::PrintReport()
+{
+    m_report.Print([this](widgets::CReport& report) { FillReportBody(report); });
+    EnableButtons(true);
+}
+
+void CEventHistory::FillReportBody(widgets::CReport& report) const
+{
+    using namespace widgets::section;
+    const auto mark = [this](const History& history) { return CPageReport::CheckBoxMarkText(m_shown == &history); };
+    report.SetTexts({{L"SelectedHistory", Text(L"HISTSELECT")},
+                     {L"CalibrationLBL", Text(L"IDC_RADIOCALHIST")},
+                     {L"AlarmsLBL", Text(L"IDC_RADIOALRMHIST")},
+                     {L"AllLBL", Text(L"IDC_RADIORECEVENTS")},
+                     {L"CheckCal", mark(kCalibrationHistory)},
+                     {L"CheckAlarms", mark(kErrorHistory)},
+                     {L"CheckAll", mark(kEventHistory)}},
+                    kHeader);
+    report.SetTexts({{L"AlarmHistLbl", Text(L"IDC_BUTTON_EVENTS")},
+                     {L"State", Text(L"HISTSTATE")},
+                     {L"ErrorNo", Text(L"M58ALARMGRID") + L" #"},
+                     {L"IndicatorLabels", Text(L"HISTINDIC")}},
+                    kPageHeader);
+    for (int row = 1; row < m_grid->GetRowCount(); ++row)
+        report.AddRow({m_grid->GetCell(row, 0), m_grid->GetCell(row, 1), m_grid->GetCell(row, 2)});
+}
