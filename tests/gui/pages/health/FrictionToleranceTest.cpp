@@ -54,6 +54,23 @@ TEST_F(FrictionTolerancePage, KeepsTheFourLimitsInOrderAndMakesRoomForThem)
                                                Wrote(Param::FRLowEndLimit, 0), Wrote(Param::FRLowStartLimit, 0)));
 }
 
+TEST_F(FrictionTolerancePage, ALimitDraggedOrSpunOntoAnotherPushesIt)
+{
+    Open();
+    DragPointer(IDC_FRICTION_GAUGE, 3, 10); // the high warning, down onto the low one
+    const double highWarning = std::stod(Text(IDC_HIGH_WARNING));
+    EXPECT_NEAR(highWarning, 10, 1);
+    EXPECT_NEAR(std::stod(Text(IDC_LOW_WARNING)), highWarning - 1, 0.051);
+    EXPECT_EQ(Text(IDC_LOW_ALARM), L"5");
+
+    Type(IDC_LOW_WARNING, L"5");
+    EXPECT_EQ(Text(IDC_LOW_ALARM), L"4"); // a unit below
+    Type(IDC_LOW_ALARM, L"4.9");
+    Spin(IDC_LOW_ALARM_SPIN, 2);
+    EXPECT_EQ(Text(IDC_LOW_ALARM), L"5.1");
+    EXPECT_EQ(Text(IDC_LOW_WARNING), L"6"); // pushed when the spin reached it
+}
+
 TEST_F(FrictionTolerancePage, PresetsWaitForTheFrictionAndMakeRoomForTheirLimits)
 {
     Device().Valve().properties.frictionLbf = 100;
