@@ -247,6 +247,8 @@ void CEditModel::Update(NotificationId id, const std::wstring& text)
     case Notification::FreeWindow: return OnFreeWindow(static_cast<ViewId>(CConversions::to_uint(text)));
     case Notification::AddTechnicianPages: return Tree().ToggleTechnicianEntries(mayAddPages && IsOnline());
     case Notification::ParameterChanged: return OnParameterChanged(text);
+    case Notification::MethodPage:
+    case Notification::MethodEnded: return m_methodProxy.OnCommand(id, text);
     default: return Tree().UpdateCardEntries(id, mayAddPages);
     }
 }

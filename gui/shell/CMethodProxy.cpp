@@ -32,7 +32,9 @@ void CMethodProxy::Close()
 
 void CMethodProxy::OnCommand(NotificationId id, const std::wstring& text)
 {
-    if (m_open && id == Notification::MethodPage) {
+    // A method may have been started by the frame or by another control of the DTM: its first page opens it here.
+    if (id == Notification::MethodPage) {
+        Open();
         ShowMethodPage(text);
     } else if (m_open && id == Notification::MethodEnded) {
         m_open = false;
@@ -45,10 +47,12 @@ void CMethodProxy::OnCommand(NotificationId id, const std::wstring& text)
 bool CMethodProxy::ShowMethodPage(const std::wstring& text)
 {
     m_page = LoadXmlDocument(text);
-    if (!m_open)
+    if (!m_open || !m_page)
         return false;
     SetXmlNodeValue(m_page, L"//@viewId", std::to_wstring(static_cast<int>(ViewId::MethodPage)));
     const std::wstring page = m_page.Xml();
+    // A view that exists is never registered again: without this, the method's next page would show its first.
+    m_controller->RemoveView(ViewId::MethodPage);
     m_controller->LoadLayout(page);
     m_controller->SetViewData(ViewId::MethodPage, page);
     m_controller->ActivateView(ViewId::MethodPage);
@@ -66,6 +70,9 @@ bool CMethodProxy::ReadAnswer(CUIEventBase& event)
 
 bool CMethodProxy::TakeAnswer(CUIEventBase& event)
 {
+    // Without a page there is nothing to record an answer in, and nothing may go to the method.
+    if (!m_page)
+        return false;
     if (const auto* selection = event.As<CComboBoxSetEvent>(); selection && !selection->GetSelectedChoice().empty) {
         SetValueByTag(selection->GetTag(), selection->GetSelectedChoice().tag);
     } else if (const auto* entry = event.As<CTextDataSetEvent>()) {

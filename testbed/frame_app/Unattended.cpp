@@ -10,6 +10,7 @@ namespace testbed {
 namespace {
 
 constexpr std::chrono::milliseconds kTick{500};
+constexpr int kIdleTicks = 3;
 
 class CInspection {
 public:
@@ -24,6 +25,11 @@ public:
         const std::string place = "View " + std::to_string(static_cast<int>(m_window.Host().CurrentView()));
         if (!m_probe.Settle())
             Fault(place, "does not come to rest");
+        // A page's first idle ticks read the status and what it polls.
+        for (int tick = 0; tick < kIdleTicks; ++tick) {
+            if (!m_probe.Tick())
+                Fault(place, "waits for an answer that does not come");
+        }
         m_window.AwaitDtm();
         SaveScreenshot(m_window.Host().Handle(), file);
         for (const std::wstring& text : m_probe.FindMissingTexts())
@@ -31,16 +37,29 @@ public:
         CollectFailures(place);
     }
 
+    /// Online when the frame is connected, then offline: each page as it is in either mode.
     void Tour(const std::filesystem::path& folder)
     {
-        std::filesystem::create_directories(folder);
-        for (const wchar_t* item : {ItemName::kAddTech, ItemName::kAddAo, ItemName::kAddAo2})
-            m_window.Frame().SetItem(item);
-        m_window.AwaitDtm();
+        if (m_window.Frame().IsConnected()) {
+            for (const wchar_t* item : {ItemName::kAddTech, ItemName::kAddAo, ItemName::kAddAo2})
+                m_window.Frame().SetItem(item);
+            m_window.AwaitDtm();
+            Visit(folder / L"online");
+            if (!m_window.Frame().Disconnect())
+                Fault("The tour", "could not go offline");
+            m_window.AwaitDtm();
+            CollectFailures("Going offline");
+        }
+        Visit(folder / L"offline");
+    }
 
+    void Visit(const std::filesystem::path& folder)
+    {
+        std::filesystem::create_directories(folder);
         int visited = 0;
         for (const ViewId view : kDeviceViews) {
             const int id = static_cast<int>(view);
+            // A page that is not built yet is missing, which is no fault.
             if (m_window.Host().ShowView(view)) {
                 Photograph(folder / (std::to_wstring(id) + L".png"));
                 ++visited;
@@ -48,7 +67,8 @@ public:
                 std::printf("View %d has no page.\n", id);
             }
         }
-        std::printf("Visited %d of %d pages.\n", visited, static_cast<int>(std::size(kDeviceViews)));
+        std::printf("Visited %d of %d pages %s.\n", visited, static_cast<int>(std::size(kDeviceViews)),
+                    folder.filename().string().c_str());
     }
 
     void CollectFailures(const std::string& place)

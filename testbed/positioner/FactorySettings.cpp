@@ -47,6 +47,7 @@ constexpr std::pair<ParameterId, double> kNumbers[] = {
     {Param::PARAMETER_TightShutoffHysteresis, 0.5}, {Param::SLC_Limit_HighF, 110}, {Param::SLC_Limit_LowF, -10},
     {Param::POSA_Trvl_High_Alert, 105}, {Param::POSA_Trvl_Low_Alert, -5}, {Param::POSA_Toll_Err_Band, 5},
     {Param::POSA_Dev_Time_Frm, 10}, {Param::StrokeTime, 2.8}, {Param::BackoffWindow, 0.5},
+    {Param::PARAMETER_Open_LimitF, 2.6}, {Param::PARAMETER_Close_LimitF, 3.1},
     // Units
     {Param::UNITS_Press, Unit::kPsi}, {Param::HartForceUnits, Unit::kPoundForce},
     {Param::TEMPERATURE_units, Unit::kFahrenheit}, {Param::HartFlowUnits, Unit::kScfm},

@@ -1,6 +1,11 @@
 #include "gui/pages/common/PageEntry.h"
 
+#include "gui/pages/transfer/CConfigUpDown.h"
+
 std::span<const PageEntry> TransferPages()
 {
-    return {};
+    static constexpr PageEntry kPages[] = {
+        PageFor<CConfigUpDown>(ViewId::ConfigurationTransfer),
+    };
+    return kPages;
 }

@@ -55,7 +55,9 @@ TEST_F(FrameProgramSerial, TakesAScreenshotAndTracesTheExchanges)
 TEST_F(FrameProgramSerial, ToursThePagesWithoutAFault)
 {
     EXPECT_EQ(Start(L"--tour pages").ExitCode(), 0u);
-    EXPECT_TRUE(std::filesystem::exists("pages/259.png"));
+    EXPECT_TRUE(std::filesystem::exists("pages/online/259.png"));
+    EXPECT_TRUE(std::filesystem::exists("pages/online/1.png"));
+    EXPECT_TRUE(std::filesystem::exists("pages/offline/1000.png"));
 }
 
 TEST_F(FrameProgramSerial, FailsForWhatItCannotDo)

@@ -162,3 +162,25 @@ TEST_F(PositionerTest, AMeasurementSetByATestStaysUntilTheSimulationChangesIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST(UserUnitsTest, RecordedTemperaturesAndTheAreaFollowTheChosenUnits)
+{
+    CPositioner device;
+    device.Write(Param::TEMPERATURE_units, Unit::kFahrenheit);
+    device.Write(Param::PARAMETER_LifetimeTemperatureMax, 131);
+    const double celsius = (device.Get(Param::PARAMETER_LifetimeTemperatureMax) - 32) / 1.8;
+    device.Write(Param::TEMPERATURE_units, Unit::kCelsius);
+    EXPECT_NEAR(device.Get(Param::PARAMETER_LifetimeTemperatureMax), celsius, 0.01);
+
+    device.Write(Param::AreaUnits, 0);
+    device.Write(Param::ActuatorAreaUser, 50);
+    EXPECT_NEAR(device.Get(Param::ActuatorAreaIn2), 50, 1e-4);
+    device.Write(Param::AreaUnits, 1);
+    EXPECT_NEAR(device.Get(Param::ActuatorAreaUser), 50 * 6.452, 1e-3);
+    device.Write(Param::ActuatorAreaUser, 153.6);
+    EXPECT_NEAR(device.Get(Param::ActuatorAreaIn2), 153.6 / 6.452, 1e-4);
+}
+
+} // namespace

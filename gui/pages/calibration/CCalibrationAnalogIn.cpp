@@ -1,0 +1,298 @@
+#include "gui/pages/calibration/CCalibrationAnalogIn.h"
+
+#include "common/ItemName.h"
+#include "gui/pages/calibration/CCalibrationRecord.h"
+#include "gui/pages/calibration/CalibrationIds.h"
+#include "gui/pages/calibration/ReportFlag.h"
+#include "platform/widgets/CLabel.h"
+
+#include <algorithm>
+#include <cwctype>
+
+namespace {
+
+// Values of CmdConfig: out of service, then with the zero or the span to be taken.
+constexpr int kInService = 0;
+constexpr int kOutOfService = 0x01;
+constexpr int kTakeZero = kOutOfService | 0x04;
+constexpr int kTakeSpan = kOutOfService | 0x08;
+
+struct CommandError {
+    std::uint8_t bit; ///< of CalErrStatus2
+    AlarmCode explanation;
+};
+
+// The first that is set is explained.
+constexpr CommandError kErrors[] = {
+    {0x02, AlarmCode::CommandRangeSmall},
+    {0x04, AlarmCode::CommandBelowRange},
+    {0x08, AlarmCode::CommandAboveRange},
+};
+
+constexpr ReportTemplate kReport{L"AnaInputCalRept.xml", L"CmdInCalRept", L"AICALREPORTTITLE"};
+
+constexpr ReportFlag kReportFlags[] = {
+    {L"CmdLessLbl", L"IDC_CHECKMGTAILESS", L"CmdLessActive", L"CmdLessMask", Param::CalErrStatus2, 0x04},
+    {L"CmdGrtLbl", L"IDC_CHECKMGTAIGREAT", L"CmdGrtActive", L"CmdGrtMask", Param::CalErrStatus2, 0x08},
+    {L"CmdSmallLbl", L"IDC_CHECKMGTAISMALL", L"CmdSmallActive", L"CmdSmallMask", Param::CalErrStatus2, 0x02},
+};
+
+std::wstring Trimmed(const std::wstring& text)
+{
+    const auto first = std::ranges::find_if_not(text, [](wchar_t c) { return std::iswspace(c); });
+    const auto last = std::find_if_not(text.rbegin(), text.rend(), [](wchar_t c) { return std::iswspace(c); }).base();
+    return first < last ? std::wstring(first, last) : std::wstring();
+}
+
+} // namespace
+
+CCalibrationAnalogIn::CCalibrationAnalogIn(CGlobalSupport& support)
+    : CDevicePage(support, IDD_CALIBRATION_ANALOG_IN, L"AI_IDD_CALIBRATION_ANALOG_IN"), m_report(*this, kReport)
+{
+}
+
+void CCalibrationAnalogIn::OnInitDialog()
+{
+    m_instructions = &CGlobalSupport::CreateLabel(*this, IDC_INSTRUCTIONS, L"IDC_ILABELINSTRUCTIONS");
+    m_instructions->SetTextStyle({.bold = true});
+    m_instructions->SetAlignment(widgets::Alignment::Centre);
+    MapCommand(IDC_INITIALS, EN_KILLFOCUS, [this] { Item(IDC_INITIALS).SetText(Initials()); });
+    MapClick(IDC_START, [this] {
+        EnableButtons(false);
+        Request(&CCalibrationAnalogIn::Start);
+    });
+    MapClick(IDC_ACCEPT, [this] {
+        m_acceptOffered = false;
+        EnableButtons(false);
+        Request(&CCalibrationAnalogIn::Accept);
+    });
+    MapClick(IDC_ABORT, [this] {
+        Item(IDC_ABORT).Enable(false);
+        Request(&CCalibrationAnalogIn::Abort);
+    });
+    MapRequest(IDC_PRINT, &CCalibrationAnalogIn::PrintReport);
+    m_report.CheckTemplate();
+}
+
+// The report prints the flags and the counts as they were last read.
+void CCalibrationAnalogIn::Open()
+{
+    Send(ReadStartUpStatus(), Then(&CCalibrationAnalogIn::ReadMasks));
+}
+
+void CCalibrationAnalogIn::ReadMasks()
+{
+    Send(ReadMaskBlock(), Then(&CCalibrationAnalogIn::ReadRecord));
+}
+
+void CCalibrationAnalogIn::ReadRecord()
+{
+    Send(CCalibrationRecord::Read(*this, CCalibrationRecord::kAnalogInput), &CCalibrationAnalogIn::ShowRecord);
+}
+
+void CCalibrationAnalogIn::ShowRecord()
+{
+    const std::wstring record = CCalibrationRecord::Value(*this);
+    Item(IDC_LAST_DATE).SetText(CCalibrationRecord::DateOf(record));
+    Item(IDC_LAST_BY).SetText(CCalibrationRecord::InitialsOf(record));
+    Item(IDC_INITIALS).SetText(CCalibrationRecord::InitialsOf(record));
+    Next(&CCalibrationAnalogIn::ReadValues);
+}
+
+void CCalibrationAnalogIn::ReadValues()
+{
+    Send(ReadList({Param::CmdAdc12Cnt4mA, Param::CmdAdc12Cnt0Pct, Param::CmdAdc12Cnt100Pct, kEndOfBatch}),
+         [this] { EnableButtons(true); });
+}
+
+void CCalibrationAnalogIn::EnableButtons(bool enable)
+{
+    const bool ready = enable && IsSynchronised();
+    EnableItems({IDC_START, IDC_PRINT}, ready && !m_running);
+    Item(IDC_ACCEPT).Enable(ready && m_running && m_acceptOffered);
+    Item(IDC_ABORT).Enable(m_running);
+}
+
+void CCalibrationAnalogIn::Poll()
+{
+    Send(ReadList({Param::PARAMETER_Loop_Current, Param::CmdAdc12}), &CCalibrationAnalogIn::ShowMonitor);
+}
+
+void CCalibrationAnalogIn::ShowMonitor()
+{
+    Item(IDC_COUNT).SetText(std::to_wstring(Support().GetUInt16Value(Param::CmdAdc12)));
+    ShowNumber(IDC_LOOP_CURRENT, Support().GetDoubleValue(Param::PARAMETER_Loop_Current), 1);
+}
+
+void CCalibrationAnalogIn::Instruct(const std::wstring& text)
+{
+    m_instructions->SetText(text);
+}
+
+std::wstring CCalibrationAnalogIn::Initials() const
+{
+    const std::wstring initials = Trimmed(Item(IDC_INITIALS).Text()).substr(0, CCalibrationRecord::kInitialsLength);
+    return initials.empty() ? L"***" : initials;
+}
+
+void CCalibrationAnalogIn::Start()
+{
+    Put(Param::CmdConfig, kOutOfService);
+    Send(WriteList({Param::CmdConfig}), [this] {
+        Support().SendModeCommand(ItemName::kSetCmdCalibration, ItemName::kOn);
+        HidePanes(true);
+        m_running = true;
+        m_error = false;
+        m_phase = Phase::Zero;
+        m_acceptOffered = true;
+        Item(IDC_IMPLICATIONS).SetText({});
+        Item(IDC_RESOLUTION).SetText({});
+        Instruct(Text(L"IDC_ILABEL0HELP"));
+        EnableButtons(true);
+    });
+}
+
+void CCalibrationAnalogIn::Accept()
+{
+    switch (m_phase) {
+    case Phase::Zero: return Take(kTakeZero, Phase::Span);
+    case Phase::Span: return Take(kTakeSpan, Phase::Finish);
+    case Phase::Finish: return Finish();
+    }
+}
+
+void CCalibrationAnalogIn::Take(int config, Phase next)
+{
+    Put(Param::CmdConfig, config);
+    Send(WriteList({Param::CmdConfig}), [this, next] {
+        m_phase = next;
+        Instruct(next == Phase::Span ? Text(L"IDC_ILABEL100HELP")
+                                     : Text(L"IDC_ILABEL_ADJUST") + L"\n\n" + Text(L"CLICKACCEPT"));
+        Next([this] {
+            Send(ReadStartUpStatus(), [this] {
+                ShowErrors();
+                m_acceptOffered = true;
+                EnableButtons(true);
+            });
+        });
+    });
+}
+
+// The range tests are the positioner's own; it reports them in CalErrStatus2.
+void CCalibrationAnalogIn::ShowErrors()
+{
+    const std::uint8_t errors = Support().GetBitEnumValue(Param::CalErrStatus2);
+    const auto found =
+        std::ranges::find_if(kErrors, [errors](const CommandError& error) { return errors & error.bit; });
+    m_error = found != std::end(kErrors);
+    const AlarmCode explanation = m_error ? found->explanation : AlarmCode::None;
+    if (m_error) {
+        Support().ShowAlarmText(explanation, Item(IDC_IMPLICATIONS));
+        Support().ShowAlarmResolution(explanation, Item(IDC_RESOLUTION));
+    } else {
+        Item(IDC_IMPLICATIONS).SetText({});
+        Item(IDC_RESOLUTION).SetText({});
+    }
+}
+
+// The flags are read afresh, so that the verdict is the positioner's of this moment.
+void CCalibrationAnalogIn::Finish()
+{
+    Send(ReadStartUpStatus(), [this] {
+        ShowErrors();
+        Next(&CCalibrationAnalogIn::EndRun);
+    });
+}
+
+void CCalibrationAnalogIn::EndRun()
+{
+    Put(Param::CmdConfig, kInService);
+    Send(WriteList({Param::CmdConfig}), [this] {
+        if (m_error) {
+            Leave(L"CALERRMSG");
+            return Next(&CCalibrationAnalogIn::ReadValues);
+        }
+        Next(&CCalibrationAnalogIn::WriteRecord);
+    });
+}
+
+void CCalibrationAnalogIn::WriteRecord()
+{
+    const std::wstring record = CCalibrationRecord::Stamp(Initials());
+    Send(CCalibrationRecord::Write(*this, CCalibrationRecord::kAnalogInput, record), [this] {
+        Leave(L"SUCCESSCAL");
+        Next(&CCalibrationAnalogIn::ReadRecord);
+    });
+}
+
+void CCalibrationAnalogIn::Abort()
+{
+    Put(Param::CmdConfig, kInService);
+    Send(WriteList({Param::CmdConfig}), [this] {
+        Leave(L"AICALABORT");
+        Next(&CCalibrationAnalogIn::ReadValues);
+    });
+}
+
+/// The positioner follows its command again.
+void CCalibrationAnalogIn::Leave(const wchar_t* resultKey)
+{
+    Support().SendModeCommand(ItemName::kSetCmdCalibration, ItemName::kOff);
+    HidePanes(false);
+    m_running = false;
+    m_acceptOffered = false;
+    Instruct(Text(resultKey));
+    EnableButtons(false);
+}
+
+void CCalibrationAnalogIn::OnRetry()
+{
+    if (m_running)
+        Request(&CCalibrationAnalogIn::Abort);
+    else
+        Reopen();
+}
+
+void CCalibrationAnalogIn::OnLeave()
+{
+    if (!m_running)
+        return;
+    m_running = false;
+    m_acceptOffered = false;
+    Instruct(Text(L"AICALABORT"));
+    if (TryPost(WriteValues({{Param::CmdConfig, std::to_wstring(kInService)}})))
+        Support().SendModeCommand(ItemName::kSetCmdCalibration, ItemName::kOff);
+}
+
+void CCalibrationAnalogIn::PrintReport()
+{
+    m_report.Print([this](widgets::CReport& report) { FillReportDetail(report); });
+    EnableButtons(true);
+}
+
+void CCalibrationAnalogIn::FillReportDetail(widgets::CReport& report) const
+{
+    const CGlobalSupport& support = Support();
+    report.SetTexts({
+        {L"CalInfoLbl", Text(L"StrokeCalInfoLbl")},
+        {L"CmdCalStateLbl", Text(L"IDC_STATICCALSTATE")},
+        {L"CmdCalState", m_instructions->Text()},
+        {L"CalResultsLbl", Text(L"StrokeCalResultsLbl")},
+        {L"CmdCalByLbl", Item(IDC_LAST_BY_LABEL).Text()},
+        {L"CmdCalBy", Item(IDC_LAST_BY).Text()},
+        {L"LastCalDateLbl", Item(IDC_LAST_DATE_LABEL).Text()},
+        {L"LastCalDate", Item(IDC_LAST_DATE).Text()},
+        {L"Cmd4mALbl", Text(L"ADAT4MA")},
+        {L"Cmd4mAValue", support.GetNumericText(Param::CmdAdc12Cnt4mA)},
+        {L"Cmd0Lbl", Text(L"ADAT0")},
+        {L"Cmd0Value", support.GetNumericText(Param::CmdAdc12Cnt0Pct)},
+        {L"Cmd100Lbl", Text(L"ADAT100")},
+        {L"Cmd100Value", support.GetNumericText(Param::CmdAdc12Cnt100Pct)},
+        {L"CmdADRangeLbl", Text(L"StrkCalADRangeLbl")},
+        {L"CmdADRangeValue", support.GetNumericText(Param::CmdAdc12CntRange)},
+        {L"CmdCalFlagsLbl", Text(L"IDC_GB_ANAINCALFLAGS")},
+        {L"CmdCalFlgActiveLbl", Text(L"IDC_LBLACTIVE2")},
+        {L"CmdCalFlgMaskLbl", Text(L"IDC_LBLMASKED2")},
+    });
+    FillReportFlags(report, support, kReportFlags);
+}

@@ -1,0 +1,50 @@
+// The analog input calibration: the positioner takes its command count at the 0 % and the 100 % signal, and the
+// page guides the user through it, explains what the positioner finds wrong, records who ran it, and prints it.
+#pragma once
+
+#include "gui/pages/common/CDevicePage.h"
+#include "gui/pages/common/CPageReport.h"
+
+class CCalibrationAnalogIn : public CDevicePage {
+public:
+    explicit CCalibrationAnalogIn(CGlobalSupport& support);
+
+private:
+    /// What the next Accept takes.
+    enum class Phase { Zero, Span, Finish };
+
+    void OnInitDialog() override;
+
+    void Open() override;
+    void Poll() override;
+    void EnableButtons(bool enable) override;
+    void OnRetry() override;
+    void OnLeave() override;
+
+    void ReadMasks();
+    void ReadRecord();
+    void ShowRecord();
+    void ReadValues();
+    void ShowMonitor();
+    void Start();
+    void Accept();
+    void Take(int config, Phase next);
+    void CheckErrors();
+    void ShowErrors();
+    void Finish();
+    void EndRun();
+    void WriteRecord();
+    void Abort();
+    void Leave(const wchar_t* resultKey);
+    void Instruct(const std::wstring& text);
+    void PrintReport();
+    void FillReportDetail(widgets::CReport& report) const;
+    std::wstring Initials() const;
+
+    CPageReport m_report;
+    widgets::CLabel* m_instructions = nullptr;
+    Phase m_phase = Phase::Zero;
+    bool m_running = false;
+    bool m_acceptOffered = false;
+    bool m_error = false;
+};

@@ -1,0 +1,295 @@
+#include "gui/pages/calibration/CCalibrationTriple.h"
+
+#include "common/ItemName.h"
+#include "gui/pages/calibration/CCalibrationRecord.h"
+#include "gui/pages/calibration/CalibrationIds.h"
+#include "gui/pages/calibration/ReportFlag.h"
+#include "platform/widgets/CAnalogDisplay.h"
+#include "platform/widgets/CLabel.h"
+
+#include <cstdlib>
+
+namespace {
+
+// Values of CalibrationState.
+constexpr int kIdle = 0;
+constexpr int kStartStroke = 1;
+constexpr int kFirstPhase = 21;
+constexpr int kLastPhase = 53;
+constexpr int kError = 81;
+constexpr int kAborted = 82;
+
+constexpr std::size_t kInitialsNeeded = 3;
+
+constexpr ReportTemplate kReport{L"ActStrokeFricCalRept.xml", L"SensCalRept", L"EDT_ALM_CAL1",
+                                 L"ActStrkFricCalTitleLbl"};
+
+constexpr ReportFlag kReportFlags[] = {
+    {L"PositionRangeSmallLbl", L"IDC_CHECKMGTPOSSMALL", L"PsnRangeSmActive", L"PsnRangeSmMask", Param::CalErrStatus1,
+     0x01},
+    {L"PositionLessThanLbl", L"IDC_CHECKADCPOSLESS", L"PosLessRangeActive", L"PosLessRangeMask", Param::CalErrStatus1,
+     0x02},
+    {L"PositionGrtrThanLbl", L"IDC_CHECKPOSGREAT", L"PosGrtrRangeActive", L"PosGrtrRangeMask", Param::CalErrStatus1,
+     0x04},
+    {L"NoMoTimOutLbl", L"IDC_CHECKMGTNOMOTO", L"NoMoTimOutActive", L"NoMoTimOutMask", Param::CalErrStatus1, 0x08},
+    {L"SetTimOutLbl", L"IDC_CHECKMGTSETTO", L"SetTimOutActive", L"SetTimOutMask", Param::CalErrStatus1, 0x10},
+    {L"ILOTimOutLbl", L"IDC_CHECKMGTILOTO", L"ILOTimOutActive", L"ILOTimOutMask", Param::CalErrStatus1, 0x20},
+    {L"StrCalReqLbl", L"M58PRESSCALLREQ", L"StrCalReqActive", L"StrCalReqMask", Param::StartUpStatus, 0x04},
+};
+
+} // namespace
+
+CCalibrationTriple::CCalibrationTriple(CGlobalSupport& support)
+    : CDevicePage(support, IDD_CALIBRATION_TRIPLE, L"IDD_CALIBRATION_TRIPLE"), m_report(*this, kReport)
+{
+}
+
+void CCalibrationTriple::OnInitDialog()
+{
+    m_historyLink = &CGlobalSupport::CreateLinkLabel(*this, IDC_HISTORY_LINK, L"IDC_ILABELXHISTLINK",
+                                                     L"IDC_ILABELXHISTLINKTIP", true);
+    m_historyLink->onClick = [this] { ShowView(ViewId::EventHistory); };
+    m_errorLink =
+        &CGlobalSupport::CreateLinkLabel(*this, IDC_ERROR_LINK, L"IDC_ILABELXERRLINK", L"IDC_ILABELXERRLINKTIP", true);
+    m_errorLink->onClick = [this] {
+        m_errorLink->SetLinkActive(true);
+        ShowView(ViewId::CalibrationErrors);
+    };
+    m_position = &CGlobalSupport::CreateAnalogDisplay(*this, IDC_POSITION);
+    m_count = &CGlobalSupport::CreateAnalogDisplay(*this, IDC_COUNT);
+    m_count->SetDecimals(0);
+    SetProgressRange(IDC_PROGRESS, kFirstPhase, kLastPhase);
+    Item(IDC_INITIALS).SetText(L"***");
+    MapClick(IDC_START, [this] {
+        Ask(Text(L"CAUSEMOVEMENT") + L"\n\n" + Text(L"USEABORT") + L"\n\n" + Text(L"CONTINUE"),
+            [this] { OnStartConfirmed(); });
+    });
+    MapClick(IDC_ABORT, [this] {
+        Item(IDC_ABORT).Enable(false);
+        Request(&CCalibrationTriple::Reset);
+    });
+    MapRequest(IDC_PRINT, &CCalibrationTriple::ReadForReport);
+    m_report.CheckTemplate();
+}
+
+void CCalibrationTriple::OnActivate()
+{
+    m_running = false;
+    m_failed = false;
+    CDevicePage::OnActivate();
+}
+
+void CCalibrationTriple::Open()
+{
+    Send(ReadList({Param::PsnAdc16Cnt0Pct, Param::PsnAdc16Cnt100Pct, Param::PARAMETER_IL_OffsetF, kEndOfBatch}),
+         Then(&CCalibrationTriple::ReadRecord));
+}
+
+void CCalibrationTriple::ReadRecord()
+{
+    Send(CCalibrationRecord::Read(*this, CCalibrationRecord::kStroke), &CCalibrationTriple::ShowRecord);
+}
+
+void CCalibrationTriple::ShowRecord()
+{
+    const std::wstring record = CCalibrationRecord::Value(*this);
+    Item(IDC_LAST_DATE).SetText(CCalibrationRecord::DateOf(record));
+    Item(IDC_LAST_BY).SetText(CCalibrationRecord::InitialsOf(record));
+    EnableButtons(true);
+}
+
+// Between two answers the buttons show what the user may do next.
+void CCalibrationTriple::EnableButtons(bool enable)
+{
+    const bool idle = !m_running && !m_failed;
+    Item(IDC_START).Enable(enable && IsSynchronised() && idle);
+    Item(IDC_PRINT).Enable(enable && IsSynchronised() && !m_running && Support().state.calibrationDone);
+    Item(IDC_ABORT).Enable(!idle);
+    Item(IDC_INITIALS).Enable(idle);
+}
+
+void CCalibrationTriple::Poll()
+{
+    Send(ReadList({Param::CalibrationState, Param::PsnAdc12, Param::position_percent_range}),
+         &CCalibrationTriple::ShowProgress);
+}
+
+void CCalibrationTriple::ShowProgress()
+{
+    m_position->SetValue(Support().GetDoubleValue(Param::position_percent_range));
+    m_count->SetValue(Support().GetUInt16Value(Param::PsnAdc12));
+    if (m_running)
+        Follow();
+}
+
+void CCalibrationTriple::OnStartConfirmed()
+{
+    if (Item(IDC_INITIALS).Text().size() < kInitialsNeeded)
+        return Confirm(Text(L"ENTERINITIALS"));
+    Item(IDC_START).Enable(false);
+    Request(&CCalibrationTriple::Start);
+}
+
+void CCalibrationTriple::Start()
+{
+    Put(Param::CalibrationState, kStartStroke);
+    Send(WriteList({Param::CalibrationState}), &CCalibrationTriple::OnStarted);
+}
+
+void CCalibrationTriple::OnStarted()
+{
+    ShowState();
+    // A positioner that is back at rest at once has not taken the start.
+    if (Support().GetEnumValue(Param::CalibrationState) == kIdle)
+        return EnableButtons(true);
+    Support().SendModeCommand(ItemName::kSetCalibration, ItemName::kOn);
+    HidePanes(true);
+    m_running = true;
+    ShowLinks(false);
+    EnableButtons(true);
+}
+
+void CCalibrationTriple::ShowState()
+{
+    Item(IDC_STATE).SetText(Support().GetEnumText(Param::CalibrationState));
+}
+
+void CCalibrationTriple::Follow()
+{
+    ShowState();
+    const int state = Support().GetEnumValue(Param::CalibrationState);
+    SetProgressPos(IDC_PROGRESS, state);
+    if (state != kIdle && state != kError && state != kAborted)
+        return;
+    m_endState = state;
+    m_running = false;
+    Support().state.calibrationDone = true;
+    EndCalibrationMode();
+    HidePanes(false);
+    Next(&CCalibrationTriple::ReadOutcome);
+}
+
+void CCalibrationTriple::EndCalibrationMode()
+{
+    Support().SendModeCommand(ItemName::kSetCalibration, ItemName::kOff);
+}
+
+void CCalibrationTriple::ReadOutcome()
+{
+    Send(ReadStartUpStatus(), &CCalibrationTriple::JudgeOutcome);
+}
+
+// A run that the positioner gave up, or one that ended in its error state, has failed whatever the error bytes say.
+void CCalibrationTriple::JudgeOutcome()
+{
+    if (m_endState == kAborted) {
+        ShowLinks(true);
+        return EnableButtons(true);
+    }
+    const bool clean =
+        Support().GetBitEnumValue(Param::CalErrStatus1) == 0 && Support().GetBitEnumValue(Param::CalErrStatus2) == 0;
+    if (m_endState == kIdle && clean) {
+        SetStaticText(IDC_STATE, L"SUCCESSCAL");
+        return Next(&CCalibrationTriple::WriteRecord);
+    }
+    SetStaticText(IDC_STATE, L"CALERRMSG");
+    m_failed = true;
+    m_errorLink->SetLinkActive(true);
+    m_errorLink->SetTextColour(Colour::kRed);
+    EnableButtons(true);
+}
+
+void CCalibrationTriple::WriteRecord()
+{
+    const std::wstring record = CCalibrationRecord::Stamp(Item(IDC_INITIALS).Text());
+    Send(CCalibrationRecord::Write(*this, CCalibrationRecord::kStroke, record), [this] {
+        ShowLinks(true);
+        Reopen();
+    });
+}
+
+void CCalibrationTriple::Reset()
+{
+    Put(Param::CalibrationState, kIdle);
+    Send(WriteList({Param::CalibrationState}), &CCalibrationTriple::OnReset);
+}
+
+void CCalibrationTriple::OnReset()
+{
+    ShowState();
+    EndCalibrationMode();
+    HidePanes(false);
+    m_running = false;
+    m_failed = false;
+    ShowLinks(true);
+    EnableButtons(true);
+    // Left a moment longer, the bar shows where the run was stopped.
+    Next([this] { SetProgressPos(IDC_PROGRESS, kFirstPhase); });
+}
+
+void CCalibrationTriple::ShowLinks(bool active)
+{
+    m_historyLink->SetLinkActive(active);
+    m_errorLink->SetLinkActive(active);
+}
+
+void CCalibrationTriple::OnRetry()
+{
+    // The state is set back only where a run has changed it.
+    if (m_running || m_failed)
+        Request(&CCalibrationTriple::Reset);
+    else
+        Reopen();
+}
+
+// Nobody would follow a run that went on.
+void CCalibrationTriple::OnLeave()
+{
+    if (!m_running)
+        return;
+    m_running = false;
+    Item(IDC_STATE).SetText({});
+    SetProgressPos(IDC_PROGRESS, kFirstPhase);
+    if (TryPost(WriteValues({{Param::CalibrationState, std::to_wstring(kIdle)}})))
+        EndCalibrationMode();
+}
+
+void CCalibrationTriple::ReadForReport()
+{
+    Send(ReadStartUpStatus(), [this] { Next([this] { Send(ReadMaskBlock(), &CCalibrationTriple::PrintReport); }); });
+}
+
+void CCalibrationTriple::PrintReport()
+{
+    m_report.Print([this](widgets::CReport& report) { FillReportDetail(report); });
+    EnableButtons(true);
+}
+
+void CCalibrationTriple::FillReportDetail(widgets::CReport& report) const
+{
+    const CGlobalSupport& support = Support();
+    const std::uint16_t low = support.GetUInt16Value(Param::PsnAdc16Cnt0Pct);
+    const std::uint16_t high = support.GetUInt16Value(Param::PsnAdc16Cnt100Pct);
+    report.SetTexts({
+        {L"StrokeCalResultsLbl", Text(L"StrokeCalResultsLbl")},
+        {L"StrkCalStateLbl", Text(L"M58CalibrationState")},
+        {L"StrkCalState", Item(IDC_STATE).Text()},
+        {L"StrkCalPosnLbl", Item(IDC_HISTORY_HEADING).Text()},
+        {L"NewCalByLbl", Item(IDC_LAST_BY_LABEL).Text()},
+        {L"NewCalBy", Item(IDC_LAST_BY).Text()},
+        {L"LastCalDateLbl", Item(IDC_LAST_DATE_LABEL).Text()},
+        {L"LastCalDate", Item(IDC_LAST_DATE).Text()},
+        {L"StrkCalILOLbl", Text(L"StrkCalILOLbl")},
+        {L"StrkCalILO", support.GetNumericText(Param::PARAMETER_IL_OffsetF)},
+        {L"StrkLowADLbl", Text(L"StrkLowADLbl")},
+        {L"StrkCalLoADVal", std::to_wstring(low)},
+        {L"StrkHiADLbl", Text(L"StrkHiADLbl")},
+        {L"StrkCalHiADVal", std::to_wstring(high)},
+        {L"StrkCalADRangeLbl", Text(L"StrkCalADRangeLbl")},
+        {L"StrkCalADRange", std::to_wstring(std::abs(high - low))},
+        {L"StrCalFlgLbl", Text(L"IDC_GB_STRCALFLAGS")},
+        {L"StrCalFlgActiveLbl", Text(L"IDC_LBLACTIVE2")},
+        {L"StrCalFlgMaskLbl", Text(L"IDC_LBLMASKED2")},
+    });
+    FillReportFlags(report, support, kReportFlags);
+}

@@ -1,0 +1,21 @@
+// What tells the two auxiliary analog output cards apart: their parameters and their bits of the status block.
+#pragma once
+
+#include "gui/pages/calibration/ReportFlag.h"
+
+#include <array>
+#include <span>
+
+struct OutputCard {
+    ParameterId outOfService; ///< 0 in service, 1 out of service
+    ParameterId rawCount;     ///< what the card drives onto its loop while it is out of service
+    /// The counts of 4 mA, 0 %, 100 % and 20 mA, in the order of the gauge's pointers.
+    std::array<ParameterId, 4> markers;
+    /// Of ElecErrStatus, in the order in which they are explained: failed, no loop current, error.
+    std::array<std::uint8_t, 3> faultBits;
+    std::array<const wchar_t*, 3> faultKeys;
+    std::span<const ReportFlag> reportFlags;
+};
+
+extern const OutputCard kOutputCard1;
+extern const OutputCard kOutputCard2;

@@ -1,0 +1,82 @@
+#include "gui/pages/common/CVariableList.h"
+
+#include "gui/pages/common/CGlobalSupport.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace {
+
+constexpr char kCommentMark = '/';
+constexpr std::size_t kFieldCount = 5;
+
+template <class Number>
+std::optional<Number> ParseNumber(const std::string& field)
+{
+    Number value{};
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (error != std::errc() || end != field.data() + field.size())
+        return std::nullopt;
+    return value;
+}
+
+bool IsReadWrite(std::string word)
+{
+    std::ranges::transform(word, word.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return word == "RW";
+}
+
+} // namespace
+
+std::optional<CVariableList> CVariableList::Load()
+{
+    return Load(std::filesystem::path(CGlobalSupport::GetInstallFolder()) / kFileName);
+}
+
+std::optional<CVariableList> CVariableList::Load(const std::filesystem::path& path)
+{
+    std::ifstream file(path);
+    if (!file)
+        return std::nullopt;
+    return Read(file);
+}
+
+CVariableList CVariableList::Read(std::istream& text)
+{
+    CVariableList list;
+    for (std::string line; std::getline(text, line);) {
+        if (line.starts_with(kCommentMark))
+            continue;
+        if (const auto variable = Parse(line))
+            list.m_variables.push_back(*variable);
+    }
+    return list;
+}
+
+std::optional<CVariableList::Variable> CVariableList::Parse(const std::string& line)
+{
+    std::istringstream words(line);
+    std::vector<std::string> fields;
+    for (std::string field; words >> field;)
+        fields.push_back(field);
+    if (fields.size() != kFieldCount)
+        return std::nullopt;
+
+    const auto number = ParseNumber<std::uint16_t>(fields[0]);
+    const auto parameter = ParseNumber<std::uint16_t>(fields[1]);
+    const auto low = ParseNumber<float>(fields[2]);
+    const auto high = ParseNumber<float>(fields[3]);
+    if (!number || !parameter || !low || !high || !(*low <= *high))
+        return std::nullopt;
+    return Variable{*number, *parameter, *low, *high, IsReadWrite(fields[4])};
+}
+
+const CVariableList::Variable* CVariableList::Find(std::uint16_t number) const
+{
+    const auto found = std::ranges::find(m_variables, number, &Variable::number);
+    return found == m_variables.end() ? nullptr : &*found;
+}

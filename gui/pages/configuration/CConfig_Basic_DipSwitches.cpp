@@ -1,0 +1,190 @@
+#include "gui/pages/configuration/CConfig_Basic_DipSwitches.h"
+
+#include "gui/pages/configuration/CConfig_Basic_DipSwitchesIds.h"
+#include "gui/pages/configuration/GainDial.h"
+#include "platform/widgets/CArrowLed.h"
+#include "platform/widgets/CImageDisplay.h"
+#include "platform/widgets/CSliderSwitch.h"
+#include "platform/widgets/CToggleSwitch.h"
+
+namespace {
+
+struct SwitchRow {
+    std::uint8_t bit;
+    const wchar_t* softwareTipKey;
+    const wchar_t* physicalTipKey;
+};
+
+// From the top of the page. A switch is on while its bit is clear. Bit 0x02 has no switch here and is left alone.
+constexpr SwitchRow kRows[] = {
+    {0x01, L"M58AIRTIP", L"IDC_PHY_SWT_AIRACTIONTIP"},
+    {0x04, L"IDC_ACT_SWT_SIGNALCLOSETIP", L"IDC_PHY_SWT_SIGNALCLOSETIP"},
+    {0x08, L"IDC_ACT_SWT_POSCHARTIP", L"IDC_PHY_SWT_POSCHARTIP"},
+    {0x10, L"IDC_ACT_SWT_AUTOTUNETIP", L"IDC_PHY_SWT_AUTOTUNETIP"},
+    {0x20, L"IDC_ACT_SWT_QUICKCALIBRATIONTIP", L"IDC_PHY_SWT_QUICKCALIBRATIONTIP"},
+    {0x40, L"IDC_ACT_SWT_STABILITYTIP", L"IDC_PHY_SWT_STABILITYTIP"},
+    {0x80, L"IDC_ACT_SWT_SPARETIP", L"IDC_PHY_SWT_SPARETIP"},
+};
+
+// Positions of the orientation slider, and the codes of LcdOrientation.
+constexpr int kNormal = 0;
+constexpr int kReverse = 1;
+constexpr int kReverseCode = 0;
+constexpr int kNormalCode = 1;
+
+constexpr int kOn = 1;
+constexpr int kOff = 0;
+constexpr double kLargestPin = 9999;
+constexpr COLORREF kArrowColour = RGB(0, 0, 255);
+constexpr const wchar_t* kUpsideDownPicture = L"61X Image FrontView Upside Down.JPG";
+
+void ShowBits(const std::array<widgets::CToggleSwitch*, std::size(kRows)>& switches, std::uint8_t bits)
+{
+    for (std::size_t row = 0; row < std::size(kRows); ++row)
+        switches[row]->SetOn((bits & kRows[row].bit) == 0);
+}
+
+} // namespace
+
+CConfig_Basic_DipSwitches::CConfig_Basic_DipSwitches(CGlobalSupport& support)
+    : CDevicePage(support, IDD_DIP_SWITCHES, L"IDD_CONFIG_BASIC_SWITCHES")
+{
+}
+
+void CConfig_Basic_DipSwitches::OnInitDialog()
+{
+    m_tamperLock = &CGlobalSupport::CreateSwitchToggle(*this, IDC_TAMPER_LOCK, L"IDC_TAMPER_SWITCHTIP");
+    m_tamperLock->onChange = [this](bool on) { OnTamperLockChanged(on); };
+    m_pin.Create(*this, IDC_PIN, CNumberField::kNoSpin, {.minimum = 0, .maximum = kLargestPin});
+
+    m_upsideDown = &CGlobalSupport::CreateImageDisplay(*this, IDC_UPSIDE_DOWN, kUpsideDownPicture);
+    m_upsideDown->Show(false);
+    CGlobalSupport::CreateLedArrow(*this, IDC_ARROW_UP).Point(widgets::Direction::Up, kArrowColour);
+    CGlobalSupport::CreateLedArrow(*this, IDC_ARROW_DOWN).Point(widgets::Direction::Down, kArrowColour);
+    m_orientation = &CGlobalSupport::CreateSwitchSlider(*this, IDC_ORIENTATION, L"IDC_ISWITCHORIENTTIP");
+    m_orientation->SetCaptions({Text(L"IDC_LBLNORMAL"), Text(L"IDC_LBLREVERSE")});
+    m_orientation->onChange = [this](int position) { ShowOrientation(position); };
+
+    m_dial = &gain_dial::Create(*this, IDC_GAIN_DIAL);
+    m_squawk = &CGlobalSupport::CreateSwitchToggle(*this, IDC_SQUAWK, L"IDC_SQUAWK_SWITCHTIP");
+
+    for (std::size_t row = 0; row < kRowCount; ++row) {
+        const int index = static_cast<int>(row);
+        m_software[row] =
+            &CGlobalSupport::CreateSwitchToggle(*this, IDC_SOFTWARE_SWITCH(index), kRows[row].softwareTipKey);
+        m_physical[row] =
+            &CGlobalSupport::CreateSwitchToggle(*this, IDC_PHYSICAL_SWITCH(index), kRows[row].physicalTipKey);
+        m_physical[row]->SetInputEnabled(false);
+    }
+    MapRequest(IDC_APPLY, &CConfig_Basic_DipSwitches::Apply);
+    MapRequest(IDC_RETRIEVE, &CConfig_Basic_DipSwitches::Retrieve);
+    // Until the first read there is nothing to change.
+    EnableButtons(false);
+}
+
+void CConfig_Basic_DipSwitches::Open()
+{
+    Send(ReadList({Param::RotarySwSaved, Param::LocalInterfacePinCode, Param::LocalPanel, Param::LcdOrientation,
+                   Param::SquawkModeConfig, Param::DipSwSaved, Param::DipSwInstant, kEndOfBatch}),
+         &CConfig_Basic_DipSwitches::ShowSettings);
+}
+
+// The physical switches follow the device while the page is idle.
+void CConfig_Basic_DipSwitches::Poll()
+{
+    Send(ReadList({Param::DipSwInstant}), &CConfig_Basic_DipSwitches::ShowPhysicalSwitches);
+}
+
+void CConfig_Basic_DipSwitches::Retrieve()
+{
+    Send(ReadList({Param::RotarySwSaved, Param::LocalInterfacePinCode, Param::LocalPanel, Param::LcdOrientation,
+                   Param::SquawkModeConfig, Param::DipSwInstant, Param::DipSwSaved}),
+         &CConfig_Basic_DipSwitches::ShowSettings);
+}
+
+void CConfig_Basic_DipSwitches::Apply()
+{
+    m_pin.PutInto(*this, Param::LocalInterfacePinCode);
+    // What the user has not changed keeps the code that was read, even one that the page cannot show.
+    if (const int position = m_orientation->GetPosition(); position != m_shownOrientation)
+        Put(Param::LcdOrientation, position == kReverse ? kReverseCode : kNormalCode);
+    if (const bool squawk = m_squawk->IsOn(); squawk != m_shownSquawk)
+        Put(Param::SquawkModeConfig, squawk ? kOn : kOff);
+
+    const std::uint8_t held = Support().GetBitEnumValue(Param::DipSwSaved);
+    std::uint8_t bits = held;
+    for (std::size_t row = 0; row < kRowCount; ++row)
+        bits = m_software[row]->IsOn() ? bits & ~kRows[row].bit : bits | kRows[row].bit;
+    if (bits != held)
+        Put(Param::DipSwSaved, bits);
+
+    Send(WriteList({Param::LocalInterfacePinCode, Param::LcdOrientation, Param::SquawkModeConfig, Param::DipSwSaved}),
+         &CConfig_Basic_DipSwitches::ShowSettings);
+}
+
+void CConfig_Basic_DipSwitches::ShowSettings()
+{
+    ShowBits(m_software, Support().GetBitEnumValue(Param::DipSwSaved));
+    ShowPhysicalSwitches();
+    m_pin.Show(Support().GetDoubleValue(Param::LocalInterfacePinCode));
+    ShowTamperLock();
+    m_shownOrientation = Support().GetEnumValue(Param::LcdOrientation) == kReverseCode ? kReverse : kNormal;
+    m_orientation->SetPosition(m_shownOrientation);
+    ShowOrientation(m_shownOrientation);
+    m_shownSquawk = Support().GetEnumValue(Param::SquawkModeConfig) == kOn;
+    m_squawk->SetOn(m_shownSquawk);
+    gain_dial::Show(*m_dial, Support());
+    EnableButtons(true);
+}
+
+void CConfig_Basic_DipSwitches::ShowPhysicalSwitches()
+{
+    ShowBits(m_physical, Support().GetBitEnumValue(Param::DipSwInstant));
+}
+
+void CConfig_Basic_DipSwitches::ShowTamperLock()
+{
+    m_tamperLock->SetOn(Support().GetEnumValue(Param::LocalPanel) == kOn);
+}
+
+// The lock is written at once, so like Apply it waits until nothing else is under way.
+void CConfig_Basic_DipSwitches::EnableButtons(bool enable)
+{
+    CDevicePage::EnableButtons(enable);
+    if (m_tamperLock)
+        m_tamperLock->SetInputEnabled(enable);
+}
+
+void CConfig_Basic_DipSwitches::OnRefused()
+{
+    CDevicePage::OnRefused();
+    // The model has taken back what the step put.
+    if (IsSynchronised())
+        ShowTamperLock();
+}
+
+void CConfig_Basic_DipSwitches::ShowOrientation(int position)
+{
+    m_upsideDown->Show(position == kReverse);
+}
+
+// The lock is written at once, and only once the user has confirmed it; a No leaves the device and the model alone.
+void CConfig_Basic_DipSwitches::OnTamperLockChanged(bool on)
+{
+    EnableButtons(false);
+    Ask(
+        Text(on ? L"DISABLELOCAL" : L"ENABLELOCAL"), [this, on] { Request([this, on] { WriteTamperLock(on); }); },
+        [this, on] {
+            m_tamperLock->SetOn(!on);
+            EnableButtons(true);
+        });
+}
+
+void CConfig_Basic_DipSwitches::WriteTamperLock(bool on)
+{
+    Put(Param::LocalPanel, on ? kOn : kOff);
+    Send(WriteList({Param::LocalPanel}), [this] {
+        ShowTamperLock();
+        EnableButtons(true);
+    });
+}

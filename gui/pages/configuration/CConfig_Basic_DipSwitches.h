@@ -1,0 +1,47 @@
+// The page for the positioner's software DIP switches, beside the physical ones, and for its local interface.
+#pragma once
+
+#include "gui/pages/common/CNumberField.h"
+
+#include <array>
+
+namespace widgets {
+class CImageDisplay;
+class CKnob;
+class CSliderSwitch;
+} // namespace widgets
+
+class CConfig_Basic_DipSwitches : public CDevicePage {
+public:
+    explicit CConfig_Basic_DipSwitches(CGlobalSupport& support);
+
+private:
+    static constexpr std::size_t kRowCount = 7;
+
+    void OnInitDialog() override;
+
+    void Open() override;
+    void Poll() override;
+    void Retrieve();
+    void Apply();
+    void OnRefused() override;
+    void EnableButtons(bool enable) override;
+
+    void ShowSettings();
+    void ShowPhysicalSwitches();
+    void ShowTamperLock();
+    void OnTamperLockChanged(bool on);
+    void WriteTamperLock(bool on);
+    void ShowOrientation(int position);
+
+    std::array<widgets::CToggleSwitch*, kRowCount> m_software{};
+    std::array<widgets::CToggleSwitch*, kRowCount> m_physical{};
+    widgets::CToggleSwitch* m_tamperLock = nullptr;
+    widgets::CToggleSwitch* m_squawk = nullptr;
+    widgets::CSliderSwitch* m_orientation = nullptr;
+    widgets::CImageDisplay* m_upsideDown = nullptr;
+    widgets::CKnob* m_dial = nullptr;
+    CNumberField m_pin;
+    int m_shownOrientation = 0;
+    bool m_shownSquawk = false;
+};

@@ -1,0 +1,211 @@
+#include "gui/pages/configuration/CConfig_Cust_Edit_Var.h"
+
+#include "gui/pages/configuration/CEditVariableIds.h"
+#include "platform/widgets/CLabel.h"
+#include "platform/widgets/CPanel.h"
+#include "platform/widgets/grid/CGrid.h"
+
+#include <algorithm>
+#include <cwctype>
+
+namespace {
+
+enum Column { kNumberColumn, kDescriptionColumn, kAccessColumn };
+constexpr int kNumberWidth = 1000;
+constexpr int kDescriptionWidth = 6000;
+
+constexpr COLORREF kValidColour = RGB(0, 0, 0);
+constexpr COLORREF kInvalidColour = RGB(255, 10, 10);
+constexpr COLORREF kWarningColour = RGB(255, 10, 10);
+
+constexpr int kLimitDecimals = 1;
+
+std::wstring UpperCase(std::wstring text)
+{
+    std::ranges::transform(text, text.begin(), [](wchar_t c) { return static_cast<wchar_t>(std::towupper(c)); });
+    return text;
+}
+
+} // namespace
+
+CConfig_Cust_Edit_Var::CConfig_Cust_Edit_Var(CGlobalSupport& support)
+    : CDevicePage(support, IDD_CONFIG_CUST_EDIT_VAR, L"IDD_CONFIG_CUST_EDIT_VAR")
+{
+}
+
+void CConfig_Cust_Edit_Var::OnInitDialog()
+{
+    m_grid = &CGlobalSupport::CreateFlexGrid(*this, IDC_VARIABLES);
+    m_grid->SetColumns(
+        {{Text(L"GRIDHEAD0"), kNumberWidth}, {Text(L"DESCTITLE"), kDescriptionWidth}, {Text(L"GRIDHEAD1")}});
+    m_grid->onRowChosen = [this](int) { Request(&CConfig_Cust_Edit_Var::LookUp); };
+
+    m_rangeResult = &CGlobalSupport::CreateLabel(*this, IDC_RANGE_RESULT, L"", L"IDC_EDIT_RANGE_ERRORTIP");
+    m_lowLimit = &CGlobalSupport::CreateLabel(*this, IDC_LOW_LIMIT, L"", L"IDC_EDIT_RANGE_LOWTIP");
+    m_highLimit = &CGlobalSupport::CreateLabel(*this, IDC_HIGH_LIMIT, L"", L"IDC_EDIT_RANGE_HIGHTIP");
+    CGlobalSupport::CreatePanel(*this, IDC_WARNING_PANEL, L"IDC_IPANELWARNING").SetColour(kWarningColour);
+    auto& warning = CGlobalSupport::CreateLabel(*this, IDC_WARNING_TEXT, L"IDC_ILABELXEDWARN");
+    warning.SetTextStyle({.bold = true});
+
+    MapCommand(IDC_VALUE, EN_KILLFOCUS, [this] { CheckRange(); });
+    // A write leaves Retrieve usable.
+    MapClick(IDC_APPLY, [this] {
+        EnableItems({IDC_APPLY}, false);
+        Request(&CConfig_Cust_Edit_Var::Apply);
+    });
+    MapClick(IDC_RETRIEVE, [this] { Request(&CConfig_Cust_Edit_Var::LookUp); });
+}
+
+void CConfig_Cust_Edit_Var::Open()
+{
+    FillList();
+    EnableEditing(false);
+    Send(ReadEndOfBatchParameter(), [this] {
+        EnableItems({IDC_RETRIEVE}, true);
+        Next(&CConfig_Cust_Edit_Var::LookUp);
+    });
+}
+
+void CConfig_Cust_Edit_Var::FillList()
+{
+    m_list = CVariableList::Load();
+    m_grid->SetRowCount(1);
+    if (m_list) {
+        for (const CVariableList::Variable& variable : m_list->Variables())
+            m_grid->AddRow({std::to_wstring(variable.number), Support().GetParameterTooltip(variable.parameter),
+                            variable.writable ? L"RW" : L"R"});
+    }
+    m_grid->SetCurrentRow(m_selectedRow);
+}
+
+void CConfig_Cust_Edit_Var::LookUp()
+{
+    const int row = m_grid->GetCurrentRow();
+    if (!m_list || row <= 0)
+        return;
+    const auto number = CGlobalSupport::TextToUInt16(m_grid->GetCell(row, kNumberColumn));
+    const CVariableList::Variable* variable = number ? m_list->Find(*number) : nullptr;
+    if (!variable || !IsDescribed(variable->parameter))
+        return;
+
+    m_selectedRow = row;
+    m_variable = *variable;
+    m_valueShown = false;
+    // Until the value has come, the entry still holds that of the variable shown before.
+    EnableEditing(false);
+    Item(IDC_VALUE).SetText({});
+    m_rangeResult->SetText({});
+    m_lowLimit->SetText(CGlobalSupport::FormatNumber(variable->low, kLimitDecimals));
+    m_highLimit->SetText(CGlobalSupport::FormatNumber(variable->high, kLimitDecimals));
+    Send(ReadList({variable->parameter}), &CConfig_Cust_Edit_Var::ShowValue);
+}
+
+// A list edited by hand may name a parameter that the DTM does not have, and that it could not read.
+bool CConfig_Cust_Edit_Var::IsDescribed(ParameterId id) const
+{
+    try {
+        Support().GetDescription(id);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+CConfig_Cust_Edit_Var::Kind CConfig_Cust_Edit_Var::KindOfVariable() const
+{
+    const int type = Support().GetValueType(m_variable->parameter);
+    if (type == 0 || type == 50 || type == 51)
+        return Kind::Text;
+    if (type >= 10 && type <= 21)
+        return Kind::Number;
+    if (type >= 30 && type <= 43)
+        return Kind::Code;
+    return type == 60 ? Kind::Date : Kind::None;
+}
+
+void CConfig_Cust_Edit_Var::ShowValue()
+{
+    const ParameterId id = m_variable->parameter;
+    std::wstring text;
+    switch (KindOfVariable()) {
+    case Kind::Text:
+        // Texts come padded to their length.
+        text = Support().GetStringValue(id);
+        text.erase(text.find_last_not_of(L' ') + 1);
+        break;
+    case Kind::Number:
+        text = Support().GetNumericText(id);
+        if (text.find(L'.') != text.npos)
+            text = CGlobalSupport::FormatNumber(Support().GetDoubleValue(id), kLimitDecimals);
+        break;
+    case Kind::Code: text = std::to_wstring(Support().GetUInt8Value(id)); break;
+    case Kind::Date: text = Support().GetDateValue(id); break;
+    case Kind::None: break;
+    }
+    Item(IDC_VALUE).SetText(text);
+    m_shownValue = m_accepted = text;
+    m_valueShown = true;
+    EnableEditing(m_variable->writable);
+}
+
+void CConfig_Cust_Edit_Var::EnableEditing(bool enable) const
+{
+    EnableItems({IDC_VALUE, IDC_APPLY}, enable);
+}
+
+bool CConfig_Cust_Edit_Var::IsInRange(const std::wstring& text) const
+{
+    const Kind kind = KindOfVariable();
+    if (kind != Kind::Number && kind != Kind::Code)
+        return true;
+    const auto value = CGlobalSupport::TextToDouble(text);
+    const auto low = CGlobalSupport::TextToDouble(m_lowLimit->Text());
+    const auto high = CGlobalSupport::TextToDouble(m_highLimit->Text());
+    return value && low && high && *low <= *value && *value <= *high;
+}
+
+void CConfig_Cust_Edit_Var::ShowRangeResult(bool inRange)
+{
+    m_rangeResult->SetText(Text(inRange ? L"STATUSRANGEVALID" : L"STATUSOORANGE"));
+    m_rangeResult->SetTextColour(inRange ? kValidColour : kInvalidColour);
+}
+
+// Text that is no number counts as out of range: as 0 it would reach the positioner unseen.
+void CConfig_Cust_Edit_Var::CheckRange()
+{
+    if (!m_variable || !m_valueShown)
+        return;
+    const win::CWindow entry = Item(IDC_VALUE);
+    const bool inRange = IsInRange(entry.Text());
+    ShowRangeResult(inRange);
+    if (inRange) {
+        m_accepted = entry.Text();
+    } else {
+        entry.SetText(m_accepted);
+        entry.Focus();
+    }
+    EnableItems({IDC_APPLY}, inRange && m_variable->writable);
+}
+
+void CConfig_Cust_Edit_Var::Apply()
+{
+    if (!m_variable || !m_valueShown || !m_variable->writable)
+        return;
+    const win::CWindow entry = Item(IDC_VALUE);
+    const std::wstring text = UpperCase(entry.Text());
+    entry.SetText(text);
+    // What was read and left alone is written as the DTM holds it, not as rounded for the entry.
+    if (text != m_shownValue) {
+        if (!IsInRange(text))
+            Refuse(Text(L"ENTRY_REFUSED") + L"\n\n" + text);
+        const Kind kind = KindOfVariable();
+        if (kind == Kind::Number || kind == Kind::Code)
+            Put(m_variable->parameter, *CGlobalSupport::TextToDouble(text));
+        else
+            Put(m_variable->parameter, text);
+    }
+    Send(WriteList({m_variable->parameter}), [this] {
+        m_shownValue = Item(IDC_VALUE).Text();
+        EnableItems({IDC_APPLY}, true);
+    });
+}

@@ -1,0 +1,37 @@
+// The dialog templates of the actuator, valve body and valve trim pages and their items.
+#pragma once
+
+#define IDD_CONFIG_INFO_ACTUATOR 231
+#define IDD_CONFIG_INFO_BODY 233
+#define IDD_CONFIG_INFO_TRIM 235
+
+#define IDC_MAKER 100
+#define IDC_MODEL 101
+#define IDC_AREA 102
+#define IDC_AREA_UNIT 103
+#define IDC_SPRING_TYPE 104
+#define IDC_STYLE 105
+#define IDC_FAIL_POSITION 106
+
+#define IDC_TAG 110
+#define IDC_LONG_TAG 111
+#define IDC_SERIAL_NUMBER 112
+#define IDC_BODY_SIZE 113
+#define IDC_BODY_MATERIAL 114
+#define IDC_END_CONNECTIONS 115
+#define IDC_FLOW_DIRECTION 116
+#define IDC_PRESSURE_CLASS 117
+#define IDC_LEAK_CLASS 118
+
+#define IDC_TRIM_SIZE 120
+#define IDC_TRIM_CHARACTERISTIC 121
+#define IDC_TRIM_TYPE 122
+#define IDC_TRIM_MATERIAL 123
+#define IDC_BONNET_TYPE 124
+#define IDC_STROKE_LENGTH 125
+#define IDC_STROKE_UNIT 126
+#define IDC_STROKE_UNITS 127
+#define IDC_STEM_DIAMETER 128
+#define IDC_STEM_UNIT 129
+#define IDC_PACKING 130
+#define IDC_PRESSURE_BALANCE 131

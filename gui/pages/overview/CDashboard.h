@@ -1,0 +1,85 @@
+// The dashboard: what the valve is commanded to do and does, the switches it runs with, and the one place where the
+// user may command it directly.
+#pragma once
+
+#include "gui/pages/common/CNumberField.h"
+
+#include <array>
+
+namespace widgets {
+class CEditBox;
+class CLinearGauge;
+class CSliderSwitch;
+class CThermometer;
+} // namespace widgets
+
+class CDashboard : public CDevicePage {
+public:
+    explicit CDashboard(CGlobalSupport& support);
+
+private:
+    struct SwitchRow {
+        ParameterId saved;
+        std::uint8_t bit;
+        widgets::CEditBox* value = nullptr;
+        widgets::CEditBox* mark = nullptr;
+    };
+
+    void OnInitDialog() override;
+    void CreateWidgets();
+
+    void Open() override;
+    void Poll() override;
+    void ReadStatus() override;
+    int StatusInterval() const override { return 5; }
+    void OnStatusRead() override;
+    void EnableButtons(bool enable) override;
+
+    // Steps
+    void ReadSwitches();
+    void ReadUnits();
+    void ReadModes();
+    void WriteSource();
+    void WriteCommand();
+    /// Shows the name of the request in the Transmit box and, once its answer has arrived, in the Receive box.
+    void SendNamed(const wchar_t* name, const DeviceRequest& request, Step onAnswer);
+
+    // Answers
+    void ShowSetup();
+    void ShowSwitchSettings();
+    void ShowUnits();
+    void ShowModes();
+    void ShowLiveValues();
+    void ShowSourceWritten();
+    void ShowCommandWritten();
+
+    void ShowCommandSource();
+    void ShowSwitchDifferences(std::uint8_t instant, std::uint8_t saved) const;
+    void ShowControlStates(bool tightShutoff, bool locked) const;
+    void SetBox(widgets::CEditBox* box, double value) const;
+
+    void OnSourceSwitched(int position);
+    void OnPointerMoved(int pointer);
+    void OnPointerReleased();
+    /// The digital command may be set only while the positioner follows it, and only by a user who may write.
+    bool MayCommand() const;
+
+    widgets::CLinearGauge* m_commandGauge = nullptr;
+    widgets::CLinearGauge* m_positionGauge = nullptr;
+    widgets::CSliderSwitch* m_sourceSwitch = nullptr;
+    widgets::CThermometer* m_thermometer = nullptr;
+    widgets::CEditBox* m_temperature = nullptr;
+    widgets::CEditBox* m_commandValue = nullptr;
+    widgets::CEditBox* m_positionValue = nullptr;
+    widgets::CEditBox* m_deviation = nullptr;
+    widgets::CEditBox* m_analogCommand = nullptr;
+    widgets::CEditBox* m_tightShutoff = nullptr;
+    widgets::CEditBox* m_stability = nullptr;
+    widgets::CEditBox* m_switchesDiffer = nullptr;
+    widgets::CEditBox* m_transmit = nullptr;
+    widgets::CEditBox* m_receive = nullptr;
+    std::array<SwitchRow, 7> m_switches;
+    CNumberField m_command;
+    bool m_commandNeedsValue = true;
+    bool m_buttonsEnabled = false;
+};

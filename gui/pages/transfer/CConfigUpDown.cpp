@@ -1,0 +1,443 @@
+#include "gui/pages/transfer/CConfigUpDown.h"
+
+#include "gui/framework/descriptors/IParameterDescription.h"
+#include "gui/pages/common/CPageReport.h"
+#include "gui/pages/transfer/CConfigUpDownIds.h"
+#include "gui/pages/transfer/ValveDataSheet.h"
+#include "platform/widgets/CPanel.h"
+#include "platform/widgets/grid/CGrid.h"
+
+#include <algorithm>
+
+namespace {
+
+enum Column { kNumberColumn, kDescriptionColumn, kValueColumn, kExactColumn };
+constexpr int kNumberWidth = 1548;
+constexpr int kDescriptionWidth = 6000;
+
+// The points of the custom curve follow the row of the curve selection, in this order.
+constexpr ParameterId kCurveSelection = Param::CharacterizationCurveSelect;
+constexpr ParameterId kCurveFirstY = Param::CurveCstY_0;
+constexpr ParameterId kCurveLastY = Param::CurveCstY_20;
+constexpr ParameterId kCurveFirstX = Param::CurveCstX_00;
+constexpr ParameterId kCurveLastX = Param::CurveCstX_99;
+constexpr int kCurveHalf = kCurveLastY - kCurveFirstY + 1;
+constexpr int kCurveRows = 2 * kCurveHalf;
+
+constexpr int kValueDecimals = 1;
+
+const ReportTemplate kConfigurationReport{L"ConfigRept.xml", L"CfgRept", L"CfgReportTitle"};
+const ReportTemplate kParameterReport{L"ParamRept.xml", L"ParamRept", L"ValParamTitle"};
+
+const win::FileDialogOptions kFileDialog{.filter = L"Configuration files(*.cfg)|*.cfg|", .defaultExtension = L"cfg"};
+
+bool IsNumber(int type)
+{
+    return type >= 10 && type <= 21;
+}
+
+std::wstring Printable(std::wstring text)
+{
+    text = CGlobalSupport::ReplaceText(std::move(text), L"ä", L"a");
+    text = CGlobalSupport::ReplaceText(std::move(text), L"²", L"2");
+    return CGlobalSupport::ReplaceText(std::move(text), L"°", L"");
+}
+
+} // namespace
+
+CConfigUpDown::CConfigUpDown(CGlobalSupport& support)
+    : CDevicePage(support, IDD_CONFIG_UPDOWN, L"IDD_CONFIG_UPDOWN_VIEW")
+{
+}
+
+void CConfigUpDown::OnInitDialog()
+{
+    CGlobalSupport::CreatePanel(*this, IDC_TITLE_PANEL, L"IDC_IPANELCFGTITLE");
+    m_grid = &CGlobalSupport::CreateFlexGrid(*this, IDC_VARIABLES);
+    m_grid->SetColumns(
+        {{Text(L"GRIDHEAD0"), kNumberWidth}, {Text(L"DESCTITLE"), kDescriptionWidth}, {Text(L"DESCVALTITLE")}});
+    FillGrid();
+
+    MapClick(IDC_RETRIEVE, [this] {
+        SetPassButtons(true);
+        Request(&CConfigUpDown::StartRead);
+    });
+    MapClick(IDC_APPLY, [this] {
+        SetPassButtons(true);
+        Request(&CConfigUpDown::StartWrite);
+    });
+    MapClick(IDC_ABORT, [this] {
+        EnableItems({IDC_ABORT}, false);
+        Request(&CConfigUpDown::EndPass);
+    });
+    MapClick(IDC_SAVE, [this] { Save(); });
+    MapClick(IDC_LOAD, [this] { Load(); });
+    MapClick(IDC_PRINT, [this] { PrintConfiguration(); });
+    MapClick(IDC_PRINT_PARAMETERS, [this] { PrintParameters(); });
+}
+
+// The answer to the marker says that the DTM answers at all.
+void CConfigUpDown::Open()
+{
+    Send(ReadEndOfBatchParameter(), [this] { EnableItems({IDC_RETRIEVE}, true); });
+}
+
+void CConfigUpDown::OnCommunicationError()
+{
+    EnableItems({IDC_APPLY, IDC_RETRIEVE, IDC_LOAD, IDC_SAVE}, false);
+}
+
+// A pass that failed is not resumed: the user starts it again.
+void CConfigUpDown::OnRetry()
+{
+    EndPass();
+    Reopen();
+}
+
+void CConfigUpDown::SetPassButtons(bool running) const
+{
+    EnableItems({IDC_APPLY, IDC_RETRIEVE, IDC_LOAD, IDC_SAVE, IDC_PRINT, IDC_PRINT_PARAMETERS}, !running);
+    EnableItems({IDC_ABORT}, running);
+}
+
+void CConfigUpDown::FillGrid()
+{
+    m_list = CVariableList::Load();
+    m_grid->SetRowCount(1);
+    if (m_list) {
+        for (const CVariableList::Variable& variable : m_list->Variables()) {
+            m_grid->AddRow({std::to_wstring(variable.number), Support().GetParameterTooltip(variable.parameter), {}});
+            if (variable.parameter != kCurveSelection)
+                continue;
+            for (ParameterId id = kCurveFirstY; id <= kCurveLastY; ++id)
+                m_grid->AddRow({{}, Support().GetParameterTooltip(id), {}});
+            for (ParameterId id = kCurveFirstX; id <= kCurveLastX; ++id)
+                m_grid->AddRow({{}, Support().GetParameterTooltip(id), {}});
+        }
+    }
+    m_rows = PlanRows();
+    m_exact.assign(m_grid->GetRowCount(), {});
+    SetProgressRange(IDC_PROGRESS, 0, m_grid->GetRowCount() - 1);
+    SetProgressPos(IDC_PROGRESS, 0);
+}
+
+std::vector<CConfigUpDown::Row> CConfigUpDown::PlanRows() const
+{
+    std::vector<Row> rows(m_grid->GetRowCount());
+    for (int row = 1; row < m_grid->GetRowCount(); ++row) {
+        const auto number = CGlobalSupport::TextToUInt16(m_grid->GetCell(row, kNumberColumn));
+        const CVariableList::Variable* variable = number && m_list ? m_list->Find(*number) : nullptr;
+        if (!variable)
+            continue;
+        rows[row] = {variable->parameter, variable->writable, false};
+        if (variable->parameter != kCurveSelection || row + kCurveRows >= m_grid->GetRowCount())
+            continue;
+        for (int point = 0; point < kCurveRows; ++point) {
+            const ParameterId id = point < kCurveHalf ? kCurveFirstY + point : kCurveFirstX + point - kCurveHalf;
+            rows[row + 1 + point] = {id, true, true};
+        }
+        row += kCurveRows;
+    }
+    return rows;
+}
+
+bool CConfigUpDown::IsDescribed(ParameterId id) const
+{
+    try {
+        Support().GetDescription(id);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Reading
+
+// The grid is laid out anew from the list, so that every row is read into the variable that it names.
+void CConfigUpDown::StartRead()
+{
+    SetPassButtons(true);
+    FillGrid();
+    m_row = 1;
+    Next(&CConfigUpDown::ReadRow);
+}
+
+void CConfigUpDown::ReadRow()
+{
+    for (; m_row < std::ssize(m_rows); ++m_row) {
+        const Row& plan = m_rows[m_row];
+        if (plan.parameter == 0 || plan.curvePoint || !IsDescribed(plan.parameter))
+            continue;
+        const int row = m_row;
+        Send(ReadList({plan.parameter}), [this, row, id = plan.parameter] {
+            ShowValue(row, id);
+            m_row = row + 1;
+            if (id == kCurveSelection && row + kCurveRows < std::ssize(m_rows))
+                Next([this, row] { ReadCurve(kCurveFirstY, kCurveLastY, row + 1); });
+            else
+                Next(&CConfigUpDown::ReadRow);
+        });
+        return;
+    }
+    FinishRead();
+}
+
+void CConfigUpDown::ReadCurve(ParameterId first, ParameterId last, int firstRow)
+{
+    Send(ReadOne(first).Until(last), [this, first, last, firstRow] {
+        ShowCurve(first, last, firstRow);
+        m_row = firstRow + (last - first + 1);
+        if (first == kCurveFirstY)
+            Next([this, firstRow] { ReadCurve(kCurveFirstX, kCurveLastX, firstRow + kCurveHalf); });
+        else
+            Next(&CConfigUpDown::ReadRow);
+    });
+}
+
+void CConfigUpDown::FinishRead()
+{
+    SetPassButtons(false);
+    m_grid->ShowRow(1);
+}
+
+// Writing: the DTM writes what its model holds, as the last read or load left it.
+
+void CConfigUpDown::StartWrite()
+{
+    SetPassButtons(true);
+    m_rows = PlanRows();
+    m_row = 1;
+    Next(&CConfigUpDown::WriteRow);
+}
+
+void CConfigUpDown::WriteRow()
+{
+    for (; m_row < std::ssize(m_rows); ++m_row) {
+        const Row& plan = m_rows[m_row];
+        if (plan.parameter == 0 || plan.curvePoint)
+            continue;
+        const int row = m_row;
+        const bool curveFollows = plan.parameter == kCurveSelection && row + kCurveRows < std::ssize(m_rows);
+        const auto then = [this, row, curveFollows] {
+            m_row = row + 1;
+            if (curveFollows)
+                Next([this, row] { WriteCurve(kCurveFirstY, kCurveLastY, row + 1); });
+            else
+                Next(&CConfigUpDown::WriteRow);
+        };
+        // The curve goes with its selection, even where the selection itself is not to be written.
+        if (plan.writable) {
+            Send(WriteList({plan.parameter}), [this, row, id = plan.parameter, then] {
+                ShowValue(row, id);
+                then();
+            });
+            return;
+        }
+        if (curveFollows) {
+            then();
+            return;
+        }
+    }
+    FinishWrite();
+}
+
+void CConfigUpDown::WriteCurve(ParameterId first, ParameterId last, int firstRow)
+{
+    Send(WriteOne(first).Until(last), [this, first, last, firstRow] {
+        ShowCurve(first, last, firstRow);
+        m_row = firstRow + (last - first + 1);
+        if (first == kCurveFirstY)
+            Next([this, firstRow] { WriteCurve(kCurveFirstX, kCurveLastX, firstRow + kCurveHalf); });
+        else
+            Next(&CConfigUpDown::WriteRow);
+    });
+}
+
+// What was written is what the model holds: there is nothing new to apply until the next read or load.
+void CConfigUpDown::FinishWrite()
+{
+    SetPassButtons(false);
+    EnableItems({IDC_APPLY}, false);
+}
+
+void CConfigUpDown::EndPass()
+{
+    EnableItems({IDC_RETRIEVE, IDC_LOAD}, true);
+    EnableItems({IDC_ABORT}, false);
+}
+
+// Showing
+
+void CConfigUpDown::ShowValue(int row, ParameterId id)
+{
+    const int type = Support().GetValueType(id);
+    std::wstring shown;
+    std::wstring exact = Support().GetNumericText(id);
+    if (IsNumber(type)) {
+        shown = exact;
+        if (shown.find(L'.') != std::wstring::npos && shown.find(L'.') > 0)
+            shown = CGlobalSupport::FormatNumber(Support().GetDoubleValue(id), kValueDecimals);
+    } else if (type >= 30 && type <= 33) {
+        shown = Support().GetEnumText(id);
+        exact = std::to_wstring(Support().GetEnumValue(id));
+    } else if (type >= 40 && type <= 43) {
+        exact = shown = std::to_wstring(Support().GetBitEnumValue(id));
+    } else if (type == 0 || type == 50 || type == 51) {
+        // Texts come padded to their length.
+        shown = Support().GetStringValue(id);
+        shown.erase(shown.find_last_not_of(L' ') + 1);
+        exact = shown;
+    } else if (type == 60) {
+        exact = shown = Support().GetDateValue(id);
+    } else {
+        return;
+    }
+    m_grid->SetCell(row, kValueColumn, shown);
+    m_exact[row] = exact;
+    m_grid->ShowRow(row);
+    ShowProgress(row);
+}
+
+void CConfigUpDown::ShowCurve(ParameterId first, ParameterId last, int firstRow)
+{
+    for (ParameterId id = first; id <= last; ++id) {
+        const int row = firstRow + (id - first);
+        m_grid->SetCell(row, kValueColumn, CGlobalSupport::FormatNumber(Support().GetDoubleValue(id), kValueDecimals));
+        m_exact[row] = Support().GetNumericText(id);
+        m_grid->ShowRow(row);
+        ShowProgress(row);
+    }
+}
+
+void CConfigUpDown::ShowProgress(int row) const
+{
+    SetProgressPos(IDC_PROGRESS, row);
+}
+
+// Files: the grid as shown, with the exact value of each row beside it.
+
+void CConfigUpDown::Save()
+{
+    SYSTEMTIME now{};
+    ::GetLocalTime(&now);
+    win::FileDialogOptions options = kFileDialog;
+    options.title = Text(L"FILESAVEAS");
+    options.initialFolder = Support().GetTempFolder();
+    options.fileName = Support().GetStringValue(Param::tag) + L"_CONFIG_" + std::to_wstring(now.wYear) + L"-" +
+                       std::to_wstring(now.wMonth) + L"-" + std::to_wstring(now.wDay) + L"_" +
+                       std::to_wstring(now.wHour) + L"h-" + std::to_wstring(now.wMinute) + L"m";
+    const auto path = AskFileToSave(options);
+    if (!path)
+        return;
+    try {
+        widgets::CGridModel file;
+        file.SetColumns({{m_grid->GetCell(0, kNumberColumn)},
+                         {m_grid->GetCell(0, kDescriptionColumn)},
+                         {m_grid->GetCell(0, kValueColumn)},
+                         {L"Exact"}});
+        for (int row = 1; row < m_grid->GetRowCount(); ++row)
+            file.AddRow({m_grid->GetCell(row, kNumberColumn), m_grid->GetCell(row, kDescriptionColumn),
+                         m_grid->GetCell(row, kValueColumn), m_exact[row]});
+        file.Save(*path);
+    } catch (const std::exception&) {
+        ShowError(Text(L"FILESAVEERR"));
+    }
+}
+
+void CConfigUpDown::Load()
+{
+    win::FileDialogOptions options = kFileDialog;
+    options.title = Text(L"FILEOPENCFG");
+    options.initialFolder = Support().GetTempFolder();
+    const auto path = AskFileToOpen(options);
+    if (!path)
+        return;
+
+    // The file must prove readable and fit the list before the grid or the model changes.
+    widgets::CGridModel file;
+    file.SetColumns({{}, {}, {}, {}});
+    try {
+        file.Load(*path);
+    } catch (const std::exception&) {
+        return ShowError(Text(L"FILEOPENERR"));
+    }
+    if (const auto refused = PutLoaded(file))
+        return ShowError(Text(L"FILEOPENERR") + L"\n\n" + *refused);
+
+    m_grid->SetRowCount(1);
+    for (int row = 1; row < file.GetRowCount(); ++row)
+        m_grid->AddRow(
+            {file.GetCell(row, kNumberColumn), file.GetCell(row, kDescriptionColumn), file.GetCell(row, kValueColumn)});
+    m_rows = PlanRows();
+    m_exact.assign(m_grid->GetRowCount(), {});
+    for (int row = 1; row < file.GetRowCount(); ++row)
+        m_exact[row] = file.GetCell(row, kExactColumn);
+    SetProgressRange(IDC_PROGRESS, 0, m_grid->GetRowCount() - 1);
+    m_grid->ShowRow(1);
+    EnableItems({IDC_PRINT, IDC_PRINT_PARAMETERS}, true);
+    EnableItems({IDC_APPLY}, Support().IsOnlineParameterize());
+}
+
+std::optional<std::wstring> CConfigUpDown::PutLoaded(const widgets::CGridModel& file)
+{
+    std::vector<std::pair<ParameterId, std::wstring>> previous;
+    const auto takeBack = [&] {
+        for (auto it = previous.rbegin(); it != previous.rend(); ++it)
+            static_cast<void>(Support().SetEngineeringValue(it->first, it->second));
+    };
+    bool curveExpected = false;
+    int curveRow = 0;
+    for (int row = 1; row < file.GetRowCount(); ++row) {
+        ParameterId id = 0;
+        if (curveExpected) {
+            id = curveRow < kCurveHalf ? kCurveFirstY + curveRow : kCurveFirstX + curveRow - kCurveHalf;
+            curveExpected = ++curveRow < kCurveRows;
+        } else {
+            const auto number = CGlobalSupport::TextToUInt16(file.GetCell(row, kNumberColumn));
+            const CVariableList::Variable* variable = number && m_list ? m_list->Find(*number) : nullptr;
+            if (!variable)
+                continue;
+            if (variable->parameter == kCurveSelection) {
+                curveExpected = true;
+                curveRow = 0;
+            }
+            if (!variable->writable)
+                continue;
+            id = variable->parameter;
+        }
+        const std::wstring& value = file.GetCell(row, kExactColumn);
+        if (value.empty() || !IsDescribed(id))
+            continue;
+        previous.emplace_back(id, Support().GetDescription(id).GetValue());
+        if (const auto reason = Support().SetEngineeringValue(id, value)) {
+            takeBack();
+            return Support().GetParameterTooltip(id) + L"\n" + value + L"\n" + *reason;
+        }
+    }
+    if (curveExpected) {
+        takeBack();
+        return Text(L"CFGCURVEINCOMPLETE");
+    }
+    return std::nullopt;
+}
+
+// Reports
+
+void CConfigUpDown::PrintConfiguration()
+{
+    CPageReport(*this, kConfigurationReport).Print([this](widgets::CReport& report) {
+        FillValveDataSheet(report, Support());
+    });
+}
+
+void CConfigUpDown::PrintParameters()
+{
+    CPageReport(*this, kParameterReport).Print([this](widgets::CReport& report) {
+        report.SetTexts({{L"ParamNumLbl", Text(L"GRIDHEAD0")},
+                         {L"ParamValueLbl", Text(L"DESCVALTITLE")},
+                         {L"ParamDescLbl", Text(L"DESCTITLE")}});
+        for (int row = 1; row < m_grid->GetRowCount(); ++row)
+            report.AddRow({m_grid->GetCell(row, kNumberColumn), Printable(m_grid->GetCell(row, kValueColumn)),
+                           m_grid->GetCell(row, kDescriptionColumn)});
+    });
+}

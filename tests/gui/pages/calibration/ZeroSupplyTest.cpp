@@ -1,0 +1,50 @@
+#include "gui/pages/calibration/CalibrationIds.h"
+#include "tests/gui/pages/calibration/CalibrationPageDriver.h"
+
+namespace {
+
+using namespace testing;
+using test::Wrote;
+
+// The supply sensor's converter: its count at no pressure, and for each psi.
+constexpr int kCountAtZero = 6500;
+constexpr int kCountsPerPsi = 300;
+
+class ZeroSupplyPage : public Test, public test::CCalibrationPageDriver {};
+
+TEST_F(ZeroSupplyPage, CapturesTheCountShownAndGoesOnToTheStroke)
+{
+    ShowWithoutTicks(ViewId::ZeroSupplyCalibration);
+    EXPECT_FALSE(IsEnabled(IDC_CAPTURE));
+    Settle();
+    Tick(2);
+    EXPECT_EQ(Text(IDC_COUNT), std::to_wstring(kCountAtZero + 60 * kCountsPerPsi));
+    EXPECT_FALSE(IsEnabled(IDC_FINISH));
+
+    Device().Valve().properties.supplyPsi = 0;
+    Tick(2);
+    EXPECT_EQ(Text(IDC_COUNT), std::to_wstring(kCountAtZero));
+    SavePicture(L"ZeroSupply");
+    Press(IDC_CAPTURE);
+    EXPECT_THAT(Device().Writes(), ElementsAre(Wrote(Param::PsAdc16Cnt0Psi, kCountAtZero)));
+    EXPECT_TRUE(IsEnabled(IDC_FINISH));
+    EXPECT_TRUE(IsEnabled(IDC_CAPTURE));
+
+    Click(IDC_FINISH);
+    EXPECT_EQ(CurrentView(), ViewId::StrokeCalibration);
+}
+
+TEST_F(ZeroSupplyPage, ARefusedWriteClaimsNothing)
+{
+    Show(ViewId::ZeroSupplyCalibration);
+    Tick(2);
+    Device().Inject({testbed::FaultKind::ResponseCode, testbed::ResponseCode::kWriteProtected});
+    Answer(testbed::Button::No);
+    Press(IDC_CAPTURE);
+    EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"DTMCOMMERR") + L"\n\n" + TextOf(L"DTMCOMMRETRY")));
+    EXPECT_EQ(Device().GetInt(Param::PsAdc16Cnt0Psi), kCountAtZero);
+    EXPECT_FALSE(IsEnabled(IDC_FINISH));
+    EXPECT_FALSE(IsEnabled(IDC_CAPTURE));
+}
+
+} // namespace

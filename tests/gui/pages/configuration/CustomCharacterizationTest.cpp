@@ -1,0 +1,248 @@
+#include "gui/pages/configuration/CConfig_Cust_CharIds.h"
+#include "platform/widgets/plot/CPlotModel.h"
+#include "tests/support/pages/CPageDriver.h"
+
+#include <fstream>
+
+namespace {
+
+using namespace testing;
+using test::Wrote;
+
+constexpr int kPoints = 21;
+
+class CustomCharacterizationPage : public test::CPageDriver, public Test {
+protected:
+    explicit CustomCharacterizationPage(const test::DriverOptions& options = {}) : CPageDriver(options)
+    {
+        for (int i = 0; i < kPoints; ++i) {
+            Device().Set(Param::CurveCstX_00 + i, 5 * i);
+            Device().Set(Param::CurveCstY_0 + i, 5 * i);
+        }
+        Device().Set(Param::CurveCstY_0 + 5, 12.34);
+        Device().Set(Param::StrokeLength, 2);
+        Device().Set(Param::DipSwSaved, 0x00);
+        Device().Set(Param::CharacterizationCurveSelect, 6);
+    }
+
+    void AllowDialogs()
+    {
+        VARIANT_BOOL done = VARIANT_FALSE;
+        ASSERT_HRESULT_SUCCEEDED(Frame().Dtm()->PrivateDialogEnabled(VARIANT_TRUE, &done));
+        AwaitDtm();
+    }
+    std::vector<std::wstring> Shown(int (*id)(int)) const
+    {
+        std::vector<std::wstring> texts;
+        for (int i = 0; i < kPoints; ++i)
+            texts.push_back(Text(id(i)));
+        return texts;
+    }
+    static int Input(int i) { return IDC_INPUT(i); }
+    static int Output(int i) { return IDC_OUTPUT(i); }
+
+    void PrepareLinkage(const std::wstring& armLength)
+    {
+        for (int step = 0; step < 4; ++step)
+            Click(IDC_STEP(step));
+        Type(IDC_ARM_LENGTH, armLength);
+    }
+    std::vector<double> DeviceOutputs()
+    {
+        std::vector<double> outputs;
+        for (int i = 0; i < kPoints; ++i)
+            outputs.push_back(Device().Get(Param::CurveCstY_0 + i));
+        return outputs;
+    }
+};
+
+TEST_F(CustomCharacterizationPage, ShowsTheCurveAndWritesTheWholeOfItWithTheChangesOnly)
+{
+    Show(ViewId::CustomCharacterization);
+    EXPECT_EQ(Text(IDC_OUTPUT(5)), L"12.3");
+    EXPECT_EQ(Text(IDC_INPUT(20)), L"100");
+    EXPECT_EQ(Text(IDC_STROKE_LENGTH), L"2");
+    EXPECT_EQ(Text(IDC_SETTING), TextOf(L"CharCustom"));
+    EXPECT_THAT(Points(IDC_CURVE_PLOT, L"Custom"), SizeIs(kPoints));
+    SavePicture(L"CustomCharacterization");
+
+    Type(IDC_OUTPUT(3), L"150");
+    EXPECT_EQ(Text(IDC_OUTPUT(3)), L"100");
+    Type(IDC_OUTPUT(4), L"-3");
+    EXPECT_EQ(Text(IDC_OUTPUT(4)), L"0");
+    Spin(IDC_OUTPUT_SPIN(6), 2);
+    EXPECT_EQ(Text(IDC_OUTPUT(6)), L"30.2");
+    Press(IDC_APPLY);
+
+    // First every input, then every output: the two commands of the curve.
+    ASSERT_THAT(Device().Writes(), SizeIs(2 * kPoints));
+    EXPECT_THAT(Device().Writes()[0], Wrote(Param::CurveCstX_00, 0));
+    EXPECT_THAT(Device().Writes()[kPoints], Wrote(Param::CurveCstY_0, 0));
+    std::vector<double> expected;
+    for (int i = 0; i < kPoints; ++i)
+        expected.push_back(5 * i);
+    expected[3] = 100;
+    expected[4] = 0;
+    expected[5] = 12.34;
+    expected[6] = 30.2;
+    EXPECT_THAT(DeviceOutputs(), Pointwise(DoubleNear(1e-9), expected));
+    EXPECT_EQ(Text(IDC_OUTPUT(3)), L"100");
+
+    Device().Set(Param::CurveCstY_0 + 3, 17);
+    Device().ClearRecords();
+    Press(IDC_RETRIEVE);
+    EXPECT_EQ(Text(IDC_OUTPUT(3)), L"17");
+    EXPECT_THAT(Device().Writes(), IsEmpty());
+}
+
+TEST_F(CustomCharacterizationPage, CalculatesTheLinkageCurveWhichApplyThenWrites)
+{
+    Show(ViewId::CustomCharacterization);
+    Device().Set(Param::position_percent_range, 50);
+    EXPECT_FALSE(IsEnabled(IDC_CALCULATE));
+    PrepareLinkage(L"4");
+    ASSERT_TRUE(IsEnabled(IDC_CALCULATE));
+    Click(IDC_STEP(1));
+    EXPECT_FALSE(IsEnabled(IDC_CALCULATE));
+    Click(IDC_STEP(1));
+
+    Press(IDC_CALCULATE);
+    EXPECT_EQ(Text(IDC_LINKAGE_RESULT), L"OK");
+    EXPECT_EQ(Text(IDC_POSITION), L"50");
+    EXPECT_EQ(Text(IDC_OUTPUT(1)), L"5.1");
+    EXPECT_EQ(Text(IDC_OUTPUT(10)), L"50");
+    EXPECT_EQ(Text(IDC_OUTPUT(19)), L"94.9");
+    EXPECT_THAT(Device().Writes(), IsEmpty());
+
+    Press(IDC_APPLY);
+    EXPECT_NEAR(Device().Get(Param::CurveCstY_0 + 1), 5.1, 1e-9);
+    EXPECT_NEAR(Device().Get(Param::CurveCstY_0 + 19), 94.9, 1e-9);
+}
+
+TEST_F(CustomCharacterizationPage, ALinkageErrorKeepsTheCurveAndGivesTheButtonsBack)
+{
+    Show(ViewId::CustomCharacterization);
+    Device().Set(Param::position_percent_range, 50);
+    Device().Set(Param::StrokeLength, 1.8);
+    Press(IDC_RETRIEVE);
+    PrepareLinkage(L"1");
+    Press(IDC_CALCULATE);
+    EXPECT_EQ(Text(IDC_LINKAGE_RESULT), TextOf(L"LINKAGE_ERROR6"));
+    EXPECT_EQ(Text(IDC_OUTPUT(5)), L"12.3");
+    EXPECT_TRUE(IsEnabled(IDC_APPLY));
+    EXPECT_TRUE(IsEnabled(IDC_CALCULATE));
+}
+
+TEST_F(CustomCharacterizationPage, NothingRunsBetweenTheTwoHalvesOfAWrite)
+{
+    Show(ViewId::CustomCharacterization);
+    PrepareLinkage(L"4");
+    Type(IDC_OUTPUT(2), L"20");
+    Click(IDC_APPLY);
+    EXPECT_FALSE(IsEnabled(IDC_CALCULATE));
+    EXPECT_FALSE(IsEnabled(IDC_LOAD));
+    Settle();
+    EXPECT_THAT(Device().Writes(), SizeIs(2 * kPoints));
+    EXPECT_NEAR(Device().Get(Param::CurveCstY_0 + 2), 20, 1e-9);
+    EXPECT_TRUE(IsEnabled(IDC_CALCULATE));
+}
+
+TEST_F(CustomCharacterizationPage, MakesAnEqualPercentageCurveAndKeepsItInAFile)
+{
+    AllowDialogs();
+    Show(ViewId::CustomCharacterization);
+    Press(IDC_EQUAL_PERCENTAGE);
+    EXPECT_EQ(Text(IDC_OUTPUT(1)), L"0.6");
+    EXPECT_EQ(Text(IDC_OUTPUT(10)), L"14.9");
+    EXPECT_EQ(Text(IDC_OUTPUT(19)), L"81");
+    const auto curve = Shown(Output);
+
+    const std::filesystem::path file = ChooseFile(L"line.curve");
+    Press(IDC_SAVE);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(file).replace_extension(L".StrCharprp")));
+    EXPECT_THAT(ProposedFileName(), StartsWith(L"FV-101_" + TextOf(L"CONFIG_CUST_CHAR") + L"_"));
+
+    Press(IDC_RESET_CURVE);
+    EXPECT_EQ(Text(IDC_OUTPUT(5)), L"12.3");
+
+    // Without the settings beside it the curve comes all the same.
+    std::filesystem::remove(std::filesystem::path(file).replace_extension(L".StrCharprp"));
+    ChooseFile(L"line.curve");
+    Press(IDC_LOAD);
+    EXPECT_EQ(Shown(Output), curve);
+    EXPECT_THAT(Dialogs(), IsEmpty());
+    EXPECT_THAT(Device().Writes(), IsEmpty());
+
+    Press(IDC_APPLY);
+    EXPECT_NEAR(Device().Get(Param::CurveCstY_0 + 10), 14.9, 1e-9);
+}
+
+TEST_F(CustomCharacterizationPage, KeepsWhatIsShownWhenAFileHoldsNoCurve)
+{
+    AllowDialogs();
+    Show(ViewId::CustomCharacterization);
+    const auto before = Shown(Output);
+
+    std::ofstream(ChooseFile(L"broken.curve")) << "not a curve\n";
+    const auto saveCurve = [&](const wchar_t* name, int points, double top) {
+        widgets::CPlotModel plot;
+        widgets::CPlotChannel& curve = plot.AddChannel({.name = L"Custom"});
+        for (int i = 0; i < points; ++i)
+            curve.AddPoint(100.0 * i / (points - 1), top * i / (points - 1));
+        plot.SaveData(ChooseFile(name).wstring());
+    };
+    saveCurve(L"long.curve", 22, 100);
+    saveCurve(L"high.curve", kPoints, 120);
+    for (int file = 0; file < 3; ++file) {
+        Frame().ClearEvents();
+        Press(IDC_LOAD);
+        EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"FILEOPENERR"))) << file;
+        EXPECT_EQ(Shown(Output), before);
+        EXPECT_THAT(Points(IDC_CURVE_PLOT, L"Custom"), SizeIs(kPoints));
+    }
+
+    // Written the same way, a curve of the right shape is taken.
+    saveCurve(L"good.curve", kPoints, 50);
+    Press(IDC_LOAD);
+    EXPECT_EQ(Text(IDC_OUTPUT(10)), L"25");
+}
+
+TEST_F(CustomCharacterizationPage, KeepsADraggedPointBetweenItsNeighbours)
+{
+    Show(ViewId::CustomCharacterization);
+    const HWND plot = Item(IDC_CURVE_PLOT).Handle();
+    const auto x = widgets::Inspect<widgets::PlotAxisState>(plot, 0).value();
+    const auto y = widgets::Inspect<widgets::PlotAxisState>(plot, 1).value();
+    const auto pixel = [&](double px, double py) {
+        return POINT{x.minimumAt.x + static_cast<LONG>((x.maximumAt.x - x.minimumAt.x) * px / 100),
+                     y.minimumAt.y + static_cast<LONG>((y.maximumAt.y - y.minimumAt.y) * py / 100)};
+    };
+    Drag(IDC_CURVE_PLOT, Points(IDC_CURVE_PLOT, L"Custom")[5].at, pixel(40, 60));
+    EXPECT_EQ(Text(IDC_INPUT(5)), L"30");
+    EXPECT_NEAR(std::stod(Text(IDC_OUTPUT(5))), 60, 1);
+    const auto moved = Points(IDC_CURVE_PLOT, L"Custom")[5];
+    EXPECT_EQ(moved.x, 30);
+    EXPECT_NEAR(moved.y, std::stod(Text(IDC_OUTPUT(5))), 1e-9);
+}
+
+class OfflineCustomCharacterizationPage : public CustomCharacterizationPage {
+protected:
+    OfflineCustomCharacterizationPage() : CustomCharacterizationPage({.online = false}) {}
+};
+
+TEST_F(OfflineCustomCharacterizationPage, StartsFromAStraightLineAndNeverTalksToTheDevice)
+{
+    ShowWithoutTicks(ViewId::CustomCharacterization);
+    Tick(3);
+    EXPECT_EQ(Text(IDC_OUTPUT(7)), L"35");
+    EXPECT_FALSE(IsEnabled(IDC_APPLY));
+    EXPECT_FALSE(IsEnabled(IDC_RETRIEVE));
+    EXPECT_TRUE(IsEnabled(IDC_SAVE));
+    EXPECT_TRUE(IsEnabled(IDC_LOAD));
+    Type(IDC_OUTPUT(7), L"40");
+    EXPECT_EQ(Points(IDC_CURVE_PLOT, L"Custom")[7].y, 40);
+    EXPECT_THAT(Device().Exchanges(), IsEmpty());
+}
+
+} // namespace

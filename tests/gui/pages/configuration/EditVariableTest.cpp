@@ -1,0 +1,125 @@
+#include "gui/pages/configuration/CEditVariableIds.h"
+#include "tests/support/pages/CPageDriver.h"
+
+#include <commctrl.h>
+
+#include <fstream>
+
+namespace {
+
+using namespace testing;
+using test::Wrote;
+
+// Row by row: a tight shutoff, the loop current, the HART message, the actuator maker, and two lines that are no
+// records. The page shows only the records.
+constexpr const char* kList = "// test list\n"
+                              "59 104 -10 110 RW\n"
+                              "1 13 -5.5 5.5 R\n"
+                              " / not a comment, and no record either\n"
+                              "235 47 0 0 rw\n"
+                              "7 8 1 2 RW 9\n"
+                              "228 162 0 7 RW\n";
+
+class EditVariablePage : public Test, public test::CPageDriver {
+protected:
+    EditVariablePage()
+    {
+        std::ofstream(test::InstallFolder() / L"varnum.txt") << kList;
+        Device().Set(Param::PARAMETER_TightShutoffUpr, 98.46);
+        Device().Set(Param::PARAMETER_Loop_Current, 12);
+        Device().SetText(Param::message, L"HELLO");
+        Device().Set(Param::ACT_Manufact_Id, 2);
+    }
+
+    std::vector<std::wstring> Column(int column) const
+    {
+        const HWND grid = Item(IDC_VARIABLES).Handle();
+        std::vector<std::wstring> cells;
+        for (int row = 1; row < widgets::Inspect<widgets::GridState>(grid)->rowCount; ++row)
+            cells.push_back(widgets::Inspect<widgets::GridCellState>(grid, column, row)->text);
+        return cells;
+    }
+
+    /// As a user who moves to the row with the keyboard.
+    void ChooseRow(int row)
+    {
+        const HWND list = widgets::Inspect<widgets::GridState>(Item(IDC_VARIABLES).Handle())->listView;
+        ListView_SetItemState(list, row - 1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        ::SendMessageW(list, WM_KEYUP, VK_DOWN, 0);
+        Settle();
+    }
+};
+
+TEST_F(EditVariablePage, ListsTheRecordsAndShowsTheFirstVariable)
+{
+    Show(ViewId::EditVariable);
+    EXPECT_THAT(Column(0), ElementsAre(L"59", L"1", L"235", L"228"));
+    EXPECT_THAT(Column(2), ElementsAre(L"RW", L"R", L"RW", L"RW"));
+    EXPECT_EQ(Column(1)[0], TextOf(L"TightShutoffUprTip"));
+    EXPECT_EQ(Text(IDC_VALUE), L"98.5");
+    EXPECT_EQ(Text(IDC_LOW_LIMIT), L"-10");
+    EXPECT_EQ(Text(IDC_HIGH_LIMIT), L"110");
+    EXPECT_TRUE(IsEnabled(IDC_APPLY));
+    Tick();
+    SavePicture(L"EditVariable");
+
+    ChooseRow(2);
+    EXPECT_EQ(Text(IDC_VALUE), L"12");
+    EXPECT_EQ(Text(IDC_LOW_LIMIT), L"-5.5");
+    EXPECT_FALSE(IsEnabled(IDC_VALUE));
+    EXPECT_FALSE(IsEnabled(IDC_APPLY));
+    EXPECT_THAT(Device().Writes(), IsEmpty());
+}
+
+TEST_F(EditVariablePage, ChecksTheRangeAndWritesOnlyTheChosenVariable)
+{
+    Show(ViewId::EditVariable);
+    for (const wchar_t* refused : {L"150", L"abc", L"110.06"}) {
+        Type(IDC_VALUE, refused);
+        EXPECT_EQ(Text(IDC_RANGE_RESULT), TextOf(L"STATUSOORANGE")) << refused;
+        EXPECT_EQ(Text(IDC_VALUE), L"98.5");
+        EXPECT_FALSE(IsEnabled(IDC_APPLY));
+    }
+    Type(IDC_VALUE, L"12.34");
+    EXPECT_EQ(Text(IDC_RANGE_RESULT), TextOf(L"STATUSRANGEVALID"));
+    Press(IDC_APPLY);
+    EXPECT_THAT(Device().Writes(), ElementsAre(Wrote(Param::PARAMETER_TightShutoffUpr, 12.34)));
+
+    // Read and left alone, it goes back as the positioner holds it, not as rounded for the entry.
+    Device().ClearRecords();
+    Press(IDC_RETRIEVE);
+    Press(IDC_APPLY);
+    EXPECT_THAT(Device().Writes(), ElementsAre(Wrote(Param::PARAMETER_TightShutoffUpr, 12.34)));
+}
+
+TEST_F(EditVariablePage, WritesTextsInUpperCaseAndCodesAsNumbers)
+{
+    Show(ViewId::EditVariable);
+    ChooseRow(3);
+    EXPECT_EQ(Text(IDC_VALUE), L"HELLO");
+    Type(IDC_VALUE, L"abc");
+    Press(IDC_APPLY);
+    EXPECT_EQ(Text(IDC_VALUE), L"ABC");
+    EXPECT_EQ(Device().GetText(Param::message), L"ABC");
+
+    ChooseRow(4);
+    EXPECT_EQ(Text(IDC_VALUE), L"2");
+    Type(IDC_VALUE, L"8");
+    EXPECT_FALSE(IsEnabled(IDC_APPLY));
+    Type(IDC_VALUE, L"5");
+    Press(IDC_APPLY);
+    EXPECT_EQ(Device().GetInt(Param::ACT_Manufact_Id), 5);
+}
+
+TEST_F(EditVariablePage, WithoutItsListTheDeviceIsLeftAlone)
+{
+    std::filesystem::remove(test::InstallFolder() / L"varnum.txt");
+    Show(ViewId::EditVariable);
+    EXPECT_THAT(Column(0), IsEmpty());
+    EXPECT_FALSE(IsEnabled(IDC_APPLY));
+    EXPECT_FALSE(IsEnabled(IDC_VALUE));
+    Tick(11);
+    EXPECT_EQ(Text(IDC_ALARM_DESCRIPTION), TextOf(L"SYSNOM"));
+}
+
+} // namespace

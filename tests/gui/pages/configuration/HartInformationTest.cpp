@@ -1,0 +1,95 @@
+#include "gui/pages/configuration/CHartInfoIds.h"
+#include "tests/support/pages/CPageDriver.h"
+
+namespace {
+
+using namespace testing;
+
+class HartInformationPage : public Test, public test::CPageDriver {
+protected:
+    HartInformationPage()
+    {
+        Device().SetText(Param::message, L"  SIMULATED POSITIONER");
+        Device().SetText(Param::descriptor, L"FEED WATER");
+        Device().SetBytes(Param::date, std::vector<std::uint8_t>{7, 3, 2024 - 1900});
+        Device().Set(Param::PARAMETER_LifetimeHours, 1234.56);
+        Device().Set(Param::PARAMETER_LifetimeTemperatureMax, 71.25);
+        Device().Set(Param::PARAMETER_LifetimeTemperatureMin, -5);
+        Device().Set(Param::TEMPERATURE_units, 33);
+        Device().Set(Param::transmitter_revision, 12);
+        Device().Set(Param::software_revision, 5);
+        Device().Set(Param::hardware_revision, 128);
+    }
+    void TypeDate(const wchar_t* year, const wchar_t* month, const wchar_t* day)
+    {
+        Type(IDC_YEAR, year);
+        Type(IDC_MONTH, month);
+        Type(IDC_DAY, day);
+    }
+};
+
+TEST_F(HartInformationPage, ShowsWhatTheFirstReadBrings)
+{
+    Show(ViewId::HartInformation);
+    EXPECT_EQ(Text(IDC_MESSAGE), L"SIMULATED POSITIONER");
+    EXPECT_EQ(Text(IDC_DESCRIPTOR), L"FEED WATER");
+    EXPECT_EQ(Text(IDC_YEAR) + L"-" + Text(IDC_MONTH) + L"-" + Text(IDC_DAY), L"2024-03-07");
+    EXPECT_EQ(Text(IDC_HOURS), L"1234.6");
+    EXPECT_EQ(Text(IDC_LIFETIME_HIGH), L"71.3 °F");
+    EXPECT_EQ(Text(IDC_LIFETIME_LOW), L"-5 °F");
+    EXPECT_EQ(Text(IDC_FIRMWARE), L"2.5");
+    EXPECT_EQ(Text(IDC_HARDWARE), L"Pre");
+    EXPECT_EQ(Text(IDC_DEVICE_TYPE), L"Tarno610");
+    EXPECT_TRUE(IsEnabled(IDC_APPLY));
+    Tick();
+    SavePicture(L"HartInformation");
+}
+
+TEST_F(HartInformationPage, WritesUpperCaseTextsCutToTheirLengthAndTheDate)
+{
+    Show(ViewId::HartInformation);
+    Type(IDC_DESCRIPTOR, L"valve 12 north side");
+    TypeDate(L"2025", L"2", L"28");
+    Press(IDC_APPLY);
+    EXPECT_EQ(Text(IDC_DESCRIPTOR), L"VALVE 12 NORTH S");
+    EXPECT_EQ(Device().GetText(Param::descriptor), L"VALVE 12 NORTH S");
+    EXPECT_EQ(Device().GetBytes(Param::date), (testbed::Bytes{28, 2, 125}));
+    EXPECT_EQ(Device().GetText(Param::message), L"  SIMULATED POSITIONER");
+    EXPECT_EQ(Text(IDC_MONTH), L"02");
+
+    // The edit keeps at most 32 characters; what is pasted beyond them is cut at Apply.
+    Item(IDC_MESSAGE).Send(EM_LIMITTEXT, 0);
+    Item(IDC_MESSAGE).SetText(L"open slowly after the pump has started");
+    Press(IDC_APPLY);
+    EXPECT_EQ(Device().GetText(Param::message), L"OPEN SLOWLY AFTER THE PUMP HAS S");
+    EXPECT_TRUE(IsEnabled(IDC_RETRIEVE));
+}
+
+TEST_F(HartInformationPage, RefusesADateThatTheCalendarDoesNotHave)
+{
+    Show(ViewId::HartInformation);
+    for (const auto& [year, month, day] :
+         {std::tuple{L"2023", L"2", L"29"}, {L"2024", L"13", L"1"}, {L"2024", L"", L"1"}, {L"1899", L"12", L"31"}}) {
+        Frame().ClearEvents();
+        TypeDate(year, month, day);
+        Press(IDC_APPLY);
+        EXPECT_THAT(Dialogs(), ElementsAre(StartsWith(TextOf(L"HARTDATE_REFUSED")))) << year << month << day;
+        EXPECT_TRUE(IsEnabled(IDC_APPLY));
+    }
+    EXPECT_THAT(Device().Writes(), IsEmpty());
+}
+
+TEST_F(HartInformationPage, SynchronisingFillsTheDateAndLeavesTheReadRunning)
+{
+    ShowWithoutTicks(ViewId::HartInformation);
+    Tick(2);
+    Click(IDC_SYNC_DATE);
+    const std::wstring today = Text(IDC_TODAY);
+    EXPECT_EQ(Text(IDC_YEAR) + L"-" + Text(IDC_MONTH) + L"-" + Text(IDC_DAY), today);
+    Settle();
+    EXPECT_EQ(Text(IDC_HARDWARE), L"Pre");
+    EXPECT_TRUE(IsEnabled(IDC_APPLY));
+    EXPECT_EQ(Text(IDC_YEAR) + L"-" + Text(IDC_MONTH) + L"-" + Text(IDC_DAY), L"2024-03-07");
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+#include "common/ItemName.h"
+#include "gui/pages/overview/CDashboardIds.h"
+#include "platform/widgets/CLinearGauge.h"
+#include "tests/support/pages/CPageDriver.h"
+
+namespace {
+
+using namespace testing;
+using test::Wrote;
+using testbed::Button;
+
+constexpr int kCommandPointer = widgets::CLinearGauge::kValuePointer;
+constexpr std::uint8_t kDigital = 0x01; // of ControlEnable
+
+class Dashboard : public Test, public test::CPageDriver {
+protected:
+    explicit Dashboard(const test::DriverOptions& options = {}) : CPageDriver(options) {}
+
+    void Open(std::uint8_t controlEnable)
+    {
+        Device().Set(Param::ControlEnable, controlEnable);
+        Show(ViewId::Dashboard);
+    }
+    double GaugeValue(int id) const
+    {
+        return widgets::Inspect<widgets::GaugePointerState>(Item(id).Handle(), kCommandPointer).value().position;
+    }
+    /// The names in the HART boxes, tick by tick, from a page that has just been shown.
+    std::vector<std::pair<std::wstring, std::wstring>> NamesOverTicks(int ticks)
+    {
+        std::vector<std::pair<std::wstring, std::wstring>> names;
+        for (int tick = 0; tick < ticks; ++tick) {
+            Tick();
+            names.emplace_back(Text(IDC_TRANSMIT), Text(IDC_RECEIVE));
+        }
+        return names;
+    }
+};
+
+TEST_F(Dashboard, ReadsItsSetupOnceThenTheStatusAfterEveryFourLiveReads)
+{
+    ShowWithoutTicks(ViewId::Dashboard);
+    EXPECT_FALSE(IsEnabled(IDC_APPLY));
+    using Names = std::pair<std::wstring, std::wstring>;
+    EXPECT_THAT(NamesOverTicks(10),
+                ElementsAre(Names{L"1", L"1"}, Names{L"2", L"2"}, Names{L"3", L"3"}, Names{L"4", L"4"},
+                            Names{L"STAT", L"STAT"}, Names{L"IDLE", L"IDLE"}, Names{L"IDLE", L"IDLE"},
+                            Names{L"IDLE", L"IDLE"}, Names{L"IDLE", L"IDLE"}, Names{L"STAT", L"STAT"}));
+}
+
+TEST_F(Dashboard, FollowsTheValveAndShowsItsState)
+{
+    Device().Set(Param::PARAMETER_Loop_Current, 8); // 25 %, with the valve closed at 4 mA
+    Device().Set(Param::DipSwSaved, 0x04);
+    Device().Set(Param::DipSwInstant, 0x06); // the switch without a row
+    Device().Set(Param::TemperatureC, 30);   // shown in degrees Fahrenheit
+    Open(0);
+    TickUntil([&] { return Text(IDC_POSITION_VALUE) == L"25"; }, 60);
+
+    EXPECT_EQ(Text(IDC_COMMAND_VALUE), L"25");
+    EXPECT_EQ(Text(IDC_ANALOG_COMMAND), L"25");
+    EXPECT_EQ(Text(IDC_DEVIATION), L"0");
+    EXPECT_NEAR(GaugeValue(IDC_POSITION_GAUGE), 25, 0.05);
+    EXPECT_NEAR(GaugeValue(IDC_COMMAND_GAUGE), 25, 1e-9);
+    EXPECT_EQ(Text(IDC_TEMPERATURE), L"86");
+    EXPECT_EQ(Text(IDC_SWITCHES_DIFFER), L"X");
+    for (int row = 0; row < 7; ++row)
+        EXPECT_EQ(Text(IDC_SWITCH_MARK(row)), L"") << row;
+    EXPECT_EQ(Text(IDC_ALARM_DESCRIPTION), TextOf(L"SYSNOM"));
+    EXPECT_EQ(Text(IDC_TIGHT_SHUTOFF), TextOf(L"STATUSINACTIVE"));
+    const std::wstring signalAtClosed = Text(IDC_SWITCH_VALUE(1));
+
+    // The switches as saved in the device, from the live reads.
+    Device().Set(Param::DipSwSaved, 0x00);
+    Device().Set(Param::DipSwInstant, 0x00);
+    TickUntil([&] { return Text(IDC_SWITCH_VALUE(1)) != signalAtClosed; }, 10);
+    EXPECT_EQ(Text(IDC_SWITCHES_DIFFER), L"");
+
+    // Analog: the user can command nothing.
+    EXPECT_FALSE(IsEnabled(IDC_APPLY));
+    EXPECT_FALSE(IsEnabled(IDC_DIGITAL_COMMAND));
+    EXPECT_THAT(Device().Writes(), IsEmpty());
+}
+
+TEST_F(Dashboard, SwitchingToDigitalAsksAndStartsFromTheAnalogCommand)
+{
+    Device().Set(Param::PARAMETER_Loop_Current, 16); // 75 %
+    Open(0);
+    Answer(Button::No);
+    Click(IDC_SOURCE_SWITCH);
+    Settle();
+    EXPECT_THAT(Device().Writes(), IsEmpty());
+    EXPECT_FALSE(IsEnabled(IDC_APPLY));
+
+    Answer(Button::Yes);
+    Click(IDC_SOURCE_SWITCH);
+    Settle();
+    EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"STATCTRLMODE"), TextOf(L"STATCTRLMODE")));
+    EXPECT_THAT(Device().Writes(), ElementsAre(Wrote(Param::ControlEnable, 1)));
+    EXPECT_EQ(Text(IDC_DIGITAL_COMMAND), L"75");
+    EXPECT_TRUE(IsEnabled(IDC_APPLY));
+}
+
+TEST_F(Dashboard, KeepsTheDigitalCommandWithinItsRangeAndApplyMovesTheValve)
+{
+    Open(kDigital);
+    for (const auto& [typed, shown] :
+         {std::pair{L"150", L"110"}, {L"-25", L"-10"}, {L"letters", L"0"}, {L"12.34", L"12.3"}}) {
+        Type(IDC_DIGITAL_COMMAND, typed);
+        EXPECT_EQ(Text(IDC_DIGITAL_COMMAND), shown) << typed;
+    }
+    EXPECT_THAT(Device().Writes(), IsEmpty());
+
+    Type(IDC_DIGITAL_COMMAND, L"87.5");
+    Click(IDC_APPLY);
+    EXPECT_FALSE(IsEnabled(IDC_APPLY));
+    Settle();
+    EXPECT_THAT(Device().Writes(), ElementsAre(Wrote(Param::PARAMETER_CmdPctDigital, 87.5)));
+    EXPECT_TRUE(IsEnabled(IDC_APPLY));
+    Tick(2);
+    SavePicture(L"Dashboard"); // the valve on its way
+    TickUntil([&] { return Text(IDC_POSITION_VALUE) == L"87.5"; }, 60);
+    EXPECT_EQ(Text(IDC_COMMAND_VALUE), L"87.5");
+}
+
+TEST_F(Dashboard, ReleasingTheDraggedPointerWritesWhereItStopped)
+{
+    Open(kDigital);
+    DragPointer(IDC_COMMAND_GAUGE, kCommandPointer, -30);
+    EXPECT_EQ(Text(IDC_DIGITAL_COMMAND), L"-10");
+    Settle();
+    EXPECT_THAT(Device().Writes(), ElementsAre(Wrote(Param::PARAMETER_CmdPctDigital, -10)));
+    TickUntil([&] { return Text(IDC_POSITION_VALUE) == L"0"; }, 60);
+    EXPECT_EQ(Text(IDC_TIGHT_SHUTOFF), TextOf(L"IDC_LBLACTIVE2"));
+}
+
+class ObservedDashboard : public Dashboard {
+protected:
+    ObservedDashboard() : Dashboard({.userLevel = testbed::UserLevel::Observer}) {}
+};
+
+TEST_F(ObservedDashboard, LetsAnObserverCommandNothing)
+{
+    Open(kDigital);
+    EXPECT_FALSE(IsEnabled(IDC_APPLY));
+    EXPECT_FALSE(IsEnabled(IDC_DIGITAL_COMMAND));
+    EXPECT_FALSE(IsEnabled(IDC_SOURCE_SWITCH));
+    DragPointer(IDC_COMMAND_GAUGE, kCommandPointer, 80);
+    Settle();
+    EXPECT_THAT(Device().Writes(), IsEmpty());
+}
+
+TEST_F(Dashboard, ARefusedCommandIsNeitherWrittenNorConfirmed)
+{
+    Open(kDigital);
+    Device().Inject({testbed::FaultKind::ResponseCode, testbed::ResponseCode::kWriteProtected});
+    Type(IDC_DIGITAL_COMMAND, L"40");
+    Answer(Button::No);
+    Press(IDC_APPLY);
+    EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"DTMCOMMERR") + L"\n\n" + TextOf(L"DTMCOMMRETRY")));
+    EXPECT_FALSE(IsEnabled(IDC_APPLY));
+    EXPECT_NE(Device().Get(Param::PARAMETER_CmdPctDigital), 40);
+}
+
+} // namespace

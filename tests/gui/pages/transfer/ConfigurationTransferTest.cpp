@@ -1,0 +1,189 @@
+#include "gui/pages/transfer/CConfigUpDownIds.h"
+#include "platform/widgets/grid/CGridModel.h"
+#include "tests/support/pages/CPageDriver.h"
+
+#include <fstream>
+
+namespace {
+
+using namespace testing;
+using test::Wrote;
+
+// Two settings, a read-only measurement, a command, the actuator maker, the message, and the curve selection, which
+// brings the 42 points of the custom curve.
+constexpr const char* kList = "// test list\n"
+                              "59 104 -327.68 327.67 RW\n"
+                              "60 105 -327.68 327.67 RW\n"
+                              "1 13 -327.68 327.67 R\n"
+                              "4 96 -10 110 R\n"
+                              "228 162 0 255 RW\n"
+                              "235 47 0 0 RW\n"
+                              "167 840 0 255 RW\n";
+constexpr int kListedRows = 7;
+constexpr int kCurveRows = 42;
+
+class ConfigurationTransferPage : public Test, public test::CPageDriver {
+protected:
+    ConfigurationTransferPage()
+    {
+        std::ofstream(test::InstallFolder() / L"varnum.txt") << kList;
+        SetUp(12.34, -1.5, 2, L"FIRST VALVE", 0.25);
+    }
+
+    void SetUp(double upper, double lower, int maker, const wchar_t* message, double curve)
+    {
+        Device().Set(Param::PARAMETER_TightShutoffUpr, upper);
+        Device().Set(Param::PARAMETER_TightShutoffLwr, lower);
+        Device().Set(Param::ACT_Manufact_Id, maker);
+        Device().SetText(Param::message, message);
+        Device().Set(Param::CharacterizationCurveSelect, 1);
+        for (ParameterId id = Param::CurveCstY_0; id <= Param::CurveCstY_20; ++id)
+            Device().Set(id, curve * (id - Param::CurveCstY_0));
+        for (ParameterId id = Param::CurveCstX_00; id <= Param::CurveCstX_99; ++id)
+            Device().Set(id, 5 * (id - Param::CurveCstX_00));
+    }
+
+    void AllowDialogs()
+    {
+        Frame().Ask(&IDtm::PrivateDialogEnabled, VARIANT_TRUE);
+        AwaitDtm();
+    }
+
+    std::wstring Cell(int row, int column) const
+    {
+        return widgets::Inspect<widgets::GridCellState>(Item(IDC_VARIABLES).Handle(), column, row)->text;
+    }
+    int Rows() const { return widgets::Inspect<widgets::GridState>(Item(IDC_VARIABLES).Handle())->rowCount; }
+
+    static auto WroteParameter(ParameterId id) { return Field("id", &testbed::VariableWrite::id, id); }
+};
+
+TEST_F(ConfigurationTransferPage, CopiesTheSettingsOfOneDeviceExactlyToAnotherAndNothingElse)
+{
+    AllowDialogs();
+    Show(ViewId::ConfigurationTransfer);
+    EXPECT_FALSE(IsEnabled(IDC_APPLY));
+    EXPECT_EQ(Rows(), 1 + kListedRows + kCurveRows);
+    Press(IDC_RETRIEVE);
+    EXPECT_EQ(Cell(1, 2), L"12.3");
+    EXPECT_EQ(Cell(6, 2), L"FIRST VALVE");
+    EXPECT_EQ(Cell(8, 2), L"0");
+    EXPECT_EQ(Cell(9, 2), L"0.3");
+    EXPECT_EQ(Cell(kListedRows + kCurveRows, 2), L"100");
+    EXPECT_THAT(Device().Writes(), IsEmpty());
+    Tick();
+    SavePicture(L"ConfigurationTransfer");
+
+    const auto file = ChooseFile(L"first.cfg");
+    Press(IDC_SAVE);
+    EXPECT_THAT(Dialogs(), IsEmpty());
+
+    // The second positioner.
+    SetUp(80, 5, 4, L"SECOND VALVE", 0.5);
+    const double loopCurrent = Device().Get(Param::PARAMETER_Loop_Current);
+    Press(IDC_RETRIEVE);
+    ChooseFile(file);
+    Press(IDC_LOAD);
+    EXPECT_THAT(Device().Writes(), IsEmpty()) << "loading writes nothing";
+    EXPECT_EQ(Cell(6, 2), L"FIRST VALVE");
+    Press(IDC_APPLY);
+
+    EXPECT_NEAR(Device().Get(Param::PARAMETER_TightShutoffUpr), 12.34, 1e-5);
+    EXPECT_EQ(Device().Get(Param::PARAMETER_TightShutoffLwr), -1.5);
+    EXPECT_EQ(Device().GetInt(Param::ACT_Manufact_Id), 2);
+    EXPECT_EQ(Device().GetText(Param::message), L"FIRST VALVE");
+    EXPECT_NEAR(Device().Get(Param::CurveCstY_0 + 3), 0.75, 0.01);
+    EXPECT_EQ(Device().Get(Param::PARAMETER_Loop_Current), loopCurrent);
+    EXPECT_THAT(Device().Writes(), Not(Contains(WroteParameter(Param::PARAMETER_CmdPctOOS))));
+    EXPECT_THAT(Device().Writes(), Not(Contains(WroteParameter(Param::PARAMETER_Loop_Current))));
+    EXPECT_EQ(Device().Writes().size(), 5u + kCurveRows);
+    EXPECT_FALSE(IsEnabled(IDC_APPLY));
+    EXPECT_TRUE(IsEnabled(IDC_RETRIEVE));
+}
+
+TEST_F(ConfigurationTransferPage, AFileWithAValueThatTheDtmRefusesChangesNothing)
+{
+    AllowDialogs();
+    Show(ViewId::ConfigurationTransfer);
+    Press(IDC_RETRIEVE);
+
+    widgets::CGridModel bad;
+    bad.SetColumns({{}, {}, {}, {}});
+    bad.AddRow({L"59", L"", L"20", L"20"});
+    bad.AddRow({L"235", L"", L"", L"A MESSAGE THAT IS FAR TOO LONG FOR THE POSITIONER TO KEEP"});
+    const auto file = ChooseFile(L"bad.cfg");
+    bad.Save(file.wstring());
+    Press(IDC_LOAD);
+    EXPECT_THAT(Dialogs(), ElementsAre(StartsWith(TextOf(L"FILEOPENERR"))));
+    EXPECT_EQ(Rows(), 1 + kListedRows + kCurveRows);
+    EXPECT_EQ(Cell(1, 2), L"12.3");
+
+    // What was put before the refusal was taken back: the model still holds what was read.
+    Press(IDC_APPLY);
+    EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::PARAMETER_TightShutoffUpr, 12.34)));
+}
+
+TEST_F(ConfigurationTransferPage, AbortStopsTheReadAndLeavesTheRestUnread)
+{
+    Show(ViewId::ConfigurationTransfer);
+    Click(IDC_RETRIEVE);
+    Tick(4);
+    Click(IDC_ABORT);
+    Settle();
+    EXPECT_TRUE(IsEnabled(IDC_RETRIEVE));
+    EXPECT_TRUE(IsEnabled(IDC_LOAD));
+    EXPECT_FALSE(IsEnabled(IDC_ABORT));
+    EXPECT_FALSE(IsEnabled(IDC_APPLY));
+    EXPECT_EQ(Cell(kListedRows, 2), L"");
+}
+
+TEST_F(ConfigurationTransferPage, PrintsTheDataSheetAndOneLineForEachVariable)
+{
+    Device().Set(Param::ControlEnable, 0x08);
+    Device().Set(Param::AreaUnits, 1);
+    Device().Set(Param::PotRotation, 1);
+    Device().Set(Param::MinOpenTime, 4);
+    // The report shows what the last read brought.
+    std::ofstream(test::InstallFolder() / L"varnum.txt")
+        << kList << "8 94 0 255 R\n410 175 0 1 RW\n44 1288 0 255 R\n64 89 0 65535 RW\n";
+    AllowDialogs();
+    Show(ViewId::ConfigurationTransfer);
+    Press(IDC_RETRIEVE);
+    Press(IDC_PRINT);
+    SavePrintedPages(L"ConfigurationReport");
+    Press(IDC_PRINT_PARAMETERS);
+    SavePrintedPages(L"ParameterReport");
+    const auto printed = Printed();
+    ASSERT_THAT(printed, SizeIs(2)) << PrintToString(Dialogs());
+    const auto& sheet = printed[0].fields;
+    EXPECT_EQ(sheet.at(L"PressCtrlValue"), TextOf(L"ISENABLED"));
+    EXPECT_EQ(sheet.at(L"PressCtrlLbl"), TextOf(L"IDC_STATICPRESSCTRLRPT"));
+    EXPECT_EQ(sheet.at(L"TrimTypeLbl"), TextOf(L"IDC_STATICTRTYPE"));
+    EXPECT_EQ(sheet.at(L"ActSizeUnitStr"), L"sq.cm");
+    EXPECT_EQ(sheet.at(L"FeedBkValue"), TextOf(L"ISCOUNTERCLOCKWISE"));
+    EXPECT_EQ(sheet.at(L"TimeOpenValue"), L"4");
+    EXPECT_EQ(sheet.at(L"HartMsgValue").find(L"FIRST VALVE"), 0u);
+    EXPECT_EQ(printed[1].addedRows.size(), static_cast<std::size_t>(kListedRows + 4 + kCurveRows));
+    EXPECT_THAT(printed[1].addedRows[0], ElementsAre(L"59", L"12.3", TextOf(L"TightShutoffUprTip")));
+}
+
+TEST_F(ConfigurationTransferPage, AFailedReadOffersARetryThatEndsThePassAndAGridClickDoesNothing)
+{
+    Show(ViewId::ConfigurationTransfer);
+    Device().Inject({testbed::FaultKind::CommunicationError, 0, std::nullopt, 3});
+    Answer(testbed::Button::Yes);
+    Press(IDC_RETRIEVE);
+    EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"DTMCOMMERR") + L"\n\n" + TextOf(L"DTMCOMMRETRY")));
+    EXPECT_TRUE(IsEnabled(IDC_RETRIEVE));
+    EXPECT_TRUE(IsEnabled(IDC_LOAD));
+    EXPECT_FALSE(IsEnabled(IDC_ABORT));
+    EXPECT_FALSE(IsEnabled(IDC_APPLY));
+
+    Device().ClearRecords();
+    Click(IDC_VARIABLES);
+    Settle();
+    EXPECT_THAT(Device().Writes(), IsEmpty());
+    EXPECT_FALSE(IsEnabled(IDC_APPLY));
+}
+
+} // namespace
