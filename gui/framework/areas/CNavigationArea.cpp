@@ -202,9 +202,19 @@ bool CNavigationArea::UpdateItemState(HTREEITEM item, bool force)
     return true;
 }
 
-void CNavigationArea::OnSelectionChanged(HTREEITEM item)
+void CNavigationArea::SelectItem(HTREEITEM item) const
 {
-    if (const CNavigationEntry* entry = GetEntry(item); entry && !m_selectionIsSilent)
+    const bool wasSelecting = std::exchange(m_selectingItem, true);
+    Send(TVM_SELECTITEM, TVGN_CARET, item);
+    m_selectingItem = wasSelecting;
+}
+
+// A tree that gets the focus while no entry is selected selects its first one by itself. That happens while a page
+// stands open that has no entry, and must not take the user away from it.
+void CNavigationArea::OnSelectionChanged(HTREEITEM item, UINT action)
+{
+    const bool wanted = m_selectingItem || action == TVC_BYMOUSE || action == TVC_BYKEYBOARD;
+    if (const CNavigationEntry* entry = GetEntry(item); entry && wanted && !m_selectionIsSilent)
         m_controller.ActivateView(entry->view);
 }
 
@@ -224,7 +234,7 @@ win::Result CNavigationArea::OnMessage(const win::Message& message)
     case WM_DESTROY: m_entries.clear(); break;
     case win::Reflected(WM_NOTIFY):
         if (message.Record<NMHDR>().code == TVN_SELCHANGEDW)
-            OnSelectionChanged(message.Record<NMTREEVIEWW>().itemNew.hItem);
+            OnSelectionChanged(message.Record<NMTREEVIEWW>().itemNew.hItem, message.Record<NMTREEVIEWW>().action);
         else if (message.Record<NMHDR>().code == NM_RCLICK)
             SelectItemUnderPointer();
         return 0;

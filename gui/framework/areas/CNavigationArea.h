@@ -18,7 +18,7 @@ public:
 
     HTREEITEM FirstItem() const { return Relative(nullptr, TVGN_ROOT); }
     HTREEITEM SelectedItem() const { return Relative(nullptr, TVGN_CARET); }
-    void SelectItem(HTREEITEM item) const { Send(TVM_SELECTITEM, TVGN_CARET, item); }
+    void SelectItem(HTREEITEM item) const;
 
     CNavigationEntry* AddEntry(ViewId view, const std::wstring& label, HTREEITEM parent,
                                HTREEITEM insertAfter) override;
@@ -46,7 +46,7 @@ private:
     void ExpandBelow(HTREEITEM parent, UINT action) const;
     StatusLevel ShownLevel(HTREEITEM item) const;
     bool UpdateItemState(HTREEITEM item, bool force);
-    void OnSelectionChanged(HTREEITEM item);
+    void OnSelectionChanged(HTREEITEM item, UINT action);
     void SelectItemUnderPointer() const;
 
     IUIController& m_controller;
@@ -54,4 +54,5 @@ private:
     win::ImageList m_stateImages;
     bool m_showImages = false;
     bool m_selectionIsSilent = false;
+    mutable bool m_selectingItem = false;
 };

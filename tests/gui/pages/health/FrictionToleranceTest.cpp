@@ -146,3 +146,28 @@ TEST_F(FrictionTolerancePage, AFrictionOnALimitBlinksInTheColourOfTheZoneWithin)
 }
 
 } // namespace
+
+namespace {
+
+// The tree holds no entry for the view; taking the focus, it must not select one of its own.
+TEST_F(FrictionTolerancePage, StaysShownWhenTheTreeTakesTheFocus)
+{
+    Open();
+    HWND tree = nullptr;
+    ::EnumChildWindows(
+        Host().Control().Handle(),
+        [](HWND window, LPARAM found) {
+            wchar_t name[32] = {};
+            ::GetClassNameW(window, name, 32);
+            if (std::wstring_view(name) == WC_TREEVIEWW)
+                *reinterpret_cast<HWND*>(found) = window;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&tree));
+    ASSERT_NE(tree, nullptr);
+    ::SendMessageW(tree, WM_SETFOCUS, 0, 0);
+    Tick();
+    EXPECT_EQ(CurrentView(), ViewId::FrictionTolerance);
+}
+
+} // namespace
