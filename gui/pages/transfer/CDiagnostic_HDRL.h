@@ -20,6 +20,8 @@ private:
     enum class View { ControlSignal, Hdr, Linearity };
 
     void OnInitDialog() override;
+    /// The run shown, and what a run that was left owes the positioner, outlive a visit.
+    bool IsFreedWhenLeft() const override { return false; }
     void Open() override;
     void OnTick() override;
     void EnableButtons(bool enable) override;

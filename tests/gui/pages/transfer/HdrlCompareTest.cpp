@@ -1,6 +1,7 @@
 #include "gui/pages/transfer/CDiagnosticHDRLCompareIds.h"
 #include "gui/pages/transfer/CDiagnostic_HDRLIds.h"
 #include "gui/pages/transfer/CHdrlAnalysis.h"
+#include "tests/gui/pages/transfer/HdrlFiles.h"
 #include "tests/support/pages/CPageDriver.h"
 
 namespace {
@@ -113,6 +114,44 @@ TEST_F(HdrlComparePage, AFileThatCannotBeReadLeavesTheComparison)
     EXPECT_THAT(Dialogs(), Contains(TextOf(L"FILEOPENERR")));
     EXPECT_EQ(Text(IDC_NAME1), L"one.hdrl");
     EXPECT_EQ(Text(IDC_HD_AVERAGE1), L"0.5");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HdrlComparePage, ShowsAFilesDateSettlingTimeAndMissingTag)
+{
+    test::HdrlRunFile{.tag = L"", .offset = [](int k) { return k > 6 && k < 12 ? 0.5 : 0.0; }}.Write(L"made.hdrl");
+    Show(ViewId::HdrlCompare);
+    LoadRun(IDC_FILE1, L"made.hdrl");
+    EXPECT_EQ(Text(IDC_DATE1), L"7/4/2009");
+    EXPECT_EQ(Text(IDC_SETTLING1), L"5");
+    EXPECT_EQ(Text(IDC_TAG1), L"NO TAG");
+    EXPECT_EQ(Text(IDC_HD_AVERAGE1), L"0.5");
+    EXPECT_EQ(Text(IDC_HD_MAXIMUM1), L"0.5");
+    EXPECT_EQ(Text(IDC_REPEAT_MAXIMUM1), L"0.5");
+
+    // The same file twice differs in nothing.
+    LoadRun(IDC_FILE2, L"made.hdrl");
+    for (const int id : {IDC_HD_AVERAGE_DELTA, IDC_HD_MAXIMUM_DELTA, IDC_REPEAT_AVERAGE_DELTA, IDC_REPEAT_MAXIMUM_DELTA,
+                         IDC_LINEARITY_DELTA})
+        EXPECT_EQ(Text(id), L"0") << id;
+}
+
+TEST_F(HdrlComparePage, AFirstFileWithoutSettingsIsNoRunToCompareWith)
+{
+    test::HdrlRunFile{}.Write(L"good.hdrl");
+    test::HdrlRunFile{.settings = std::nullopt}.Write(L"bare.hdrl");
+    Show(ViewId::HdrlCompare);
+    LoadRun(IDC_FILE1, L"good.hdrl");
+    LoadRun(IDC_FILE1, L"bare.hdrl");
+    EXPECT_THAT(Dialogs(), Contains(HasSubstr(TextOf(L"MISSINGSETTINGS"))));
+    EXPECT_EQ(Text(IDC_NAME1), L"bare.hdrl");
+    EXPECT_EQ(Text(IDC_HD_AVERAGE1), L"");
+    EXPECT_THAT(Points(IDC_HDRL_PLOT, L"Position"), IsEmpty());
+    // Its deltas would be measured against a run that is no longer shown.
+    EXPECT_FALSE(IsEnabled(IDC_FILE2));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "gui/pages/transfer/CDiagnostic_HDRLIds.h"
 #include "gui/pages/transfer/CHdrlAnalysis.h"
+#include "tests/gui/pages/transfer/HdrlFiles.h"
 #include "tests/support/pages/CPageDriver.h"
 
 #include <fstream>
@@ -255,6 +256,42 @@ TEST_F(HdrlTestPage, AFileThatTheAnalysisCannotTakeLeavesTheRunShown)
     EXPECT_THAT(Dialogs(), Contains(TextOf(L"FILEOPENERR")));
     EXPECT_EQ(Points(IDC_HDRL_PLOT, hdrl::kPosition).size(), before.size());
     EXPECT_EQ(Text(IDC_HD_AVERAGE), L"0");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HdrlTestPage, ALoadedRunKeepsItsDateAndSettlingTimeOnTheNextVisit)
+{
+    test::HdrlRunFile{}.Write(L"old.hdrl");
+    Open();
+    ChooseFile(L"old.hdrl");
+    Click(IDC_HDRL_LOAD);
+    EXPECT_EQ(Text(IDC_SETTLING_TIME), L"5");
+    EXPECT_EQ(Text(IDC_HD_AVERAGE), L"0");
+    Leave();
+    Show(ViewId::HdrlTest);
+    TickUntil([&] { return IsEnabled(IDC_PRINT); });
+    Click(IDC_PRINT);
+    EXPECT_EQ(Printed().at(0).fields.at(L"lblTestDateResult"), L"7/4/2009");
+}
+
+TEST_F(HdrlTestPage, AStoppedRunsFileShowsNoResultsOfTheRunBefore)
+{
+    Device().Valve().properties.hysteresis = 1;
+    Open();
+    Start();
+    AwaitIdle();
+    EXPECT_EQ(Text(IDC_HD_AVERAGE), L"1");
+    test::HdrlRunFile{.steps = 9}.Write(L"stopped.hdrl");
+    ChooseFile(L"stopped.hdrl");
+    Click(IDC_HDRL_LOAD);
+    EXPECT_EQ(Text(IDC_HD_AVERAGE), L"");
+    EXPECT_EQ(Text(IDC_REPEAT_AVERAGE), L"");
+    EXPECT_EQ(Text(IDC_LINEARITY_ERROR), L"");
+    EXPECT_EQ(Points(IDC_HDRL_PLOT, hdrl::kPosition).size(), 17u);
+    EXPECT_THAT(Points(IDC_HDRL_PLOT, hdrl::kLeastSquareLine), IsEmpty());
 }
 
 } // namespace
