@@ -250,7 +250,8 @@ void CSignatureTests::BeforeRead(ParameterId id)
             m_device.Set(Param::SIGCMD + kValuesPerPoint * j + k, values[k]);
     }
     m_device.Set(Param::SignatureReadIndex, block);
-    m_nextBlock = std::min(block + 1, kLastBlock);
+    if (!m_holdReadIndex)
+        m_nextBlock = std::min(block + 1, kLastBlock);
 }
 
 } // namespace testbed
