@@ -17,11 +17,10 @@ constexpr int kDecimals = 2;
 /// What a file without a tag shows.
 constexpr wchar_t kNoTag[] = L"NO TAG";
 
+// Each run's time axis is its own.
 constexpr PlotAxisRow kAxes[] = {
-    {L"Time", L"HDRLTIME", AxisKind::X, 0, 100},
-    {L"CommandX", L"HDRLCMD", AxisKind::X, 0, 100},
-    {L"Time2", L"HDRLTIME", AxisKind::X, 0, 100},
-    {L"Position", L"HDRLPOSNPERC", AxisKind::Y, 0, 100},
+    {L"Time", L"HDRLTIME", AxisKind::X, 0, 100, L" #1"},       {L"CommandX", L"HDRLCMD", AxisKind::X, 0, 100},
+    {L"Time2", L"HDRLTIME", AxisKind::X, 0, 100, L" #2"},      {L"Position", L"HDRLPOSNPERC", AxisKind::Y, 0, 100},
     {L"PositionError", L"HDRLPOSERR", AxisKind::Y, -1.5, 3.5},
 };
 
