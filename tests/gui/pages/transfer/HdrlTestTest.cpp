@@ -295,3 +295,17 @@ TEST_F(HdrlTestPage, AStoppedRunsFileShowsNoResultsOfTheRunBefore)
 }
 
 } // namespace
+
+namespace {
+
+// The page hands the originals to the DTM at the start, for the moment that the frame lets go of the device.
+TEST_F(HdrlTestPage, ReleasingTheChannelInMidRunGivesThePositionerItsOriginalsBack)
+{
+    Open();
+    Start();
+    TickUntil([&] { return CommandsWritten().size() == 3; });
+    ASSERT_TRUE(Frame().Disconnect());
+    ExpectOriginalsBack();
+}
+
+} // namespace
