@@ -1,0 +1,55 @@
+// The dialog template of CDiagnosticHDRLCompare and its items.
+#pragma once
+
+#include "gui/pages/transfer/HdrlPageIds.h"
+
+#define IDD_DIAGNOSTIC_HDRL_COMPARE 1075
+
+#define IDC_FILE_INFORMATION 1023
+#define IDC_TAG_TITLE 907
+#define IDC_DATE_TITLE 908
+#define IDC_NAME_TITLE 911
+#define IDC_SETTLING_TITLE 1016
+#define IDC_FILE1 1108
+#define IDC_FILE2 1110
+#define IDC_TAG1 899
+#define IDC_DATE1 909
+#define IDC_NAME1 1109
+#define IDC_SETTLING1 607
+#define IDC_TAG2 910
+#define IDC_DATE2 914
+#define IDC_NAME2 1111
+#define IDC_SETTLING2 608
+
+#define IDC_HD_GROUP 1013
+#define IDC_REPEAT_GROUP 1014
+#define IDC_LINEARITY_GROUP 1015
+#define IDC_AVERAGE_TITLE 916
+#define IDC_MAXIMUM_TITLE 917
+
+#define IDC_HD_AVERAGE1 594
+#define IDC_HD_MAXIMUM1 595
+#define IDC_HD_AVERAGE2 596
+#define IDC_HD_AVERAGE_DELTA 597
+#define IDC_HD_MAXIMUM2 598
+#define IDC_HD_MAXIMUM_DELTA 599
+#define IDC_REPEAT_AVERAGE1 592
+#define IDC_REPEAT_MAXIMUM1 593
+#define IDC_REPEAT_AVERAGE2 600
+#define IDC_REPEAT_AVERAGE_DELTA 601
+#define IDC_REPEAT_MAXIMUM2 602
+#define IDC_REPEAT_MAXIMUM_DELTA 603
+#define IDC_LINEARITY1 604
+#define IDC_LINEARITY2 605
+#define IDC_LINEARITY_DELTA 606
+
+// The marks of the rows: the run's number, or the difference.
+#define IDC_HD_RUN1 220
+#define IDC_HD_RUN2 221
+#define IDC_REPEAT_RUN1 224
+#define IDC_REPEAT_RUN2 225
+#define IDC_LINEARITY_RUN1 228
+#define IDC_LINEARITY_RUN2 229
+#define IDC_HD_DELTA_MARK 230
+#define IDC_REPEAT_DELTA_MARK 231
+#define IDC_LINEARITY_DELTA_MARK 232

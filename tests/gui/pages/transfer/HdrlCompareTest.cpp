@@ -1,0 +1,157 @@
+#include "gui/pages/transfer/CDiagnosticHDRLCompareIds.h"
+#include "gui/pages/transfer/CDiagnostic_HDRLIds.h"
+#include "gui/pages/transfer/CHdrlAnalysis.h"
+#include "tests/gui/pages/transfer/HdrlFiles.h"
+#include "tests/support/pages/CPageDriver.h"
+
+namespace {
+
+using namespace testing;
+using testbed::Button;
+
+class HdrlComparePage : public Test, public test::CPageDriver {
+protected:
+    HdrlComparePage()
+    {
+        Device().Valve().properties.lagSeconds = 0.1;
+        Device().Valve().properties.frictionLbf = 0;
+        EXPECT_TRUE(Frame().Ask(&IDtm::PrivateDialogEnabled, VARIANT_TRUE));
+        AwaitDtm();
+    }
+
+    /// Runs the test on a valve with the hysteresis, stopped after so many commands if it is given, and saves it.
+    void SaveRun(const wchar_t* name, double hysteresis, std::size_t stopAfter = 0)
+    {
+        Device().Valve().properties.hysteresis = hysteresis;
+        Show(ViewId::HdrlTest);
+        TickUntil([&] { return IsEnabled(IDC_HDRL_START); });
+        Type(IDC_SETTLING_TIME, L"2");
+        Device().ClearRecords();
+        Answer(Button::Yes);
+        Click(IDC_HDRL_START);
+        if (stopAfter > 0) {
+            TickUntil([&] { return Device().Writes().size() > stopAfter; });
+            Click(IDC_HDRL_STOP);
+        }
+        TickUntil([&] { return IsEnabled(IDC_HDRL_START); });
+        ChooseFile(name);
+        Click(IDC_HDRL_SAVE);
+    }
+
+    void LoadRun(int button, const wchar_t* name)
+    {
+        ChooseFile(name);
+        Click(button);
+    }
+};
+
+TEST_F(HdrlComparePage, ShowsBothRunsAndTheirDifferences)
+{
+    SaveRun(L"one.hdrl", 0.5);
+    SaveRun(L"two.hdrl", 1.2);
+    Show(ViewId::HdrlCompare);
+    EXPECT_TRUE(IsEnabled(IDC_FILE1));
+    EXPECT_FALSE(IsEnabled(IDC_FILE2));
+    EXPECT_FALSE(IsEnabled(IDC_VIEW_CONTROL_SIGNAL));
+
+    LoadRun(IDC_FILE1, L"one.hdrl");
+    EXPECT_TRUE(IsEnabled(IDC_FILE2));
+    EXPECT_EQ(Text(IDC_NAME1), L"one.hdrl");
+    EXPECT_EQ(Text(IDC_TAG1), L"FV-101");
+    EXPECT_EQ(Text(IDC_SETTLING1), L"2");
+    EXPECT_FALSE(Text(IDC_DATE1).empty());
+    EXPECT_EQ(Text(IDC_HD_AVERAGE1), L"0.5");
+    EXPECT_EQ(Text(IDC_HD_AVERAGE_DELTA), L"");
+
+    LoadRun(IDC_FILE2, L"two.hdrl");
+    EXPECT_EQ(Text(IDC_HD_AVERAGE2), L"1.2");
+    EXPECT_EQ(Text(IDC_HD_MAXIMUM2), L"1.2");
+    EXPECT_EQ(Text(IDC_HD_AVERAGE_DELTA), L"0.7");
+    EXPECT_EQ(Text(IDC_HD_MAXIMUM_DELTA), L"0.7");
+    EXPECT_EQ(Text(IDC_REPEAT_AVERAGE_DELTA), L"0");
+    EXPECT_EQ(Text(IDC_LINEARITY_DELTA), L"0");
+    EXPECT_EQ(Points(IDC_HDRL_PLOT, L"Position2").size(), 49u);
+    SavePicture(L"HdrlCompare");
+
+    Click(IDC_VIEW_HDR);
+    EXPECT_FALSE(IsEnabled(IDC_VIEW_HDR));
+    SavePicture(L"HdrlCompareHdr");
+    Click(IDC_PRINT);
+    const auto printed = Printed();
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].fields.at(L"HandDAvgDelta"), L"0.7");
+    EXPECT_EQ(printed[0].fields.at(L"HandDbandTitle"), L"Hysteresis & Deadband");
+    EXPECT_EQ(printed[0].fields.at(L"FileName2Value"), L"two.hdrl");
+    EXPECT_FALSE(IsEnabled(IDC_VIEW_CONTROL_SIGNAL));
+    SavePrintedPages(L"HdrlCompareReport");
+
+    // A new first run starts the comparison afresh.
+    LoadRun(IDC_FILE1, L"two.hdrl");
+    EXPECT_EQ(Text(IDC_HD_AVERAGE1), L"1.2");
+    EXPECT_EQ(Text(IDC_NAME2), L"");
+    EXPECT_EQ(Text(IDC_HD_AVERAGE_DELTA), L"");
+    EXPECT_THAT(Points(IDC_HDRL_PLOT, L"Position2"), IsEmpty());
+}
+
+TEST_F(HdrlComparePage, AStoppedRunGivesOnlyWhatItHolds)
+{
+    SaveRun(L"stopped.hdrl", 0.5, 6);
+    Show(ViewId::HdrlCompare);
+    LoadRun(IDC_FILE1, L"stopped.hdrl");
+    EXPECT_EQ(Text(IDC_NAME1), L"stopped.hdrl");
+    EXPECT_EQ(Text(IDC_HD_AVERAGE1), L"");
+    EXPECT_EQ(Text(IDC_REPEAT_MAXIMUM1), L"");
+    EXPECT_EQ(Text(IDC_LINEARITY1), L"");
+    EXPECT_FALSE(Points(IDC_HDRL_PLOT, L"Position").empty());
+}
+
+TEST_F(HdrlComparePage, AFileThatCannotBeReadLeavesTheComparison)
+{
+    SaveRun(L"one.hdrl", 0.5);
+    Show(ViewId::HdrlCompare);
+    LoadRun(IDC_FILE1, L"one.hdrl");
+    LoadRun(IDC_FILE1, L"missing.hdrl");
+    EXPECT_THAT(Dialogs(), Contains(TextOf(L"FILEOPENERR")));
+    EXPECT_EQ(Text(IDC_NAME1), L"one.hdrl");
+    EXPECT_EQ(Text(IDC_HD_AVERAGE1), L"0.5");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HdrlComparePage, ShowsAFilesDateSettlingTimeAndMissingTag)
+{
+    test::HdrlRunFile{.tag = L"", .offset = [](int k) { return k > 6 && k < 12 ? 0.5 : 0.0; }}.Write(L"made.hdrl");
+    Show(ViewId::HdrlCompare);
+    LoadRun(IDC_FILE1, L"made.hdrl");
+    EXPECT_EQ(Text(IDC_DATE1), L"7/4/2009");
+    EXPECT_EQ(Text(IDC_SETTLING1), L"5");
+    EXPECT_EQ(Text(IDC_TAG1), L"NO TAG");
+    EXPECT_EQ(Text(IDC_HD_AVERAGE1), L"0.5");
+    EXPECT_EQ(Text(IDC_HD_MAXIMUM1), L"0.5");
+    EXPECT_EQ(Text(IDC_REPEAT_MAXIMUM1), L"0.5");
+
+    // The same file twice differs in nothing.
+    LoadRun(IDC_FILE2, L"made.hdrl");
+    for (const int id : {IDC_HD_AVERAGE_DELTA, IDC_HD_MAXIMUM_DELTA, IDC_REPEAT_AVERAGE_DELTA, IDC_REPEAT_MAXIMUM_DELTA,
+                         IDC_LINEARITY_DELTA})
+        EXPECT_EQ(Text(id), L"0") << id;
+}
+
+TEST_F(HdrlComparePage, AFirstFileWithoutSettingsIsNoRunToCompareWith)
+{
+    test::HdrlRunFile{}.Write(L"good.hdrl");
+    test::HdrlRunFile{.settings = std::nullopt}.Write(L"bare.hdrl");
+    Show(ViewId::HdrlCompare);
+    LoadRun(IDC_FILE1, L"good.hdrl");
+    LoadRun(IDC_FILE1, L"bare.hdrl");
+    EXPECT_THAT(Dialogs(), Contains(HasSubstr(TextOf(L"MISSINGSETTINGS"))));
+    EXPECT_EQ(Text(IDC_NAME1), L"bare.hdrl");
+    EXPECT_EQ(Text(IDC_HD_AVERAGE1), L"");
+    EXPECT_THAT(Points(IDC_HDRL_PLOT, L"Position"), IsEmpty());
+    // Its deltas would be measured against a run that is no longer shown.
+    EXPECT_FALSE(IsEnabled(IDC_FILE2));
+}
+
+} // namespace
