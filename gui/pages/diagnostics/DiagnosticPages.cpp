@@ -1,5 +1,6 @@
 #include "gui/pages/common/PageEntry.h"
 
+#include "gui/pages/diagnostics/CDataLogger.h"
 #include "gui/pages/diagnostics/CRampCompare.h"
 #include "gui/pages/diagnostics/CRampTest.h"
 #include "gui/pages/diagnostics/CStepCompare.h"
@@ -12,6 +13,7 @@ std::span<const PageEntry> DiagnosticPages()
         PageFor<CRampCompare>(ViewId::RampCompare),
         PageFor<CStepTest>(ViewId::StepTest),
         PageFor<CStepCompare>(ViewId::StepCompare),
+        PageFor<CDataLogger>(ViewId::DataLogger),
     };
     return kPages;
 }
