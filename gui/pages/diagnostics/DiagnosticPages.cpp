@@ -1,6 +1,7 @@
 #include "gui/pages/common/PageEntry.h"
 
 #include "gui/pages/diagnostics/CDataLogger.h"
+#include "gui/pages/diagnostics/CPartialStroke.h"
 #include "gui/pages/diagnostics/CRampCompare.h"
 #include "gui/pages/diagnostics/CRampTest.h"
 #include "gui/pages/diagnostics/CStepCompare.h"
@@ -14,6 +15,7 @@ std::span<const PageEntry> DiagnosticPages()
         PageFor<CStepTest>(ViewId::StepTest),
         PageFor<CStepCompare>(ViewId::StepCompare),
         PageFor<CDataLogger>(ViewId::DataLogger),
+        PageFor<CPartialStroke>(ViewId::PartialStrokeTest),
     };
     return kPages;
 }
