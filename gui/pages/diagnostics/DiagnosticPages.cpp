@@ -2,6 +2,7 @@
 
 #include "gui/pages/diagnostics/CDataLogger.h"
 #include "gui/pages/diagnostics/CPartialStroke.h"
+#include "gui/pages/diagnostics/CPartialStrokeCompare.h"
 #include "gui/pages/diagnostics/CRampCompare.h"
 #include "gui/pages/diagnostics/CRampTest.h"
 #include "gui/pages/diagnostics/CStepCompare.h"
@@ -16,6 +17,7 @@ std::span<const PageEntry> DiagnosticPages()
         PageFor<CStepCompare>(ViewId::StepCompare),
         PageFor<CDataLogger>(ViewId::DataLogger),
         PageFor<CPartialStroke>(ViewId::PartialStrokeTest),
+        PageFor<CPartialStrokeCompare>(ViewId::PartialStrokeCompare),
     };
     return kPages;
 }
