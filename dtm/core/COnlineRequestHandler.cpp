@@ -1,7 +1,9 @@
 #include "dtm/core/COnlineRequestHandler.h"
 
 #include "common/CConversions.h"
+#include "common/CParameterListBuilder.h"
 #include "dtm/base/CDTMBase.h"
+#include "dtm/catalogues/DeviceVariables.h"
 #include "dtm/core/CHARTDeviceModel.h"
 #include "dtm/core/CIdentityCheck.h"
 #include "dtm/device_model/services/ui/IUIService.h"
@@ -48,9 +50,7 @@ void COnlineRequestHandler::HandleOnlineRequest(RequestType type, const std::wst
 
     // The communication service tells the user interface and the frame how a single request went.
     switch (type) {
-    case RequestType::ReadParameter:
-        m_communication.HandleCommunicationRequest({.kind = Kind::Read, .parameter = ToParameterId(argument)});
-        break;
+    case RequestType::ReadParameter: ReadParameter(ToParameterId(argument)); break;
     case RequestType::WriteParameter:
     case RequestType::KeptWriteParameter:
         m_communication.HandleCommunicationRequest({.kind = Kind::Write, .parameter = ToParameterId(argument)});
@@ -64,6 +64,16 @@ void COnlineRequestHandler::HandleOnlineRequest(RequestType type, const std::wst
     case RequestType::KeptWriteSeveralValues: HandleWriteSeveralParameterToDevice(argument); break;
     default: break;
     }
+}
+
+void COnlineRequestHandler::ReadParameter(ParameterId id)
+{
+    // A device variable that no command of its own reads comes with command 200, as a list of one.
+    if (!m_communication.GetSelector().FindIdentifier(id, CommandDirection::Read) &&
+        DeviceVariables::FindByParameter(id))
+        m_batchRead.ExecuteCmd200(CParameterListBuilder().AddParameter(id).GetXml());
+    else
+        m_communication.HandleCommunicationRequest({.kind = Kind::Read, .parameter = id});
 }
 
 void COnlineRequestHandler::HandleWriteSeveralParameterToDevice(const std::wstring& document)

@@ -21,6 +21,7 @@ public:
     void HandleOnlineRequest(RequestType type, const std::wstring& argument);
 
 private:
+    void ReadParameter(ParameterId id);
     void HandleWriteSeveralParameterToDevice(const std::wstring& document);
     void WriteSeveral(const std::wstring& document);
     void Send(const CommunicationRequest& request);

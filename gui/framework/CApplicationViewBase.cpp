@@ -76,8 +76,11 @@ IFdtControl* CApplicationViewBase::FindControlByTag(const std::wstring& tag) con
 
 void CApplicationViewBase::OnEditModelChanged(const std::wstring& item)
 {
-    if (IFdtControl* control = FindControlByTag(item))
-        control->Refresh();
+    // Several controls may show the same parameter.
+    for (const auto& [id, control] : m_controls) {
+        if (control->GetTag() == item)
+            control->Refresh();
+    }
 }
 
 void CApplicationViewBase::UpdateControls(const std::wstring& viewData)

@@ -19,6 +19,7 @@ public:
     const CaptionTagPair& GetAt(int position) const;
 
     int GetSelectedIndex() const { return m_selected; }
+    void SetSelectedIndex(int position) { m_selected = position; }
     /// Selects the first choice with the tag and gives its position; without one, kNoSelection and no change.
     int SelectByTag(const std::wstring& tag);
 

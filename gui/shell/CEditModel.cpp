@@ -3,6 +3,10 @@
 #include "common/CConversions.h"
 #include "common/CParameterListBuilder.h"
 #include "common/ItemName.h"
+#include "gui/controls/CFdtBarControl.h"
+#include "gui/controls/CFdtControlFactory.h"
+#include "gui/controls/CFdtDatePickerControl.h"
+#include "gui/controls/CFdtStaticControl.h"
 #include "gui/framework/ITextResource.h"
 #include "gui/framework/IUIController.h"
 #include "gui/framework/ResourceIcons.h"
@@ -10,6 +14,7 @@
 #include "gui/framework/areas/IActionArea.h"
 #include "gui/framework/areas/IIdentificationArea.h"
 #include "gui/framework/areas/INavigationArea.h"
+#include "gui/framework/areas/IStatusArea.h"
 #include "gui/framework/areas/IToolbarArea.h"
 #include "gui/framework/events/CActionEvent.h"
 #include "gui/framework/events/CViewEvent.h"
@@ -67,8 +72,10 @@ void CEditModel::StartSession()
 {
     m_access = m_services.Require<IDTMParameterAccess>();
     m_methodProxy.Init(*m_controller, m_access);
+    m_controller->SetControlFactory(std::make_unique<CFdtControlFactory>(this));
     m_descriptions = std::make_unique<CParameterDescriptionFactory>(m_access);
     m_support = std::make_unique<CGlobalSupport>(*m_descriptions, m_access, *m_texts);
+    m_genericViews = std::make_unique<CGenericViews>(*m_controller, m_access, *m_descriptions, *m_texts);
 
     LONG mode = Memory::Current;
     m_access->GetUserInterfaceMode(com::Bstr(m_functionCall), &mode);
@@ -114,6 +121,7 @@ void CEditModel::Release()
         m_support->SendModeCommand(ItemName::kSetLanguage, m_support->GetLanguageText());
         Request(RequestType::Close);
     }
+    m_genericViews.reset();
     CEditModelBase::Release();
 }
 
@@ -179,6 +187,14 @@ bool CEditModel::HandleEvent(CUIEventBase& event)
 {
     if (m_methodProxy.ReadAnswer(event))
         return true;
+    if (m_genericViews && m_genericViews->HandleEvent(event))
+        return true;
+    // A generic view shows the DTM's values as it opens, and asks the device for fresh ones.
+    if (const auto* activated = event.As<CViewActivatedEvent>();
+        activated && m_genericViews && m_genericViews->IsGenericView(activated->GetViewId())) {
+        RefreshCurrentView(IsOnline()); // a stored data set has nothing to read
+        return true;
+    }
     if (const auto* request = event.As<CViewRequestEvent>())
         return CreateView(request->GetViewId());
     const auto* action = event.As<CActionEvent>();
@@ -192,7 +208,7 @@ bool CEditModel::CreateView(ViewId view)
     Request(RequestType::DropQueuedReads);
     std::unique_ptr<CPage> page = CreatePage(view, *m_support);
     if (!page)
-        return false;
+        return m_genericViews && m_genericViews->CreateView(view);
     page->SetViewId(view);
     page->SetTextResource(m_texts);
     page->SetController(m_controller);
@@ -204,22 +220,38 @@ bool CEditModel::CreateView(ViewId view)
 void CEditModel::OnAction(int actionId)
 {
     switch (actionId) {
-    case kToggleNavigation: return m_controller->HideNavigationPane(!m_controller->IsNavigationPaneHidden());
+    case kToggleNavigation: return ToggleNavigationPane();
     case kShowHelp: OpenHelp(TopicOf(m_controller->GetCurrentViewId(), kTopicsOfHelpButton)); break;
     case kCommit: Request(RequestType::CommitEditSession); break;
     case kClose: RequestClose(); break;
     }
     if (m_services)
-        RefreshCurrentView();
+        RefreshCurrentView(true);
 }
 
-void CEditModel::RefreshCurrentView()
+void CEditModel::ToggleNavigationPane() const
+{
+    m_controller->HideNavigationPane(!m_controller->IsNavigationPaneHidden());
+    // The page is drawn anew in the room that it now has.
+    if (const IApplicationView* page = m_controller->FindView(m_controller->GetCurrentViewId())) {
+        if (const win::CWindow window(page->GetHwnd()); window.Exists()) {
+            const HWND focus = ::GetFocus();
+            window.Show(false);
+            window.Show();
+            if (window.Contains(focus))
+                ::SetFocus(focus);
+        }
+    }
+}
+
+void CEditModel::RefreshCurrentView(bool requestReads)
 {
     const ViewId view = m_controller->GetCurrentViewId();
     com::Bstr viewData;
     com::Check(m_access->GetViewData(m_mode, static_cast<LONG>(view), viewData.Out()));
     m_controller->SetViewData(view, viewData.Str());
-    RequestViewParameters(viewData.Str());
+    if (requestReads)
+        RequestViewParameters(viewData.Str());
 }
 
 void CEditModel::RequestViewParameters(const std::wstring& viewData) const
@@ -247,8 +279,6 @@ void CEditModel::Update(NotificationId id, const std::wstring& text)
     case Notification::FreeWindow: return OnFreeWindow(static_cast<ViewId>(CConversions::to_uint(text)));
     case Notification::AddTechnicianPages: return Tree().ToggleTechnicianEntries(mayAddPages && IsOnline());
     case Notification::ParameterChanged: return OnParameterChanged(text);
-    case Notification::MethodPage:
-    case Notification::MethodEnded: return m_methodProxy.OnCommand(id, text);
     default: return Tree().UpdateCardEntries(id, mayAddPages);
     }
 }
@@ -256,8 +286,16 @@ void CEditModel::Update(NotificationId id, const std::wstring& text)
 void CEditModel::SetMode(MemoryId mode)
 {
     m_mode = mode;
+    if (m_genericViews)
+        m_genericViews->SetMemory(mode);
     m_support->state.onlineParameterize = IsOnline();
     m_support->state.onlineNavigation = false;
+
+    // What the user works on, and whether this control holds it for itself.
+    const bool locked = m_controller->IsDataSetLocked();
+    const LockState lock = IsOnline() ? (locked ? LockState::DeviceLocked : LockState::Device)
+                                      : (locked ? LockState::DataSetLocked : LockState::DataSet);
+    m_controller->GetStatusArea()->SetLockState(lock);
 }
 
 void CEditModel::EnsureRootEntry()
@@ -276,17 +314,21 @@ void CEditModel::BuildOnlineTree()
 
 void CEditModel::RebuildTree()
 {
+    // The page that is shown goes on undisturbed if the new tree leads to it, or if the old one did not either: such a
+    // page was opened from another one, and the rebuild may come at any moment.
+    INavigationArea& navigation = *m_controller->GetNavigationArea();
+    const ViewId current = m_controller->GetCurrentViewId();
+    const bool wasInTree = navigation.FindItem(current);
+
     Tree().Clear();
     if (IsOnline())
         BuildOnlineTree();
     else
         Tree().BuildOfflineTree();
 
-    // The page that is shown goes on undisturbed, if the new tree leads to it.
-    INavigationArea& navigation = *m_controller->GetNavigationArea();
-    if (navigation.FindItem(m_controller->GetCurrentViewId()))
-        navigation.ShowSelection(m_controller->GetCurrentViewId());
-    else
+    if (navigation.FindItem(current))
+        navigation.ShowSelection(current);
+    else if (wasInTree || current == ViewId::None)
         navigation.SelectView(ViewId::Root);
 }
 
@@ -339,6 +381,8 @@ void CEditModel::OnParameterChanged(const std::wstring& parameter)
         m_controller->GetIdentificationArea()->SetSecondLine(lines.ActuatorLine());
         m_controller->GetIdentificationArea()->SetThirdLine(lines.BodyLine());
     }
+    if (m_genericViews)
+        m_genericViews->OnParameterChanged(view, parameter);
     m_controller->NotifyViewDataChanged(view, parameter);
 }
 
@@ -351,4 +395,55 @@ void CEditModel::OnDeviceTag()
         BuildOnlineTree();
         m_controller->GetNavigationArea()->SelectView(ViewId::Dashboard);
     }
+}
+
+// Controls of generic views
+
+namespace {
+
+/// The bar and the date picker: a size of their own when the element asks for a positive one, and a window that is
+/// enabled only for "1".
+template <class Control>
+std::unique_ptr<Control> MakeSizedControl(const xml::Node& element, const ControlContext& context)
+{
+    auto control = std::make_unique<Control>(CFdtControlFactory::GetControlId(element), context);
+    if (const int width = CFdtControlFactory::GetOverwriteWidth(element); width > 0)
+        control->SetOverwriteWidth(width);
+    if (const int height = CFdtControlFactory::GetOverwriteHeight(element); height > 0)
+        control->SetOverwriteHeight(height);
+    control->Create();
+    control->SetLabel(CFdtControlFactory::GetLabel(element));
+    control->SetTag(CFdtControlFactory::GetTag(element));
+    return control;
+}
+
+} // namespace
+
+std::unique_ptr<IFdtControl> CEditModel::CreateControl(const xml::Node& element, const ControlContext& context)
+{
+    if (!element || !element.IsElement())
+        return nullptr;
+    const std::wstring name = element.Name();
+    if (name == L"FdtStaticControl") {
+        auto band = std::make_unique<CFdtStaticControl>(CFdtControlFactory::GetControlId(element), context);
+        band->Create();
+        band->SetLabel(CFdtControlFactory::GetLabel(element));
+        band->SetTag(CFdtControlFactory::GetLabel(element)); // a band has no value, so its text names it
+        CFdtControlFactory::ApplyLocation(element, *band);
+        return band;
+    }
+    if (name == L"FdtBarControl") {
+        auto bar = MakeSizedControl<CFdtBarControl>(element, context);
+        bar->SetUnit(CFdtControlFactory::GetUnit(element));
+        ::EnableWindow(bar->Window(), CFdtControlFactory::IsEnabled(element));
+        CFdtControlFactory::ApplyLocation(element, *bar);
+        return bar;
+    }
+    if (name == L"FdtDatePickerControl") {
+        auto picker = MakeSizedControl<CFdtDatePickerControl>(element, context);
+        ::EnableWindow(picker->Picker(), CFdtControlFactory::IsEnabled(element));
+        CFdtControlFactory::ApplyLocation(element, *picker);
+        return picker;
+    }
+    return nullptr;
 }

@@ -4,18 +4,23 @@
 
 #include "common/RequestType.h"
 #include "gui/framework/CEditModelBase.h"
+#include "gui/framework/IFdtControlFactory.h"
 #include "gui/framework/descriptors/CParameterDescriptionFactory.h"
 #include "gui/pages/common/CGlobalSupport.h"
+#include "gui/shell/CGenericViews.h"
 #include "gui/shell/CMethodProxy.h"
 #include "gui/shell/CNavigationTree.h"
 
-class CEditModel : public CEditModelBase {
+class CEditModel : public CEditModelBase, public ICustomFdtControlFactory {
 public:
     void Initialise() override;
     void Release() override;
     bool HandleEvent(CUIEventBase& event) override;
     void ShowHelp(ViewId view, DWORD contextId) override;
     void Update(NotificationId id, const std::wstring& text) override;
+
+    /// The caption band, the bar and the date picker of generic views.
+    std::unique_ptr<IFdtControl> CreateControl(const xml::Node& element, const ControlContext& context) override;
 
 private:
     void StartSession();
@@ -32,7 +37,8 @@ private:
 
     bool CreateView(ViewId view);
     void OnAction(int actionId);
-    void RefreshCurrentView();
+    void ToggleNavigationPane() const;
+    void RefreshCurrentView(bool requestReads);
     void RequestViewParameters(const std::wstring& viewData) const;
 
     CNavigationTree Tree() const { return {*m_controller, *m_texts}; }
@@ -51,6 +57,7 @@ private:
     std::unique_ptr<CParameterDescriptionFactory> m_descriptions;
     std::unique_ptr<CGlobalSupport> m_support;
     CMethodProxy m_methodProxy;
+    std::unique_ptr<CGenericViews> m_genericViews;
     /// The memory that the control was opened for: the stored data set, or the device.
     MemoryId m_mode = Memory::Current;
 };

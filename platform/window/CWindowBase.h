@@ -45,6 +45,8 @@ protected:
     virtual void OnWindowDestroyed() {}
     /// What the window would do without us.
     LRESULT DefaultProcessing(const Message& message) const;
+    /// Gives a window taken over with Subclass back to its own procedure, and leaves it alive.
+    HWND Detach();
 
 private:
     struct Route {
@@ -57,7 +59,6 @@ private:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT id, WPARAM wParam, LPARAM lParam);
     Result Dispatch(const Message& message);
     Result ReflectToSender(const Message& message) const;
-    HWND Detach();
 
     WNDPROC m_defaultProcedure = nullptr;
     std::map<Route, std::function<LRESULT(const Message&)>> m_handlers;

@@ -13,8 +13,8 @@
 #include "testbed/positioner/CSensors.h"
 #include "testbed/positioner/CSignatureTests.h"
 #include "testbed/positioner/CStrokeCalibration.h"
-#include "testbed/positioner/CWearCounters.h"
 #include "testbed/positioner/CUserUnits.h"
+#include "testbed/positioner/CWearCounters.h"
 #include "testbed/positioner/CWriteProtection.h"
 
 namespace testbed {
@@ -27,7 +27,6 @@ std::vector<std::unique_ptr<CBehaviour>> CreateBehaviours(CPositioner& device)
     behaviours.push_back(std::make_unique<CControlLoop>(device));
     behaviours.push_back(std::make_unique<CSensors>(device));
     behaviours.push_back(std::make_unique<CUserUnits>(device));
-    behaviours.push_back(std::make_unique<CSignatureTests>(device));
     behaviours.push_back(std::make_unique<CDynamicVariables>(device));
     behaviours.push_back(std::make_unique<CWearCounters>(device));
     behaviours.push_back(std::make_unique<CHistograms>(device));
@@ -36,6 +35,7 @@ std::vector<std::unique_ptr<CBehaviour>> CreateBehaviours(CPositioner& device)
     behaviours.push_back(std::make_unique<CCommandCalibration>(device));
     behaviours.push_back(std::make_unique<COutputCardCalibration>(device));
     behaviours.push_back(std::make_unique<CCalibrationRecords>(device));
+    behaviours.push_back(std::make_unique<CSignatureTests>(device));
     // These two judge what all the others have published.
     behaviours.push_back(std::make_unique<CConditionMonitor>(device));
     behaviours.push_back(std::make_unique<CEventLog>(device));

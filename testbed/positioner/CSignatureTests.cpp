@@ -22,7 +22,7 @@ constexpr unsigned kPstFailed = 2;
 
 /// How far the valve must have moved to count as broken away, and how near the stop to have reached it, in %.
 constexpr double kBreakawayPercent = 1;
-constexpr double kTargetPercent = 1;
+constexpr double kTargetPercent = 2;
 
 /// % of pilot travel for each % that the valve is away from its target, and the pilot's own lag.
 constexpr double kPilotGain = 2;
@@ -37,11 +37,17 @@ constexpr ParameterId kClockIds[] = {Param::CurrentDateTimeSec, Param::CurrentDa
 
 CSignatureTests::CSignatureTests(CPositioner& device) : CBehaviour(device)
 {
-    for (Slot& slot : m_slots)
+    // Every slot starts with what the positioner holds.
+    for (Slot& slot : m_slots) {
         slot.settings = ReadSettings();
-    device.Set(Param::SignatureNumber, m_selected);
-    device.Set(Param::SignatureReadIndex, 0);
-    SelectSlot(m_selected);
+        for (std::size_t k = 0; k < std::size(kStampIds); ++k)
+            slot.stamp[k] = device.Get(kStampIds[k]);
+        slot.breakawaySeconds = device.Get(Param::PARAMETER_TimeToBreakaway);
+        slot.targetSeconds = device.Get(Param::PARAMETER_TimeToTarget);
+        slot.pstResult = static_cast<unsigned>(device.GetInt(Param::PST_RESULT));
+        slot.config = static_cast<unsigned>(device.GetInt(Param::SignatureConfig));
+    }
+    m_selected = std::clamp(device.GetInt(Param::SignatureNumber), 0, kSlots - 1);
 }
 
 CSignatureTests::Settings CSignatureTests::ReadSettings() const
@@ -202,22 +208,24 @@ void CSignatureTests::Finish()
     };
 
     if (run.code & kPartialStroke) {
+        // Times from the moment the command moves: until the valve has left the start, and until it is at the stop.
         Slot& slot = m_slots.at(run.slot);
         const double spacing = DirectionSeconds(run.settings) / kPoints;
         const double start = run.way.empty() ? run.settings.start : run.way.front().position;
-        const double lead = kLeadSeconds;
-        slot.breakawaySeconds = slot.targetSeconds = DirectionSeconds(run.settings);
-        for (std::size_t i = 0; i < run.way.size(); ++i) {
-            const double time = static_cast<double>(i) * spacing - lead;
-            if (time >= 0 && std::abs(run.way[i].position - start) >= kBreakawayPercent &&
-                slot.breakawaySeconds >= DirectionSeconds(run.settings))
-                slot.breakawaySeconds = time;
-            if (time >= 0 && std::abs(run.way[i].position - run.settings.stop) <= kTargetPercent) {
-                slot.targetSeconds = time;
-                break;
-            }
+        std::optional<double> breakaway;
+        std::optional<double> target;
+        for (std::size_t i = 0; i < run.way.size() && !target; ++i) {
+            const double time = static_cast<double>(i) * spacing - kLeadSeconds;
+            if (time < 0)
+                continue;
+            if (!breakaway && std::abs(run.way[i].position - start) >= kBreakawayPercent)
+                breakaway = time;
+            if (std::abs(run.way[i].position - run.settings.stop) <= kTargetPercent)
+                target = time;
         }
-        slot.pstResult = slot.targetSeconds <= run.settings.timeLimit ? kPstPassed : kPstFailed;
+        slot.breakawaySeconds = breakaway.value_or(DirectionSeconds(run.settings));
+        slot.targetSeconds = target.value_or(DirectionSeconds(run.settings));
+        slot.pstResult = target && *target <= run.settings.timeLimit ? kPstPassed : kPstFailed;
     }
     store(run.slot, std::move(run.way));
     if (run.bidirectional && run.slot + 1 < kSlots)
@@ -242,7 +250,8 @@ void CSignatureTests::BeforeRead(ParameterId id)
             m_device.Set(Param::SIGCMD + kValuesPerPoint * j + k, values[k]);
     }
     m_device.Set(Param::SignatureReadIndex, block);
-    m_nextBlock = std::min(block + 1, kLastBlock);
+    if (!m_holdReadIndex)
+        m_nextBlock = std::min(block + 1, kLastBlock);
 }
 
 } // namespace testbed

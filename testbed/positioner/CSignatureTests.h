@@ -62,6 +62,8 @@ public:
     Slot& GetSlot(int number) { return m_slots.at(number); }
     /// How many tests have been started, for a test that wants to know that none was.
     int StartCount() const { return m_starts; }
+    /// A fault: the read index stays where it was written, so every read brings the same block.
+    void HoldReadIndex(bool hold) { m_holdReadIndex = hold; }
 
 private:
     struct Run {
@@ -92,6 +94,7 @@ private:
     int m_nextBlock = 0;
     std::optional<Run> m_run;
     int m_starts = 0;
+    bool m_holdReadIndex = false;
 };
 
 } // namespace testbed

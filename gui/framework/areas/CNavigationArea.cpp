@@ -125,8 +125,13 @@ void CNavigationArea::ShowSelection(ViewId view)
 {
     if (const CNavigationEntry* selected = GetEntry(SelectedItem()); selected && selected->view == view)
         return;
+    // A view that the tree does not hold leaves the selection alone: a tree without one would select its first entry
+    // as soon as it gets the focus, and so take the user away from the page.
+    const HTREEITEM item = FindItem(view);
+    if (!item)
+        return;
     const bool wasSilent = std::exchange(m_selectionIsSilent, true);
-    SelectItem(FindItem(view));
+    SelectItem(item);
     m_selectionIsSilent = wasSilent;
 }
 
@@ -202,9 +207,12 @@ bool CNavigationArea::UpdateItemState(HTREEITEM item, bool force)
     return true;
 }
 
-void CNavigationArea::OnSelectionChanged(HTREEITEM item)
+void CNavigationArea::OnSelectionChanged(const NMTREEVIEWW& change)
 {
-    if (const CNavigationEntry* entry = GetEntry(item); entry && !m_selectionIsSilent)
+    // A tree without a selection, as while a page without an entry is shown, selects its first entry itself when it
+    // gains the focus. That is nobody's choice, and must not take the user away from the page.
+    const bool byItself = !m_selecting && change.action == TVC_UNKNOWN && !change.itemOld.hItem;
+    if (const CNavigationEntry* entry = GetEntry(change.itemNew.hItem); entry && !m_selectionIsSilent && !byItself)
         m_controller.ActivateView(entry->view);
 }
 
@@ -224,7 +232,7 @@ win::Result CNavigationArea::OnMessage(const win::Message& message)
     case WM_DESTROY: m_entries.clear(); break;
     case win::Reflected(WM_NOTIFY):
         if (message.Record<NMHDR>().code == TVN_SELCHANGEDW)
-            OnSelectionChanged(message.Record<NMTREEVIEWW>().itemNew.hItem);
+            OnSelectionChanged(message.Record<NMTREEVIEWW>());
         else if (message.Record<NMHDR>().code == NM_RCLICK)
             SelectItemUnderPointer();
         return 0;

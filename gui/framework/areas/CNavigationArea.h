@@ -6,6 +6,7 @@
 #include "platform/window/CWindowBase.h"
 #include "platform/window/Gdi.h"
 
+#include <utility>
 #include <vector>
 
 class IUIController;
@@ -18,7 +19,12 @@ public:
 
     HTREEITEM FirstItem() const { return Relative(nullptr, TVGN_ROOT); }
     HTREEITEM SelectedItem() const { return Relative(nullptr, TVGN_CARET); }
-    void SelectItem(HTREEITEM item) const { Send(TVM_SELECTITEM, TVGN_CARET, item); }
+    void SelectItem(HTREEITEM item) const
+    {
+        const bool wasSelecting = std::exchange(m_selecting, true);
+        Send(TVM_SELECTITEM, TVGN_CARET, item);
+        m_selecting = wasSelecting;
+    }
 
     CNavigationEntry* AddEntry(ViewId view, const std::wstring& label, HTREEITEM parent,
                                HTREEITEM insertAfter) override;
@@ -46,7 +52,7 @@ private:
     void ExpandBelow(HTREEITEM parent, UINT action) const;
     StatusLevel ShownLevel(HTREEITEM item) const;
     bool UpdateItemState(HTREEITEM item, bool force);
-    void OnSelectionChanged(HTREEITEM item);
+    void OnSelectionChanged(const NMTREEVIEWW& change);
     void SelectItemUnderPointer() const;
 
     IUIController& m_controller;
@@ -54,4 +60,5 @@ private:
     win::ImageList m_stateImages;
     bool m_showImages = false;
     bool m_selectionIsSilent = false;
+    mutable bool m_selecting = false;
 };

@@ -10,5 +10,5 @@ public:
     static constexpr UIEventType kType = UIEventType::BitEnumGet;
     explicit CBitEnumGetEvent(EventSource source) : CGetEvent(kType, std::move(source)) {}
 
-    std::uint32_t bits = 0;
+    std::uint32_t bits = 0; ///< meaningful only in an answer
 };

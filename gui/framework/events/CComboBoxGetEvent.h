@@ -9,6 +9,8 @@ public:
     static constexpr UIEventType kType = UIEventType::ComboBoxGet;
     explicit CComboBoxGetEvent(EventSource source) : CGetEvent(kType, std::move(source)) {}
 
-    std::optional<CChoiceEntry> choices; ///< no value: the control keeps its own
+    /// Goes out as the control's own choices; the selected index of the answer is the value.
+    std::optional<CChoiceEntry> choices;
     std::wstring selectedValue;
+    std::wstring unit;
 };

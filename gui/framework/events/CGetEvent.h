@@ -5,8 +5,10 @@
 
 class CGetEvent : public CControlEvent {
 public:
+    /// Goes out as whether the control's window is enabled; comes back as whether the value may be edited.
     bool available = true;
     bool readOnly = false;
+    /// The answer is the value that the device holds, against which the user's changes count as modifications.
     bool valueGiven = false;
 
 protected:

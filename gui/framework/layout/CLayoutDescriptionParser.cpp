@@ -86,6 +86,7 @@ void CLayoutDescriptionParser::ParseGenericView(const xml::Node& view) const
     page->Create(m_controller.GetViewParentWindow());
     page->SetLayoutManager(CreateLayoutManager(GetXmlNodeValue(view, L"./@layoutManager", L"DummyLayout"), *page));
     ::SetWindowContextHelpId(page->Handle(), TextToULong(view.Attribute(L"helpContextId")));
+    page->SetFont(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)));
 
     AddControls(view, *page,
                 autoSizeLabels ? GetMaxLabelWidth(view, page->Handle()) : ControlContext::kDefaultLabelWidth);

@@ -185,14 +185,14 @@ void CCalibrationAnalogIn::ShowErrors()
     const auto found =
         std::ranges::find_if(kErrors, [errors](const CommandError& error) { return errors & error.bit; });
     m_error = found != std::end(kErrors);
-    const AlarmCode explanation = m_error ? found->explanation : AlarmCode::None;
-    if (m_error) {
-        Support().ShowAlarmText(explanation, Item(IDC_IMPLICATIONS));
-        Support().ShowAlarmResolution(explanation, Item(IDC_RESOLUTION));
-    } else {
+    ReadStatusSoon();
+    if (!m_error) {
         Item(IDC_IMPLICATIONS).SetText({});
         Item(IDC_RESOLUTION).SetText({});
+        return;
     }
+    Support().ShowAlarmText(found->explanation, Item(IDC_IMPLICATIONS));
+    Support().ShowAlarmResolution(found->explanation, Item(IDC_RESOLUTION));
 }
 
 // The flags are read afresh, so that the verdict is the positioner's of this moment.
@@ -267,6 +267,7 @@ void CCalibrationAnalogIn::OnLeave()
 void CCalibrationAnalogIn::PrintReport()
 {
     m_report.Print([this](widgets::CReport& report) { FillReportDetail(report); });
+    ReadStatusSoon();
     EnableButtons(true);
 }
 

@@ -289,6 +289,7 @@ void CCalibrationAnalogOut::OnLeave()
 void CCalibrationAnalogOut::PrintReport()
 {
     m_report.Print([this](widgets::CReport& report) { FillReportDetail(report); });
+    ReadStatusSoon();
     EnableButtons(true);
 }
 

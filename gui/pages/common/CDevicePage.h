@@ -103,6 +103,8 @@ protected:
 
     /// Starts again with Open.
     void Reopen();
+    /// Has the next idle tick refresh the status header, as after something that may have changed it.
+    void ReadStatusSoon() { m_statusCountdown = 1; }
     /// Acts as if the DTM had reported a communication error.
     void FailCommunication();
     /// False when the DTM does not take the request.

@@ -1,6 +1,7 @@
 #include "gui/pages/configuration/CConfig_Cust_Edit_Var.h"
 
 #include "gui/pages/configuration/CEditVariableIds.h"
+#include "gui/pages/configuration/HartDate.h"
 #include "platform/widgets/CLabel.h"
 #include "platform/widgets/CPanel.h"
 #include "platform/widgets/grid/CGrid.h"
@@ -182,7 +183,10 @@ void CConfig_Cust_Edit_Var::CheckRange()
         m_accepted = entry.Text();
     } else {
         entry.SetText(m_accepted);
-        entry.Focus();
+        // Back to the entry when the user moved on within the page; focus that went elsewhere stays there.
+        const HWND focus = ::GetFocus();
+        if (focus && ::IsChild(Handle(), focus))
+            entry.Focus();
     }
     EnableItems({IDC_APPLY}, inRange && m_variable->writable);
 }
@@ -199,10 +203,16 @@ void CConfig_Cust_Edit_Var::Apply()
         if (!IsInRange(text))
             Refuse(Text(L"ENTRY_REFUSED") + L"\n\n" + text);
         const Kind kind = KindOfVariable();
-        if (kind == Kind::Number || kind == Kind::Code)
+        if (kind == Kind::Number || kind == Kind::Code) {
             Put(m_variable->parameter, *CGlobalSupport::TextToDouble(text));
-        else
+        } else if (kind == Kind::Date) {
+            const auto date = HartDate::FromText(text);
+            if (!date)
+                Refuse(Text(L"HARTDATE_REFUSED") + L"\n\n" + text);
+            Put(m_variable->parameter, *date);
+        } else {
             Put(m_variable->parameter, text);
+        }
     }
     Send(WriteList({m_variable->parameter}), [this] {
         m_shownValue = Item(IDC_VALUE).Text();

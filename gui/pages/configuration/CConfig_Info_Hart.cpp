@@ -1,10 +1,9 @@
 #include "gui/pages/configuration/CConfig_Info_Hart.h"
 
 #include "gui/pages/configuration/CHartInfoIds.h"
+#include "gui/pages/configuration/HartDate.h"
 
 #include <algorithm>
-#include <charconv>
-#include <chrono>
 #include <cwctype>
 
 namespace {
@@ -14,10 +13,6 @@ constexpr std::size_t kDescriptorLength = 16;
 constexpr int kDecimals = 1;
 constexpr std::uint8_t kPreReleaseHardware = 128;
 constexpr unsigned kDeviceRevisionDigits = 10;
-
-// The positioner keeps the year as an offset from 1900 in one byte.
-constexpr int kFirstYear = 1900;
-constexpr int kLastYear = 2155;
 
 std::wstring Prepared(std::wstring text, std::size_t length)
 {
@@ -29,46 +24,6 @@ std::wstring Trimmed(const std::wstring& text)
 {
     const auto first = text.find_first_not_of(L" \t\r\n");
     return first == text.npos ? std::wstring() : text.substr(first, text.find_last_not_of(L" \t\r\n") - first + 1);
-}
-
-std::optional<unsigned> Digits(const std::wstring& text)
-{
-    if (text.empty() || !std::ranges::all_of(text, [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
-        return std::nullopt;
-    return std::stoul(text);
-}
-
-/// Nothing for a day that the calendar does not have, or that the positioner cannot hold.
-std::optional<std::chrono::year_month_day> DateOf(const std::wstring& year, const std::wstring& month,
-                                                  const std::wstring& day)
-{
-    const auto y = Digits(year);
-    const auto m = Digits(month);
-    const auto d = Digits(day);
-    if (!y || !m || !d || *y < kFirstYear || *y > kLastYear || *m > 12 || *d > 31)
-        return std::nullopt;
-    const std::chrono::year_month_day date{std::chrono::year(static_cast<int>(*y)), std::chrono::month(*m),
-                                           std::chrono::day(*d)};
-    return date.ok() ? std::optional(date) : std::nullopt;
-}
-
-wchar_t* Print(wchar_t* out, unsigned value, int width)
-{
-    const std::wstring text = std::to_wstring(value);
-    for (int pad = width - static_cast<int>(text.size()); pad > 0; --pad)
-        *out++ = L'0';
-    return std::ranges::copy(text, out).out;
-}
-
-std::wstring DateText(const std::chrono::year_month_day& date)
-{
-    wchar_t text[16] = {};
-    wchar_t* end = Print(text, static_cast<unsigned>(static_cast<int>(date.year())), 4);
-    *end++ = L'-';
-    end = Print(end, static_cast<unsigned>(date.month()), 2);
-    *end++ = L'-';
-    Print(end, static_cast<unsigned>(date.day()), 2);
-    return text;
 }
 
 } // namespace
@@ -91,10 +46,7 @@ void CConfig_Info_Hart::OnInitDialog()
 
 void CConfig_Info_Hart::OnActivate()
 {
-    SYSTEMTIME now{};
-    ::GetLocalTime(&now);
-    Item(IDC_TODAY).SetText(
-        DateText({std::chrono::year(now.wYear), std::chrono::month(now.wMonth), std::chrono::day(now.wDay)}));
+    Item(IDC_TODAY).SetText(HartDate::Today());
     CDevicePage::OnActivate();
 }
 
@@ -142,7 +94,7 @@ void CConfig_Info_Hart::Apply()
     message.SetText(Prepared(message.Text(), kMessageLength));
     descriptor.SetText(Prepared(descriptor.Text(), kDescriptorLength));
     const std::wstring typed = Item(IDC_YEAR).Text() + L"-" + Item(IDC_MONTH).Text() + L"-" + Item(IDC_DAY).Text();
-    const auto date = DateOf(Item(IDC_YEAR).Text(), Item(IDC_MONTH).Text(), Item(IDC_DAY).Text());
+    const auto date = HartDate::FromParts(Item(IDC_YEAR).Text(), Item(IDC_MONTH).Text(), Item(IDC_DAY).Text());
     if (typed != m_shownDate && !date)
         Refuse(Text(L"HARTDATE_REFUSED") + L"\n\n" + typed);
 
@@ -152,7 +104,7 @@ void CConfig_Info_Hart::Apply()
     if (descriptor.Text() != m_shownDescriptor)
         Put(Param::descriptor, descriptor.Text());
     if (typed != m_shownDate)
-        Put(Param::date, DateText(*date));
+        Put(Param::date, *date);
     Send(WriteOne(Param::message), [this] {
         ShowMessage();
         Next(&CConfig_Info_Hart::WriteDescriptorAndDate);

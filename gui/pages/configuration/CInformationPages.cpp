@@ -10,13 +10,13 @@
 
 namespace {
 
-using Item = CInformationPage::ChoiceItem;
+using ChoiceItem = CInformationPage::ChoiceItem;
 
 constexpr NumberFormat kLength{.minimum = 0, .maximum = std::numeric_limits<float>::max(), .decimals = 1};
 
 // Actuator
 
-constexpr Item kActuatorChoices[] = {
+constexpr ChoiceItem kActuatorChoices[] = {
     {Param::ACT_Spring_Type, IDC_SPRING_TYPE, L"IDC_COMBO_ACT_SPRINTYPETIP"},
     {Param::ACT_Type_LR, IDC_STYLE, L"IDC_COMBO_ACT_STYLETIP"},
     {Param::ValveFailDirection, IDC_FAIL_POSITION, L"IDC_COMBO_ACT_FAILPOSITIONTIP"},
@@ -35,7 +35,7 @@ constexpr unsigned kMakerWithOwnAreaKeys = 7;
 
 // Body
 
-constexpr Item kBodyChoices[] = {
+constexpr ChoiceItem kBodyChoices[] = {
     {Param::VALVE_Body_Size, IDC_BODY_SIZE, L"IDC_COMBO_BODY_SIZETIP"},
     {Param::VALVE_Body_Mat, IDC_BODY_MATERIAL, L"IDC_COMBO_MATERIALTIP"},
     {Param::VALVE_End_Con, IDC_END_CONNECTIONS, L"IDC_COMBO_END_CONNECTIONSTIP"},
@@ -51,7 +51,7 @@ constexpr std::uint8_t kFirstRevisionWithLongTag = 6;
 
 // Trim
 
-constexpr Item kTrimChoices[] = {
+constexpr ChoiceItem kTrimChoices[] = {
     {Param::VT_Trim_Num, IDC_TRIM_SIZE, L"IDC_COMBO_TRIM_SIZETIP"},
     {Param::VT_Trim_Char, IDC_TRIM_CHARACTERISTIC, L"IDC_COMBO_TRIM_CHARTIP"},
     {Param::VT_Trim_Type, IDC_TRIM_TYPE, L"IDC_COMBO_TRIM_TYPETIP"},

@@ -149,8 +149,8 @@ void CComparePage::ShowRun(int run)
 void CComparePage::ResetRun(int run)
 {
     m_runs[run] = {};
-    for (const int id : run == 0 ? std::initializer_list<int>{IDC_TAG1, IDC_DATE1, IDC_NAME1}
-                                 : std::initializer_list<int>{IDC_TAG2, IDC_DATE2, IDC_NAME2})
+    constexpr int kRunBoxes[2][3] = {{IDC_TAG1, IDC_DATE1, IDC_NAME1}, {IDC_TAG2, IDC_DATE2, IDC_NAME2}};
+    for (const int id : kRunBoxes[run])
         Item(id).SetText({});
     for (std::size_t row = 0; row < m_kind.settings.size(); ++row)
         Item(run == 0 ? IDC_SETTING1(static_cast<int>(row)) : IDC_SETTING2(static_cast<int>(row))).SetText({});

@@ -25,7 +25,7 @@ void CFlagPage::ReadMasks()
     Send(ReadMaskBlock(), &CFlagPage::ShowMasks);
 }
 
-// Only the masks that the user has changed change; so do the other bits of their bytes not.
+// Only the boxes that the user has changed change their bits; every other bit goes back as it was read.
 void CFlagPage::ApplyMasks()
 {
     m_rows.PutMasks(*this);

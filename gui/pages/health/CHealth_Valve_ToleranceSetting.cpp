@@ -66,6 +66,17 @@ std::vector<BinPlace> FrictionBins(double unitWidth)
     return places;
 }
 
+struct ToolHint {
+    std::wstring_view builtIn;
+    const wchar_t* key;
+};
+constexpr ToolHint kToolHints[] = {
+    {L"Scroll (Axes)", L"SCROLLICON"},   {L"Resume All (Tracking)", L"RESUMEALL"},
+    {L"Zoom (Axes)", L"ZOOMAXES"},       {L"Zoom Out All Axes", L"ZOOMOUTALL"},
+    {L"Zoom In All Axes", L"ZOOMINALL"}, {L"Select", L"CURSORSELECT"},
+    {L"Zoom Box", L"ZOOMBOX"},           {L"Cursor", L"CURSOR"},
+};
+
 constexpr std::uint8_t kTrainingDone = 0x04;
 constexpr std::uint8_t kTrainingRunning = 0x01;
 
@@ -81,6 +92,8 @@ CHealth_Valve_ToleranceSetting::CHealth_Valve_ToleranceSetting(CGlobalSupport& s
 void CHealth_Valve_ToleranceSetting::OnInitDialog()
 {
     m_plot.Create(*this, IDC_FRICTION_PLOT, kPlot, kChannels);
+    for (const auto& [builtIn, key] : kToolHints)
+        m_plot.Plot().AddTranslation(builtIn, Text(key));
     m_limits.Create(*this, CGlobalSupport::CreateLinearGauge(*this, IDC_FRICTION_GAUGE, L"IDC_STATICFRICTOLSET"),
                     kLimits, kForce, kLimitRule);
     for (const auto& [id, picture] : {std::pair{IDC_LOW_ALARM_MARK, kRedMark},

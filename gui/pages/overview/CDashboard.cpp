@@ -38,14 +38,14 @@ struct SwitchItem {
     const wchar_t* valueTip;
 };
 
-// The switch of bit 0x02 has no row; a difference in it shows only in the overall mark.
+// The pilot action (bit 0x02) has no row; a difference in it shows only in the overall mark.
 constexpr SwitchItem kSwitchItems[] = {
     {IDC_SWITCH_VALUE(0), IDC_SWITCH_MARK(0), Param::DipSwSaved_AirAction, 0x01, L"EDT_DIPSWT_AIRACTIONTIP"},
-    {IDC_SWITCH_VALUE(1), IDC_SWITCH_MARK(1), Param::DipSwSaved_AirAction + 2, 0x04, L"EDT_DIPSWT_SIGNALTIP"},
-    {IDC_SWITCH_VALUE(2), IDC_SWITCH_MARK(2), Param::DipSwSaved_AirAction + 3, 0x08, L"EDT_DIPSWT_CHARTIP"},
-    {IDC_SWITCH_VALUE(3), IDC_SWITCH_MARK(3), Param::DipSwSaved_AirAction + 4, 0x10, L"EDT_DIPSWT_AUTOTUNETIP"},
-    {IDC_SWITCH_VALUE(4), IDC_SWITCH_MARK(4), Param::DipSwSaved_AirAction + 5, 0x20, L"EDT_DIPSWT_QCALTIP"},
-    {IDC_SWITCH_VALUE(5), IDC_SWITCH_MARK(5), Param::DipSwSaved_AirAction + 6, 0x40, L"EDT_DIPSWT_STABILITYTIP"},
+    {IDC_SWITCH_VALUE(1), IDC_SWITCH_MARK(1), Param::DipSwSaved_SignalClosed, 0x04, L"EDT_DIPSWT_SIGNALTIP"},
+    {IDC_SWITCH_VALUE(2), IDC_SWITCH_MARK(2), Param::DipSwSaved_CharacterizationType, 0x08, L"EDT_DIPSWT_CHARTIP"},
+    {IDC_SWITCH_VALUE(3), IDC_SWITCH_MARK(3), Param::DipSwSaved_AutoTune, 0x10, L"EDT_DIPSWT_AUTOTUNETIP"},
+    {IDC_SWITCH_VALUE(4), IDC_SWITCH_MARK(4), Param::DipSwSaved_QuickCalibration, 0x20, L"EDT_DIPSWT_QCALTIP"},
+    {IDC_SWITCH_VALUE(5), IDC_SWITCH_MARK(5), Param::DipSwSaved_ValveStability, 0x40, L"EDT_DIPSWT_STABILITYTIP"},
     {IDC_SWITCH_VALUE(6), IDC_SWITCH_MARK(6), Param::DipSwSaved_Spare, 0x80, L"EDT_DIPSWT_SPARETIP"},
 };
 constexpr int kSavedSwitchCount = 8;

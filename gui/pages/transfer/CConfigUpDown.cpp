@@ -129,12 +129,12 @@ std::vector<CConfigUpDown::Row> CConfigUpDown::PlanRows() const
         const CVariableList::Variable* variable = number && m_list ? m_list->Find(*number) : nullptr;
         if (!variable)
             continue;
-        rows[row] = {variable->parameter, variable->writable, false};
+        rows[row] = {true, variable->parameter, variable->writable, false};
         if (variable->parameter != kCurveSelection || row + kCurveRows >= m_grid->GetRowCount())
             continue;
         for (int point = 0; point < kCurveRows; ++point) {
             const ParameterId id = point < kCurveHalf ? kCurveFirstY + point : kCurveFirstX + point - kCurveHalf;
-            rows[row + 1 + point] = {id, true, true};
+            rows[row + 1 + point] = {true, id, true, true};
         }
         row += kCurveRows;
     }
@@ -166,7 +166,7 @@ void CConfigUpDown::ReadRow()
 {
     for (; m_row < std::ssize(m_rows); ++m_row) {
         const Row& plan = m_rows[m_row];
-        if (plan.parameter == 0 || plan.curvePoint || !IsDescribed(plan.parameter))
+        if (!plan.listed || plan.curvePoint || !IsDescribed(plan.parameter))
             continue;
         const int row = m_row;
         Send(ReadList({plan.parameter}), [this, row, id = plan.parameter] {
@@ -214,7 +214,7 @@ void CConfigUpDown::WriteRow()
 {
     for (; m_row < std::ssize(m_rows); ++m_row) {
         const Row& plan = m_rows[m_row];
-        if (plan.parameter == 0 || plan.curvePoint)
+        if (!plan.listed || plan.curvePoint)
             continue;
         const int row = m_row;
         const bool curveFollows = plan.parameter == kCurveSelection && row + kCurveRows < std::ssize(m_rows);

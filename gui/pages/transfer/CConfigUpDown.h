@@ -15,7 +15,8 @@ public:
 private:
     /// What a row of the grid stands for.
     struct Row {
-        ParameterId parameter = 0; ///< 0 for a row that is no variable of the list
+        bool listed = false; ///< the row stands for a variable of the list, or a point of its curve
+        ParameterId parameter = 0;
         bool writable = false;
         bool curvePoint = false;
     };

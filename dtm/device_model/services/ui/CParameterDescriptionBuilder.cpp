@@ -17,7 +17,7 @@
 namespace {
 
 constexpr wchar_t kTemplate[] =
-    L"<ControlData tag='' name='' label='' type='' value='' unit=''  available='1' enabled='1' modified='0' />";
+    L"<ControlData tag='' name='' type='' value='' unit=''  available='1' enabled='1' modified='0' />";
 
 // A device value older than this is shown as not available.
 constexpr std::int64_t kSecondsUntilOutdated = 10;
@@ -109,9 +109,11 @@ void CParameterDescriptionBuilder::FillDescription(const xml::Node& element, con
     element.SetAttribute(L"tag", tag)
         .SetAttribute(L"parameterID", tag)
         .SetAttribute(L"name", parameter.GetName())
-        .SetAttribute(L"label", Translate(parameter.GetLabel()))
         .SetAttribute(L"value", GetDisplayedValue(parameter))
         .SetAttribute(L"unit", parameter.GetUnitText());
+    // A generic view keeps the label of its layout for a parameter that has none of its own.
+    if (!parameter.GetLabel().empty())
+        element.SetAttribute(L"label", Translate(parameter.GetLabel()));
     if (!parameter.GetTooltip().empty())
         element.SetAttribute(L"tooltip", Translate(parameter.GetTooltip()));
     element.SetAttribute(L"modified", CConversions::to_string(primitive && !primitive->GetValueWrapper().IsUnchanged()))

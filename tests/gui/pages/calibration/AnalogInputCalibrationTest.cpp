@@ -115,6 +115,22 @@ TEST_F(AnalogInputCalibrationPage, AbortAndLeavingPutTheInputBackInService)
     EXPECT_EQ(Record(), kCommissioned);
 }
 
+TEST_F(AnalogInputCalibrationPage, RetryAfterACommunicationErrorInARunAbortsIt)
+{
+    Show(ViewId::AnalogInCalibration);
+    Press(IDC_START);
+    Signal(4);
+    Device().Inject({testbed::FaultKind::CommunicationError});
+    Answer(testbed::Button::Yes);
+    Press(IDC_ACCEPT);
+    EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"DTMCOMMERR") + L"\n\n" + TextOf(L"DTMCOMMRETRY")));
+    EXPECT_EQ(Instructions(), TextOf(L"AICALABORT"));
+    EXPECT_EQ(Device().GetInt(Param::CmdConfig), 0);
+    EXPECT_EQ(Record(), kCommissioned);
+    EXPECT_TRUE(IsNavigationShown());
+    EXPECT_TRUE(IsEnabled(IDC_START));
+}
+
 TEST_F(AnalogInputCalibrationPage, PrintsTheCountsAndFlagsOfTheLastRead)
 {
     Device().Set(Param::CalErrStatus2, 0x0E);

@@ -1,3 +1,4 @@
+#include "common/ItemName.h"
 #include "gui/pages/calibration/CalibrationIds.h"
 #include "testbed/positioner/CCalibrationRecords.h"
 #include "testbed/positioner/COutputCardCalibration.h"
@@ -14,6 +15,14 @@ enum Marker { k4mA = 1, kZero, kSpan, k20mA };
 
 class AnalogOutputCalibrationPage : public Test, public test::CCalibrationPageDriver {
 protected:
+    // As a frame does for a positioner that has both cards.
+    AnalogOutputCalibrationPage()
+    {
+        for (const wchar_t* card : {ItemName::kAddAo, ItemName::kAddAo2})
+            Frame().SetItem(card);
+        AwaitDtm();
+    }
+
     void SetStoredCounts(double at4mA, double atZero, double atSpan, double at20mA)
     {
         Device().Set(Param::MfcAoDac12Cnt4mA1, at4mA);

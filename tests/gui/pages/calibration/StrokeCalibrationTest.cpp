@@ -94,6 +94,8 @@ TEST_F(StrokeCalibrationPage, EveryOtherEndIsNoSuccessAndWritesNoRecord)
         EXPECT_EQ(IsEnabled(IDC_START), !mustAbort);
         EXPECT_EQ(IsEnabled(IDC_ABORT), mustAbort);
         EXPECT_TRUE(IsEnabled(IDC_PRINT));
+        if (errors != 0)
+            SavePicture(L"StrokeCalibrationFailed");
         if (mustAbort) {
             Press(IDC_ABORT);
             EXPECT_EQ(Device().GetInt(Param::CalibrationState), 0);

@@ -1,3 +1,4 @@
+#include "common/ItemName.h"
 #include "gui/pages/configuration/CEditVariableIds.h"
 #include "tests/support/pages/CPageDriver.h"
 
@@ -18,12 +19,16 @@ constexpr const char* kList = "// test list\n"
                               " / not a comment, and no record either\n"
                               "235 47 0 0 rw\n"
                               "7 8 1 2 RW 9\n"
-                              "228 162 0 7 RW\n";
+                              "228 162 0 7 RW\n"
+                              "234 45 0 0 RW\n";
 
 class EditVariablePage : public Test, public test::CPageDriver {
 protected:
     EditVariablePage()
     {
+        // The frame offers the page to a technician.
+        Frame().SetItem(ItemName::kAddTech);
+        AwaitDtm();
         std::ofstream(test::InstallFolder() / L"varnum.txt") << kList;
         Device().Set(Param::PARAMETER_TightShutoffUpr, 98.46);
         Device().Set(Param::PARAMETER_Loop_Current, 12);
@@ -53,8 +58,8 @@ protected:
 TEST_F(EditVariablePage, ListsTheRecordsAndShowsTheFirstVariable)
 {
     Show(ViewId::EditVariable);
-    EXPECT_THAT(Column(0), ElementsAre(L"59", L"1", L"235", L"228"));
-    EXPECT_THAT(Column(2), ElementsAre(L"RW", L"R", L"RW", L"RW"));
+    EXPECT_THAT(Column(0), ElementsAre(L"59", L"1", L"235", L"228", L"234"));
+    EXPECT_THAT(Column(2), ElementsAre(L"RW", L"R", L"RW", L"RW", L"RW"));
     EXPECT_EQ(Column(1)[0], TextOf(L"TightShutoffUprTip"));
     EXPECT_EQ(Text(IDC_VALUE), L"98.5");
     EXPECT_EQ(Text(IDC_LOW_LIMIT), L"-10");
@@ -109,6 +114,14 @@ TEST_F(EditVariablePage, WritesTextsInUpperCaseAndCodesAsNumbers)
     Type(IDC_VALUE, L"5");
     Press(IDC_APPLY);
     EXPECT_EQ(Device().GetInt(Param::ACT_Manufact_Id), 5);
+
+    ChooseRow(5);
+    Type(IDC_VALUE, L"2023-02-29");
+    Press(IDC_APPLY);
+    EXPECT_THAT(Dialogs(), ElementsAre(StartsWith(TextOf(L"HARTDATE_REFUSED"))));
+    Type(IDC_VALUE, L"2024-2-29");
+    Press(IDC_APPLY);
+    EXPECT_EQ(Device().GetBytes(Param::date), (testbed::Bytes{29, 2, 124}));
 }
 
 TEST_F(EditVariablePage, WithoutItsListTheDeviceIsLeftAlone)

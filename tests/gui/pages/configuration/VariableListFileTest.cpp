@@ -36,6 +36,7 @@ const std::set<ParameterId> kNoSettings = {
     Param::Integrator,
     Param::PSPsi,
     Param::CalibrationState,
+    Param::CmdConfig,
     // tests, trends and captures, and what pages through their results
     Param::SignatureNumber,
     Param::PARAMETER_StartPosition,
@@ -46,6 +47,9 @@ const std::set<ParameterId> kNoSettings = {
     Param::PARAMETER_RampTime,
     Param::IntPwrSignatureConfig,
     Param::PstScheduleConfig,
+    Param::PSTScheduleMinHr,
+    Param::PSTScheduleDay,
+    Param::PSTScheduleYrMon,
     Param::CstConfig,
     Param::TrendConfig,
     Param::TrendReadIndex,
@@ -69,11 +73,12 @@ const std::set<ParameterId> kNoSettings = {
     Param::StatusBitIndex,
     Param::StatusMaskIndex,
     Param::StatusMask,
-    // counters and their resets
+    // counters and their resets, and what clears a history
     Param::ValveCycles,
     Param::ActuatorCycles,
     Param::VTVCReset,
     Param::PTPCReset,
+    Param::EventTimelineConfig,
     // this unit's own calibration and identity
     Param::CmdAdc12N,
     Param::PARAMETER_IL_OffsetF,
@@ -94,6 +99,10 @@ const std::set<ParameterId> kNoSettings = {
     Param::PbAdc16CntRefPsi,
     Param::CmdAdc12Cnt4mA,
     Param::TmpSnsrOffset,
+    Param::SupplyPressureRefUser,
+    Param::SupplyPressureRefPsi,
+    Param::PARAMETER_Open_LimitF,
+    Param::PARAMETER_Close_LimitF,
     Param::CalStrokeOperatorInitials,
     Param::CalPressureOperatorInitials,
     Param::CalFrictionOperatorInitials,

@@ -125,3 +125,23 @@ TEST_F(StepTestPage, WithoutItsReportTemplateItSaysSoAndPrintsNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StepTestPage, GivesUpAReadOutThatNeverEnds)
+{
+    Open();
+    Tests().HoldReadIndex(true);
+    Type(IDC_HOLD_TIME, L"1");
+    Answer(Button::Yes);
+    Click(IDC_START);
+    TickUntil([&] { return Text(IDC_TEST_STATUS) == TextOf(L"READOUT_FAILED"); });
+    EXPECT_THAT(Dialogs(), Contains(TextOf(L"READOUT_FAILED")));
+    const auto blockReads =
+        std::ranges::count_if(Device().Exchanges(), [](const auto& exchange) { return exchange.command == 214; });
+    EXPECT_EQ(blockReads, 104);
+    EXPECT_TRUE(IsEnabled(IDC_START));
+    EXPECT_TRUE(IsNavigationShown());
+}
+
+} // namespace

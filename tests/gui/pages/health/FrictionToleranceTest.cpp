@@ -54,6 +54,23 @@ TEST_F(FrictionTolerancePage, KeepsTheFourLimitsInOrderAndMakesRoomForThem)
                                                Wrote(Param::FRLowEndLimit, 0), Wrote(Param::FRLowStartLimit, 0)));
 }
 
+TEST_F(FrictionTolerancePage, ALimitDraggedOrSpunOntoAnotherPushesIt)
+{
+    Open();
+    DragPointer(IDC_FRICTION_GAUGE, 3, 10); // the high warning, down onto the low one
+    const double highWarning = std::stod(Text(IDC_HIGH_WARNING));
+    EXPECT_NEAR(highWarning, 10, 1);
+    EXPECT_NEAR(std::stod(Text(IDC_LOW_WARNING)), highWarning - 1, 0.051);
+    EXPECT_EQ(Text(IDC_LOW_ALARM), L"5");
+
+    Type(IDC_LOW_WARNING, L"5");
+    EXPECT_EQ(Text(IDC_LOW_ALARM), L"4"); // a unit below
+    Type(IDC_LOW_ALARM, L"4.9");
+    Spin(IDC_LOW_ALARM_SPIN, 2);
+    EXPECT_EQ(Text(IDC_LOW_ALARM), L"5.1");
+    EXPECT_EQ(Text(IDC_LOW_WARNING), L"6"); // pushed when the spin reached it
+}
+
 TEST_F(FrictionTolerancePage, PresetsWaitForTheFrictionAndMakeRoomForTheirLimits)
 {
     Device().Valve().properties.frictionLbf = 100;
@@ -98,6 +115,59 @@ TEST_F(FrictionTolerancePage, AnApplyWithNothingEditedChangesNothing)
     Press(IDC_APPLY);
     EXPECT_EQ(Device().Get(Param::FRLowEndLimit), 5);
     EXPECT_EQ(Device().Get(Param::FRHighEndLimit), 135);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<COLORREF> FrictionColours(test::CPageDriver& driver, int ticks)
+{
+    std::vector<COLORREF> colours;
+    for (int tick = 0; tick < ticks; ++tick) {
+        driver.Tick();
+        colours.push_back(
+            widgets::Inspect<widgets::GaugePointerState>(driver.Item(IDC_FRICTION_GAUGE).Handle(), 0)->colour);
+    }
+    return colours;
+}
+
+TEST_F(FrictionTolerancePage, AFrictionOnALimitBlinksInTheColourOfTheZoneWithin)
+{
+    Device().Valve().properties.frictionLbf = 5; // the low alarm
+    Open();
+    Tick(2);
+    const auto colours = FrictionColours(*this, 4);
+    EXPECT_THAT(colours, Each(AnyOf(Colour::kYellow, Colour::kGreen)));
+    EXPECT_NE(colours[0], colours[1]);
+    Device().Valve().properties.frictionLbf = 50; // between the warnings
+    Tick(2);
+    EXPECT_THAT(FrictionColours(*this, 3), Each(Colour::kGreen));
+}
+
+} // namespace
+
+namespace {
+
+// The tree holds no entry for the view; taking the focus, it must not select one of its own.
+TEST_F(FrictionTolerancePage, StaysShownWhenTheTreeTakesTheFocus)
+{
+    Open();
+    HWND tree = nullptr;
+    ::EnumChildWindows(
+        Host().Control().Handle(),
+        [](HWND window, LPARAM found) {
+            wchar_t name[32] = {};
+            ::GetClassNameW(window, name, 32);
+            if (std::wstring_view(name) == WC_TREEVIEWW)
+                *reinterpret_cast<HWND*>(found) = window;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&tree));
+    ASSERT_NE(tree, nullptr);
+    ::SendMessageW(tree, WM_SETFOCUS, 0, 0);
+    Tick();
+    EXPECT_EQ(CurrentView(), ViewId::FrictionTolerance);
 }
 
 } // namespace

@@ -95,4 +95,24 @@ TEST_F(PilotRelayPage, AResetClearsOnlyItsOwnCounter)
     EXPECT_EQ(Device().Get(Param::PCHighEndLimit), 1000000);
 }
 
+TEST_F(PilotRelayPage, AResponseTimeOnTheWarningStaysGreenAndOneAboveItBlinks)
+{
+    const auto colours = [this] {
+        std::vector<COLORREF> seen;
+        for (int tick = 0; tick < 4; ++tick) {
+            Tick();
+            seen.push_back(widgets::Inspect<widgets::GaugePointerState>(Item(IDC_RESPONSE_GAUGE).Handle(), 0)->colour);
+        }
+        return seen;
+    };
+    Device().Set(Param::PARAMETER_PilotResponseTime86, 150);
+    Tick(2);
+    EXPECT_THAT(colours(), Each(Colour::kGreen));
+    Device().Set(Param::PARAMETER_PilotResponseTime86, 300);
+    Tick(2);
+    const auto beyond = colours();
+    EXPECT_THAT(beyond, Each(AnyOf(Colour::kRed, Colour::kGreen)));
+    EXPECT_NE(beyond[0], beyond[1]);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "common/ItemName.h"
 #include "gui/pages/overview/CDashboardIds.h"
 #include "platform/widgets/CLinearGauge.h"
+#include "testbed/positioner/StatusFlags.h"
 #include "tests/support/pages/CPageDriver.h"
 
 namespace {
@@ -21,10 +22,11 @@ protected:
         Device().Set(Param::ControlEnable, controlEnable);
         Show(ViewId::Dashboard);
     }
-    double GaugeValue(int id) const
+    widgets::GaugePointerState Pointer(int id) const
     {
-        return widgets::Inspect<widgets::GaugePointerState>(Item(id).Handle(), kCommandPointer).value().position;
+        return widgets::Inspect<widgets::GaugePointerState>(Item(id).Handle(), kCommandPointer).value();
     }
+    double GaugeValue(int id) const { return Pointer(id).position; }
     /// The names in the HART boxes, tick by tick, from a page that has just been shown.
     std::vector<std::pair<std::wstring, std::wstring>> NamesOverTicks(int ticks)
     {
@@ -132,6 +134,40 @@ TEST_F(Dashboard, ReleasingTheDraggedPointerWritesWhereItStopped)
     EXPECT_THAT(Device().Writes(), ElementsAre(Wrote(Param::PARAMETER_CmdPctDigital, -10)));
     TickUntil([&] { return Text(IDC_POSITION_VALUE) == L"0"; }, 60);
     EXPECT_EQ(Text(IDC_TIGHT_SHUTOFF), TextOf(L"IDC_LBLACTIVE2"));
+}
+
+TEST_F(Dashboard, ColoursThePositionByTheGravestConditionOfTheValve)
+{
+    Open(0);
+    EXPECT_EQ(Pointer(IDC_POSITION_GAUGE).colour, Colour::kGreen);
+    constexpr int kDeviationAlarm = 88;
+    constexpr int kHighAlert = 96;
+    for (const auto& [flag, colour] : {std::pair{kDeviationAlarm, Colour::kRed}, {kHighAlert, Colour::kYellow}}) {
+        testbed::SetFlag(Device(), flag);
+        TickUntil([&] { return Pointer(IDC_POSITION_GAUGE).colour == colour; }, 12);
+        testbed::SetFlag(Device(), flag, false);
+    }
+    TickUntil([&] { return Pointer(IDC_POSITION_GAUGE).colour == Colour::kGreen; }, 12);
+}
+
+TEST_F(Dashboard, APointerThatIsHeldStaysWhereTheUserHoldsIt)
+{
+    Device().Set(Param::PARAMETER_CmdPctDigital, 50);
+    Open(kDigital);
+    Tick(2);
+    ASSERT_EQ(Text(IDC_COMMAND_VALUE), L"50");
+    const win::CWindow gauge = Item(IDC_COMMAND_GAUGE);
+    const POINT at = Pointer(IDC_COMMAND_GAUGE).at;
+    gauge.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+
+    Device().Set(Param::PARAMETER_CmdPctDigital, 30); // another host commands the valve
+    TickUntil([&] { return Text(IDC_POSITION_VALUE) == L"30"; }, 60);
+    EXPECT_EQ(Text(IDC_COMMAND_VALUE), L"50");
+    EXPECT_EQ(GaugeValue(IDC_COMMAND_GAUGE), 50);
+
+    gauge.Send(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    Settle();
+    EXPECT_THAT(Device().Writes(), ElementsAre(Wrote(Param::PARAMETER_CmdPctDigital, 50)));
 }
 
 class ObservedDashboard : public Dashboard {

@@ -1,4 +1,5 @@
 #include "gui/pages/overview/CRootPageIds.h"
+#include "gui/pages/overview/CTechnicianDetailsIds.h"
 #include "tests/support/pages/CPageDriver.h"
 
 #include <commctrl.h>
@@ -73,6 +74,13 @@ TEST_F(RootAndMenuPages, AMenuLeftBeforeItsTickStaysWhereTheUserWent)
     ShowWithoutTicks(ViewId::Dashboard);
     menu.Send(WM_TIMER, 1);
     EXPECT_EQ(CurrentView(), ViewId::Dashboard);
+}
+
+TEST_F(RootAndMenuPages, APageWithoutAnEntryKeepsTheUserWhenTheFocusMoves)
+{
+    Show(ViewId::TechnicianDetails); // the tree offers it only to a technician
+    Click(IDC_FLAG_INFO(IDC_DETAIL_ROW(0)));
+    EXPECT_EQ(CurrentView(), ViewId::TechnicianDetails);
 }
 
 class OfflineMenuPages : public RootAndMenuPages {

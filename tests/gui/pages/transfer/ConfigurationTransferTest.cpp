@@ -1,8 +1,10 @@
+#include "gui/pages/common/CVariableList.h"
 #include "gui/pages/transfer/CConfigUpDownIds.h"
 #include "platform/widgets/grid/CGridModel.h"
 #include "tests/support/pages/CPageDriver.h"
 
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -184,6 +186,58 @@ TEST_F(ConfigurationTransferPage, AFailedReadOffersARetryThatEndsThePassAndAGrid
     Settle();
     EXPECT_THAT(Device().Writes(), IsEmpty());
     EXPECT_FALSE(IsEnabled(IDC_APPLY));
+}
+
+// With the list as installed: what a copy writes is exactly the listed settings, as the first positioner holds them.
+class InstalledListTransfer : public ConfigurationTransferPage {
+protected:
+    InstalledListTransfer()
+    {
+        std::ifstream installed(test::RegisteredFolder() / L"varnum.txt");
+        std::ofstream(test::InstallFolder() / L"varnum.txt") << installed.rdbuf();
+    }
+};
+
+TEST_F(InstalledListTransfer, WritesEveryListedSettingAndNothingElse)
+{
+    const auto list = CVariableList::Load(test::InstallFolder() / L"varnum.txt");
+    ASSERT_TRUE(list);
+    std::set<ParameterId> settings;
+    for (const CVariableList::Variable& variable : list->Variables())
+        if (variable.writable)
+            settings.insert(variable.parameter);
+    for (ParameterId id = Param::CurveCstY_0; id <= Param::CurveCstY_20; ++id)
+        settings.insert(id);
+    for (ParameterId id = Param::CurveCstX_00; id <= Param::CurveCstX_99; ++id)
+        settings.insert(id);
+
+    AllowDialogs();
+    Show(ViewId::ConfigurationTransfer);
+    Press(IDC_RETRIEVE);
+    const auto file = ChooseFile(L"first.cfg");
+    Press(IDC_SAVE);
+
+    SetUp(80, 5, 4, L"SECOND VALVE", 0.5);
+    Device().Set(Param::SLC_Limit_HighF, 90);
+    Device().Set(Param::PARAMETER_TRAVEL_units, 49);
+    ChooseFile(file);
+    Press(IDC_LOAD);
+    Device().ClearRecords();
+    Press(IDC_APPLY);
+
+    std::set<ParameterId> written;
+    for (const testbed::VariableWrite& write : Device().Writes())
+        written.insert(write.id);
+    std::vector<ParameterId> unwritten;
+    std::ranges::set_difference(settings, written, std::back_inserter(unwritten));
+    std::vector<ParameterId> unlisted;
+    std::ranges::set_difference(written, settings, std::back_inserter(unlisted));
+    EXPECT_THAT(unwritten, IsEmpty());
+    EXPECT_THAT(unlisted, IsEmpty());
+    EXPECT_NEAR(Device().Get(Param::PARAMETER_TightShutoffUpr), 12.34, 1e-5);
+    EXPECT_EQ(Device().Get(Param::SLC_Limit_HighF), 110);
+    EXPECT_EQ(Device().GetInt(Param::PARAMETER_TRAVEL_units), 47);
+    EXPECT_EQ(Device().GetText(Param::message), L"FIRST VALVE");
 }
 
 } // namespace

@@ -1,0 +1,164 @@
+#include "gui/shell/CGenericViews.h"
+
+#include "common/CConversions.h"
+#include "common/CParameterListBuilder.h"
+#include "common/RequestType.h"
+#include "gui/framework/ITextResource.h"
+#include "gui/framework/IUIController.h"
+#include "gui/framework/XmlUtilities.h"
+#include "gui/framework/descriptors/IDirectParameterAccess.h"
+#include "gui/framework/events/CBitEnumGetEvent.h"
+#include "gui/framework/events/CComboBoxGetEvent.h"
+#include "gui/framework/events/CComboBoxSetEvent.h"
+#include "gui/framework/events/CTextDataGetEvent.h"
+#include "gui/framework/events/CValueSetEvent.h"
+#include "platform/com/Bstr.h"
+
+namespace {
+
+constexpr wchar_t kNotSetKey[] = L"GENERIC_VALUE_NOT_SET";
+constexpr wchar_t kRefusedKey[] = L"GENERIC_WRITE_REFUSED";
+
+/// The tags of the DTM's views are parameter identifiers; any other tag is no parameter of ours.
+std::optional<ParameterId> ParameterOf(const std::wstring& tag)
+{
+    try {
+        return static_cast<ParameterId>(CConversions::to_ulong(tag));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+void Fill(CTextDataGetEvent& event, const IParameterDescription& description)
+{
+    event.value = description.GetValue();
+    event.unit = description.GetUnit();
+}
+
+void Fill(CComboBoxGetEvent& event, const IParameterDescription& description)
+{
+    // The choices' tags are the values of the enumeration.
+    if (event.choices && event.choices->SelectByTag(description.GetValue()) == CChoiceEntry::kNoSelection)
+        event.choices->SetSelectedIndex(CChoiceEntry::kNoSelection);
+}
+
+void Fill(CBitEnumGetEvent& event, const IParameterDescription& description)
+{
+    event.bits = CConversions::to_ulong(description.GetValue());
+}
+
+} // namespace
+
+bool CGenericViews::CreateView(ViewId view)
+{
+    // A DTM without a layout for this memory simply has no such view.
+    com::Bstr layout;
+    if (FAILED(m_access->GetLayoutDescription(m_memory, layout.Out())))
+        return false;
+    const xml::Document document = LoadXmlDocument(layout.Str());
+    const xml::Node described =
+        document ? document.Select(L"//GenericView[@viewId='" + std::to_wstring(static_cast<int>(view)) + L"']")
+                 : xml::Node();
+    if (!described)
+        return false;
+    // Only this view, so that the others that are open stay as they are.
+    m_controller.LoadLayout(L"<UILayoutDescription><ApplicationArea>" + described.Xml() +
+                            L"</ApplicationArea></UILayoutDescription>");
+    if (!m_controller.FindView(view))
+        return false;
+    m_views.insert(view);
+    return true;
+}
+
+void CGenericViews::OnParameterChanged(ViewId view, const std::wstring& parameter) const
+{
+    const std::optional<ParameterId> id = ParameterOf(parameter);
+    if (!id || !IsGenericView(view))
+        return;
+    // The view's own data, which also says what its layout does not let the user change.
+    com::Bstr data;
+    com::Check(m_access->GetViewData(m_memory, static_cast<LONG>(view), data.Out()));
+    const xml::Document document = LoadXmlDocument(data.Str());
+    if (!document)
+        return;
+    std::wstring changed = L"<ViewData>";
+    for (const xml::Node& control : document.SelectAll(L"/ViewData/ControlData[@tag='" + std::to_wstring(*id) + L"']"))
+        changed += control.Xml();
+    m_controller.SetViewData(view, changed + L"</ViewData>");
+}
+
+template <class Event>
+bool CGenericViews::Answer(Event& event)
+{
+    const std::optional<ParameterId> id = ParameterOf(event.GetTag());
+    if (!id)
+        return false;
+    try {
+        const IParameterDescription* description = m_descriptions.Get(m_memory, *id);
+        if (!description)
+            return false;
+        Fill(event, *description);
+        event.valueGiven = true;
+        return true;
+    } catch (const std::exception&) {
+        return false; // the control then shows that it has no value
+    }
+}
+
+bool CGenericViews::HandleEvent(CUIEventBase& event)
+{
+    const auto* source = dynamic_cast<const CControlEvent*>(&event);
+    if (!source || !IsGenericView(source->GetViewId()))
+        return false;
+
+    if (auto* text = event.As<CTextDataGetEvent>())
+        return Answer(*text);
+    if (auto* list = event.As<CComboBoxGetEvent>())
+        return Answer(*list);
+    if (auto* bits = event.As<CBitEnumGetEvent>())
+        return Answer(*bits);
+
+    // A value that the control's own check has refused is not written; the control shows why.
+    if (const auto* text = event.As<CTextDataSetEvent>()) {
+        if (text->IsValid())
+            Write(event, text->GetTag(), text->GetValue());
+    } else if (const auto* choice = event.As<CComboBoxSetEvent>()) {
+        if (!choice->GetSelectedChoice().empty)
+            Write(event, choice->GetTag(), choice->GetSelectedChoice().tag);
+    } else if (const auto* bits = event.As<CBitEnumSetEvent>()) {
+        if (bits->IsValid())
+            Write(event, bits->GetTag(), std::to_wstring(bits->GetValue()));
+    } else if (const auto* date = event.As<CGenericSetEvent>()) {
+        if (date->IsValid())
+            Write(event, date->GetTag(), date->GetValue());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void CGenericViews::Write(CUIEventBase& event, const std::wstring& tag, const std::wstring& value) const
+{
+    const std::optional<ParameterId> id = ParameterOf(tag);
+    if (!id)
+        return;
+    com::Bstr refusal;
+    if (FAILED(m_access->SetEngineeringValue(m_memory, static_cast<LONG>(*id), com::Bstr(value), refusal.Out()))) {
+        event.SetError(m_texts.GetText(kNotSetKey));
+        return;
+    }
+    if (!refusal.Str().empty()) {
+        event.SetError(refusal.Str());
+        return;
+    }
+    if (m_memory != Memory::Diagnosis)
+        return; // the data set keeps it until it is saved
+
+    // An empty value writes what the model now holds.
+    VARIANT_BOOL accepted = VARIANT_FALSE;
+    const std::wstring list = CParameterListBuilder().AddParameter(*id, L"").GetXml();
+    if (FAILED(m_access->RequestTransfer(m_memory, static_cast<LONG>(RequestType::WriteList), com::Bstr(list),
+                                         &accepted)) ||
+        accepted != VARIANT_TRUE)
+        event.SetError(m_texts.GetText(kRefusedKey));
+}
