@@ -120,6 +120,21 @@ TEST_F(DataLoggerPage, StopEndsTheLogOnTheNextTick)
     EXPECT_EQ(TimesOf(L"Position").size(), 2u);
 }
 
+TEST_F(DataLoggerPage, ALogLeftInMidRunIsOverOnReturn)
+{
+    Open();
+    Click(IDC_LOG_START);
+    Tick(8);
+    Leave();
+    Show(ViewId::DataLogger);
+    EXPECT_TRUE(IsEnabled(IDC_LOG_START));
+    EXPECT_FALSE(IsEnabled(IDC_LOG_STOP));
+    // The page starts afresh: nothing goes on reading.
+    Tick(10);
+    EXPECT_THAT(TimesOf(L"Position"), IsEmpty());
+    EXPECT_THAT(Device().Writes(), IsEmpty());
+}
+
 TEST_F(DataLoggerPage, ACommunicationErrorEndsTheLogAndARetryReadsAgain)
 {
     Open();
