@@ -118,6 +118,7 @@ void CComparePage::ChooseFile(int run)
     slot.date = m_kind.dayFirst ? date.DayMonthYear() : date.MonthDayYear();
     slot.tag = stored.tag.empty() ? kNoTag : stored.tag;
     ShowSettings(run);
+    ShowResults(run, stored.results);
     if (run == 1 && !CompareSettings())
         return AskToContinue(L"WRONGSETTINGS", run);
     ShowRun(run);
@@ -153,6 +154,7 @@ void CComparePage::ResetRun(int run)
         Item(id).SetText({});
     for (std::size_t row = 0; row < m_kind.settings.size(); ++row)
         Item(run == 0 ? IDC_SETTING1(static_cast<int>(row)) : IDC_SETTING2(static_cast<int>(row))).SetText({});
+    ShowResults(run, std::nullopt);
     if (run == 0)
         return;
     // The curves of an earlier second run and its differences go with it.

@@ -80,6 +80,8 @@ protected:
     virtual void FillReport(widgets::CReport& report) = 0;
     /// The pictures of the views, in the temporary folder, one for each view.
     virtual std::vector<std::wstring> PictureFiles() const = 0;
+    /// For a kind of file that keeps results: those of a run that is shown, or nothing when its slot is cleared.
+    virtual void ShowResults(int /*run*/, const std::optional<std::vector<double>>& /*results*/) {}
 
     void OnInitDialog() override;
 

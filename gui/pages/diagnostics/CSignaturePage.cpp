@@ -88,7 +88,8 @@ void CSignaturePage::OnRetryDeclined()
 
 void CSignaturePage::AskToStart()
 {
-    Ask(Text(L"CAUSEMOVEMENT") + L"\n" + Text(L"CONTINUE"), [this] {
+    const std::wstring what = m_kind.startWarningKey ? Text(m_kind.startWarningKey) + L"\n" : L"";
+    Ask(what + Text(L"CAUSEMOVEMENT") + L"\n" + Text(L"CONTINUE"), [this] {
         EnableButtons(false);
         Request(&CSignaturePage::StartTest);
     });

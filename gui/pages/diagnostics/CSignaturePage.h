@@ -30,7 +30,8 @@ public:
         std::vector<ParameterId> settingsRead; ///< once the slot is chosen
         TestFileKind file;
         ReportTemplate report;
-        bool clearLoadedRunOnReturn = false; ///< a loaded file is gone when the user comes back
+        bool clearLoadedRunOnReturn = false;      ///< a loaded file is gone when the user comes back
+        const wchar_t* startWarningKey = nullptr; ///< what the test does, ahead of the warning that the valve moves
     };
 
     CSignaturePage(CGlobalSupport& support, int dialogId, const Kind& kind);
@@ -81,6 +82,10 @@ protected:
     /// What the plotted run's file holds; nothing for a loaded file without settings.
     const std::optional<std::vector<double>>& PlottedSettings() const { return m_plotted; }
     bool IsRunning() const { return m_running; }
+    /// For a test that reads no record when it has run: ends the DTM's signature mode.
+    void EndTestMode() { m_run.EndTestMode(); }
+    /// Shows the status, gives the buttons and the panes back.
+    void EndRun(const wchar_t* statusKey);
 
 private:
     void AskToStart();
@@ -91,7 +96,6 @@ private:
     void Save();
     void Load();
     void Print();
-    void EndRun(const wchar_t* statusKey);
 
     Kind m_kind;
     CSignatureRun m_run{*this, *this};

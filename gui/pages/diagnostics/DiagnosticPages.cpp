@@ -1,5 +1,8 @@
 #include "gui/pages/common/PageEntry.h"
 
+#include "gui/pages/diagnostics/CDataLogger.h"
+#include "gui/pages/diagnostics/CPartialStroke.h"
+#include "gui/pages/diagnostics/CPartialStrokeCompare.h"
 #include "gui/pages/diagnostics/CRampCompare.h"
 #include "gui/pages/diagnostics/CRampTest.h"
 #include "gui/pages/diagnostics/CStepCompare.h"
@@ -12,6 +15,9 @@ std::span<const PageEntry> DiagnosticPages()
         PageFor<CRampCompare>(ViewId::RampCompare),
         PageFor<CStepTest>(ViewId::StepTest),
         PageFor<CStepCompare>(ViewId::StepCompare),
+        PageFor<CDataLogger>(ViewId::DataLogger),
+        PageFor<CPartialStroke>(ViewId::PartialStrokeTest),
+        PageFor<CPartialStrokeCompare>(ViewId::PartialStrokeCompare),
     };
     return kPages;
 }

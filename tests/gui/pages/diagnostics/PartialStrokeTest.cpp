@@ -1,0 +1,222 @@
+#include "gui/pages/diagnostics/CPartialStrokeIds.h"
+#include "testbed/positioner/CSignatureTests.h"
+#include "tests/support/pages/CPageDriver.h"
+
+namespace {
+
+using namespace testing;
+using test::Wrote;
+using testbed::Button;
+
+constexpr int kLastSlot = 4;
+
+class PartialStrokePage : public Test, public test::CPageDriver {
+protected:
+    testbed::CSignatureTests& Tests() { return Device().Behaviour<testbed::CSignatureTests>(); }
+
+    void Open()
+    {
+        ASSERT_TRUE(Frame().Ask(&IDtm::PrivateDialogEnabled, VARIANT_TRUE));
+        AwaitDtm();
+        Show(ViewId::PartialStrokeTest);
+    }
+
+    /// From 20 to 40 % in 1 s, held 2 s: 4 s recorded, so 4000 / 208 ms between points.
+    void StartTest(const wchar_t* timeLimit)
+    {
+        Type(IDC_START_POSITION, L"20");
+        Type(IDC_STOP_POSITION, L"40");
+        Type(IDC_TIME_LIMIT, timeLimit);
+        Type(IDC_HOLD_TIME, L"2");
+        Type(IDC_PST_RAMP_TIME, L"1");
+        Answer(Button::Yes);
+        Click(IDC_START);
+        TickUntil([&] { return Tests().IsRunning(); });
+    }
+
+    void RunTest(const wchar_t* timeLimit)
+    {
+        StartTest(timeLimit);
+        AwaitStatus(L"M58TEST_COMPLETE");
+    }
+
+    void AwaitStatus(const wchar_t* key)
+    {
+        TickUntil([&] { return IsEnabled(IDC_START) && Text(IDC_TEST_STATUS) == TextOf(key); });
+    }
+};
+
+TEST_F(PartialStrokePage, RunsATestAndShowsWhetherItPassedItsTimeLimit)
+{
+    Open();
+    EXPECT_THAT(Dialogs(), IsEmpty());
+    StartTest(L"10");
+    EXPECT_THAT(Dialogs(), ElementsAre(HasSubstr(TextOf(L"PSTSTARTMSG"))));
+    EXPECT_FALSE(IsNavigationShown());
+    EXPECT_TRUE(IsEnabled(IDC_STOP));
+    EXPECT_THAT(Device().Writes(),
+                ElementsAre(Wrote(Param::SignatureNumber, kLastSlot), Wrote(Param::PARAMETER_StartPosition, 20),
+                            Wrote(Param::PARAMETER_StopPosition, 40), Wrote(Param::PARAMETER_HoldTime, 2),
+                            Wrote(Param::PARAMETER_RampTime, 1), Wrote(Param::PARAMETER_PST_TimeLimit, 10),
+                            Wrote(Param::SignatureConfig, 129)));
+    AwaitStatus(L"M58TEST_COMPLETE");
+    EXPECT_TRUE(IsNavigationShown());
+    EXPECT_FALSE(Tests().IsRunning());
+    const auto& slot = Tests().GetSlot(kLastSlot);
+    EXPECT_EQ(slot.pstResult, 1u);
+    EXPECT_GT(slot.targetSeconds, slot.breakawaySeconds);
+    EXPECT_LE(slot.targetSeconds, 10);
+    EXPECT_NEAR(std::stod(Text(IDC_TIME_TO_TARGET)), slot.targetSeconds, 0.05);
+    EXPECT_NEAR(std::stod(Text(IDC_BREAKAWAY_TIME)), slot.breakawaySeconds, 0.05);
+    const std::wstring passed = Text(IDC_PST_RESULT);
+    EXPECT_FALSE(passed.empty());
+    // A live test reads no curve.
+    EXPECT_THAT(Points(IDC_PLOT, L"Position"), IsEmpty());
+
+    RunTest(L"0.1");
+    EXPECT_EQ(Tests().GetSlot(kLastSlot).pstResult, 2u);
+    EXPECT_NE(Text(IDC_PST_RESULT), passed);
+    EXPECT_EQ(Tests().StartCount(), 2);
+}
+
+TEST_F(PartialStrokePage, RetrievesTheLastTestWithItsCurves)
+{
+    Open();
+    RunTest(L"10");
+    Type(IDC_STOP_POSITION, L"90");
+    Press(IDC_RETRIEVE_LAST);
+    EXPECT_EQ(Text(IDC_STOP_POSITION), L"40");
+    EXPECT_EQ(Text(IDC_TEST_STATUS), TextOf(L"M58TEST_COMPLETE"));
+    const auto position = Points(IDC_PLOT, L"Position");
+    ASSERT_EQ(position.size(), 208u);
+    EXPECT_DOUBLE_EQ(position.back().x, 207 * 4000.0 / 208);
+    EXPECT_NEAR(position.back().y, 40, 3);
+    EXPECT_DOUBLE_EQ(Points(IDC_PLOT, L"Command").back().y, 40);
+    EXPECT_EQ(Tests().StartCount(), 1);
+    Click(IDC_SHOW_PILOT_POSITION);
+    Tick(2);
+    SavePicture(L"PartialStrokeTest");
+}
+
+TEST_F(PartialStrokePage, AppliesTheSettingsWithoutStartingATest)
+{
+    Open();
+    Type(IDC_TIME_LIMIT, L"7.5");
+    Press(IDC_APPLY);
+    EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::PARAMETER_PST_TimeLimit, 7.5)));
+    EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::SignatureConfig, 136)));
+    EXPECT_EQ(Tests().StartCount(), 0);
+    EXPECT_FALSE(Tests().IsRunning());
+    EXPECT_TRUE(IsEnabled(IDC_APPLY));
+}
+
+TEST_F(PartialStrokePage, StopAbortsTheTestInTheDevice)
+{
+    Open();
+    StartTest(L"10");
+    Click(IDC_STOP);
+    AwaitStatus(L"STATUSABORTED");
+    EXPECT_FALSE(Tests().IsRunning());
+    EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::SignatureConfig, 34)));
+    EXPECT_TRUE(IsNavigationShown());
+}
+
+TEST_F(PartialStrokePage, ARetryAfterACommunicationErrorAbortsTheTest)
+{
+    Open();
+    StartTest(L"10");
+    Device().Inject({testbed::FaultKind::CommunicationError});
+    Answer(Button::Yes);
+    TickUntil([&] { return !Tests().IsRunning(); });
+    AwaitStatus(L"STATUSABORTED");
+    EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::SignatureConfig, 34)));
+    EXPECT_TRUE(IsNavigationShown());
+}
+
+TEST_F(PartialStrokePage, ReleasingTheChannelInMidRunAbortsTheTest)
+{
+    Open();
+    StartTest(L"10");
+    ASSERT_TRUE(Frame().Disconnect());
+    EXPECT_FALSE(Tests().IsRunning());
+    EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::SignatureConfig, 34)));
+}
+
+TEST_F(PartialStrokePage, KeepsTypedSettingsWithinTheirLimits)
+{
+    Open();
+    for (const auto& [id, typed, shown] : {std::tuple{IDC_START_POSITION, L"120", L"110"},
+                                           {IDC_STOP_POSITION, L"-20", L"-10"},
+                                           {IDC_HOLD_TIME, L"1", L"2"},
+                                           {IDC_HOLD_TIME, L"word", L"2"},
+                                           {IDC_HOLD_TIME, L"70", L"65.5"},
+                                           {IDC_PST_RAMP_TIME, L"70", L"65.5"},
+                                           {IDC_TIME_LIMIT, L"-3", L"0"}}) {
+        Type(id, typed);
+        EXPECT_EQ(Text(id), shown) << typed;
+    }
+}
+
+TEST_F(PartialStrokePage, SavesTheRunWithItsResultsAndLoadsItBack)
+{
+    Open();
+    RunTest(L"10");
+    Press(IDC_RETRIEVE_LAST);
+    const std::wstring target = Text(IDC_TIME_TO_TARGET);
+    // Changed after the run, this is not what the file is of.
+    Type(IDC_TIME_LIMIT, L"3");
+    ChooseFile(L"run.pst");
+    Click(IDC_SAVE);
+    EXPECT_THAT(ProposedFileName(), StartsWith(L"FV-101_" + TextOf(L"PST") + L"_"));
+
+    Type(IDC_START_POSITION, L"55");
+    ChooseFile(L"run.pst");
+    Click(IDC_LOAD);
+    EXPECT_EQ(Text(IDC_TEST_STATUS), TextOf(L"FROMFILE"));
+    EXPECT_EQ(Text(IDC_START_POSITION), L"20");
+    EXPECT_EQ(Text(IDC_TIME_LIMIT), L"10");
+    EXPECT_EQ(Text(IDC_TIME_TO_TARGET), target);
+    EXPECT_EQ(Text(IDC_PST_RESULT), TextOf(L"STATUSPASSED"));
+    EXPECT_EQ(Points(IDC_PLOT, L"Position").size(), 208u);
+}
+
+TEST_F(PartialStrokePage, PrintsTheRunWithTheLimitUnderItsOwnCaption)
+{
+    Open();
+    Click(IDC_PRINT);
+    ASSERT_EQ(Printed().size(), 1u);
+    // Before any run there is no date to print.
+    EXPECT_EQ(Printed()[0].fields.at(L"lblTestDateResult"), L"");
+
+    RunTest(L"10");
+    Press(IDC_RETRIEVE_LAST);
+    Type(IDC_HOLD_TIME, L"9");
+    Click(IDC_PRINT);
+    const auto printed = Printed();
+    ASSERT_EQ(printed.size(), 2u);
+    const auto& fields = printed.back().fields;
+    EXPECT_EQ(fields.at(L"TitleLbl"), TextOf(L"PSTestReport"));
+    EXPECT_EQ(fields.at(L"lblTimeTargetSettings"), TextOf(L"IDC_STATICBKWTIMLIM"));
+    EXPECT_EQ(fields.at(L"TimeTargetValue"), L"10");
+    EXPECT_EQ(fields.at(L"TestHoldValue"), L"2");
+    EXPECT_EQ(fields.at(L"TimeTargetValueInfo"), Text(IDC_TIME_TO_TARGET));
+    EXPECT_FALSE(fields.at(L"lblTestDateResult").empty());
+    SavePrintedPages(L"PartialStrokeReport");
+}
+
+class OfflinePartialStrokePage : public Test, public test::CPageDriver {
+protected:
+    OfflinePartialStrokePage() : CPageDriver({.online = false}) {}
+};
+
+TEST_F(OfflinePartialStrokePage, OffersOnlyTheFileAndTheReport)
+{
+    Show(ViewId::PartialStrokeTest);
+    for (const int id : {IDC_START, IDC_STOP, IDC_APPLY, IDC_RETRIEVE_BASELINE, IDC_RETRIEVE_LAST, IDC_TIME_LIMIT})
+        EXPECT_FALSE(IsEnabled(id)) << id;
+    for (const int id : {IDC_LOAD, IDC_SAVE, IDC_PRINT})
+        EXPECT_TRUE(IsEnabled(id)) << id;
+    EXPECT_THAT(Device().Exchanges(), IsEmpty());
+}
+
+} // namespace
