@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cfloat>
+#include <clocale>
 
 namespace widgets {
 namespace {
@@ -52,6 +53,23 @@ TEST(PlotFile, EveryDoubleComesBackByChannelOrder)
     narrower.SaveData(TempFile(L"ü.rmp"));
     saved.LoadData(TempFile(L"ü.rmp"));
     EXPECT_EQ(saved.GetChannel(L"Third").GetPointCount(), 0);
+}
+
+TEST(PlotFile, NumbersKeepTheirPointInADecimalCommaLocale)
+{
+    const std::string before = setlocale(LC_ALL, nullptr);
+    ASSERT_TRUE(setlocale(LC_ALL, "German_Germany.1252"));
+    CPlotModel plot;
+    CPlotChannel& channel = plot.AddChannel({L"A"});
+    channel.AddPoint(0.5, -1234.25);
+    const std::wstring path = TempFile(L"komma.rmp");
+    plot.SaveData(path);
+    channel.SetPoint(0, {0, 0});
+    plot.LoadData(path);
+    setlocale(LC_ALL, before.c_str());
+
+    EXPECT_THAT(ReadBytes(path), testing::HasSubstr("\n0.5\t-1234.25\n"));
+    EXPECT_EQ(channel.GetPoint(0), (DataPoint{0.5, -1234.25}));
 }
 
 TEST(PlotFile, DamagedDataAreRefusedAndThePointsStay)
