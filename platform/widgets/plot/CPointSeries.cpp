@@ -127,8 +127,14 @@ DataBounds CPointSeries::GetBounds() const
 
 void CPointSeries::Append(DataPoint point)
 {
-    const std::size_t index = m_points.size();
-    m_points.push_back(point);
+    const std::size_t index = m_size;
+    if (index % kChunkSize == 0) {
+        m_chunks.emplace_back();
+        if (index > 0)
+            m_chunks.back().reserve(kChunkSize);
+    }
+    m_chunks.back().push_back(point);
+    ++m_size;
     DataBounds bounds;
     bounds.Include(point);
     for (std::size_t level = 0; level < kLevels; ++level) {
@@ -141,17 +147,17 @@ void CPointSeries::Append(DataPoint point)
 
 void CPointSeries::Replace(std::size_t index, DataPoint point)
 {
-    m_points[index] = point;
-    const auto boundsOf = [](const auto& items, std::size_t run, std::size_t length) {
+    m_chunks[index / kChunkSize][index % kChunkSize] = point;
+    const auto boundsOf = [](const auto& items, std::size_t count, std::size_t run, std::size_t length) {
         DataBounds bounds;
-        for (std::size_t i = run * length; i < std::min((run + 1) * length, items.size()); ++i)
+        for (std::size_t i = run * length; i < std::min((run + 1) * length, count); ++i)
             bounds.Include(items[i]);
         return bounds;
     };
     for (std::size_t level = 0; level < kLevels; ++level) {
         const std::size_t run = index / RunLength(level);
-        m_runs[level][run] =
-            level == 0 ? boundsOf(m_points, run, kLeafSize) : boundsOf(m_runs[level - 1], run, kFanOut);
+        m_runs[level][run] = level == 0 ? boundsOf(*this, m_size, run, kLeafSize)
+                                        : boundsOf(m_runs[level - 1], m_runs[level - 1].size(), run, kFanOut);
     }
 }
 

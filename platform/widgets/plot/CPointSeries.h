@@ -29,8 +29,8 @@ struct DataBounds {
 
 class CPointSeries {
 public:
-    std::size_t Size() const { return m_points.size(); }
-    DataPoint operator[](std::size_t index) const { return m_points[index]; }
+    std::size_t Size() const { return m_size; }
+    DataPoint operator[](std::size_t index) const { return m_chunks[index / kChunkSize][index % kChunkSize]; }
     DataBounds GetBounds() const;
 
     void Append(DataPoint point);
@@ -43,6 +43,10 @@ public:
 private:
     class COutliner;
 
+    // The points lie in chunks, so that a long log grows without copying itself, while a short curve takes no more
+    // than it needs. A deque would spend a heap block, with its overhead, on every 32 points.
+    static constexpr std::size_t kChunkSize = 64 * 1024;
+
     // Level 0 has the bounds of each run of kLeafSize points, every further level those of kFanOut runs of the
     // level below. Deques, because a vector of this size would need three times its memory in order to grow.
     static constexpr std::size_t kLeafSize = 64;
@@ -51,7 +55,8 @@ private:
     static constexpr std::size_t RunLength(std::size_t level) { return kLeafSize << (2 * level); }
     static_assert(kFanOut == 1 << 2);
 
-    std::deque<DataPoint> m_points;
+    std::vector<std::vector<DataPoint>> m_chunks;
+    std::size_t m_size = 0;
     std::array<std::deque<DataBounds>, kLevels> m_runs;
 };
 

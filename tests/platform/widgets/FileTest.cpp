@@ -1,10 +1,13 @@
 #include "platform/widgets/files/RecordFormat.h"
-#include "platform/widgets/grid/CGridModel.h"
-#include "platform/widgets/plot/CPlotModel.h"
+#include "platform/widgets/grid/CGrid.h"
+#include "platform/widgets/plot/CPlot.h"
 #include "tests/platform/widgets/WidgetTest.h"
+
+#include <commctrl.h>
 
 #include <bit>
 #include <cfloat>
+#include <clocale>
 
 namespace widgets {
 namespace {
@@ -52,6 +55,23 @@ TEST(PlotFile, EveryDoubleComesBackByChannelOrder)
     narrower.SaveData(TempFile(L"ü.rmp"));
     saved.LoadData(TempFile(L"ü.rmp"));
     EXPECT_EQ(saved.GetChannel(L"Third").GetPointCount(), 0);
+}
+
+TEST(PlotFile, NumbersKeepTheirPointInADecimalCommaLocale)
+{
+    const std::string before = setlocale(LC_ALL, nullptr);
+    ASSERT_TRUE(setlocale(LC_ALL, "German_Germany.1252"));
+    CPlotModel plot;
+    CPlotChannel& channel = plot.AddChannel({L"A"});
+    channel.AddPoint(0.5, -1234.25);
+    const std::wstring path = TempFile(L"komma.rmp");
+    plot.SaveData(path);
+    channel.SetPoint(0, {0, 0});
+    plot.LoadData(path);
+    setlocale(LC_ALL, before.c_str());
+
+    EXPECT_THAT(ReadBytes(path), testing::HasSubstr("\n0.5\t-1234.25\n"));
+    EXPECT_EQ(channel.GetPoint(0), (DataPoint{0.5, -1234.25}));
 }
 
 TEST(PlotFile, DamagedDataAreRefusedAndThePointsStay)
@@ -138,6 +158,35 @@ TEST(RecordFile, FailedSaveLeavesTheOldFileAndNoOther)
     }
     EXPECT_EQ(ReadBytes(path), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(WidgetTest, DamagedFilesLeaveWhatTheWindowsShow)
+{
+    auto& plot = Add<CPlot>(0, 0, 400, 200);
+    plot.AddXAxis({L"Time", L"Time (s)", {0, 10}});
+    plot.AddYAxis({L"Percent", L"Percent", {0, 100}});
+    plot.AddChannel().AddPoint(1, 10);
+    auto& grid = Add<CGrid>(0, 210, 400, 100);
+    grid.SetColumns({{L"Number"}, {L"Value"}});
+    grid.AddRow({L"59", L"12.5"});
+    const std::wstring plotFile = TempFile(L"run.rmp");
+    const std::wstring gridFile = TempFile(L"run.cfg");
+    plot.SaveData(plotFile);
+    grid.Save(gridFile);
+    for (const std::wstring& path : {plotFile, gridFile})
+        WriteBytes(path, ReadBytes(path).substr(0, ReadBytes(path).size() - 2));
+
+    plot.GetChannels()[0].SetPoint(0, {2, 20});
+    grid.SetCell(1, 1, L"13");
+    EXPECT_THROW(plot.LoadData(plotFile), CWidgetError);
+    EXPECT_THROW(grid.Load(gridFile), CWidgetError);
+    const auto points = InspectAll<PlotPointState>(plot.Handle());
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0].x, 2);
+    EXPECT_EQ(points[0].y, 20);
+    wchar_t shown[16];
+    ListView_GetItemText(Inspect<GridState>(grid.Handle())->listView, 0, 1, shown, std::size(shown));
+    EXPECT_STREQ(shown, L"13");
 }
 
 } // namespace

@@ -71,8 +71,9 @@ TEST_F(ReportTest, PrintsFieldsPicturesAndRowsOverSeveralPages)
                        {L"Remark", L"A remark that is far too long for one line of its column, and so has to wrap."}},
                       section::kHeader);
     m_report.SetPageNumber(L"PageLine", L"Page");
-    m_report.SetPicture(L"Graph", TempFile(L"graph.bmp"), section::kHeader);
-    CPicture({60, 20}, kOrange).Save(TempFile(L"graph.bmp"));
+    const std::wstring picture = TempFile(L"graph [Page].bmp");
+    m_report.SetPicture(L"Graph", picture, section::kHeader);
+    CPicture({60, 20}, kOrange).Save(picture);
     EXPECT_EQ(Print().fields[L"PageLine"], L"Page 1/1");
 
     for (int row = 1; row <= 60; ++row)
@@ -80,6 +81,7 @@ TEST_F(ReportTest, PrintsFieldsPicturesAndRowsOverSeveralPages)
     PrintedReport printed = Print();
     EXPECT_EQ(printed.name, L"Sample");
     EXPECT_EQ(printed.fields[L"DeviceLine"], lookalike);
+    EXPECT_EQ(printed.fields[L"Graph"], picture);
     EXPECT_EQ(printed.fields[L"PageLine"], L"Page 1/2");
     ASSERT_EQ(printed.addedRows.size(), 60u);
     EXPECT_THAT(printed.addedRows.back(), ElementsAre(L"Active", L"60", L"Supply pressure low"));
