@@ -138,6 +138,18 @@ TEST(ControlServer, ComesUpInPlaceInTheSystemsOwnHostWindow)
     EXPECT_THAT(Descendants(window, L"#32770"), Contains(Truly([](HWND page) { return ::IsWindowVisible(page); })))
         << "the first page is shown";
 
+    // The host passes its new size on, and the control lays itself out in it.
+    ::MoveWindow(host, 0, 0, 800, 500, TRUE);
+    ::GetClientRect(host, &hostArea);
+    EXPECT_TRUE(PumpUntil([&] {
+        ::GetClientRect(window, &controlArea);
+        return controlArea.right == hostArea.right && controlArea.bottom == hostArea.bottom;
+    }));
+    RECT treeArea{};
+    ::GetWindowRect(trees[0], &treeArea);
+    ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&treeArea), 2);
+    EXPECT_LE(treeArea.bottom, hostArea.bottom);
+
     ASSERT_EQ(control->PrepareToRelease(&accepted), S_OK);
     EXPECT_EQ(accepted, VARIANT_TRUE);
     ::DestroyWindow(host);

@@ -257,6 +257,21 @@ TEST_F(DiagnosticView, AsksTheDtmToCloseIt)
     EXPECT_FALSE(Host().IsOpen());
 }
 
+// A container may initialise the control before it gives it a window; the control starts once it has both.
+TEST(ControlStart, WaitsForItsWindowWhenInitComesFirst)
+{
+    testbed::CFrame frame;
+    testbed::CControlHost host;
+    host.Embed();
+    EXPECT_TRUE(host.Init(frame.Dtm().Get(), frame.NewInvokeId(),
+                          testbed::FunctionCallDocument(testbed::Function::Configuration)));
+    host.Activate();
+    EXPECT_TRUE(testbed::PumpUntil([&] { return host.CurrentView() == Root; }));
+    const HWND tree = FindDescendant(host.Control().Handle(), WC_TREEVIEWW);
+    EXPECT_EQ(TreeView_GetCount(tree), std::size(kOfflineTree));
+    EXPECT_THAT(host.failures, IsEmpty());
+}
+
 // The keyboard
 
 /// What the system posts beside the key-down of F1; the window's default handling turns it into WM_HELP.
