@@ -34,24 +34,26 @@ std::optional<std::wstring> Registered(const std::wstring& key, const wchar_t* n
     return text;
 }
 
+struct ClassSearch {
+    const wchar_t* className;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectOfClass(HWND child, LPARAM record)
+{
+    auto& search = *reinterpret_cast<ClassSearch*>(record);
+    wchar_t name[64] = {};
+    ::GetClassNameW(child, name, std::size(name));
+    if (::lstrcmpiW(name, search.className) == 0)
+        search.found.push_back(child);
+    return TRUE;
+}
+
 /// The descendants of a window that are of a class, in the order of the window tree.
 std::vector<HWND> Descendants(HWND window, const wchar_t* className)
 {
-    struct Search {
-        const wchar_t* className;
-        std::vector<HWND> found;
-    } search{className, {}};
-    ::EnumChildWindows(
-        window,
-        [](HWND child, LPARAM record) {
-            auto& search = *reinterpret_cast<Search*>(record);
-            wchar_t name[64] = {};
-            ::GetClassNameW(child, name, std::size(name));
-            if (::lstrcmpiW(name, search.className) == 0)
-                search.found.push_back(child);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    ClassSearch search{className, {}};
+    ::EnumChildWindows(window, &CollectOfClass, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
