@@ -360,6 +360,28 @@ TEST_F(Keyboard, EnterPressesOnlyTheButtonThatHasTheFocus)
     EXPECT_THAT(Device().Writes(), Not(IsEmpty())) << "Enter on Apply applies";
 }
 
+// A field of a generic view sends what was typed on Enter, and Escape takes nothing back nor sends anything.
+TEST_F(DiagnosticView, EnterSendsWhatWasTypedInAGenericField)
+{
+    constexpr ViewId kIdentificationView{9001};
+    ShowWithoutTicks(kIdentificationView);
+    AwaitDtm();
+    const HWND tag = FindDescendant(Host().Control().Handle(), WC_EDITW);
+    ASSERT_TRUE(::IsWindowVisible(tag));
+    ::SetFocus(tag);
+    ::SendMessageW(tag, EM_SETSEL, 0, -1);
+    for (const wchar_t character : std::wstring(L"NEW"))
+        ::SendMessageW(tag, WM_CHAR, character, 0);
+    Key(VK_ESCAPE);
+    AwaitDtm();
+    EXPECT_THAT(Device().Writes(), IsEmpty());
+    EXPECT_EQ(::GetFocus(), tag);
+
+    Key(VK_RETURN);
+    AwaitDtm();
+    EXPECT_THAT(Device().Writes(), ElementsAre(Field("text", &testbed::VariableWrite::text, L"NEW")));
+}
+
 /// Stands between the control and the DTM, and notes the help that the control asks the DTM to open.
 class CHelpWatch : public com::Object<com::Dual<IDTMBaseServices, kSatellite1Library>> {
 public:
