@@ -1,0 +1,471 @@
+// The control as a technician meets it: its trees, its header and status bar, its keyboard, and how it closes.
+
+#include "common/ItemName.h"
+#include "gui/framework/Resource.h"
+#include "gui/pages/configuration/CSetPointPairIds.h"
+#include "testbed/frame/FrameDocuments.h"
+#include "tests/support/pages/CPageDriver.h"
+
+#include <commctrl.h>
+
+namespace {
+
+using namespace testing;
+using enum ViewId;
+
+/// One line of the tree: its depth below the root and the key of its text; the root shows the device's name.
+struct Entry {
+    int depth;
+    const wchar_t* key;
+};
+
+constexpr wchar_t kRootName[] = L"Tarno610";
+
+constexpr Entry kOfflineTree[] = {
+    {0, kRootName},
+    {1, L"IDC_BUTTON_DIAGNOSTIC"},
+    {2, L"IDD_DIAGNOSTIC_DATALOGGER"},
+    {2, L"IDD_DIAGNOSTIC_RAMP_TEST"},
+    {3, L"IDC_BTN_COMPARE"},
+    {2, L"IDD_DIAGNOSTIC_STEP_TEST"},
+    {3, L"IDC_BTN_COMPARE"},
+    {2, L"IDD_DIAGNOSTIC_HDRL"},
+    {3, L"IDC_BTN_COMPARE"},
+    {2, L"PARTTEST"},
+    {3, L"IDC_BTN_COMPARE"},
+    {1, L"IDC_BUTTON_CONFIGURATOR"},
+    {2, L"IDC_BUTTON_CFGMGT"},
+    {2, L"CONTROLMENU"},
+    {3, L"IDC_BUTTON_CUS_CHAR"},
+};
+
+constexpr Entry kObserverTree[] = {{0, kRootName}, {1, L"IDC_BUTTON_DASHBOARD"}};
+
+constexpr Entry kOnlineTree[] = {
+    {0, kRootName},
+    {1, L"IDC_BUTTON_DASHBOARD"},
+    {1, L"IDC_BUTTON_ALARMS"},
+    {2, L"IDC_BUTTON_ALMANNUCIATE"},
+    {2, L"IDD_ALARM_MGMT_ANNUNCIATE"},
+    {2, L"IDC_BUTTON_EVENTS"},
+    {1, L"IDC_BTN_HEALTH"},
+    {2, L"IDD_HEALTH_VALVE"},
+    {3, L"VALCYCANDTRAVMENU"},
+    {2, L"IDD_HEALTH_POSITIONER"},
+    {3, L"IDC_BTN_TEMP"},
+    {3, L"PILOTMENU"},
+    {3, L"EDT_ALM_ELE4"},
+    {2, L"IDD_HEALTH_ACTUATOR"},
+    {2, L"CTRLHEALTH"},
+    {3, L"IDC_BTN_DEVIATION"},
+    {3, L"POSNALERT"},
+    {1, L"MAINONLINEDIAGMENU"},
+    {2, L"IDD_DIAGNOSTIC_DATALOGGER"},
+    {1, L"MAINOFFLINEDIAGMENU"},
+    {2, L"IDD_DIAGNOSTIC_RAMP_TEST"},
+    {3, L"IDC_BTN_COMPARE"},
+    {2, L"IDD_DIAGNOSTIC_STEP_TEST"},
+    {3, L"IDC_BTN_COMPARE"},
+    {2, L"IDD_DIAGNOSTIC_HDRL"},
+    {3, L"IDC_BTN_COMPARE"},
+    {2, L"PARTTEST"},
+    {3, L"IDC_BTN_COMPARE"},
+    {1, L"IDC_BUTTON_CALIBRATOR"},
+    {2, L"EDT_ALM_CAL1"},
+    {2, L"EDT_ALM_CAL2"},
+    {2, L"CALERRORS"},
+    {1, L"IDC_BUTTON_CONFIGURATOR"},
+    {2, L"IDC_BUTTON_CFGMGT"},
+    {2, L"IDC_STATICLOCALGRP"},
+    {2, L"CONTROLMENU"},
+    {3, L"IDC_BUTTON_CUTOFF"},
+    {3, L"IDC_BUTTON_SOFTLIMITS"},
+    {3, L"POSGAINMENU"},
+    {3, L"IDC_STATICSTABLITYLBL"},
+    {3, L"IDC_BUTTON_CUS_CHAR"},
+    {4, L"IDD_CONFIG_CUST_CHAR"},
+    {2, L"IDC_BUTTON_INFO"},
+    {3, L"IDC_STATICACTUATOR"},
+    {3, L"IDC_BUTTON_INFO_BODY"},
+    {3, L"IDC_BUTTON_INFO_TRIM"},
+    {3, L"IDC_BUTTON_INFO_HART"},
+    {2, L"IDD_CONFIG_CUST_UNITS"},
+};
+
+constexpr int kStatusBarId = 59393;
+constexpr int kConnectionPane = 0;
+constexpr int kLockPane = 2;
+
+/// The first descendant of a window that is of the class, or that has the identifier.
+HWND FindDescendant(HWND window, const wchar_t* className, int id = 0)
+{
+    struct Search {
+        const wchar_t* className;
+        int id;
+        HWND found;
+    } search{className, id, nullptr};
+    ::EnumChildWindows(
+        window,
+        [](HWND child, LPARAM record) {
+            auto& search = *reinterpret_cast<Search*>(record);
+            const bool matches = search.className ? win::CWindow(child).ClassName() == search.className
+                                                  : ::GetDlgCtrlID(child) == search.id;
+            if (matches)
+                search.found = child;
+            return matches ? FALSE : TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+class DiagnosticView : public Test, public test::CPageDriver {
+protected:
+    explicit DiagnosticView(const test::DriverOptions& options = {}) : CPageDriver(options) {}
+
+    HWND Tree() { return FindDescendant(Host().Control().Handle(), WC_TREEVIEWW); }
+
+    std::vector<std::pair<int, std::wstring>> TreeLines()
+    {
+        std::vector<std::pair<int, std::wstring>> lines;
+        const HWND tree = Tree();
+        const std::function<void(HTREEITEM, int)> walk = [&](HTREEITEM item, int depth) {
+            for (; item; item = TreeView_GetNextSibling(tree, item)) {
+                wchar_t text[256] = {};
+                TVITEMW record{.mask = TVIF_TEXT, .hItem = item, .pszText = text, .cchTextMax = std::size(text)};
+                TreeView_GetItem(tree, &record);
+                lines.emplace_back(depth, text);
+                walk(TreeView_GetChild(tree, item), depth + 1);
+            }
+        };
+        walk(TreeView_GetRoot(tree), 0);
+        return lines;
+    }
+
+    std::vector<std::pair<int, std::wstring>> Expected(std::span<const Entry> entries)
+    {
+        std::vector<std::pair<int, std::wstring>> lines;
+        for (const Entry& entry : entries)
+            lines.emplace_back(entry.depth, entry.key == kRootName ? kRootName : TextOf(entry.key));
+        return lines;
+    }
+
+    /// A line of the header band, which lies directly in the control's window.
+    std::wstring HeaderLine(int id)
+    {
+        for (HWND area = ::GetWindow(Host().Control().Handle(), GW_CHILD); area;
+             area = ::GetWindow(area, GW_HWNDNEXT)) {
+            if (const win::CWindow line(::GetDlgItem(area, id)); line.Exists() && line.ClassName() == WC_STATICW)
+                return line.Text();
+        }
+        ADD_FAILURE() << "no header line " << id;
+        return L"";
+    }
+
+    std::wstring StatusPane(int pane)
+    {
+        const HWND bar = FindDescendant(Host().Control().Handle(), nullptr, kStatusBarId);
+        wchar_t text[256] = {};
+        ::SendMessageW(bar, SB_GETTEXTW, pane, reinterpret_cast<LPARAM>(text));
+        return text;
+    }
+
+    std::wstring DtmName() { return testbed::XmlValue(Frame().AskText(&IDTMBaseServices::GetDTMInfo), L"//@name"); }
+};
+
+class OfflineDiagnosticView : public DiagnosticView {
+protected:
+    OfflineDiagnosticView() : DiagnosticView({.online = false}) {}
+};
+
+class ObserverDiagnosticView : public DiagnosticView {
+protected:
+    ObserverDiagnosticView() : DiagnosticView({.userLevel = testbed::UserLevel::Observer}) {}
+};
+
+TEST_F(OfflineDiagnosticView, ShowsTheDataSetsTreeAndHeader)
+{
+    EXPECT_EQ(TreeLines(), Expected(kOfflineTree));
+    EXPECT_EQ(CurrentView(), Root);
+    EXPECT_EQ(HeaderLine(IDC_FIRST_LINE), DtmName());
+    EXPECT_EQ(StatusPane(kConnectionPane), L"Disconnected");
+    EXPECT_EQ(StatusPane(kLockPane), L"Data set locked") << "the control holds the data set for itself";
+}
+
+TEST_F(DiagnosticView, ShowsTheDevicesTreeAndHeaderOnEveryConnection)
+{
+    for (int connection = 0; connection < 2; ++connection) {
+        EXPECT_EQ(TreeLines(), Expected(kOnlineTree)) << "connection " << connection;
+        EXPECT_EQ(CurrentView(), Dashboard);
+        EXPECT_THAT(HeaderLine(IDC_FIRST_LINE),
+                    StartsWith(DtmName() + L"           " + TextOf(L"DEVTAGID") + L" FV-101"));
+        EXPECT_EQ(StatusPane(kConnectionPane), L"Connected");
+        EXPECT_EQ(StatusPane(kLockPane), L"Device locked");
+
+        ASSERT_TRUE(Frame().Disconnect());
+        AwaitDtm();
+        EXPECT_EQ(TreeLines(), Expected(kOfflineTree));
+        EXPECT_EQ(CurrentView(), Root);
+        EXPECT_EQ(HeaderLine(IDC_FIRST_LINE), DtmName());
+        EXPECT_EQ(HeaderLine(IDC_SECOND_LINE), L"");
+        EXPECT_EQ(HeaderLine(IDC_THIRD_LINE), L"");
+        EXPECT_EQ(StatusPane(kConnectionPane), L"Disconnected");
+        EXPECT_EQ(StatusPane(kLockPane), L"Data set locked");
+        Connect();
+    }
+}
+
+TEST_F(DiagnosticView, DescribesActuatorAndBodyOnceTheFlowDirectionIsRead)
+{
+    Show(BodyInformation);
+    // Each line names its five or three values, each behind its caption.
+    const std::wstring actuator = HeaderLine(IDC_SECOND_LINE);
+    EXPECT_THAT(actuator, StartsWith(TextOf(L"HEADACTINFO") + L" --> " + TextOf(L"IDC_STATICSIZE") + L" "));
+    for (const wchar_t* caption : {L"IDC_STATICMAN", L"IDC_STATICTRTYPE", L"IDC_STATICSPRTYPE", L"IDC_STATICFAILPOS"})
+        EXPECT_THAT(actuator, HasSubstr(L", " + TextOf(caption) + L" ")) << caption;
+    const std::wstring body = HeaderLine(IDC_THIRD_LINE);
+    EXPECT_THAT(body, StartsWith(TextOf(L"HEADBODINFO") + L" --> " + TextOf(L"IDC_STATICMODEL") + L" "));
+    EXPECT_THAT(body, HasSubstr(L", " + TextOf(L"IDC_STATICBODSIZE") + L" "));
+    EXPECT_THAT(body, HasSubstr(L",  " + TextOf(L"IDC_STATICBODFLOWDIR") + L" "));
+}
+
+TEST_F(ObserverDiagnosticView, OffersOnlyTheRootAndTheDashboard)
+{
+    EXPECT_EQ(TreeLines(), Expected(kObserverTree));
+    Frame().SetItem(ItemName::kAddTech);
+    AwaitDtm();
+    EXPECT_EQ(TreeLines(), Expected(kObserverTree)) << "no page that writes to the device";
+}
+
+TEST_F(DiagnosticView, ClosesWhenTheFrameClosesIt)
+{
+    const HWND window = Host().Control().Handle();
+    const std::size_t unlocks = Frame().Count(testbed::EventKind::UnlockDataSet);
+    Host().Close();
+    EXPECT_FALSE(::IsWindow(window));
+    EXPECT_EQ(Frame().Count(testbed::EventKind::UnlockDataSet), unlocks + 1) << "the control gave back its data set";
+}
+
+TEST_F(DiagnosticView, AsksTheDtmToCloseIt)
+{
+    const HWND window = Host().Control().Handle();
+    const std::wstring invokeId = Host().InvokeId();
+    Frame().SetItem(ItemName::kRequestClose);
+    const auto request = Frame().WaitFor(testbed::EventKind::CloseControl);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->subject, invokeId);
+    EXPECT_TRUE(testbed::PumpUntil([&] { return !::IsWindow(window); }));
+    EXPECT_FALSE(Host().IsOpen());
+}
+
+// A container may initialise the control before it gives it a window; the control starts once it has both.
+TEST(ControlStart, WaitsForItsWindowWhenInitComesFirst)
+{
+    testbed::CFrame frame;
+    testbed::CControlHost host;
+    host.Embed();
+    EXPECT_TRUE(host.Init(frame.Dtm().Get(), frame.NewInvokeId(),
+                          testbed::FunctionCallDocument(testbed::Function::Configuration)));
+    host.Activate();
+    EXPECT_TRUE(testbed::PumpUntil([&] { return host.CurrentView() == Root; }));
+    const HWND tree = FindDescendant(host.Control().Handle(), WC_TREEVIEWW);
+    EXPECT_EQ(TreeView_GetCount(tree), std::size(kOfflineTree));
+    EXPECT_THAT(host.failures, IsEmpty());
+}
+
+// The keyboard
+
+/// What the system posts beside the key-down of F1; the window's default handling turns it into WM_HELP.
+constexpr UINT kF1Message = 0x004D;
+
+/// Keys as the frame's message loop receives them; the pane navigator sees them there.
+void Key(UINT key, bool shift = false)
+{
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    keys[VK_SHIFT] = shift ? 0x80 : 0;
+    ::SetKeyboardState(keys);
+    const HWND focus = ::GetFocus();
+    ::PostMessageW(focus, WM_KEYDOWN, key, 1);
+    if (key == VK_F1)
+        ::PostMessageW(focus, kF1Message, 0, 0); // as the system does for the key from the keyboard
+    ::PostMessageW(focus, WM_KEYUP, key, 0xC0000001);
+    testbed::PumpMessages();
+    keys[VK_SHIFT] = 0;
+    ::SetKeyboardState(keys);
+}
+
+class Keyboard : public DiagnosticView {
+protected:
+    Keyboard()
+    {
+        Show(Cutoff);
+        ::SetFocus(Tree());
+    }
+
+    int FocusId() { return ::GetDlgCtrlID(::GetFocus()); }
+};
+
+TEST_F(Keyboard, TabGoesThroughThePageAndOnToTheOtherPanes)
+{
+    // Each entry with its arrows, in the order of the page's items.
+    for (const int id : {IDC_UPPER_VALUE, IDC_UPPER_SPIN, IDC_LOWER_VALUE, IDC_LOWER_SPIN}) {
+        Key(VK_TAB);
+        EXPECT_EQ(FocusId(), id);
+    }
+    for (const int id : {IDC_LOWER_VALUE, IDC_UPPER_SPIN, IDC_UPPER_VALUE}) {
+        Key(VK_TAB, true);
+        EXPECT_EQ(FocusId(), id);
+    }
+    Key(VK_TAB, true);
+    EXPECT_EQ(::GetFocus(), Tree()) << "from the page's first item back to the tree";
+
+    Key(VK_TAB, true);
+    const HWND actionArea = ::GetFocus();
+    EXPECT_NE(actionArea, Tree());
+    EXPECT_FALSE(::IsChild(Page().Handle(), actionArea)) << "the pane after the page";
+    Key(VK_TAB);
+    EXPECT_EQ(::GetFocus(), Tree());
+}
+
+TEST_F(Keyboard, EnterAndEscapeInAnEntryChangeNothingInTheDevice)
+{
+    ::SetFocus(Item(IDC_LOWER_VALUE).Handle());
+    Item(IDC_LOWER_VALUE).SetText(L"3");
+    Key(VK_RETURN);
+    Key(VK_ESCAPE);
+    AwaitDtm();
+    EXPECT_THAT(Device().Writes(), IsEmpty()) << "a page writes on Apply alone";
+    EXPECT_EQ(CurrentView(), Cutoff);
+    EXPECT_TRUE(Host().IsOpen());
+}
+
+TEST_F(Keyboard, EnterPressesOnlyTheButtonThatHasTheFocus)
+{
+    // Passing over Apply on the way back to an entry must not leave it the page's default.
+    ::SetFocus(Item(IDC_LOWER_SPIN).Handle());
+    Key(VK_TAB);
+    ASSERT_EQ(FocusId(), IDC_APPLY);
+    Key(VK_TAB, true);
+    Key(VK_TAB, true);
+    ASSERT_EQ(FocusId(), IDC_LOWER_VALUE);
+    Item(IDC_LOWER_VALUE).SetText(L"3");
+    Key(VK_RETURN);
+    AwaitDtm();
+    EXPECT_THAT(Device().Writes(), IsEmpty());
+
+    ::SetFocus(Item(IDC_LOWER_SPIN).Handle());
+    Key(VK_TAB);
+    Key(VK_RETURN);
+    Settle();
+    EXPECT_THAT(Device().Writes(), Not(IsEmpty())) << "Enter on Apply applies";
+}
+
+// A field of a generic view sends what was typed on Enter, and Escape takes nothing back nor sends anything.
+TEST_F(DiagnosticView, EnterSendsWhatWasTypedInAGenericField)
+{
+    constexpr ViewId kIdentificationView{9001};
+    ShowWithoutTicks(kIdentificationView);
+    AwaitDtm();
+    const HWND tag = FindDescendant(Host().Control().Handle(), WC_EDITW);
+    ASSERT_TRUE(::IsWindowVisible(tag));
+    ::SetFocus(tag);
+    ::SendMessageW(tag, EM_SETSEL, 0, -1);
+    for (const wchar_t character : std::wstring(L"NEW"))
+        ::SendMessageW(tag, WM_CHAR, character, 0);
+    Key(VK_ESCAPE);
+    AwaitDtm();
+    EXPECT_THAT(Device().Writes(), IsEmpty());
+    EXPECT_EQ(::GetFocus(), tag);
+
+    Key(VK_RETURN);
+    AwaitDtm();
+    EXPECT_THAT(Device().Writes(), ElementsAre(Field("text", &testbed::VariableWrite::text, L"NEW")));
+}
+
+/// Stands between the control and the DTM, and notes the help that the control asks the DTM to open.
+class CHelpWatch : public com::Object<com::Dual<IDTMBaseServices, kSatellite1Library>> {
+public:
+    explicit CHelpWatch(const com::Ptr<IDtm>& dtm) : m_dtm(dtm), m_services(dtm.Require<IDTMBaseServices>()) {}
+
+    STDMETHODIMP CloseRequest(BSTR invokeId) override { return m_services->CloseRequest(invokeId); }
+    STDMETHODIMP GetText(BSTR key, BSTR* text) override { return m_services->GetText(key, text); }
+    STDMETHODIMP LockDataSet(VARIANT_BOOL* locked) override { return m_services->LockDataSet(locked); }
+    STDMETHODIMP UnlockDataSet(VARIANT_BOOL* unlocked) override { return m_services->UnlockDataSet(unlocked); }
+    STDMETHODIMP GetVersionInfo(BSTR* information) override { return m_services->GetVersionInfo(information); }
+    STDMETHODIMP GetDTMInfo(BSTR* document) override { return m_services->GetDTMInfo(document); }
+    STDMETHODIMP GetItem(BSTR key, VARIANT* value) override { return m_services->GetItem(key, value); }
+    STDMETHODIMP SetItem(BSTR key, VARIANT value, VARIANT_BOOL* handled) override
+    {
+        if (com::ToString(key) == ItemName::kShowHelp) {
+            topics.push_back(value.vt == VT_UI4 ? static_cast<int>(value.ulVal) : -1);
+            *handled = VARIANT_FALSE; // no help content ships
+            return S_OK;
+        }
+        return m_services->SetItem(key, value, handled);
+    }
+    STDMETHODIMP RegisterActiveXControl(BSTR progId, BSTR invokeId, IDispatch* control, VARIANT_BOOL lock,
+                                        VARIANT_BOOL* result) override
+    {
+        return m_services->RegisterActiveXControl(progId, invokeId, control, lock, result);
+    }
+    STDMETHODIMP UnregisterActiveXControl(BSTR invokeId, VARIANT_BOOL unlock, VARIANT_BOOL* result) override
+    {
+        return m_services->UnregisterActiveXControl(invokeId, unlock, result);
+    }
+
+    /// The help contexts asked for, as unsigned 32-bit numbers; -1 for one of another type.
+    std::vector<int> topics;
+
+protected:
+    // Everything else is the DTM's own.
+    IUnknown* FindInterface(REFIID iid) override
+    {
+        if (IUnknown* own = Object::FindInterface(iid))
+            return own;
+        com::Ptr<IUnknown> other;
+        m_dtm->QueryInterface(iid, other.OutVoid());
+        return other.Get(); // the DTM lives as long as this
+    }
+
+private:
+    com::Ptr<IDtm> m_dtm;
+    com::Ptr<IDTMBaseServices> m_services;
+};
+
+class Help : public Test {
+protected:
+    Help()
+    {
+        host.Embed();
+        host.Activate();
+        // The control takes its DTM as an IUnknown and asks it for what it needs.
+        EXPECT_TRUE(host.Init(reinterpret_cast<IDtm*>(watch->Unknown()), frame.NewInvokeId(),
+                              testbed::FunctionCallDocument(testbed::Function::Configuration)));
+        frame.Script().onCloseControl = [this](const std::wstring&) {
+            host.Close();
+            return true;
+        };
+        EXPECT_TRUE(testbed::PumpUntil([&] { return host.CurrentView() == Root; }));
+    }
+
+    testbed::CFrame frame;
+    com::Ptr<CHelpWatch> watch = com::Make<CHelpWatch>(frame.Dtm());
+    testbed::CControlHost host;
+};
+
+TEST_F(Help, F1OpensTheHelpOfThePageThatIsShown)
+{
+    ::SetFocus(FindDescendant(host.Control().Handle(), WC_TREEVIEWW));
+    Key(VK_F1);
+    EXPECT_THAT(watch->topics, ElementsAre(static_cast<int>(Root))) << "from the tree";
+
+    ASSERT_TRUE(host.ShowView(ConfigurationTransfer));
+    const HWND page = testbed::CPageProbe(host.Control().Handle()).Page().Handle();
+    ::SetFocus(::GetNextDlgTabItem(page, nullptr, FALSE));
+    ASSERT_TRUE(::IsChild(page, ::GetFocus()));
+    Key(VK_F1);
+    EXPECT_THAT(watch->topics, ElementsAre(static_cast<int>(Root), static_cast<int>(ConfigurationTransfer)))
+        << "from a page";
+}
+
+} // namespace
