@@ -11,6 +11,9 @@
 #include "platform/com/Object.h"
 #include "tests/dtm/runtime/RuntimeFixture.h"
 
+#include <atomic>
+#include <vector>
+
 namespace {
 
 using namespace test;
@@ -39,6 +42,31 @@ TEST(GlobalInterfaceTable, ACallFromAnotherApartmentRunsOnTheOwnersThread)
     CThread::Start([&] { holder.Get<IDtmActiveXControl>()->PrepareToRelease(&result); }).Join(true);
     EXPECT_EQ(result, VARIANT_TRUE);
     EXPECT_EQ(object->calledOn, GetCurrentThreadId());
+}
+
+// Each fetch builds a proxy and each call lets it go again, as the DTM's threads do with the frame's interfaces; a
+// library freed with one thread's last proxy while another thread takes it up crashes the process now and then.
+TEST(GlobalInterfaceTable, ManyThreadsMayFetchAndCallAtOnce)
+{
+    const auto object = com::Make<ThreadRecorder>();
+    CGITCookieHolder holder;
+    holder.Register<IDtmActiveXControl>(object.Get());
+    constexpr int kThreads = 6;
+    constexpr int kCalls = 300;
+    std::atomic<int> answered = 0;
+    std::vector<CThread> threads;
+    for (int i = 0; i < kThreads; ++i)
+        threads.push_back(CThread::Start([&] {
+            for (int call = 0; call < kCalls; ++call) {
+                VARIANT_BOOL result = VARIANT_FALSE;
+                if (const auto control = holder.Get<IDtmActiveXControl>();
+                    control && SUCCEEDED(control->PrepareToRelease(&result)))
+                    ++answered;
+            }
+        }));
+    for (const CThread& thread : threads)
+        thread.Join(true);
+    EXPECT_EQ(answered, kThreads * kCalls);
 }
 
 TEST(GlobalInterfaceTable, SuppliesNothingThatIsNotRegistered)
