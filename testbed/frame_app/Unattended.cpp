@@ -59,12 +59,11 @@ public:
         int visited = 0;
         for (const ViewId view : kDeviceViews) {
             const int id = static_cast<int>(view);
-            // A page that is not built yet is missing, which is no fault.
             if (m_window.Host().ShowView(view)) {
                 Photograph(folder / (std::to_wstring(id) + L".png"));
                 ++visited;
             } else {
-                std::printf("View %d has no page.\n", id);
+                Fault("The tour", "found no page for view " + std::to_string(id));
             }
         }
         std::printf("Visited %d of %d pages %s.\n", visited, static_cast<int>(std::size(kDeviceViews)),
