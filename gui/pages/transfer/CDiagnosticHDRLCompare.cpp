@@ -3,6 +3,7 @@
 #include "gui/pages/diagnostics/PlotSetup.h"
 #include "gui/pages/diagnostics/TestDate.h"
 #include "gui/pages/transfer/CDiagnosticHDRLCompareIds.h"
+#include "gui/pages/transfer/ViewPictures.h"
 #include "platform/widgets/CLabel.h"
 
 #include <algorithm>
@@ -350,19 +351,9 @@ void CDiagnosticHDRLCompare::Print()
 void CDiagnosticHDRLCompare::FillReport(widgets::CReport& report)
 {
     const std::wstring folder = Support().GetTempFolder();
-    m_plot->ShowToolbar(false);
-    try {
-        for (const View view : {View::ControlSignal, View::Hdr, View::Linearity}) {
-            ShowView(view);
-            m_plot->SavePicture(folder + kViews[static_cast<int>(view)].picture);
-        }
-    } catch (...) {
-        ShowView(View::ControlSignal);
-        m_plot->ShowToolbar(true);
-        throw;
-    }
-    ShowView(View::ControlSignal);
-    m_plot->ShowToolbar(true);
+    SaveViewPictures(
+        *m_plot, static_cast<int>(std::size(kViews)), [this](int view) { ShowView(static_cast<View>(view)); },
+        [&](int view) { return folder + kViews[view].picture; });
 
     const auto item = [this](int id) { return Item(id).Text(); };
     report.SetTexts({

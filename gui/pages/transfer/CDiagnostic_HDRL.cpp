@@ -3,6 +3,7 @@
 #include "common/ItemName.h"
 #include "gui/pages/diagnostics/PlotSetup.h"
 #include "gui/pages/transfer/CDiagnostic_HDRLIds.h"
+#include "gui/pages/transfer/ViewPictures.h"
 
 #include <cmath>
 
@@ -445,19 +446,9 @@ void CDiagnostic_HDRL::Print()
 void CDiagnostic_HDRL::FillReport(widgets::CReport& report)
 {
     const std::wstring folder = Support().GetTempFolder();
-    m_plot->ShowToolbar(false);
-    try {
-        for (const View view : {View::ControlSignal, View::Hdr, View::Linearity}) {
-            ShowView(view);
-            m_plot->SavePicture(folder + kViews[static_cast<int>(view)].picture);
-        }
-    } catch (...) {
-        ShowView(View::ControlSignal);
-        m_plot->ShowToolbar(true);
-        throw;
-    }
-    ShowView(View::ControlSignal);
-    m_plot->ShowToolbar(true);
+    SaveViewPictures(
+        *m_plot, static_cast<int>(std::size(kViews)), [this](int view) { ShowView(static_cast<View>(view)); },
+        [&](int view) { return folder + kViews[view].picture; });
 
     report.SetTexts({
         {L"HysDeadResult", WithoutFirstAmpersand(Text(L"IDC_STATICHD"))},
