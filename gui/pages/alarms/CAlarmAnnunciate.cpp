@@ -74,86 +74,17 @@ constexpr ReportTemplate kReport = {L"AlarmReport2.xml", L"AlarmReport", L"ALARM
 } // namespace
 
 CAlarmAnnunciate::CAlarmAnnunciate(CGlobalSupport& support)
-    : CDevicePage(support, IDD_ALARM_ANNUNCIATE, L"IDC_BUTTON_ALMANNUCIATE"),
-      m_reported(support),
-      m_report(*this, kReport)
+    : CMaskedFlagPage(support, IDD_ALARM_ANNUNCIATE, L"IDC_BUTTON_ALMANNUCIATE", kFlags, kReport)
 {
 }
 
-void CAlarmAnnunciate::OnInitDialog()
+void CAlarmAnnunciate::PreparePrint()
 {
-    m_rows.Create(*this, kFlags);
-    MapRequest(IDC_APPLY, &CAlarmAnnunciate::Apply);
-    MapRequest(IDC_RETRIEVE, &CAlarmAnnunciate::ReadMasks);
-    MapClick(IDC_PRINT, [this] {
-        if (!MayOpenDialogs())
-            return;
-        EnableButtons(false);
-        Request(&CAlarmAnnunciate::ReadReportValues);
-    });
-    m_report.CheckTemplate();
-}
-
-void CAlarmAnnunciate::OnActivate()
-{
-    CDevicePage::OnActivate();
-    m_rows.ShowUnread();
-    m_reported.Forget();
-    EnableButtons(false);
-}
-
-void CAlarmAnnunciate::EnableButtons(bool enable)
-{
-    EnableItems({IDC_APPLY, IDC_RETRIEVE, IDC_PRINT}, enable);
-}
-
-void CAlarmAnnunciate::Open()
-{
-    Send(ReadEndOfBatchParameter(), Then(&CAlarmAnnunciate::ReadMasks));
-}
-
-void CAlarmAnnunciate::Poll()
-{
-    Send(ReadStartUpStatus(), &CAlarmAnnunciate::ShowFlags);
-}
-
-void CAlarmAnnunciate::ReadMasks()
-{
-    Send(ReadMaskBlock(), &CAlarmAnnunciate::ShowMasks);
-}
-
-void CAlarmAnnunciate::Apply()
-{
-    m_rows.PutMasks(*this);
-    Send(WriteMaskBlock(), &CAlarmAnnunciate::ShowMasks);
-}
-
-void CAlarmAnnunciate::ReadReportValues()
-{
-    Send(ReadList(kReportValues), Then(&CAlarmAnnunciate::PrintReport));
-}
-
-void CAlarmAnnunciate::ShowFlags()
-{
-    m_rows.ShowStatus();
-    m_reported.TakeStatus(kFlags);
-}
-
-void CAlarmAnnunciate::ShowMasks()
-{
-    m_rows.ShowMasks();
-    m_reported.TakeMasks(kFlags);
-    EnableButtons(true);
-}
-
-void CAlarmAnnunciate::PrintReport()
-{
-    m_report.Print([this](widgets::CReport& report) { FillReportDetail(report); });
-    EnableButtons(true);
+    Send(ReadList(kReportValues), [this] { PrintReport(); });
 }
 
 void CAlarmAnnunciate::FillReportDetail(widgets::CReport& report) const
 {
-    for (const auto& [field, text] : AlarmReportTexts(Support(), m_reported))
+    for (const auto& [field, text] : AlarmReportTexts(Support(), Reported()))
         report.SetText(field, text);
 }

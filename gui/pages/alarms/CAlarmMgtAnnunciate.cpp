@@ -63,79 +63,19 @@ constexpr ReportTemplate kReport = {L"AlarmMGMTReport2.xml", L"AlarmMgtRept", L"
 } // namespace
 
 CAlarmMgtAnnunciate::CAlarmMgtAnnunciate(CGlobalSupport& support)
-    : CDevicePage(support, IDD_ALARM_MANAGEMENT, L"IDD_ALARM_MGMT_ANNUNCIATE"),
-      m_reported(support),
-      m_report(*this, kReport)
+    : CMaskedFlagPage(support, IDD_ALARM_MANAGEMENT, L"IDD_ALARM_MGMT_ANNUNCIATE", kFlags, kReport)
 {
 }
 
 void CAlarmMgtAnnunciate::OnInitDialog()
 {
-    m_rows.Create(*this, kFlags);
+    CMaskedFlagPage::OnInitDialog();
     CGlobalSupport::CreateLedArrow(*this, IDC_LEGEND_ACTIVE).SetColour(kGreen);
-    MapRequest(IDC_APPLY, &CAlarmMgtAnnunciate::Apply);
-    MapRequest(IDC_RETRIEVE, &CAlarmMgtAnnunciate::ReadMasks);
-    MapClick(IDC_PRINT, [this] {
-        if (!MayOpenDialogs())
-            return;
-        EnableButtons(false);
-        Request(&CAlarmMgtAnnunciate::PrintReport);
-    });
-    m_report.CheckTemplate();
 }
 
-void CAlarmMgtAnnunciate::OnActivate()
-{
-    CDevicePage::OnActivate();
-    m_rows.ShowUnread();
-    m_reported.Forget();
-    EnableButtons(false);
-}
-
-void CAlarmMgtAnnunciate::EnableButtons(bool enable)
-{
-    EnableItems({IDC_APPLY, IDC_RETRIEVE, IDC_PRINT}, enable);
-}
-
-void CAlarmMgtAnnunciate::Open()
-{
-    Send(ReadEndOfBatchParameter(), Then(&CAlarmMgtAnnunciate::ReadMasks));
-}
-
-void CAlarmMgtAnnunciate::Poll()
+void CAlarmMgtAnnunciate::PostBesideStatus()
 {
     Post(ReadList({Param::LocalPanel}));
-    Send(ReadStartUpStatus(), &CAlarmMgtAnnunciate::ShowFlags);
-}
-
-void CAlarmMgtAnnunciate::ReadMasks()
-{
-    Send(ReadMaskBlock(), &CAlarmMgtAnnunciate::ShowMasks);
-}
-
-void CAlarmMgtAnnunciate::Apply()
-{
-    m_rows.PutMasks(*this);
-    Send(WriteMaskBlock(), &CAlarmMgtAnnunciate::ShowMasks);
-}
-
-void CAlarmMgtAnnunciate::ShowFlags()
-{
-    m_rows.ShowStatus();
-    m_reported.TakeStatus(kFlags);
-}
-
-void CAlarmMgtAnnunciate::ShowMasks()
-{
-    m_rows.ShowMasks();
-    m_reported.TakeMasks(kFlags);
-    EnableButtons(true);
-}
-
-void CAlarmMgtAnnunciate::PrintReport()
-{
-    m_report.Print([this](widgets::CReport& report) { FillReportDetail(report); });
-    EnableButtons(true);
 }
 
 // What the positioner last reported, not what the lamps' colours or the boxes suggest: a state flag that is set is
@@ -144,12 +84,12 @@ void CAlarmMgtAnnunciate::FillReportDetail(widgets::CReport& report) const
 {
     for (const ReportRow& row : kReportRows) {
         if (row.maskField)
-            report.SetText(row.maskField, m_reported.MaskedMark(row.status, row.bits));
+            report.SetText(row.maskField, Reported().MaskedMark(row.status, row.bits));
     }
     for (const auto& [field, key] : kReportHeadings)
         report.SetText(field, Text(key));
     for (const ReportRow& row : kReportRows)
         report.SetText(row.captionField, Text(row.captionKey));
     for (const ReportRow& row : kReportRows)
-        report.SetText(row.activeField, m_reported.SetMark(row.status, row.bits));
+        report.SetText(row.activeField, Reported().SetMark(row.status, row.bits));
 }
