@@ -1,27 +1,11 @@
 #include "gui/pages/health/CHealth_Positioner_TempHumIds.h"
-#include "tests/support/pages/CPageDriver.h"
+#include "tests/gui/pages/health/GaugePage.h"
 
 namespace {
 
 using namespace testing;
 
-class TemperaturePage : public Test, public test::CPageDriver {
-protected:
-    std::pair<double, double> Scale(int gauge) const
-    {
-        const auto scale = widgets::Inspect<widgets::GaugeState>(Item(gauge).Handle()).value();
-        return {scale.minimum, scale.maximum};
-    }
-    std::vector<COLORREF> PointerColours(int gauge, int ticks)
-    {
-        std::vector<COLORREF> colours;
-        for (int tick = 0; tick < ticks; ++tick) {
-            Tick();
-            colours.push_back(widgets::Inspect<widgets::GaugePointerState>(Item(gauge).Handle(), 0)->colour);
-        }
-        return colours;
-    }
-};
+class TemperaturePage : public test::GaugePage {};
 
 TEST_F(TemperaturePage, TheTemperatureLimitsFollowTheUnitAndOnlyATemperatureBeyondThemBlinks)
 {
