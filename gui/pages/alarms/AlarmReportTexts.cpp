@@ -1,65 +1,58 @@
 #include "gui/pages/alarms/AlarmReportTexts.h"
 
+#include "gui/pages/common/ReportFlag.h"
+
 #include <algorithm>
 
 namespace {
 
-struct ReportRow {
-    const wchar_t* labelField;
-    const wchar_t* labelKey;
-    const wchar_t* maskField;
-    const wchar_t* activeField;
-    ParameterId status;
-    std::uint8_t bit;
-};
-
 // The inner loop's warnings and alarms have a line each, although the page gives each pair one box.
-constexpr ReportRow kRows[] = {
-    {L"ValveCyclesLbl", L"IDC_GB_VALCYC", L"ValveCyclesMsk", L"ValveCyclesAct", Param::CycTravStatus, 0x01},
-    {L"ValveTravelLbl", L"IDC_GB_VALTRAV", L"ValveTravelMsk", L"ValveTravelAct", Param::CycTravStatus, 0x02},
-    {L"PilotCyclesLimitLbl", L"IDC_GB_PILOTCYC", L"PilotCyclesLimitMsk", L"PilotCyclesLimitAct", Param::CycTravStatus,
+constexpr ReportFlag kRows[] = {
+    {L"ValveCyclesLbl", L"IDC_GB_VALCYC", L"ValveCyclesAct", L"ValveCyclesMsk", Param::CycTravStatus, 0x01},
+    {L"ValveTravelLbl", L"IDC_GB_VALTRAV", L"ValveTravelAct", L"ValveTravelMsk", Param::CycTravStatus, 0x02},
+    {L"PilotCyclesLimitLbl", L"IDC_GB_PILOTCYC", L"PilotCyclesLimitAct", L"PilotCyclesLimitMsk", Param::CycTravStatus,
      0x40},
-    {L"PilotTravelLimitLbl", L"IDC_GB_PILOTTRAV", L"PilotTravelLimitMsk", L"PilotTravelLimitAct", Param::CycTravStatus,
+    {L"PilotTravelLimitLbl", L"IDC_GB_PILOTTRAV", L"PilotTravelLimitAct", L"PilotTravelLimitMsk", Param::CycTravStatus,
      0x80},
-    {L"PositionDeviationLbl", L"EDT_ALM_POS1", L"PositionDeviationMsk", L"PositionDeviationAct", Param::FBackStatus,
+    {L"PositionDeviationLbl", L"EDT_ALM_POS1", L"PositionDeviationAct", L"PositionDeviationMsk", Param::FBackStatus,
      0x01},
-    {L"PosSensorFail", L"IDC_CHECKANNPOSSENFAILLBL", L"PosSensorFailMsk", L"PosSensorFailAct", Param::FBackStatus,
+    {L"PosSensorFail", L"IDC_CHECKANNPOSSENFAILLBL", L"PosSensorFailAct", L"PosSensorFailMsk", Param::FBackStatus,
      0x02},
-    {L"ClosedTooFar", L"IDC_CHECKANNCLSFARLBL", L"ClosedTooFarMsk", L"ClosedTooFarAct", Param::FBackStatus, 0x08},
-    {L"OpenTooFar", L"IDC_CHECKANNOPNFARLBL", L"OpenTooFarMsk", L"OpenTooFarAct", Param::FBackStatus, 0x04},
-    {L"PSTFailed", L"IDC_CHECKANNPSTFAILLBL", L"PSTFailedMsk", L"PSTFailedAct", Param::FBackStatus, 0x40},
-    {L"PilotResponseALM", L"IDC_PILOTRESPALM", L"PilotResponseMsk", L"PilotResponseAct", Param::ILoopStatus, 0x02},
-    {L"PilotResponseWRN", L"IDC_PILOTRESPWRN", L"PilotResponseWrnMsk", L"PilotResponseWrnAct", Param::ILoopStatus,
+    {L"ClosedTooFar", L"IDC_CHECKANNCLSFARLBL", L"ClosedTooFarAct", L"ClosedTooFarMsk", Param::FBackStatus, 0x08},
+    {L"OpenTooFar", L"IDC_CHECKANNOPNFARLBL", L"OpenTooFarAct", L"OpenTooFarMsk", Param::FBackStatus, 0x04},
+    {L"PSTFailed", L"IDC_CHECKANNPSTFAILLBL", L"PSTFailedAct", L"PSTFailedMsk", Param::FBackStatus, 0x40},
+    {L"PilotResponseALM", L"IDC_PILOTRESPALM", L"PilotResponseAct", L"PilotResponseMsk", Param::ILoopStatus, 0x02},
+    {L"PilotResponseWRN", L"IDC_PILOTRESPWRN", L"PilotResponseWrnAct", L"PilotResponseWrnMsk", Param::ILoopStatus,
      0x01},
-    {L"PiezoVoltsHighALM", L"IDC_PZOHIALM", L"PiezoVoltsHighMsk", L"PiezoVoltsHighAct", Param::ILoopStatus, 0x08},
-    {L"PiezoVoltsHighWrn", L"IDC_PZOHIWRN", L"PiezoVoltsHighWrnMsk", L"PiezoVoltsHighWrnAct", Param::ILoopStatus, 0x04},
-    {L"PiezoVoltsLowALM", L"IDC_PZOLOALM", L"PiezoVoltsLowMsk", L"PiezoVoltsLowAct", Param::ILoopStatus, 0x20},
-    {L"PiezoVoltsLowWRN", L"IDC_PZOLOWRN", L"PiezoVoltsLowWrnMsk", L"PiezoVoltsLowWrnAct", Param::ILoopStatus, 0x10},
-    {L"DriverModule", L"IDC_CHECKANNDRVRMOD", L"DriverModuleMsk", L"DriverModuleAct", Param::ILoopStatus, 0x40},
-    {L"FactoryResetState", L"IDC_CHECKANNFACRESET", L"FactoryResetStateMsk", L"FactoryResetStateAct",
+    {L"PiezoVoltsHighALM", L"IDC_PZOHIALM", L"PiezoVoltsHighAct", L"PiezoVoltsHighMsk", Param::ILoopStatus, 0x08},
+    {L"PiezoVoltsHighWrn", L"IDC_PZOHIWRN", L"PiezoVoltsHighWrnAct", L"PiezoVoltsHighWrnMsk", Param::ILoopStatus, 0x04},
+    {L"PiezoVoltsLowALM", L"IDC_PZOLOALM", L"PiezoVoltsLowAct", L"PiezoVoltsLowMsk", Param::ILoopStatus, 0x20},
+    {L"PiezoVoltsLowWRN", L"IDC_PZOLOWRN", L"PiezoVoltsLowWrnAct", L"PiezoVoltsLowWrnMsk", Param::ILoopStatus, 0x10},
+    {L"DriverModule", L"IDC_CHECKANNDRVRMOD", L"DriverModuleAct", L"DriverModuleMsk", Param::ILoopStatus, 0x40},
+    {L"FactoryResetState", L"IDC_CHECKANNFACRESET", L"FactoryResetStateAct", L"FactoryResetStateMsk",
      Param::ModeStatus3, 0x01},
-    {L"CalibrationInProg", L"IDC_CHECKANNCALPROGLBL", L"CalibrationInProgMsk", L"CalibrationInProgAct",
+    {L"CalibrationInProg", L"IDC_CHECKANNCALPROGLBL", L"CalibrationInProgAct", L"CalibrationInProgMsk",
      Param::ModeStatus3, 0x02},
-    {L"SignatureOrPST", L"IDC_CHECKANNPST", L"SignatureOrPSTMsk", L"SignatureOrPSTAct", Param::ModeStatus3, 0x04},
-    {L"JogCmdMode", L"IDC_CHECKJOG", L"JogCmdModeMsk", L"JogCmdModeAct", Param::ModeStatus3, 0x08},
-    {L"SoftStopHighAlert", L"IDC_CHECKANNSOFTHILBL", L"SoftStopHighAlertMsk", L"SoftStopHighAlertAct",
+    {L"SignatureOrPST", L"IDC_CHECKANNPST", L"SignatureOrPSTAct", L"SignatureOrPSTMsk", Param::ModeStatus3, 0x04},
+    {L"JogCmdMode", L"IDC_CHECKJOG", L"JogCmdModeAct", L"JogCmdModeMsk", Param::ModeStatus3, 0x08},
+    {L"SoftStopHighAlert", L"IDC_CHECKANNSOFTHILBL", L"SoftStopHighAlertAct", L"SoftStopHighAlertMsk",
      Param::ModeStatus1, 0x08},
-    {L"SoftStopLowAlert", L"IDC_CHECKANNSOFTLOLBL", L"SoftStopLowAlertMsk", L"SoftStopLowAlertAct", Param::ModeStatus1,
+    {L"SoftStopLowAlert", L"IDC_CHECKANNSOFTLOLBL", L"SoftStopLowAlertAct", L"SoftStopLowAlertMsk", Param::ModeStatus1,
      0x10},
-    {L"PsnHighLimitAlert", L"IDC_CHECKANNPOSNHI", L"PsnHighLimitAlertMsk", L"PsnHighLimitAlertAct", Param::PosnStatus,
+    {L"PsnHighLimitAlert", L"IDC_CHECKANNPOSNHI", L"PsnHighLimitAlertAct", L"PsnHighLimitAlertMsk", Param::PosnStatus,
      0x01},
-    {L"PsnLowLimitAlert", L"IDC_CHECKANNPOSNLO", L"PsnLowLimitAlertMsk", L"PsnLowLimitAlertAct", Param::PosnStatus,
+    {L"PsnLowLimitAlert", L"IDC_CHECKANNPOSNLO", L"PsnLowLimitAlertAct", L"PsnLowLimitAlertMsk", Param::PosnStatus,
      0x02},
-    {L"FBackLinkLbl", L"IDC_CHECKFBACKLINK", L"FBackLinkMask", L"FBackLinkActive", Param::PosnStatus, 0x04},
-    {L"SupplyPressLowAlm", L"IDC_SUPPLOALM", L"SupplyPressLowMsk", L"SupplyPressLowAct", Param::ActuationStatus, 0x04},
-    {L"MainBoardFail", L"IDC_CHECKANNMAINFAIL", L"MainBoardFailMsk", L"MainBoardFailAct", Param::MBoardStatus, 0x01},
-    {L"SoftwareError", L"IDC_CHECKANNSOFTERR", L"SoftwareErrorMsk", L"SoftwareErrorAct", Param::MBoardStatus, 0x02},
-    {L"MemoryError", L"IDC_CHECKANNMEMERR", L"MemoryErrorMsk", L"MemoryErrorAct", Param::MBoardStatus, 0x04},
-    {L"TemperatureHigh", L"IDC_CHECKANNTEMPHI", L"TemperatureHighMsk", L"TemperatureHighAct", Param::MBoardStatus,
+    {L"FBackLinkLbl", L"IDC_CHECKFBACKLINK", L"FBackLinkActive", L"FBackLinkMask", Param::PosnStatus, 0x04},
+    {L"SupplyPressLowAlm", L"IDC_SUPPLOALM", L"SupplyPressLowAct", L"SupplyPressLowMsk", Param::ActuationStatus, 0x04},
+    {L"MainBoardFail", L"IDC_CHECKANNMAINFAIL", L"MainBoardFailAct", L"MainBoardFailMsk", Param::MBoardStatus, 0x01},
+    {L"SoftwareError", L"IDC_CHECKANNSOFTERR", L"SoftwareErrorAct", L"SoftwareErrorMsk", Param::MBoardStatus, 0x02},
+    {L"MemoryError", L"IDC_CHECKANNMEMERR", L"MemoryErrorAct", L"MemoryErrorMsk", Param::MBoardStatus, 0x04},
+    {L"TemperatureHigh", L"IDC_CHECKANNTEMPHI", L"TemperatureHighAct", L"TemperatureHighMsk", Param::MBoardStatus,
      0x10},
-    {L"TemperatureLow", L"IDC_CHECKANNTEMPLO", L"TemperatureLowMsk", L"TemperatureLowAct", Param::MBoardStatus, 0x20},
-    {L"ValveCantOpen", L"IDC_CHECKANNCANTOPENLBL", L"ValveCantOpenMsk", L"ValveCantOpenAct", Param::FricStatus, 0x40},
-    {L"ValveCantShut", L"IDC_CHECKANNCANTSHUTLBL", L"ValveCantShutMsk", L"ValveCantShutAct", Param::FricStatus, 0x80},
+    {L"TemperatureLow", L"IDC_CHECKANNTEMPLO", L"TemperatureLowAct", L"TemperatureLowMsk", Param::MBoardStatus, 0x20},
+    {L"ValveCantOpen", L"IDC_CHECKANNCANTOPENLBL", L"ValveCantOpenAct", L"ValveCantOpenMsk", Param::FricStatus, 0x40},
+    {L"ValveCantShut", L"IDC_CHECKANNCANTSHUTLBL", L"ValveCantShutAct", L"ValveCantShutMsk", Param::FricStatus, 0x80},
 };
 
 struct Heading {
@@ -121,7 +114,7 @@ std::vector<ReportField> AlarmReportTexts(const CGlobalSupport& support, const C
         for (const wchar_t* field : columnFields)
             fields.emplace_back(field, support.Text(key));
     }
-    for (const ReportRow& row : kRows) {
+    for (const ReportFlag& row : kRows) {
         fields.emplace_back(row.labelField, support.Text(row.labelKey));
         fields.emplace_back(row.maskField, flags.MaskedMark(row.status, row.bit));
         fields.emplace_back(row.activeField, flags.SetMark(row.status, row.bit));

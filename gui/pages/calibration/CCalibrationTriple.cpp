@@ -3,7 +3,7 @@
 #include "common/ItemName.h"
 #include "gui/pages/calibration/CCalibrationRecord.h"
 #include "gui/pages/calibration/CalibrationIds.h"
-#include "gui/pages/calibration/ReportFlag.h"
+#include "gui/pages/common/ReportFlag.h"
 #include "platform/widgets/CAnalogDisplay.h"
 #include "platform/widgets/CLabel.h"
 

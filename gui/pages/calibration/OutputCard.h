@@ -1,7 +1,7 @@
 // What tells the two auxiliary analog output cards apart: their parameters and their bits of the status block.
 #pragma once
 
-#include "gui/pages/calibration/ReportFlag.h"
+#include "gui/pages/common/ReportFlag.h"
 
 #include <array>
 #include <span>

@@ -1,4 +1,4 @@
-// A flag as a calibration report prints it: its caption, and marks for whether it is active and whether it is masked.
+// A flag as a report prints it: its caption, and marks for whether it is active and whether it is masked.
 #pragma once
 
 #include "gui/pages/common/CGlobalSupport.h"

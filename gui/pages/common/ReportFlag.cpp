@@ -1,4 +1,4 @@
-#include "gui/pages/calibration/ReportFlag.h"
+#include "gui/pages/common/ReportFlag.h"
 
 #include "gui/pages/common/CFlagRows.h"
 #include "gui/pages/common/CPageReport.h"
