@@ -3,6 +3,7 @@
 #include "platform/com/Module.h"
 
 #include <cstdlib>
+#include <string_view>
 
 namespace test {
 namespace {
@@ -39,6 +40,17 @@ std::filesystem::path RegisteredFolder()
 std::filesystem::path PictureFolder()
 {
     return Created(FromEnvironment(L"TARNO_PICTURE_FOLDER"));
+}
+
+bool LongMode()
+{
+    const wchar_t* value = ::_wgetenv(L"TARNO_LONG_TESTS");
+    return value && std::wstring_view(value) == L"1";
+}
+
+int Scaled(int inShortMode, int inLongMode)
+{
+    return LongMode() ? inLongMode : inShortMode;
 }
 
 } // namespace test

@@ -14,4 +14,10 @@ std::filesystem::path RegisteredFolder();
 /// A folder that outlives the test, for pictures that a person should look at.
 std::filesystem::path PictureFolder();
 
+/// True when the tests run in their long mode (`LONG=1 scripts/test`), where mutation and endurance tests do their
+/// full counts. Such tests live in a suite whose name ends in "Long": it runs alone, with an hour to finish.
+bool LongMode();
+/// The count for this mode: `inShortMode` in an ordinary run, `inLongMode` in the long one.
+int Scaled(int inShortMode, int inLongMode);
+
 } // namespace test
