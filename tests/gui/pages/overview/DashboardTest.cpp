@@ -150,7 +150,11 @@ TEST_F(Dashboard, ColoursThePositionByTheGravestConditionOfTheValve)
     TickUntil([&] { return Pointer(IDC_POSITION_GAUGE).colour == Colour::kGreen; }, 12);
 }
 
-TEST_F(Dashboard, APointerThatIsHeldStaysWhereTheUserHoldsIt)
+// The mouse is held over many ticks: a window that another test process opens meanwhile would take the focus, and with
+// it the hold, so this runs alone.
+using DashboardSerial = Dashboard;
+
+TEST_F(DashboardSerial, APointerThatIsHeldStaysWhereTheUserHoldsIt)
 {
     Device().Set(Param::PARAMETER_CmdPctDigital, 50);
     Open(kDigital);
