@@ -227,6 +227,8 @@ void CCalibrationAnalogOut::OnMarkerMoved(int pointer)
 void CCalibrationAnalogOut::Start()
 {
     Put(m_card.outOfService, kOutOfService);
+    // Until the answer comes the card may already be out of service.
+    m_tookOutOfService = true;
     Send(WriteList({m_card.outOfService}), [this] {
         m_tookOutOfService = IsOutOfService();
         ShowService(false);
