@@ -83,6 +83,9 @@ void CCalibrationAnalogOut::OnInitDialog()
     });
     MapClick(IDC_START, [this] {
         EnableButtons(false);
+        // The links lead away only once the card's answer has shown whether it is out of service.
+        m_historyLink->SetLinkActive(false);
+        m_datesLink->SetLinkActive(false);
         Request(&CCalibrationAnalogOut::Start);
     });
     MapClick(IDC_ABORT, [this] {

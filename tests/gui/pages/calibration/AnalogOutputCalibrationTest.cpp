@@ -162,6 +162,8 @@ TEST_F(AnalogOutputCalibrationPage, AStartWhoseAnswerIsLostIsTakenBack)
 
     Show(ViewId::AnalogOutCalibration);
     Click(IDC_START);
+    for (const int link : {IDC_HISTORY_LINK, IDC_DATES_LINK})
+        EXPECT_FALSE(widgets::Inspect<widgets::LabelState>(Item(link).Handle()).value().clickable) << link;
     LeaveBeforeTheAnswer();
     EXPECT_THAT(Device().Writes(), ElementsAre(Wrote(Param::MfcOOS1, 1), Wrote(Param::MfcOOS1, 0)));
     EXPECT_EQ(Device().GetInt(Param::MfcOOS1), 0);
