@@ -138,7 +138,9 @@ std::wstring CCalibrationAnalogIn::Initials() const
 void CCalibrationAnalogIn::Start()
 {
     Put(Param::CmdConfig, kOutOfService);
+    m_starting = true;
     Send(WriteList({Param::CmdConfig}), [this] {
+        m_starting = false;
         Support().SendModeCommand(ItemName::kSetCmdCalibration, ItemName::kOn);
         HidePanes(true);
         m_running = true;
@@ -239,24 +241,25 @@ void CCalibrationAnalogIn::Leave(const wchar_t* resultKey)
 {
     Support().SendModeCommand(ItemName::kSetCmdCalibration, ItemName::kOff);
     HidePanes(false);
+    m_starting = false;
     m_running = false;
     m_acceptOffered = false;
     Instruct(Text(resultKey));
     EnableButtons(false);
 }
 
+// Whether the start reached the positioner before communication failed is unknown, so the input is always put back
+// in service.
 void CCalibrationAnalogIn::OnRetry()
 {
-    if (m_running)
-        Request(&CCalibrationAnalogIn::Abort);
-    else
-        Reopen();
+    Request(&CCalibrationAnalogIn::Abort);
 }
 
 void CCalibrationAnalogIn::OnLeave()
 {
-    if (!m_running)
+    if (!m_running && !m_starting)
         return;
+    m_starting = false;
     m_running = false;
     m_acceptOffered = false;
     Instruct(Text(L"AICALABORT"));

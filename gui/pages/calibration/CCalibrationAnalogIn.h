@@ -44,6 +44,7 @@ private:
     CPageReport m_report;
     widgets::CLabel* m_instructions = nullptr;
     Phase m_phase = Phase::Zero;
+    bool m_starting = false; ///< the start has been sent and not yet answered
     bool m_running = false;
     bool m_acceptOffered = false;
     bool m_error = false;

@@ -83,6 +83,9 @@ void CCalibrationAnalogOut::OnInitDialog()
     });
     MapClick(IDC_START, [this] {
         EnableButtons(false);
+        // The links lead away only once the card's answer has shown whether it is out of service.
+        m_historyLink->SetLinkActive(false);
+        m_datesLink->SetLinkActive(false);
         Request(&CCalibrationAnalogOut::Start);
     });
     MapClick(IDC_ABORT, [this] {
@@ -227,6 +230,8 @@ void CCalibrationAnalogOut::OnMarkerMoved(int pointer)
 void CCalibrationAnalogOut::Start()
 {
     Put(m_card.outOfService, kOutOfService);
+    // Until the answer comes the card may already be out of service.
+    m_tookOutOfService = true;
     Send(WriteList({m_card.outOfService}), [this] {
         m_tookOutOfService = IsOutOfService();
         ShowService(false);

@@ -74,6 +74,7 @@ void CCalibrationTriple::OnInitDialog()
 
 void CCalibrationTriple::OnActivate()
 {
+    m_starting = false;
     m_running = false;
     m_failed = false;
     CDevicePage::OnActivate();
@@ -133,11 +134,13 @@ void CCalibrationTriple::OnStartConfirmed()
 void CCalibrationTriple::Start()
 {
     Put(Param::CalibrationState, kStartStroke);
+    m_starting = true;
     Send(WriteList({Param::CalibrationState}), &CCalibrationTriple::OnStarted);
 }
 
 void CCalibrationTriple::OnStarted()
 {
+    m_starting = false;
     ShowState();
     // A positioner that is back at rest at once has not taken the start.
     if (Support().GetEnumValue(Param::CalibrationState) == kIdle)
@@ -219,10 +222,13 @@ void CCalibrationTriple::OnReset()
     ShowState();
     EndCalibrationMode();
     HidePanes(false);
+    m_starting = false;
     m_running = false;
     m_failed = false;
     ShowLinks(true);
     EnableButtons(true);
+    // The report would show a run that is no more; a new visit offers it again.
+    Item(IDC_PRINT).Enable(false);
     // Left a moment longer, the bar shows where the run was stopped.
     Next([this] { SetProgressPos(IDC_PROGRESS, kFirstPhase); });
 }
@@ -233,20 +239,18 @@ void CCalibrationTriple::ShowLinks(bool active)
     m_errorLink->SetLinkActive(active);
 }
 
+// Whether the start reached the positioner before communication failed is unknown, so the state is always set back.
 void CCalibrationTriple::OnRetry()
 {
-    // The state is set back only where a run has changed it.
-    if (m_running || m_failed)
-        Request(&CCalibrationTriple::Reset);
-    else
-        Reopen();
+    Request(&CCalibrationTriple::Reset);
 }
 
-// Nobody would follow a run that went on.
+// Nobody would follow a run that went on, nor one whose start is still on its way.
 void CCalibrationTriple::OnLeave()
 {
-    if (!m_running)
+    if (!m_running && !m_starting)
         return;
+    m_starting = false;
     m_running = false;
     Item(IDC_STATE).SetText({});
     SetProgressPos(IDC_PROGRESS, kFirstPhase);

@@ -131,6 +131,27 @@ TEST_F(AnalogInputCalibrationPage, RetryAfterACommunicationErrorInARunAbortsIt)
     EXPECT_TRUE(IsEnabled(IDC_START));
 }
 
+// A start whose answer never reaches the page may still have taken the input out of service.
+TEST_F(AnalogInputCalibrationPage, AStartWhoseAnswerIsLostIsTakenBack)
+{
+    const auto outThenIn = ElementsAre(test::Wrote(Param::CmdConfig, 1), test::Wrote(Param::CmdConfig, 0));
+    Show(ViewId::AnalogInCalibration);
+    Click(IDC_START);
+    Device().Inject({testbed::FaultKind::ShortAnswer, 0});
+    Answer(testbed::Button::Yes);
+    Tick(4);
+    Settle();
+    EXPECT_THAT(Device().Writes(), outThenIn);
+    EXPECT_EQ(Device().GetInt(Param::CmdConfig), 0);
+    EXPECT_TRUE(IsEnabled(IDC_START));
+
+    Device().ClearRecords();
+    Click(IDC_START);
+    LeaveBeforeTheAnswer();
+    EXPECT_THAT(Device().Writes(), outThenIn);
+    EXPECT_EQ(Device().GetInt(Param::CmdConfig), 0);
+}
+
 TEST_F(AnalogInputCalibrationPage, PrintsTheCountsAndFlagsOfTheLastRead)
 {
     Device().Set(Param::CalErrStatus2, 0x0E);

@@ -146,6 +146,29 @@ TEST_F(AnalogOutputCalibrationPage, AbortAndLeavingPutTheCardBackWithItsCounts)
     EXPECT_EQ(Record(), L"12/15/2025 10:47:52 MKR");
 }
 
+// A start whose answer never reaches the page may still have taken the card out of service.
+TEST_F(AnalogOutputCalibrationPage, AStartWhoseAnswerIsLostIsTakenBack)
+{
+    OpenCard1();
+    Click(IDC_START);
+    Device().Inject({testbed::FaultKind::ShortAnswer, 0});
+    Answer(Button::Yes);
+    Tick(4);
+    Settle();
+    EXPECT_EQ(Device().GetInt(Param::MfcOOS1), 1);
+    EXPECT_EQ(Text(IDC_SERVICE), TextOf(L"CAPTIONOUTOFSERVICE"));
+    LeavePage();
+    EXPECT_EQ(Device().GetInt(Param::MfcOOS1), 0);
+
+    Show(ViewId::AnalogOutCalibration);
+    Click(IDC_START);
+    for (const int link : {IDC_HISTORY_LINK, IDC_DATES_LINK})
+        EXPECT_FALSE(widgets::Inspect<widgets::LabelState>(Item(link).Handle()).value().clickable) << link;
+    LeaveBeforeTheAnswer();
+    EXPECT_THAT(Device().Writes(), ElementsAre(Wrote(Param::MfcOOS1, 1), Wrote(Param::MfcOOS1, 0)));
+    EXPECT_EQ(Device().GetInt(Param::MfcOOS1), 0);
+}
+
 TEST_F(AnalogOutputCalibrationPage, ACardThatStaysInServiceCanBeStartedAgain)
 {
     Device().Behaviour<testbed::COutputCardCalibration>().KeepInService(1);

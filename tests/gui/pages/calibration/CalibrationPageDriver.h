@@ -14,6 +14,17 @@ public:
         AwaitDtm();
     }
 
+    /// Runs the step of the next tick and leaves the page before the positioner's answer can reach it: the request
+    /// is carried out, its answer held back until the page is gone.
+    void LeaveBeforeTheAnswer()
+    {
+        Channel().HoldAnswers(true);
+        TickWithoutWaiting();
+        ShowWithoutTicks(ViewId::PressureControl);
+        Channel().HoldAnswers(false);
+        AwaitDtm();
+    }
+
     /// As a frame does that lets the control print.
     void AllowDialogs()
     {

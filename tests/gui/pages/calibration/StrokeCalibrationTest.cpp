@@ -100,6 +100,8 @@ TEST_F(StrokeCalibrationPage, EveryOtherEndIsNoSuccessAndWritesNoRecord)
             Press(IDC_ABORT);
             EXPECT_EQ(Device().GetInt(Param::CalibrationState), 0);
             EXPECT_TRUE(IsEnabled(IDC_START));
+            // The report would show a run that has been set back.
+            EXPECT_FALSE(IsEnabled(IDC_PRINT));
         }
         LeavePage();
     }
@@ -129,6 +131,31 @@ TEST_F(StrokeCalibrationPage, LeavingInTheMiddleEndsTheRun)
     EXPECT_FALSE(Calibration().IsRunning());
     EXPECT_EQ(Device().GetInt(Param::CalibrationState), 0);
     EXPECT_EQ(Record(), kCommissioned);
+}
+
+// A start whose answer never reaches the page may still have started the run in the positioner.
+TEST_F(StrokeCalibrationPage, AStartWhoseAnswerIsLostIsTakenBack)
+{
+    const auto startThenStop =
+        ElementsAre(test::Wrote(Param::CalibrationState, 1), test::Wrote(Param::CalibrationState, 0));
+    Show(ViewId::StrokeCalibration);
+    Answer(Button::Yes);
+    Click(IDC_START);
+    Device().Inject({testbed::FaultKind::ShortAnswer, 0});
+    Answer(Button::Yes);
+    Tick(4);
+    Settle();
+    EXPECT_THAT(Device().Writes(), startThenStop);
+    EXPECT_FALSE(Calibration().IsRunning());
+    EXPECT_TRUE(IsEnabled(IDC_START));
+
+    Device().ClearRecords();
+    Answer(Button::Yes);
+    Click(IDC_START);
+    LeaveBeforeTheAnswer();
+    EXPECT_THAT(Device().Writes(), startThenStop);
+    EXPECT_FALSE(Calibration().IsRunning());
+    EXPECT_EQ(Device().GetInt(Param::CalibrationState), 0);
 }
 
 TEST_F(StrokeCalibrationPage, ClosingTheControlInTheMiddleEndsTheRun)
