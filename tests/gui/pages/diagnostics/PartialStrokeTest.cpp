@@ -98,6 +98,26 @@ TEST_F(PartialStrokePage, RetrievesTheLastTestWithItsCurves)
     SavePicture(L"PartialStrokeTest");
 }
 
+TEST_F(PartialStrokePage, StopEndsTheReadOutOfAStoredTest)
+{
+    Open();
+    RunTest(L"10");
+    EXPECT_FALSE(IsEnabled(IDC_STOP));
+    Click(IDC_RETRIEVE_LAST);
+    TickUntil([&] { return Points(IDC_PLOT, L"Position").size() >= 8; });
+    EXPECT_TRUE(IsEnabled(IDC_STOP));
+    EXPECT_FALSE(IsEnabled(IDC_START));
+    Click(IDC_STOP);
+    AwaitStatus(L"STATUSABORTED");
+    const std::size_t read = Points(IDC_PLOT, L"Position").size();
+    EXPECT_LT(read, 208u);
+    EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::SignatureConfig, 34)));
+    EXPECT_FALSE(IsEnabled(IDC_STOP));
+    Tick(10);
+    EXPECT_EQ(Points(IDC_PLOT, L"Position").size(), read);
+    EXPECT_EQ(Tests().StartCount(), 1);
+}
+
 TEST_F(PartialStrokePage, AppliesTheSettingsWithoutStartingATest)
 {
     Open();
