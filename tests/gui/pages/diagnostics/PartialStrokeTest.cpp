@@ -98,6 +98,33 @@ TEST_F(PartialStrokePage, RetrievesTheLastTestWithItsCurves)
     SavePicture(L"PartialStrokeTest");
 }
 
+TEST_F(PartialStrokePage, RunsABaselineIntoItsOwnSlotAndRetrievesItWithItsResults)
+{
+    constexpr int kBaselineSlot = 3;
+    Open();
+    Click(IDC_SET_BASELINE);
+    RunTest(L"0.1");
+    EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::SignatureNumber, kBaselineSlot)));
+    const auto& baseline = Tests().GetSlot(kBaselineSlot);
+    EXPECT_EQ(baseline.pstResult, 2u);
+    Click(IDC_SET_BASELINE);
+    RunTest(L"10");
+    ASSERT_EQ(Tests().GetSlot(kLastSlot).pstResult, 1u);
+    const std::wstring passed = Text(IDC_PST_RESULT);
+
+    Device().ClearRecords();
+    Type(IDC_TIME_LIMIT, L"20");
+    Press(IDC_RETRIEVE_BASELINE);
+    EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::SignatureNumber, kBaselineSlot)));
+    EXPECT_THAT(Device().Writes(), Each(Not(Wrote(Param::SignatureNumber, kLastSlot))));
+    // The baseline's limit and judgement, not the last test's.
+    EXPECT_EQ(Text(IDC_TIME_LIMIT), L"0.1");
+    EXPECT_NE(Text(IDC_PST_RESULT), passed);
+    EXPECT_NEAR(std::stod(Text(IDC_TIME_TO_TARGET)), baseline.targetSeconds, 0.05);
+    EXPECT_EQ(Points(IDC_PLOT, L"Position").size(), 208u);
+    EXPECT_EQ(Tests().StartCount(), 2);
+}
+
 TEST_F(PartialStrokePage, StopEndsTheReadOutOfAStoredTest)
 {
     Open();
