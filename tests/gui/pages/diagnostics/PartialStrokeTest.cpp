@@ -2,6 +2,8 @@
 #include "testbed/positioner/CSignatureTests.h"
 #include "tests/support/pages/CPageDriver.h"
 
+#include <map>
+
 namespace {
 
 using namespace testing;
@@ -202,6 +204,31 @@ TEST_F(PartialStrokePage, KeepsTypedSettingsWithinTheirLimits)
         Type(id, typed);
         EXPECT_EQ(Text(id), shown) << typed;
     }
+}
+
+TEST_F(PartialStrokePage, EachSpinMovesOnlyItsOwnSettingAndWritesNothing)
+{
+    Open();
+    const std::pair<int, int> pairs[] = {{IDC_START_POSITION, IDC_START_POSITION_SPIN},
+                                         {IDC_STOP_POSITION, IDC_STOP_POSITION_SPIN},
+                                         {IDC_TIME_LIMIT, IDC_TIME_LIMIT_SPIN},
+                                         {IDC_HOLD_TIME, IDC_HOLD_TIME_SPIN},
+                                         {IDC_PST_RAMP_TIME, IDC_PST_RAMP_TIME_SPIN}};
+    Device().ClearRecords();
+    for (const auto& [entry, spin] : pairs) {
+        std::map<int, std::wstring> before;
+        for (const auto& [other, unused] : pairs)
+            before[other] = Text(other);
+        Spin(spin, 3);
+        for (const auto& [other, unused] : pairs) {
+            if (other == entry)
+                EXPECT_NEAR(std::stod(Text(other)), std::stod(before[other]) + 0.3, 1e-9) << entry;
+            else
+                EXPECT_EQ(Text(other), before[other]) << entry << " moved " << other;
+        }
+    }
+    Tick(2);
+    EXPECT_THAT(Device().Writes(), IsEmpty());
 }
 
 TEST_F(PartialStrokePage, SavesTheRunWithItsResultsAndLoadsItBack)
