@@ -40,6 +40,7 @@ void CSignaturePage::OnActivate()
 
 void CSignaturePage::Open()
 {
+    m_readingStored = false;
     Send(WriteValues({{Param::SignatureNumber, std::to_wstring(m_kind.openingSlot)}}), [this] {
         Next([this] {
             Send(ReadList(m_kind.settingsRead), [this] {
@@ -63,8 +64,9 @@ void CSignaturePage::EnableButtons(bool enable)
     const bool online = TalksToDevice();
     EnableItems({IDC_LOAD, IDC_SAVE, IDC_PRINT}, enable);
     EnableItems({IDC_START, IDC_RETRIEVE_BASELINE}, enable && online);
-    // Stop stays while the positioner may be testing, even when the answer to the start was lost.
-    Item(IDC_STOP).Enable(!enable && online && (m_running || m_run.IsTestMode()));
+    // Stop stays while the positioner may be testing, even when the answer to the start was lost, and while a stored
+    // test is being read, which takes half a minute.
+    Item(IDC_STOP).Enable(!enable && online && (m_running || m_readingStored || m_run.IsTestMode()));
 }
 
 void CSignaturePage::OnCommunicationError()
@@ -104,6 +106,7 @@ void CSignaturePage::StartTest()
     Item(IDC_ELAPSED).SetText(L"0");
     m_counting = true;
     m_loaded = false;
+    m_readingStored = false;
     SetProgressRange(IDC_PROGRESS, 0, kPercent);
     m_run.Start(start);
 }
@@ -172,7 +175,7 @@ void CSignaturePage::OnAborted()
 
 void CSignaturePage::EndRun(const wchar_t* statusKey)
 {
-    m_running = m_counting = false;
+    m_running = m_counting = m_readingStored = false;
     ShowStatus(statusKey);
     EnableButtons(true);
     HidePanes(false);
@@ -180,6 +183,8 @@ void CSignaturePage::EndRun(const wchar_t* statusKey)
 
 void CSignaturePage::RetrieveStored(std::uint8_t slot)
 {
+    m_readingStored = true;
+    EnableButtons(false);
     Put(Param::SignatureNumber, std::to_wstring(slot));
     Put(Param::SignatureReadIndex, L"0");
     Send(WriteList({Param::SignatureNumber, Param::SignatureReadIndex}), Then(&CSignaturePage::ReadStoredSettings));

@@ -110,5 +110,6 @@ private:
     int m_halfSeconds = 0;
     bool m_counting = false;
     bool m_running = false;
+    bool m_readingStored = false; ///< from Retrieve until the read-out has ended or been stopped
     bool m_loaded = false;
 };

@@ -2,6 +2,8 @@
 #include "testbed/positioner/CSignatureTests.h"
 #include "tests/support/pages/CPageDriver.h"
 
+#include <map>
+
 namespace {
 
 using namespace testing;
@@ -98,6 +100,53 @@ TEST_F(PartialStrokePage, RetrievesTheLastTestWithItsCurves)
     SavePicture(L"PartialStrokeTest");
 }
 
+TEST_F(PartialStrokePage, RunsABaselineIntoItsOwnSlotAndRetrievesItWithItsResults)
+{
+    constexpr int kBaselineSlot = 3;
+    Open();
+    Click(IDC_SET_BASELINE);
+    RunTest(L"0.1");
+    EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::SignatureNumber, kBaselineSlot)));
+    const auto& baseline = Tests().GetSlot(kBaselineSlot);
+    EXPECT_EQ(baseline.pstResult, 2u);
+    Click(IDC_SET_BASELINE);
+    RunTest(L"10");
+    ASSERT_EQ(Tests().GetSlot(kLastSlot).pstResult, 1u);
+    const std::wstring passed = Text(IDC_PST_RESULT);
+
+    Device().ClearRecords();
+    Type(IDC_TIME_LIMIT, L"20");
+    Press(IDC_RETRIEVE_BASELINE);
+    EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::SignatureNumber, kBaselineSlot)));
+    EXPECT_THAT(Device().Writes(), Each(Not(Wrote(Param::SignatureNumber, kLastSlot))));
+    // The baseline's limit and judgement, not the last test's.
+    EXPECT_EQ(Text(IDC_TIME_LIMIT), L"0.1");
+    EXPECT_NE(Text(IDC_PST_RESULT), passed);
+    EXPECT_NEAR(std::stod(Text(IDC_TIME_TO_TARGET)), baseline.targetSeconds, 0.05);
+    EXPECT_EQ(Points(IDC_PLOT, L"Position").size(), 208u);
+    EXPECT_EQ(Tests().StartCount(), 2);
+}
+
+TEST_F(PartialStrokePage, StopEndsTheReadOutOfAStoredTest)
+{
+    Open();
+    RunTest(L"10");
+    EXPECT_FALSE(IsEnabled(IDC_STOP));
+    Click(IDC_RETRIEVE_LAST);
+    TickUntil([&] { return Points(IDC_PLOT, L"Position").size() >= 8; });
+    EXPECT_TRUE(IsEnabled(IDC_STOP));
+    EXPECT_FALSE(IsEnabled(IDC_START));
+    Click(IDC_STOP);
+    AwaitStatus(L"STATUSABORTED");
+    const std::size_t read = Points(IDC_PLOT, L"Position").size();
+    EXPECT_LT(read, 208u);
+    EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::SignatureConfig, 34)));
+    EXPECT_FALSE(IsEnabled(IDC_STOP));
+    Tick(10);
+    EXPECT_EQ(Points(IDC_PLOT, L"Position").size(), read);
+    EXPECT_EQ(Tests().StartCount(), 1);
+}
+
 TEST_F(PartialStrokePage, AppliesTheSettingsWithoutStartingATest)
 {
     Open();
@@ -155,6 +204,31 @@ TEST_F(PartialStrokePage, KeepsTypedSettingsWithinTheirLimits)
         Type(id, typed);
         EXPECT_EQ(Text(id), shown) << typed;
     }
+}
+
+TEST_F(PartialStrokePage, EachSpinMovesOnlyItsOwnSettingAndWritesNothing)
+{
+    Open();
+    const std::pair<int, int> pairs[] = {{IDC_START_POSITION, IDC_START_POSITION_SPIN},
+                                         {IDC_STOP_POSITION, IDC_STOP_POSITION_SPIN},
+                                         {IDC_TIME_LIMIT, IDC_TIME_LIMIT_SPIN},
+                                         {IDC_HOLD_TIME, IDC_HOLD_TIME_SPIN},
+                                         {IDC_PST_RAMP_TIME, IDC_PST_RAMP_TIME_SPIN}};
+    Device().ClearRecords();
+    for (const auto& [entry, spin] : pairs) {
+        std::map<int, std::wstring> before;
+        for (const auto& [other, unused] : pairs)
+            before[other] = Text(other);
+        Spin(spin, 3);
+        for (const auto& [other, unused] : pairs) {
+            if (other == entry)
+                EXPECT_NEAR(std::stod(Text(other)), std::stod(before[other]) + 0.3, 1e-9) << entry;
+            else
+                EXPECT_EQ(Text(other), before[other]) << entry << " moved " << other;
+        }
+    }
+    Tick(2);
+    EXPECT_THAT(Device().Writes(), IsEmpty());
 }
 
 TEST_F(PartialStrokePage, SavesTheRunWithItsResultsAndLoadsItBack)

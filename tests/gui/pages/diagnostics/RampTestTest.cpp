@@ -190,6 +190,50 @@ TEST_F(RampTestPage, PrintsTheRunWithBothPictures)
     SavePrintedPages(L"RampTestReport");
 }
 
+TEST_F(RampTestPage, SetsABaselineWithTheInnerLoopAndRetrievesBothItsDirections)
+{
+    constexpr int kBaseline = 1;
+    constexpr int kBaselineReturn = 2;
+    constexpr unsigned kBothWaysWithInnerLoop = 5 + 64;
+    Open();
+    Click(IDC_SET_BASELINE);
+    Click(IDC_INNER_LOOP);
+    StartTest();
+    EXPECT_THAT(Device().Writes(),
+                ElementsAre(Wrote(Param::SignatureNumber, kBaseline), Wrote(Param::PARAMETER_StartPosition, 10),
+                            Wrote(Param::PARAMETER_StopPosition, 90), Wrote(Param::PARAMETER_HoldTime, 1),
+                            Wrote(Param::PARAMETER_RampTime, 2),
+                            Wrote(Param::SignatureConfig, kBothWaysWithInnerLoop)));
+    AwaitStatus(L"M58TEST_COMPLETE");
+    // The way back lies in the next slot.
+    EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::SignatureNumber, kBaselineReturn)));
+    const auto run = Points(IDC_PLOT, L"Position");
+    ASSERT_EQ(run.size(), 416u);
+
+    Device().ClearRecords();
+    Type(IDC_START_POSITION, L"30");
+    Type(IDC_HOLD_TIME, L"9");
+    Click(IDC_BIDIRECTIONAL);
+    Press(IDC_RETRIEVE_BASELINE);
+    EXPECT_EQ(Text(IDC_TEST_STATUS), TextOf(L"M58TEST_COMPLETE"));
+    // The baseline's own settings, and both its directions because it went both ways.
+    EXPECT_EQ(Text(IDC_START_POSITION), L"10");
+    EXPECT_EQ(Text(IDC_HOLD_TIME), L"1");
+    // The slot with its read index, the read index again before the first block, then the way back's slot.
+    EXPECT_THAT(Device().Writes(),
+                ElementsAre(Wrote(Param::SignatureNumber, kBaseline), Wrote(Param::SignatureReadIndex, 0),
+                            Wrote(Param::SignatureReadIndex, 0), Wrote(Param::SignatureNumber, kBaselineReturn),
+                            Wrote(Param::SignatureReadIndex, 0)));
+    const auto retrieved = Points(IDC_PLOT, L"Position");
+    ASSERT_EQ(retrieved.size(), 416u);
+    EXPECT_DOUBLE_EQ(retrieved.back().x, 415 * 4.0 / 208);
+    EXPECT_DOUBLE_EQ(retrieved[207].y, run[207].y);
+    EXPECT_DOUBLE_EQ(retrieved[415].y, run[415].y);
+    EXPECT_EQ(Points(IDC_PLOT, L"PosnvCmdOpen").size(), 208u);
+    EXPECT_EQ(Points(IDC_PLOT, L"PosnvCmdClose").size(), 208u);
+    EXPECT_EQ(Tests().StartCount(), 1);
+}
+
 } // namespace
 
 namespace {
