@@ -39,8 +39,11 @@ CDevicePage::CDevicePage(CGlobalSupport& support, int dialogId, const wchar_t* t
 void CDevicePage::OnWindowCreated()
 {
     CPage::OnWindowCreated();
-    if (Item(IDC_ILED_ALARM).Exists())
+    if (Item(IDC_ILED_ALARM).Exists()) {
         m_alarmLed = &CGlobalSupport::CreateLedRound(*this, IDC_ILED_ALARM, L"IDC_ILED_ALARM");
+        // Until the device has told its status, a lit lamp would claim a health that nobody knows; offline it stays so.
+        m_alarmLed->SetLit(false);
+    }
 }
 
 void CDevicePage::OnActivate()
@@ -101,8 +104,10 @@ void CDevicePage::ShowStatus()
     Support().RefreshAlarmStatus();
     Item(IDC_ALARM_DESCRIPTION).SetText(Support().AlarmStatusText());
     Item(IDC_COMMAND_SOURCE).SetText(Support().CommandSourceText());
-    if (m_alarmLed)
+    if (m_alarmLed) {
         m_alarmLed->SetColour(Support().AlarmStatusColour());
+        m_alarmLed->SetLit(true);
+    }
     OnStatusRead();
 }
 
