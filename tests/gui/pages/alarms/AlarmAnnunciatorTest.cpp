@@ -8,6 +8,7 @@ using namespace testing;
 using test::Wrote;
 
 constexpr int kSupplyLowAlarm = 122;
+constexpr int kFlagsThatCanBeMasked = 30;
 
 class AlarmAnnunciator : public Test, public test::CAlarmPagesDriver {
 protected:
@@ -42,6 +43,14 @@ TEST_F(AlarmAnnunciator, ShowsARaisedAlarmAndMasksItSoThatTheHeaderIsHealthyAgai
     TickUntil([&] { return Text(IDC_ALARM_DESCRIPTION) == TextOf(L"SYSNOM"); }, 12);
     EXPECT_EQ(LedColour(IDC_ILED_ALARM), Colour::kGreen);
     EXPECT_EQ(LedColour(IDC_SUPPLY_LOW), Colour::kRed) << "a masked alarm still shows";
+}
+
+TEST_F(AlarmAnnunciator, ShowsTheWholeNameOfEveryFlag)
+{
+    ShowWithoutTicks(ViewId::AlarmAnnunciator);
+    const auto captions = MaskBoxCaptions();
+    EXPECT_THAT(captions, SizeIs(kFlagsThatCanBeMasked));
+    EXPECT_THAT(captions, Each(Field(&test::BoxCaption::fits, true)));
 }
 
 TEST_F(AlarmAnnunciator, FailedApplyShowsWhatTheDeviceHoldsAfterTheRetry)
