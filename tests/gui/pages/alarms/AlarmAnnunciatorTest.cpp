@@ -1,7 +1,4 @@
 #include "gui/pages/alarms/CAlarmAnnunciateIds.h"
-#include "platform/window/CClientDC.h"
-#include "platform/window/CSelection.h"
-#include "platform/window/Gdi.h"
 #include "testbed/positioner/StatusFlags.h"
 #include "tests/gui/pages/alarms/AlarmPagesDriver.h"
 
@@ -11,6 +8,7 @@ using namespace testing;
 using test::Wrote;
 
 constexpr int kSupplyLowAlarm = 122;
+constexpr int kFlagsThatCanBeMasked = 30;
 
 class AlarmAnnunciator : public Test, public test::CAlarmPagesDriver {
 protected:
@@ -50,31 +48,12 @@ TEST_F(AlarmAnnunciator, ShowsARaisedAlarmAndMasksItSoThatTheHeaderIsHealthyAgai
     EXPECT_EQ(LedColour(IDC_SUPPLY_LOW), Colour::kRed) << "a masked alarm still shows";
 }
 
-// A mask box names its flag beside the box; a caption that does not fit loses its end on the page.
-TEST_F(AlarmAnnunciator, EveryMaskBoxShowsItsWholeCaption)
+TEST_F(AlarmAnnunciator, ShowsTheWholeNameOfEveryFlag)
 {
-    constexpr int kGapAfterBox = 4;
-    Show(ViewId::AlarmAnnunciator);
-    std::vector<HWND> boxes;
-    ::EnumChildWindows(
-        Page().Handle(),
-        [](HWND child, LPARAM found) {
-            const win::CWindow window(child);
-            const DWORD kind = window.Style() & BS_TYPEMASK;
-            if (window.ClassName() == L"Button" && window.IsShown() &&
-                (kind == BS_AUTOCHECKBOX || kind == BS_AUTO3STATE || kind == BS_CHECKBOX))
-                reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&boxes));
-    ASSERT_GE(boxes.size(), 30u);
-    for (const HWND box : boxes) {
-        const win::CWindow window(box);
-        const win::CClientDC dc(box);
-        const win::CSelection font(dc, window.GetFont());
-        const LONG needed = win::TextExtent(dc, window.Text()).cx + ::GetSystemMetrics(SM_CXMENUCHECK) + kGapAfterBox;
-        EXPECT_LE(needed, window.ClientRect().right) << PrintToString(window.Text());
-    }
+    ShowWithoutTicks(ViewId::AlarmAnnunciator);
+    const auto captions = MaskBoxCaptions();
+    EXPECT_THAT(captions, SizeIs(kFlagsThatCanBeMasked));
+    EXPECT_THAT(captions, Each(Field(&test::BoxCaption::fits, true)));
 }
 
 TEST_F(AlarmAnnunciator, FailedApplyShowsWhatTheDeviceHoldsAfterTheRetry)

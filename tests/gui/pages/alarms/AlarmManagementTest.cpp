@@ -38,6 +38,9 @@ TEST_F(AlarmManagement, ShowsStateFlagsInGreenAndTheMissingCalibrationInRed)
     for (const auto& [lamp, colour] : lamps)
         EXPECT_EQ(LedColour(lamp), colour) << lamp;
     EXPECT_FALSE(Page().Item(IDC_FLAG_MASK(IDC_TAMPER_LOCK)).Exists());
+    const auto captions = MaskBoxCaptions();
+    EXPECT_THAT(captions, Not(IsEmpty()));
+    EXPECT_THAT(captions, Each(Field(&test::BoxCaption::fits, true)));
     SavePicture(L"AlarmManagement");
 
     Device().Set(Param::LocalPanel, 0);

@@ -3,7 +3,19 @@
 
 #include "tests/support/pages/CPageDriver.h"
 
+#include <commctrl.h>
+
 namespace test {
+
+struct BoxCaption {
+    std::wstring text;
+    bool fits = false; ///< beside the box, within the item
+};
+
+inline void PrintTo(const BoxCaption& caption, std::ostream* out)
+{
+    *out << testing::PrintToString(caption.text) << (caption.fits ? "" : " (clipped)");
+}
 
 class CAlarmPagesDriver : public CPageDriver {
 public:
@@ -37,6 +49,29 @@ public:
         if (write == writes.rend())
             throw std::runtime_error("Parameter " + std::to_string(id) + " was not written");
         return write->value;
+    }
+
+    /// The captions of the page's check boxes that mask a flag, each measured in its own font.
+    std::vector<BoxCaption> MaskBoxCaptions() const
+    {
+        constexpr int kGapAfterBox = 4;
+        const int boxWidth = ::GetSystemMetrics(SM_CXMENUCHECK) + kGapAfterBox;
+        std::vector<BoxCaption> captions;
+        for (HWND child = ::GetWindow(Page().Handle(), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+            const win::CWindow item(child);
+            const DWORD kind = item.Style() & BS_TYPEMASK;
+            if (item.ClassName() != WC_BUTTONW || (kind != BS_AUTOCHECKBOX && kind != BS_AUTO3STATE))
+                continue;
+            const std::wstring text = item.Text();
+            const HDC dc = ::GetDC(child);
+            const HGDIOBJ font = ::SelectObject(dc, item.GetFont());
+            SIZE size{};
+            ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+            ::SelectObject(dc, font);
+            ::ReleaseDC(child, dc);
+            captions.push_back({text, boxWidth + size.cx <= item.ClientRect().right});
+        }
+        return captions;
     }
 
     std::map<std::wstring, std::wstring> PrintedFields()
