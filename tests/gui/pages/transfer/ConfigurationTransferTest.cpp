@@ -1,3 +1,4 @@
+#include "common/MemoryId.h"
 #include "gui/pages/common/CStepMachine.h"
 #include "gui/pages/common/CVariableList.h"
 #include "gui/pages/transfer/CConfigUpDownIds.h"
@@ -328,6 +329,58 @@ TEST_F(ConfigurationTransferCut, AChannelTakenBackInAPassIsNoFailureAndTheNextPa
     AllowDialogs();
     for (const PassCut& row : kReleases)
         Check(row);
+}
+
+// A real file dialog dispatches messages, so the frame may take the channel back while one is open: the control goes
+// offline and leaves the page. A file chosen then is still written whole, and one that is read is put neither into
+// the device's model, which no page will apply, nor into the data set.
+TEST_F(ConfigurationTransferPage, AChannelTakenBackWhileAFileDialogIsOpenSpoilsNoFileAndPutsNothing)
+{
+    AllowDialogs();
+    const auto takeChannelBack = [this] {
+        EXPECT_TRUE(Frame().Disconnect());
+        EXPECT_TRUE(testbed::PumpUntil([this] { return CurrentView() != ViewId::ConfigurationTransfer; }));
+    };
+    const auto modelValues = [this](ParameterId id) {
+        std::vector<std::wstring> values;
+        for (const MemoryId memory : {Memory::Diagnosis, Memory::Configuration}) {
+            long kind = 0;
+            values.push_back(
+                testbed::XmlValue(Frame().AskText(&IDTMParameterAccess::GetParameterDescription, memory, id, &kind),
+                                  L"/ControlData/@value"));
+        }
+        return values;
+    };
+
+    Show(ViewId::ConfigurationTransfer);
+    Press(IDC_RETRIEVE);
+    const auto file = ChooseFile(L"first.cfg");
+    Host().whileFileDialogOpen = takeChannelBack;
+    Click(IDC_SAVE);
+    Host().whileFileDialogOpen = {};
+    Connect();
+
+    SetUp(80, 5, 4, L"SECOND VALVE", 0.5);
+    Show(ViewId::ConfigurationTransfer);
+    Press(IDC_RETRIEVE);
+    const auto before = modelValues(Param::PARAMETER_TightShutoffUpr);
+    ChooseFile(file);
+    Host().whileFileDialogOpen = takeChannelBack;
+    Click(IDC_LOAD);
+    Host().whileFileDialogOpen = {};
+    EXPECT_EQ(modelValues(Param::PARAMETER_TightShutoffUpr), before);
+    EXPECT_THAT(Dialogs(), IsEmpty());
+    Connect();
+
+    Show(ViewId::ConfigurationTransfer);
+    Press(IDC_RETRIEVE);
+    ChooseFile(file);
+    Press(IDC_LOAD);
+    Device().ClearRecords();
+    Press(IDC_APPLY);
+    EXPECT_NEAR(Device().Get(Param::PARAMETER_TightShutoffUpr), 12.34, 1e-5);
+    EXPECT_EQ(Device().GetText(Param::message), L"FIRST VALVE");
+    EXPECT_NEAR(Device().Get(Param::CurveCstY_0 + 3), 0.75, 0.01);
 }
 
 // With the list as installed: what a copy writes is exactly the listed settings, as the first positioner holds them.
