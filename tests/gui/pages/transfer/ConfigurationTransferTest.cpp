@@ -331,6 +331,22 @@ TEST_F(ConfigurationTransferCut, AChannelTakenBackInAPassIsNoFailureAndTheNextPa
         Check(row);
 }
 
+// The frame may also release the whole DTM in the middle of a write pass: the control is closed with the page, and the
+// positioner stays in service.
+TEST_F(ConfigurationTransferCut, ADtmReleasedInAWritePassClosesThePageAndLeavesTheDeviceInService)
+{
+    Prepare(Pass::Write);
+    const test::DeviceModes modesBefore = test::DeviceModes::Of(Device());
+    Click(IDC_APPLY);
+    TickUntil([&] { return std::ssize(Device().Exchanges()) > kWritableRows; });
+
+    ASSERT_TRUE(Frame().Close());
+    EXPECT_FALSE(Host().IsOpen());
+    EXPECT_FALSE(Channel().IsConnected());
+    EXPECT_EQ(test::DeviceModes::Of(Device()), modesBefore);
+    EXPECT_LE(Device().Writes().size(), static_cast<std::size_t>(kWritableRows + kCurveRows));
+}
+
 // A real file dialog dispatches messages, so the frame may take the channel back while one is open: the control goes
 // offline and leaves the page. A file chosen then is still written whole, and one that is read is put neither into
 // the device's model, which no page will apply, nor into the data set.
