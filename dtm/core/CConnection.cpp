@@ -15,6 +15,9 @@ namespace {
 /// wire, so this leaves the channel room for its retries.
 constexpr DWORD kAnswerLimitAtReleaseMs = 5'000;
 
+/// The same once the frame has cancelled a transfer.
+constexpr DWORD kAnswerLimitAfterCancelMs = 5'000;
+
 constexpr std::chrono::milliseconds kProgressInterval{500};
 constexpr int kProgressStepPercent = 10;
 
@@ -53,6 +56,11 @@ void CConnection::BeginRelease(const DropHandler& onDropped)
         m_settled.Set();
         throw;
     }
+}
+
+void CConnection::ShortenWaits(bool cancelled)
+{
+    m_provider.LimitWaitsForCancel(cancelled ? kAnswerLimitAfterCancelMs : INFINITE);
 }
 
 void CConnection::Abandon()

@@ -28,6 +28,10 @@ public:
     /// modes. A thread of its own sees those through and then tells the frame that the DTM is prepared.
     void BeginRelease(const DropHandler& onDropped);
 
+    /// A transfer that the frame has cancelled no longer waits long for an answer, so that a device that has gone
+    /// silent does not keep it running; false lets the next transfer wait as long as its answers take.
+    void ShortenWaits(bool cancelled);
+
     /// For a DTM that goes away: drops everything and returns when the worker and the client have ended.
     void Abandon();
 

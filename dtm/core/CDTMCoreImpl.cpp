@@ -72,7 +72,7 @@ CDTMCoreImpl::CDTMCoreImpl()
     : m_queue([this](const CommandRequest& request) { HandleCommandRequest(request); }),
       m_connection(*this, m_queue, m_modes),
       m_identity(m_model, *this),
-      m_transfers(*this, m_model, m_queue, m_tag),
+      m_transfers(*this, m_model, m_queue, m_connection, m_tag),
       m_items(*this, m_queue, m_modes, [this] {
           m_restartRequested = true;
           RequestDeviceTag();

@@ -2,6 +2,7 @@
 
 #include "dtm/base/CDTMBase.h"
 #include "dtm/base/CPersistenceManager.h"
+#include "dtm/core/CConnection.h"
 #include "dtm/core/CRequestQueue.h"
 #include "dtm/device_model/IDeviceModel.h"
 #include "dtm/device_model/services/transfer/IDownloadService.h"
@@ -52,8 +53,13 @@ void CTransferController::Cancel(const std::wstring& invokeId)
 {
     // "Canceled" is left to the worker: only it knows whether the transfer still stopped in time.
     for (const Kind kind : {Kind::Upload, Kind::Download}) {
-        if (ITransferService* service = Service(kind); service && service->Abort(invokeId))
+        if (ITransferService* service = Service(kind); service && service->Abort(invokeId)) {
+            // The transfer stops before its next exchange; a device that no longer answers must not keep it from it.
+            const std::lock_guard lock(m_runningLock);
+            if (m_running == invokeId)
+                m_connection.ShortenWaits(true);
             return;
+        }
     }
 }
 
@@ -72,7 +78,16 @@ void CTransferController::Run(const CommandRequest& transfer)
         return;
     }
 
+    {
+        const std::lock_guard lock(m_runningLock);
+        m_running = transfer.text;
+    }
     const TransferOutcome outcome = Perform(transfer);
+    {
+        const std::lock_guard lock(m_runningLock);
+        m_running.reset();
+        m_connection.ShortenWaits(false);
+    }
     if (outcome != TransferOutcome::Aborted)
         SignalFinished(transfer, outcome == TransferOutcome::Finished);
     persistence.UnlockDataSet();

@@ -3,6 +3,10 @@
 
 #include "dtm/core/CommandRequest.h"
 
+#include <mutex>
+#include <optional>
+
+class CConnection;
 class CDTMBase;
 class CRequestQueue;
 class CStringObject;
@@ -13,15 +17,17 @@ enum class TransferOutcome;
 /// A transfer is a request of the kind Upload or Download, whose text is the frame's invoke identifier.
 class CTransferController {
 public:
-    CTransferController(CDTMBase& dtm, IDeviceModel& model, CRequestQueue& queue, CStringObject& tag)
-        : m_dtm(dtm), m_model(model), m_queue(queue), m_tag(tag)
+    CTransferController(CDTMBase& dtm, IDeviceModel& model, CRequestQueue& queue, CConnection& connection,
+                        CStringObject& tag)
+        : m_dtm(dtm), m_model(model), m_queue(queue), m_connection(connection), m_tag(tag)
     {
     }
 
     // On the frame's thread.
     /// True when the transfer was queued; throws in a state that allows none.
     bool Request(const CommandRequest& transfer);
-    /// Does nothing unless that transfer waits or runs. A transfer that stops for this raises no finished event.
+    /// Does nothing unless that transfer waits or runs. A transfer that stops for this raises no finished event; one
+    /// that is waiting for an answer gives it up when it does not come soon.
     void Cancel(const std::wstring& invokeId);
     /// Ends a transfer that was taken out of the queue.
     void Abandon(const CommandRequest& transfer);
@@ -39,5 +45,10 @@ private:
     CDTMBase& m_dtm;
     IDeviceModel& m_model;
     CRequestQueue& m_queue;
+    CConnection& m_connection;
     CStringObject& m_tag;
+
+    /// Guards the invoke identifier of the transfer that runs, and the waits that its cancel shortens.
+    std::mutex m_runningLock;
+    std::optional<std::wstring> m_running;
 };

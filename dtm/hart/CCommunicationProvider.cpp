@@ -93,6 +93,7 @@ void CCommunicationProvider::Initialize(IDTMStatus* status, IFdtInterfaceAccess*
         m_status = status;
         m_interfaceAccess = interfaceAccess;
         m_waitLimit = INFINITE;
+        m_cancelLimit = INFINITE;
         m_mailbox.SetEnabled(true);
         m_initialized = true;
     });
@@ -188,7 +189,7 @@ WaitResult CCommunicationProvider::WaitForResponse(const std::wstring& invokeId,
     response.SetKind(Kind::Any);
 
     for (DWORD left = milliseconds;;) {
-        left = std::min(left, m_waitLimit.load());
+        left = std::min({left, m_waitLimit.load(), m_cancelLimit.load()});
         const DWORD slice = std::min(left, kWaitSlice);
         if (const WaitResult result = m_mailbox.WaitForResponse(response, slice); result != WaitResult::Timeout)
             return result;

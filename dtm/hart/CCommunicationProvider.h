@@ -33,6 +33,9 @@ public:
 
     /// Until the next Initialize, the running and every later wait for an answer gives up after this long.
     void LimitWaits(DWORD milliseconds) { m_waitLimit = milliseconds; }
+    /// The same for a transfer that the frame has cancelled, until INFINITE lifts it again. Kept apart from the limit
+    /// of a release, which lifting this must not undo.
+    void LimitWaitsForCancel(DWORD milliseconds) { m_cancelLimit = milliseconds; }
 
     void ConnectRequest(const std::wstring& invokeId, const std::wstring& protocolId, const std::wstring& document);
     void DisconnectRequest(const std::wstring& invokeId, const std::wstring& document);
@@ -107,5 +110,6 @@ private:
     Threading::CMutex m_accessMutex;
     CResponseMailbox m_mailbox;
     std::atomic<DWORD> m_waitLimit = INFINITE;
+    std::atomic<DWORD> m_cancelLimit = INFINITE;
     std::optional<CEventSinkThread> m_sinkThread;
 };

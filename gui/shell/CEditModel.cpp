@@ -274,6 +274,7 @@ void CEditModel::Update(NotificationId id, const std::wstring& text)
     switch (id) {
     case Notification::RequestClose: return RequestClose();
     case Notification::CommunicationError: ++m_support->state.communicationErrors; return;
+    case Notification::ReleasingCommunication: m_support->state.releasingCommunication = true; return;
     case Notification::OnlineStateChanged: return OnOnlineChange(OnlineChange{CConversions::to_ushort(text)});
     case Notification::RegisterDtm: return RebuildTree();
     case Notification::FreeWindow: return OnFreeWindow(static_cast<ViewId>(CConversions::to_uint(text)));
@@ -335,6 +336,7 @@ void CEditModel::RebuildTree()
 void CEditModel::OnOnlineChange(OnlineChange change)
 {
     // Pages are removed before the mode changes, so that each ends in the mode in which it began.
+    m_support->state.releasingCommunication = false;
     switch (change) {
     case OnlineChange::CommunicationSet:
         Tree().Clear();

@@ -113,6 +113,8 @@ win::ScriptAnswer CControlHost::AnswerFileDialog(OPENFILENAMEW& dialog)
     if (fileAnswers.empty() && !scriptFileDialogs)
         return win::ScriptAnswer::NotScripted;
     proposedFileNames.emplace_back(dialog.lpstrFile);
+    if (whileFileDialogOpen)
+        whileFileDialogOpen();
     if (fileAnswers.empty())
         return win::ScriptAnswer::Cancelled;
     ::lstrcpynW(dialog.lpstrFile, fileAnswers.front().c_str(), static_cast<int>(dialog.nMaxFile));

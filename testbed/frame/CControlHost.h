@@ -7,6 +7,7 @@
 #include "testbed/frame/CFrame.h"
 
 #include <deque>
+#include <functional>
 
 namespace testbed {
 
@@ -44,6 +45,8 @@ public:
     bool scriptFileDialogs = false;
     /// Answers here are used even while scriptFileDialogs is not set.
     std::deque<std::wstring> fileAnswers;
+    /// Runs while a scripted file dialog is open, as the messages that a real one dispatches would.
+    std::function<void()> whileFileDialogOpen;
     /// The names that the scripted file dialogs proposed.
     std::vector<std::wstring> proposedFileNames;
     /// When set, reports go there as pictures and not to the printer.

@@ -5,6 +5,29 @@
 
 using testbed::EventKind;
 
+std::wstring AuditTrail(const testbed::CFrame& frame)
+{
+    std::wstring trail;
+    for (const testbed::FrameEvent& event : frame.Events()) {
+        if (event.kind == EventKind::StartTransaction)
+            trail += L"[";
+        else if (event.kind == EventKind::AuditTrailEvent)
+            trail += testbed::XmlValue(event.text, L"//AuditTrailFunctionEvent/@fdt:display") + L" ";
+        else if (event.kind == EventKind::EndTransaction)
+            trail += L"]";
+    }
+    return trail;
+}
+
+std::wstring ConfigurationImage(const testbed::CFrame& frame)
+{
+    const testbed::DataSet bytes = frame.Save(false);
+    std::wstring text;
+    std::ranges::copy_if(bytes, std::back_inserter(text), [](std::uint8_t byte) { return byte != 0; });
+    const std::size_t start = text.find(L"<OfflineData>");
+    return text.substr(start, text.find(L"</OfflineData>") - start);
+}
+
 bool ConnectedDtm::Request(RequestType type, const std::wstring& argument, MemoryId memory)
 {
     return frame.Ask(&IDTMParameterAccess::RequestTransfer, memory, static_cast<long>(type), argument);

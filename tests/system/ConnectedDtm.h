@@ -13,6 +13,11 @@
 
 #include <gmock/gmock.h>
 
+/// The audit events, and the transactions around them as brackets.
+std::wstring AuditTrail(const testbed::CFrame& frame);
+/// The configuration memory as it would be saved now.
+std::wstring ConfigurationImage(const testbed::CFrame& frame);
+
 /// The DTM starts with its channel set; it connects at its first request, or in GoOnline.
 class ConnectedDtm : public ::testing::Test {
 protected:

@@ -42,31 +42,6 @@ std::vector<int> Progress(const CFrame& frame)
     return steps;
 }
 
-/// The events, and the transactions around them as brackets.
-std::wstring AuditTrail(const CFrame& frame)
-{
-    std::wstring trail;
-    for (const testbed::FrameEvent& event : frame.Events()) {
-        if (event.kind == EventKind::StartTransaction)
-            trail += L"[";
-        else if (event.kind == EventKind::AuditTrailEvent)
-            trail += testbed::XmlValue(event.text, L"//AuditTrailFunctionEvent/@fdt:display") + L" ";
-        else if (event.kind == EventKind::EndTransaction)
-            trail += L"]";
-    }
-    return trail;
-}
-
-/// The configuration memory as it would be saved now, in hexadecimal.
-std::wstring ConfigurationImage(const CFrame& frame)
-{
-    const testbed::DataSet bytes = frame.Save(false);
-    std::wstring text;
-    std::ranges::copy_if(bytes, std::back_inserter(text), [](std::uint8_t byte) { return byte != 0; });
-    const std::size_t start = text.find(L"<OfflineData>");
-    return text.substr(start, text.find(L"</OfflineData>") - start);
-}
-
 } // namespace
 
 class UploadDownload : public ConnectedDtm {

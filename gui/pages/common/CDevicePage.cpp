@@ -242,7 +242,9 @@ void CDevicePage::FailCommunication()
 {
     if (!IsActive() || !TalksToDevice() || m_failure != Failure::None)
         return;
-    m_failure = Failure::ToReport;
+    // While the frame takes the channel back nothing has failed, and there is nothing to retry: the page stands still
+    // until the control goes offline and removes it.
+    m_failure = Support().state.releasingCommunication ? Failure::Reported : Failure::ToReport;
     m_machine.Halt();
     OnCommunicationError();
 }

@@ -47,7 +47,8 @@ public:
         bool onlineParameterize = false;
         bool onlineNavigation = false; ///< the online part of the tree has been built
         bool treeBuilt = false;
-        bool calibrationDone = false; ///< a stroke calibration has run since the control was opened
+        bool calibrationDone = false;        ///< a stroke calibration has run since the control was opened
+        bool releasingCommunication = false; ///< the frame is taking the channel back; the DTM takes no request
         std::uint16_t communicationErrors = 0;
         std::wstring deviceTag;
     };

@@ -1,6 +1,9 @@
+#include "common/MemoryId.h"
+#include "gui/pages/common/CStepMachine.h"
 #include "gui/pages/common/CVariableList.h"
 #include "gui/pages/transfer/CConfigUpDownIds.h"
 #include "platform/widgets/grid/CGridModel.h"
+#include "tests/support/DeviceModes.h"
 #include "tests/support/pages/CPageDriver.h"
 
 #include <fstream>
@@ -186,6 +189,214 @@ TEST_F(ConfigurationTransferPage, AFailedReadOffersARetryThatEndsThePassAndAGrid
     Settle();
     EXPECT_THAT(Device().Writes(), IsEmpty());
     EXPECT_FALSE(IsEnabled(IDC_APPLY));
+}
+
+// Passes that lose their device on the way. The exchanges of a read pass are one a listed row, then one for each half
+// of the curve; a write pass has one a writable row, then the same two for the curve.
+constexpr int kReadExchanges = kListedRows + 2;
+constexpr int kWritableRows = 5;
+constexpr int kWriteExchanges = kWritableRows + 2;
+
+enum class Pass { Read, Write };
+enum class Cut {
+    Dropped,  ///< the channel breaks the connection off instead of answering, and tells the DTM
+    Released, ///< the frame takes the channel back in the middle of the pass
+    Silent,   ///< the device stops answering; the user aborts the pass, and the frame takes the channel back
+};
+
+struct PassCut {
+    Pass pass;
+    int exchange; ///< the exchange of the pass that the cut hits
+    Cut cut;
+};
+
+constexpr PassCut kDrops[] = {
+    {Pass::Read, 0, Cut::Dropped},
+    {Pass::Read, 3, Cut::Dropped},
+    {Pass::Read, kListedRows, Cut::Dropped}, // the first half of the curve
+    {Pass::Read, kReadExchanges - 1, Cut::Dropped},
+    {Pass::Write, 0, Cut::Dropped},
+    {Pass::Write, 2, Cut::Dropped},
+    {Pass::Write, kWritableRows, Cut::Dropped},
+    {Pass::Write, kWriteExchanges - 1, Cut::Dropped},
+};
+
+constexpr PassCut kReleases[] = {
+    {Pass::Read, 3, Cut::Released},
+    {Pass::Write, kWritableRows, Cut::Released},
+    {Pass::Read, 3, Cut::Silent},
+    {Pass::Write, kWriteExchanges - 1, Cut::Silent},
+};
+
+class ConfigurationTransferCut : public ConfigurationTransferPage {
+protected:
+    /// Reads the first positioner, and sets the second one up, which a write pass then gets the first one's values.
+    void Prepare(Pass pass)
+    {
+        SetUp(12.34, -1.5, 2, L"FIRST VALVE", 0.25);
+        Show(ViewId::ConfigurationTransfer);
+        Press(IDC_RETRIEVE);
+        if (pass == Pass::Write)
+            SetUp(80, 5, 4, L"SECOND VALVE", 0.5);
+        Device().ClearRecords();
+        Frame().ClearEvents();
+    }
+
+    void CutOff(const PassCut& row)
+    {
+        const int button = row.pass == Pass::Read ? IDC_RETRIEVE : IDC_APPLY;
+        switch (row.cut) {
+        case Cut::Dropped:
+            Device().Inject({.kind = testbed::FaultKind::Abort, .skip = row.exchange});
+            Answer(testbed::Button::Yes);
+            Press(button);
+            break;
+        case Cut::Released:
+            Click(button);
+            TickUntil([&] { return std::ssize(Device().Exchanges()) > row.exchange; });
+            ASSERT_TRUE(Frame().Disconnect());
+            Tick(3);
+            break;
+        case Cut::Silent:
+            Device().Inject({.kind = testbed::FaultKind::Silence, .skip = row.exchange});
+            Click(button);
+            TickUntil([&] { return std::ssize(Device().Exchanges()) == row.exchange; });
+            TickWithoutWaiting();
+            ASSERT_TRUE(testbed::PumpUntil([&] { return std::ssize(Device().Exchanges()) > row.exchange; }));
+            Click(IDC_ABORT);
+            for (int ticks = 0; !IsEnabled(IDC_RETRIEVE); ++ticks) {
+                ASSERT_LT(ticks, 2 * CStepMachine::kPatience) << "Abort gives the page back";
+                TickWithoutWaiting();
+                testbed::PumpMessages();
+            }
+            EXPECT_FALSE(IsEnabled(IDC_APPLY));
+            EXPECT_FALSE(IsEnabled(IDC_SAVE));
+            ASSERT_TRUE(Frame().Disconnect());
+            break;
+        }
+    }
+
+    void Check(const PassCut& row)
+    {
+        SCOPED_TRACE(testing::Message() << (row.pass == Pass::Read ? "read" : "write") << " pass, exchange "
+                                        << row.exchange << ", cut " << static_cast<int>(row.cut));
+        Prepare(row.pass);
+        const test::DeviceModes modesBefore = test::DeviceModes::Of(Device());
+        CutOff(row);
+        AwaitDtm();
+
+        EXPECT_NE(CurrentView(), ViewId::ConfigurationTransfer);
+        EXPECT_EQ(test::DeviceModes::Of(Device()), modesBefore);
+        if (row.cut != Cut::Released) {
+            // The curve goes in two writes of 21 points each.
+            const int written = row.pass == Pass::Read ? 0
+                                : row.exchange <= kWritableRows
+                                    ? row.exchange
+                                    : kWritableRows + (row.exchange - kWritableRows) * kCurveRows / 2;
+            EXPECT_EQ(std::ssize(Device().Writes()), written) << "nothing after the cut";
+        }
+        if (row.cut == Cut::Dropped) {
+            EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"DTMCOMMERR") + L"\n\n" + TextOf(L"DTMCOMMRETRY")));
+        } else {
+            EXPECT_THAT(Dialogs(), IsEmpty()) << "the frame took the channel back: nothing has failed";
+            Connect();
+        }
+
+        Show(ViewId::ConfigurationTransfer);
+        Press(IDC_RETRIEVE);
+        EXPECT_EQ(Cell(kListedRows + kCurveRows, 2), L"100") << "the next read is whole";
+        if (row.pass == Pass::Write) {
+            Device().ClearRecords();
+            Press(IDC_APPLY);
+            EXPECT_EQ(Device().Writes().size(), static_cast<std::size_t>(kWritableRows + kCurveRows))
+                << "the next write is whole";
+        }
+        Leave();
+    }
+};
+
+// A cut takes the control away from the page; a visit after it starts afresh. A dropped connection is reported, and
+// a channel that the frame takes back is not.
+TEST_F(ConfigurationTransferCut, AConnectionThatDropsInAPassIsReportedAndTheNextPassWorks)
+{
+    AllowDialogs();
+    for (const PassCut& row : kDrops)
+        Check(row);
+}
+
+TEST_F(ConfigurationTransferCut, AChannelTakenBackInAPassIsNoFailureAndTheNextPassWorks)
+{
+    AllowDialogs();
+    for (const PassCut& row : kReleases)
+        Check(row);
+}
+
+// The frame may also release the whole DTM in the middle of a write pass: the control is closed with the page, and the
+// positioner stays in service.
+TEST_F(ConfigurationTransferCut, ADtmReleasedInAWritePassClosesThePageAndLeavesTheDeviceInService)
+{
+    Prepare(Pass::Write);
+    const test::DeviceModes modesBefore = test::DeviceModes::Of(Device());
+    Click(IDC_APPLY);
+    TickUntil([&] { return std::ssize(Device().Exchanges()) > kWritableRows; });
+
+    ASSERT_TRUE(Frame().Close());
+    EXPECT_FALSE(Host().IsOpen());
+    EXPECT_FALSE(Channel().IsConnected());
+    EXPECT_EQ(test::DeviceModes::Of(Device()), modesBefore);
+    EXPECT_LE(Device().Writes().size(), static_cast<std::size_t>(kWritableRows + kCurveRows));
+}
+
+// A real file dialog dispatches messages, so the frame may take the channel back while one is open: the control goes
+// offline and leaves the page. A file chosen then is still written whole, and one that is read is put neither into
+// the device's model, which no page will apply, nor into the data set.
+TEST_F(ConfigurationTransferPage, AChannelTakenBackWhileAFileDialogIsOpenSpoilsNoFileAndPutsNothing)
+{
+    AllowDialogs();
+    const auto takeChannelBack = [this] {
+        EXPECT_TRUE(Frame().Disconnect());
+        EXPECT_TRUE(testbed::PumpUntil([this] { return CurrentView() != ViewId::ConfigurationTransfer; }));
+    };
+    const auto modelValues = [this](ParameterId id) {
+        std::vector<std::wstring> values;
+        for (const MemoryId memory : {Memory::Diagnosis, Memory::Configuration}) {
+            long kind = 0;
+            values.push_back(
+                testbed::XmlValue(Frame().AskText(&IDTMParameterAccess::GetParameterDescription, memory, id, &kind),
+                                  L"/ControlData/@value"));
+        }
+        return values;
+    };
+
+    Show(ViewId::ConfigurationTransfer);
+    Press(IDC_RETRIEVE);
+    const auto file = ChooseFile(L"first.cfg");
+    Host().whileFileDialogOpen = takeChannelBack;
+    Click(IDC_SAVE);
+    Host().whileFileDialogOpen = {};
+    Connect();
+
+    SetUp(80, 5, 4, L"SECOND VALVE", 0.5);
+    Show(ViewId::ConfigurationTransfer);
+    Press(IDC_RETRIEVE);
+    const auto before = modelValues(Param::PARAMETER_TightShutoffUpr);
+    ChooseFile(file);
+    Host().whileFileDialogOpen = takeChannelBack;
+    Click(IDC_LOAD);
+    Host().whileFileDialogOpen = {};
+    EXPECT_EQ(modelValues(Param::PARAMETER_TightShutoffUpr), before);
+    EXPECT_THAT(Dialogs(), IsEmpty());
+    Connect();
+
+    Show(ViewId::ConfigurationTransfer);
+    Press(IDC_RETRIEVE);
+    ChooseFile(file);
+    Press(IDC_LOAD);
+    Device().ClearRecords();
+    Press(IDC_APPLY);
+    EXPECT_NEAR(Device().Get(Param::PARAMETER_TightShutoffUpr), 12.34, 1e-5);
+    EXPECT_EQ(Device().GetText(Param::message), L"FIRST VALVE");
+    EXPECT_NEAR(Device().Get(Param::CurveCstY_0 + 3), 0.75, 0.01);
 }
 
 // With the list as installed: what a copy writes is exactly the listed settings, as the first positioner holds them.
