@@ -163,9 +163,12 @@ bool CPage::MayOpenDialogs() const
     return false;
 }
 
+// The dialog dispatches messages: the control may go offline and leave the page meanwhile, and what the page would
+// then read into the model would wait there for a write that can no longer come.
 std::optional<std::wstring> CPage::AskFileToOpen(const win::FileDialogOptions& options) const
 {
-    return MayOpenDialogs() ? win::AskFileToOpen(Handle(), options) : std::nullopt;
+    auto path = MayOpenDialogs() ? win::AskFileToOpen(Handle(), options) : std::nullopt;
+    return IsActive() ? path : std::nullopt;
 }
 
 std::optional<std::wstring> CPage::AskFileToSave(win::FileDialogOptions options) const

@@ -350,9 +350,7 @@ void CConfigUpDown::Load()
     options.title = Text(L"FILEOPENCFG");
     options.initialFolder = Support().GetTempFolder();
     const auto path = AskFileToOpen(options);
-    // The dialog dispatches messages: the control may have gone offline and left the page meanwhile, and values put
-    // now would wait in the model for an Apply that can no longer come.
-    if (!path || !IsActive())
+    if (!path)
         return;
 
     // The file must prove readable and fit the list before the grid or the model changes.
