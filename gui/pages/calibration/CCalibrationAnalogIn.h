@@ -45,6 +45,7 @@ private:
     widgets::CLabel* m_instructions = nullptr;
     Phase m_phase = Phase::Zero;
     bool m_running = false;
+    bool m_startSent = false; ///< the input is being taken out of service, and the answer has not come
     bool m_acceptOffered = false;
     bool m_error = false;
 };

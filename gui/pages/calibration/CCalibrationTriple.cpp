@@ -76,6 +76,7 @@ void CCalibrationTriple::OnActivate()
 {
     m_running = false;
     m_failed = false;
+    m_startSent = false;
     CDevicePage::OnActivate();
 }
 
@@ -130,19 +131,25 @@ void CCalibrationTriple::OnStartConfirmed()
     Request(&CCalibrationTriple::Start);
 }
 
+// The mode is on before the start goes out: when its answer is lost, the positioner may be calibrating all the same,
+// and a release must still end that.
 void CCalibrationTriple::Start()
 {
     Put(Param::CalibrationState, kStartStroke);
+    m_startSent = true;
+    Support().SendModeCommand(ItemName::kSetCalibration, ItemName::kOn);
     Send(WriteList({Param::CalibrationState}), &CCalibrationTriple::OnStarted);
 }
 
 void CCalibrationTriple::OnStarted()
 {
+    m_startSent = false;
     ShowState();
     // A positioner that is back at rest at once has not taken the start.
-    if (Support().GetEnumValue(Param::CalibrationState) == kIdle)
+    if (Support().GetEnumValue(Param::CalibrationState) == kIdle) {
+        EndCalibrationMode();
         return EnableButtons(true);
-    Support().SendModeCommand(ItemName::kSetCalibration, ItemName::kOn);
+    }
     HidePanes(true);
     m_running = true;
     ShowLinks(false);
@@ -221,6 +228,7 @@ void CCalibrationTriple::OnReset()
     HidePanes(false);
     m_running = false;
     m_failed = false;
+    m_startSent = false;
     ShowLinks(true);
     EnableButtons(true);
     // Left a moment longer, the bar shows where the run was stopped.
@@ -235,8 +243,8 @@ void CCalibrationTriple::ShowLinks(bool active)
 
 void CCalibrationTriple::OnRetry()
 {
-    // The state is set back only where a run has changed it.
-    if (m_running || m_failed)
+    // The state is set back only where a run has changed it, or may have: a start whose answer was lost.
+    if (m_running || m_failed || m_startSent)
         Request(&CCalibrationTriple::Reset);
     else
         Reopen();
@@ -245,9 +253,9 @@ void CCalibrationTriple::OnRetry()
 // Nobody would follow a run that went on.
 void CCalibrationTriple::OnLeave()
 {
-    if (!m_running)
+    if (!m_running && !m_startSent)
         return;
-    m_running = false;
+    m_running = m_startSent = false;
     Item(IDC_STATE).SetText({});
     SetProgressPos(IDC_PROGRESS, kFirstPhase);
     if (TryPost(WriteValues({{Param::CalibrationState, std::to_wstring(kIdle)}})))

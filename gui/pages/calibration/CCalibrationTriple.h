@@ -50,6 +50,7 @@ private:
     widgets::CLabel* m_historyLink = nullptr;
     widgets::CLabel* m_errorLink = nullptr;
     bool m_running = false;
-    bool m_failed = false; ///< a run has ended in error; only Abort goes on from here
+    bool m_failed = false;    ///< a run has ended in error; only Abort goes on from here
+    bool m_startSent = false; ///< the start has gone out, and its answer has not come
     int m_endState = 0;
 };

@@ -1,0 +1,102 @@
+// A signature test cut off at each kind of its steps: by a broken connection, a silent positioner, or the frame letting
+// go of the DTM with the channel still up. The ramp test stands for the step and partial stroke tests, which share its
+// run.
+#include "gui/pages/diagnostics/CRampTestIds.h"
+#include "testbed/positioner/CSignatureTests.h"
+#include "tests/support/pages/OperationFaults.h"
+
+namespace {
+
+using namespace testing;
+using test::Cut;
+using test::OperationStep;
+using testbed::Button;
+
+// The commands by which the steps are known.
+constexpr unsigned kReadList = 200;
+constexpr unsigned kWriteList = 201;
+constexpr unsigned kReadSamples = 214;
+
+constexpr Cut kCuts[] = {Cut::Connection, Cut::LostAnswer, Cut::Silence, Cut::Release, Cut::ReleaseUnderPage};
+
+using Case = std::tuple<OperationStep, Cut>;
+
+class SignatureTestFaults : public TestWithParam<Case>, public test::CPageDriver {
+protected:
+    const OperationStep& Step() const { return std::get<0>(GetParam()); }
+    Cut TheCut() const { return std::get<1>(GetParam()); }
+    testbed::CSignatureTests& Tests() { return Device().Behaviour<testbed::CSignatureTests>(); }
+
+    void Open()
+    {
+        ASSERT_TRUE(Frame().Ask(&IDtm::PrivateDialogEnabled, VARIANT_TRUE));
+        AwaitDtm();
+        Show(ViewId::RampTest);
+    }
+
+    void StartTest()
+    {
+        Type(IDC_START_POSITION, L"10");
+        Type(IDC_STOP_POSITION, L"90");
+        Type(IDC_HOLD_TIME, L"1");
+        Type(IDC_RAMP_TIME, L"2");
+        Answer(Button::Yes);
+        Click(IDC_START);
+    }
+
+    /// The stop's step needs a test to stop.
+    void Start()
+    {
+        StartTest();
+        if (Step().name == std::string_view("stopping the test")) {
+            TickUntil([this] { return IsEnabled(IDC_STOP) && Tests().IsRunning(); });
+            Click(IDC_STOP);
+        }
+    }
+
+    std::wstring Status() const { return Text(IDC_TEST_STATUS); }
+};
+
+TEST_P(SignatureTestFaults, ReportNothingFalseAndLeaveNoTestRunning)
+{
+    Open();
+    test::Strike(
+        *this, Step(), TheCut(), [this] { Start(); }, [this] { EXPECT_NE(Status(), TextOf(L"M58TEST_COMPLETE")); });
+    if (test::IsRelease(TheCut())) {
+        EXPECT_FALSE(Tests().IsRunning());
+        EXPECT_FALSE(Device().TargetOverride().has_value());
+        return;
+    }
+    EXPECT_NE(Status(), TextOf(L"M58TEST_COMPLETE"));
+    EXPECT_TRUE(IsNavigationShown());
+    EXPECT_FALSE(IsEnabled(IDC_SAVE));
+
+    // Leaving the page lets a test run to its end; once the connection is back, the page runs the next.
+    Device().ClearFaults();
+    Leave();
+    for (int ticks = 0; Tests().IsRunning(); ++ticks) {
+        ASSERT_LT(ticks, test::kTicksToAStep);
+        Device().Advance(std::chrono::milliseconds(500));
+    }
+    Show(ViewId::RampTest);
+    if (CurrentView() != ViewId::RampTest)
+        Show(ViewId::RampTest);
+    ASSERT_EQ(CurrentView(), ViewId::RampTest);
+    TickUntil([this] { return IsEnabled(IDC_START); });
+    StartTest();
+    TickUntil([this] { return Status() == TextOf(L"M58TEST_COMPLETE"); });
+    EXPECT_THAT(Points(IDC_PLOT, L"Position"), Not(IsEmpty()));
+    EXPECT_FALSE(Tests().IsRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SignatureTestFaults,
+    Combine(Values(OperationStep{"choosing the slot", kWriteList}, OperationStep{"into test mode", kWriteList, 1},
+                   OperationStep{"waiting for the test", kReadList, 3},
+                   OperationStep{"choosing the direction", kWriteList, 2},
+                   OperationStep{"reading the samples", kReadSamples, 20},
+                   OperationStep{"stopping the test", kWriteList, 2}),
+            ValuesIn(kCuts)),
+    [](const TestParamInfo<Case>& info) { return test::CaseName(std::get<0>(info.param), std::get<1>(info.param)); });
+
+} // namespace
