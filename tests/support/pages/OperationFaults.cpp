@@ -120,4 +120,16 @@ void Strike(CPageDriver& driver, const OperationStep& step, Cut cut, const std::
     driver.AwaitDtm();
 }
 
+void ShowAgain(CPageDriver& driver, ViewId view)
+{
+    for (int tries = 0; tries < 3; ++tries) {
+        driver.Show(view);
+        driver.AwaitDtm();
+        driver.Tick(2);
+        if (driver.CurrentView() == view)
+            return;
+    }
+    FAIL() << "The view does not stay shown";
+}
+
 } // namespace test

@@ -45,4 +45,8 @@ constexpr int kSilentTicks = 40;
 void Strike(CPageDriver& driver, const OperationStep& step, Cut cut, const std::function<void()>& start,
             const std::function<void()>& whileSilent = {});
 
+/// Shows the view once the connection is back. The first request after a cut brings the DTM online again, and the
+/// control then rebuilds its tree, which starts at the root.
+void ShowAgain(CPageDriver& driver, ViewId view);
+
 } // namespace test

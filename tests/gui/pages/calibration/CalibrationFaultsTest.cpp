@@ -61,11 +61,7 @@ protected:
         Device().ClearFaults();
         LeavePage();
         ExpectNormalService();
-        // As the DTM comes online again the control rebuilds its tree, which starts at the root.
-        Show(view);
-        if (CurrentView() != view)
-            Show(view);
-        ASSERT_EQ(CurrentView(), view);
+        test::ShowAgain(*this, view);
     }
 };
 
@@ -115,8 +111,8 @@ TEST_P(StrokeCalibrationFaults, ReportNothingFalseAndLeaveNoCalibrationRunning)
         return;
 
     StartRun();
-    TickUntil([this] { return Stroke().IsRunning(); });
-    TickUntil([this] { return !Stroke().IsRunning(); });
+    TickUntil([this] { return Stroke().IsRunning(); }, test::kTicksToAStep);
+    TickUntil([this] { return !Stroke().IsRunning(); }, test::kTicksToAStep);
     Settle();
     EXPECT_EQ(Text(IDC_STATE), TextOf(L"SUCCESSCAL"));
     EXPECT_EQ(Text(IDC_LAST_BY), L"NEW");

@@ -78,10 +78,7 @@ TEST_P(SignatureTestFaults, ReportNothingFalseAndLeaveNoTestRunning)
         ASSERT_LT(ticks, test::kTicksToAStep);
         Device().Advance(std::chrono::milliseconds(500));
     }
-    Show(ViewId::RampTest);
-    if (CurrentView() != ViewId::RampTest)
-        Show(ViewId::RampTest);
-    ASSERT_EQ(CurrentView(), ViewId::RampTest);
+    test::ShowAgain(*this, ViewId::RampTest);
     TickUntil([this] { return IsEnabled(IDC_START); });
     StartTest();
     TickUntil([this] { return Status() == TextOf(L"M58TEST_COMPLETE"); });

@@ -34,10 +34,7 @@ protected:
 
     void Open()
     {
-        Show(ViewId::HdrlTest);
-        if (CurrentView() != ViewId::HdrlTest)
-            Show(ViewId::HdrlTest);
-        ASSERT_EQ(CurrentView(), ViewId::HdrlTest);
+        test::ShowAgain(*this, ViewId::HdrlTest);
         TickUntil([&] { return IsEnabled(IDC_HDRL_START); });
     }
 
