@@ -251,4 +251,31 @@ INSTANTIATE_TEST_SUITE_P(Steps, AnalogOutputCalibrationFaults,
                                  ValuesIn(kCuts)),
                          NameOfCase);
 
+// Zero-supply calibration
+
+class ZeroSupplyFaults : public CalibrationFaults {};
+
+TEST_P(ZeroSupplyFaults, ClaimNothingAndCaptureOnceTheConnectionIsBack)
+{
+    constexpr int kCountAtNoPressure = 6500;
+    Device().Valve().properties.supplyPsi = 0;
+    Show(ViewId::ZeroSupplyCalibration);
+    Tick(2);
+    Device().Set(Param::PsAdc16Cnt0Psi, 0);
+    test::Strike(*this, Step(), TheCut(), [this] { Click(IDC_CAPTURE); });
+    if (IsRelease())
+        return ExpectNormalService();
+    EXPECT_FALSE(IsEnabled(IDC_FINISH));
+    EXPECT_EQ(Device().GetInt(Param::PsAdc16Cnt0Psi), Done(kWriteList) ? kCountAtNoPressure : 0);
+
+    ExpectRecovery(ViewId::ZeroSupplyCalibration);
+    Tick(2);
+    Press(IDC_CAPTURE);
+    EXPECT_TRUE(IsEnabled(IDC_FINISH));
+    EXPECT_EQ(Device().GetInt(Param::PsAdc16Cnt0Psi), kCountAtNoPressure);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ZeroSupplyFaults,
+                         Combine(Values(OperationStep{"capturing the zero", kWriteList}), ValuesIn(kCuts)), NameOfCase);
+
 } // namespace
