@@ -18,16 +18,23 @@ std::size_t CountOf(testbed::CPositioner& device, unsigned command)
 
 } // namespace
 
+struct CutNames {
+    const char* text;
+    const char* inTestName;
+};
+
+// In the order of Cut.
+constexpr CutNames kCutNames[] = {
+    {"connection cut", "ConnectionCut"},
+    {"answer lost with the connection", "AnswerLost"},
+    {"positioner silent", "Silence"},
+    {"control and channel released", "Release"},
+    {"channel released under the page", "ReleaseUnderPage"},
+};
+
 const char* NameOf(Cut cut)
 {
-    switch (cut) {
-    case Cut::Connection: return "connection cut";
-    case Cut::LostAnswer: return "answer lost with the connection";
-    case Cut::Silence: return "positioner silent";
-    case Cut::Release: return "control and channel released";
-    case Cut::ReleaseUnderPage: return "channel released under the page";
-    }
-    return "?";
+    return kCutNames[static_cast<std::size_t>(cut)].text;
 }
 
 void PrintTo(Cut cut, std::ostream* out)
@@ -40,8 +47,9 @@ void PrintTo(const OperationStep& step, std::ostream* out)
     *out << step.name;
 }
 
-std::string CaseName(const OperationStep& step, Cut cut)
+std::string NameOfCase(const testing::TestParamInfo<FaultCase>& info)
 {
+    const auto& [step, cut] = info.param;
     std::string name;
     bool capital = true;
     for (const char* c = step.name; *c; ++c) {
@@ -52,8 +60,7 @@ std::string CaseName(const OperationStep& step, Cut cut)
         name += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
         capital = false;
     }
-    constexpr const char* kShort[] = {"ConnectionCut", "AnswerLost", "Silence", "Release", "ReleaseUnderPage"};
-    return name + "_" + kShort[static_cast<int>(cut)];
+    return name + "_" + kCutNames[static_cast<std::size_t>(cut)].inTestName;
 }
 
 void Strike(CPageDriver& driver, const OperationStep& step, Cut cut, const std::function<void()>& start,

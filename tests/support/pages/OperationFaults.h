@@ -30,8 +30,12 @@ inline bool IsRelease(Cut cut)
     return cut == Cut::Release || cut == Cut::ReleaseUnderPage;
 }
 
-/// A test's name for a case of a table over steps and cuts: "Step_Cut", from the step's name.
-std::string CaseName(const OperationStep& step, Cut cut);
+/// A case of a table over steps and cuts, and its test's name: "Step_Cut", from the step's name.
+using FaultCase = std::tuple<OperationStep, Cut>;
+std::string NameOfCase(const testing::TestParamInfo<FaultCase>& info);
+
+/// The cuts that a table goes through for each step.
+constexpr Cut kEveryCut[] = {Cut::Connection, Cut::LostAnswer, Cut::Silence, Cut::Release, Cut::ReleaseUnderPage};
 
 /// How many ticks a page may take to reach a step; far more than any of the operations needs.
 constexpr int kTicksToAStep = 600;

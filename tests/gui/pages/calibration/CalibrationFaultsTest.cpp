@@ -20,18 +20,9 @@ constexpr unsigned kWriteList = 201;
 constexpr unsigned kReadStatusBlock = 174;
 constexpr unsigned kWriteRecord = 187;
 
-constexpr Cut kCuts[] = {Cut::Connection, Cut::LostAnswer, Cut::Silence, Cut::Release, Cut::ReleaseUnderPage};
-
 enum Record { kStrokeRecord = 1, kInputRecord = 5, kOutputRecord = 6 };
 
-using Case = std::tuple<OperationStep, Cut>;
-
-std::string NameOfCase(const TestParamInfo<Case>& info)
-{
-    return test::CaseName(std::get<0>(info.param), std::get<1>(info.param));
-}
-
-class CalibrationFaults : public TestWithParam<Case>, public test::CCalibrationPageDriver {
+class CalibrationFaults : public TestWithParam<test::FaultCase>, public test::CCalibrationPageDriver {
 protected:
     const OperationStep& Step() const { return std::get<0>(GetParam()); }
     Cut TheCut() const { return std::get<1>(GetParam()); }
@@ -102,6 +93,10 @@ TEST_P(StrokeCalibrationFaults, ReportNothingFalseAndLeaveNoCalibrationRunning)
                 EXPECT_NE(Text(IDC_STATE), TextOf(L"SUCCESSCAL"));
             }
         });
+    // Whoever ends the run at a release, the positioner is told so.
+    if (IsRelease() && Step().name == std::string_view("following the run")) {
+        EXPECT_THAT(Device().Writes(), Contains(test::Wrote(Param::CalibrationState, 0)));
+    }
     if (!IsRelease() && !Done(kWriteRecord)) {
         EXPECT_EQ(RecordOf(kStrokeRecord), kCommissioned);
         EXPECT_EQ(Text(IDC_LAST_BY), L"JDL");
@@ -125,8 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, StrokeCalibrationFaults,
                                         OperationStep{"reading the outcome", kReadStatusBlock},
                                         OperationStep{"writing the record", kWriteRecord},
                                         OperationStep{"ending the mode on abort", kWriteList, 1}),
-                                 ValuesIn(kCuts)),
-                         NameOfCase);
+                                 ValuesIn(test::kEveryCut)),
+                         test::NameOfCase);
 
 // Analog input calibration
 
@@ -194,8 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                    OperationStep{"taking the span", kWriteList, 2}, OperationStep{"back in service", kWriteList, 3},
                    OperationStep{"writing the record", kWriteRecord},
                    OperationStep{"back in service on abort", kWriteList, 1}),
-            ValuesIn(kCuts)),
-    NameOfCase);
+            ValuesIn(test::kEveryCut)),
+    test::NameOfCase);
 
 // Analog output calibration
 
@@ -248,8 +243,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, AnalogOutputCalibrationFaults,
                                         OperationStep{"storing the counts", kWriteList, 1},
                                         OperationStep{"writing the initials", kWriteList, 2},
                                         OperationStep{"back in service on abort", kWriteList, 1}),
-                                 ValuesIn(kCuts)),
-                         NameOfCase);
+                                 ValuesIn(test::kEveryCut)),
+                         test::NameOfCase);
 
 // Zero-supply calibration
 
@@ -276,6 +271,7 @@ TEST_P(ZeroSupplyFaults, ClaimNothingAndCaptureOnceTheConnectionIsBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ZeroSupplyFaults,
-                         Combine(Values(OperationStep{"capturing the zero", kWriteList}), ValuesIn(kCuts)), NameOfCase);
+                         Combine(Values(OperationStep{"capturing the zero", kWriteList}), ValuesIn(test::kEveryCut)),
+                         test::NameOfCase);
 
 } // namespace

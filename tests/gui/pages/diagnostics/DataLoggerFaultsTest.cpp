@@ -11,9 +11,7 @@ using test::OperationStep;
 
 constexpr unsigned kReadList = 200;
 
-using Case = std::tuple<OperationStep, Cut>;
-
-class DataLoggerFaults : public TestWithParam<Case>, public test::CPageDriver {
+class DataLoggerFaults : public TestWithParam<test::FaultCase>, public test::CPageDriver {
 protected:
     std::size_t Samples() const { return Points(IDC_LOG_PLOT, L"Position").size(); }
 };
@@ -53,8 +51,6 @@ TEST_P(DataLoggerFaults, EndTheLogKeepingWhatWasReadAndLogAgainOnceTheConnection
 INSTANTIATE_TEST_SUITE_P(Steps, DataLoggerFaults,
                          Combine(Values(OperationStep{"reading a sample", kReadList, 4}),
                                  Values(Cut::Connection, Cut::Silence, Cut::Release, Cut::ReleaseUnderPage)),
-                         [](const TestParamInfo<Case>& info) {
-                             return test::CaseName(std::get<0>(info.param), std::get<1>(info.param));
-                         });
+                         test::NameOfCase);
 
 } // namespace

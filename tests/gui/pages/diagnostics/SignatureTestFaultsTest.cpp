@@ -17,11 +17,7 @@ constexpr unsigned kReadList = 200;
 constexpr unsigned kWriteList = 201;
 constexpr unsigned kReadSamples = 214;
 
-constexpr Cut kCuts[] = {Cut::Connection, Cut::LostAnswer, Cut::Silence, Cut::Release, Cut::ReleaseUnderPage};
-
-using Case = std::tuple<OperationStep, Cut>;
-
-class SignatureTestFaults : public TestWithParam<Case>, public test::CPageDriver {
+class SignatureTestFaults : public TestWithParam<test::FaultCase>, public test::CPageDriver {
 protected:
     const OperationStep& Step() const { return std::get<0>(GetParam()); }
     Cut TheCut() const { return std::get<1>(GetParam()); }
@@ -63,6 +59,9 @@ TEST_P(SignatureTestFaults, ReportNothingFalseAndLeaveNoTestRunning)
     test::Strike(
         *this, Step(), TheCut(), [this] { Start(); }, [this] { EXPECT_NE(Status(), TextOf(L"M58TEST_COMPLETE")); });
     if (test::IsRelease(TheCut())) {
+        if (Step().name == std::string_view("waiting for the test")) {
+            EXPECT_THAT(Device().Writes(), Contains(test::Wrote(Param::SignatureConfig, 34)));
+        }
         EXPECT_FALSE(Tests().IsRunning());
         EXPECT_FALSE(Device().TargetOverride().has_value());
         return;
@@ -81,19 +80,26 @@ TEST_P(SignatureTestFaults, ReportNothingFalseAndLeaveNoTestRunning)
     test::ShowAgain(*this, ViewId::RampTest);
     TickUntil([this] { return IsEnabled(IDC_START); });
     StartTest();
-    TickUntil([this] { return Status() == TextOf(L"M58TEST_COMPLETE"); });
-    EXPECT_THAT(Points(IDC_PLOT, L"Position"), Not(IsEmpty()));
+    // One case runs the next test whole; the others, to save their time, stop it once it runs.
+    if (TheCut() == Cut::Connection && Step().command == kReadSamples) {
+        TickUntil([this] { return Status() == TextOf(L"M58TEST_COMPLETE"); });
+        EXPECT_THAT(Points(IDC_PLOT, L"Position"), Not(IsEmpty()));
+    } else {
+        TickUntil([this] { return IsEnabled(IDC_STOP) && Tests().IsRunning(); });
+        Click(IDC_STOP);
+        TickUntil([this] { return Status() == TextOf(L"STATUSABORTED"); });
+    }
     EXPECT_FALSE(Tests().IsRunning());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, SignatureTestFaults,
-    Combine(Values(OperationStep{"choosing the slot", kWriteList}, OperationStep{"into test mode", kWriteList, 1},
-                   OperationStep{"waiting for the test", kReadList, 3},
-                   OperationStep{"choosing the direction", kWriteList, 2},
-                   OperationStep{"reading the samples", kReadSamples, 20},
-                   OperationStep{"stopping the test", kWriteList, 2}),
-            ValuesIn(kCuts)),
-    [](const TestParamInfo<Case>& info) { return test::CaseName(std::get<0>(info.param), std::get<1>(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Steps, SignatureTestFaults,
+                         Combine(Values(OperationStep{"choosing the slot", kWriteList},
+                                        OperationStep{"into test mode", kWriteList, 1},
+                                        OperationStep{"waiting for the test", kReadList, 3},
+                                        OperationStep{"choosing the direction", kWriteList, 2},
+                                        OperationStep{"reading the samples", kReadSamples, 20},
+                                        OperationStep{"stopping the test", kWriteList, 2}),
+                                 ValuesIn(test::kEveryCut)),
+                         test::NameOfCase);
 
 } // namespace

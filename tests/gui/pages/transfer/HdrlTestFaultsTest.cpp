@@ -14,14 +14,10 @@ using testbed::Button;
 constexpr unsigned kReadList = 200;
 constexpr unsigned kWriteList = 201;
 
-constexpr Cut kCuts[] = {Cut::Connection, Cut::LostAnswer, Cut::Silence, Cut::Release, Cut::ReleaseUnderPage};
-
 constexpr double kAnalog = 0;
 constexpr double kOriginalCommand = 37.25;
 
-using Case = std::tuple<OperationStep, Cut>;
-
-class HdrlTestFaults : public TestWithParam<Case>, public test::CPageDriver {
+class HdrlTestFaults : public TestWithParam<test::FaultCase>, public test::CPageDriver {
 protected:
     HdrlTestFaults()
     {
@@ -85,12 +81,12 @@ TEST_P(HdrlTestFaults, ReportNothingFalseAndGiveThePositionerItsCommandBack)
     ExpectOriginalsBack();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, HdrlTestFaults,
-    Combine(Values(OperationStep{"into digital command", kWriteList}, OperationStep{"moving the valve", kWriteList, 3},
-                   OperationStep{"reading the position", kReadList, 4},
-                   OperationStep{"writing back on stop", kWriteList, 1}),
-            ValuesIn(kCuts)),
-    [](const TestParamInfo<Case>& info) { return test::CaseName(std::get<0>(info.param), std::get<1>(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Steps, HdrlTestFaults,
+                         Combine(Values(OperationStep{"into digital command", kWriteList},
+                                        OperationStep{"moving the valve", kWriteList, 3},
+                                        OperationStep{"reading the position", kReadList, 4},
+                                        OperationStep{"writing back on stop", kWriteList, 1}),
+                                 ValuesIn(test::kEveryCut)),
+                         test::NameOfCase);
 
 } // namespace
