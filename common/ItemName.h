@@ -27,10 +27,12 @@ inline constexpr wchar_t kConfirmCalDialog[] = L"ConfirmCalDialog";
 inline constexpr wchar_t kInformationDialog[] = L"InformationDialog"; ///< sends no notification
 
 // Special modes of the positioner, recorded so that the DTM can end them when communication is released.
-inline constexpr wchar_t kSetTrending[] = L"SetTrending"; ///< this and the next three take kOn or kOff
+inline constexpr wchar_t kSetTrending[] = L"SetTrending"; ///< this and the next five take kOn or kOff
 inline constexpr wchar_t kSetCalibration[] = L"SetCalibration";
 inline constexpr wchar_t kSetCmdCalibration[] = L"SetCmdCalibration";
 inline constexpr wchar_t kSetSignature[] = L"SetSignature";
+inline constexpr wchar_t kSetOutputCardOutOfService[] = L"SetAOOutOfService"; ///< the first output card; kOn or kOff
+inline constexpr wchar_t kSetOutputCard2OutOfService[] = L"SetAO2OutOfService";
 inline constexpr wchar_t kSetHdrlOn[] = L"SetHDRLOn"; ///< value: the command source to return to
 inline constexpr wchar_t kSetHdrlOff[] = L"SetHDRLOff";
 inline constexpr wchar_t kSetOriginalCommand[] = L"SetOriginalCommand"; ///< value: the command to return to

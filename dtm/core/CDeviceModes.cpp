@@ -37,6 +37,9 @@ constexpr SwitchedMode kSwitchedModes[] = {
     {ItemName::kSetCmdCalibration, ItemName::kOn, ListWrite, Param::CmdConfig, L"0"},
     {ItemName::kSetCalibration, ItemName::kOn, ListWrite, Param::CalibrationState, L"0"},
     {ItemName::kSetSignature, ItemName::kOn, ListWrite, Param::SignatureConfig, L"34"},
+    // An output card that a calibration took out of service would otherwise stay at the count it was last given.
+    {ItemName::kSetOutputCardOutOfService, ItemName::kOn, ListWrite, Param::MfcOOS1, L"0"},
+    {ItemName::kSetOutputCard2OutOfService, ItemName::kOn, ListWrite, Param::MfcOOS2, L"0"},
 };
 
 } // namespace

@@ -26,7 +26,8 @@ bool Hits(const Fault& fault, unsigned command)
 
 bool ReachesDevice(const std::optional<Fault>& fault)
 {
-    return !fault || fault->kind == FaultKind::WrongIdentity || fault->kind == FaultKind::ShortAnswer;
+    return !fault || fault->kind == FaultKind::WrongIdentity || fault->kind == FaultKind::ShortAnswer ||
+           fault->kind == FaultKind::LostAnswer;
 }
 
 void Spoil(Exchange& exchange, const Fault& fault)

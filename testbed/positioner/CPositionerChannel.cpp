@@ -178,7 +178,7 @@ bool CPositionerChannel::Transact(const std::wstring& invokeId, const std::wstri
 
     const Exchange exchange = m_device.Execute(CConversions::to_uchar(request.TextAt(L"//@commandNumber")),
                                                CConversions::to_byte_array(request.TextAt(L"//@byteArray")));
-    if (exchange.fault == FaultKind::Abort)
+    if (exchange.fault == FaultKind::Abort || exchange.fault == FaultKind::LostAnswer)
         DropConnection();
     else if (exchange.fault != FaultKind::Silence)
         Queue([sink = m_sink, invokeId, answer = ExchangeDocument(exchange, m_reference)] {

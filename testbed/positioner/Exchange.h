@@ -31,6 +31,7 @@ enum class FaultKind {
     ShortAnswer,         ///< the command is carried out, but only `value` data bytes come back
     Silence,             ///< the request is lost and never answered
     Abort,               ///< the channel drops the connection instead of answering
+    LostAnswer,          ///< the command is carried out, then the channel drops the connection instead of answering
 };
 
 struct Fault {

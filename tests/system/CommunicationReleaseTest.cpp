@@ -80,6 +80,17 @@ TEST_F(CommunicationRelease, EndsAModeWhoseOwnEndingWriteWasStillWaiting)
     EXPECT_THAT(device.Writes(), ElementsAre(VariableWrite{Param::CalibrationState, 0}));
 }
 
+TEST_F(CommunicationRelease, PutsBackInServiceOnlyTheOutputCardsThatAreStillOutOfService)
+{
+    frame.SetItem(kSetOutputCardOutOfService, kOn);
+    frame.SetItem(kSetOutputCard2OutOfService, kOn);
+    frame.SetItem(kSetOutputCard2OutOfService, kOff);
+
+    ASSERT_TRUE(frame.Disconnect());
+
+    EXPECT_THAT(device.Writes(), ElementsAre(VariableWrite{Param::MfcOOS1, 0}));
+}
+
 TEST_F(CommunicationRelease, NeverMovesTheValveToACommandThatNobodyRecorded)
 {
     frame.SetItem(kSetHdrlOn, L"1");

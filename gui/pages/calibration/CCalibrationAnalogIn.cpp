@@ -135,13 +135,15 @@ std::wstring CCalibrationAnalogIn::Initials() const
     return initials.empty() ? L"***" : initials;
 }
 
+// The mode is on before the input goes out of service: when the answer is lost, the positioner may be out of service
+// all the same, and a release must still put it back.
 void CCalibrationAnalogIn::Start()
 {
     Put(Param::CmdConfig, kOutOfService);
-    m_starting = true;
+    m_startSent = true;
+    Support().SendModeCommand(ItemName::kSetCmdCalibration, ItemName::kOn);
     Send(WriteList({Param::CmdConfig}), [this] {
-        m_starting = false;
-        Support().SendModeCommand(ItemName::kSetCmdCalibration, ItemName::kOn);
+        m_startSent = false;
         HidePanes(true);
         m_running = true;
         m_error = false;
@@ -241,8 +243,7 @@ void CCalibrationAnalogIn::Leave(const wchar_t* resultKey)
 {
     Support().SendModeCommand(ItemName::kSetCmdCalibration, ItemName::kOff);
     HidePanes(false);
-    m_starting = false;
-    m_running = false;
+    m_running = m_startSent = false;
     m_acceptOffered = false;
     Instruct(Text(resultKey));
     EnableButtons(false);
@@ -257,10 +258,9 @@ void CCalibrationAnalogIn::OnRetry()
 
 void CCalibrationAnalogIn::OnLeave()
 {
-    if (!m_running && !m_starting)
+    if (!m_running && !m_startSent)
         return;
-    m_starting = false;
-    m_running = false;
+    m_running = m_startSent = false;
     m_acceptOffered = false;
     Instruct(Text(L"AICALABORT"));
     if (TryPost(WriteValues({{Param::CmdConfig, std::to_wstring(kInService)}})))

@@ -44,8 +44,8 @@ private:
     CPageReport m_report;
     widgets::CLabel* m_instructions = nullptr;
     Phase m_phase = Phase::Zero;
-    bool m_starting = false; ///< the start has been sent and not yet answered
     bool m_running = false;
+    bool m_startSent = false; ///< the input is being taken out of service, and the answer has not come
     bool m_acceptOffered = false;
     bool m_error = false;
 };

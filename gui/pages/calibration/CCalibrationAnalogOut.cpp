@@ -1,5 +1,6 @@
 #include "gui/pages/calibration/CCalibrationAnalogOut.h"
 
+#include "common/ItemName.h"
 #include "gui/pages/calibration/CCalibrationRecord.h"
 #include "gui/pages/calibration/CalibrationIds.h"
 #include "platform/widgets/CEditBox.h"
@@ -227,15 +228,21 @@ void CCalibrationAnalogOut::OnMarkerMoved(int pointer)
     m_count->SetText(std::to_wstring(*m_rawCount));
 }
 
+// Until the answer says otherwise the card may be out of service: leaving the page or a release then puts it back.
 void CCalibrationAnalogOut::Start()
 {
     Put(m_card.outOfService, kOutOfService);
-    // Until the answer comes the card may already be out of service.
-    m_tookOutOfService = true;
+    SetTookOutOfService(true);
     Send(WriteList({m_card.outOfService}), [this] {
-        m_tookOutOfService = IsOutOfService();
+        SetTookOutOfService(IsOutOfService());
         ShowService(false);
     });
+}
+
+void CCalibrationAnalogOut::SetTookOutOfService(bool took)
+{
+    m_tookOutOfService = took;
+    Support().SendModeCommand(m_card.serviceMode, took ? ItemName::kOn : ItemName::kOff);
 }
 
 // The count comes from a marker, so it lies on the gauge's scale.
@@ -252,7 +259,7 @@ void CCalibrationAnalogOut::Abort()
 {
     Put(m_card.outOfService, kInService);
     Send(WriteList({m_card.outOfService}), [this] {
-        m_tookOutOfService = false;
+        SetTookOutOfService(false);
         ShowService(true);
     });
 }
@@ -264,7 +271,7 @@ void CCalibrationAnalogOut::Finish()
         Put(m_card.markers[marker], std::trunc(m_gauge->GetPosition(marker + 1)));
     Send(WriteList({m_card.markers[0], m_card.markers[3], m_card.markers[1], m_card.markers[2], m_card.outOfService}),
          [this] {
-             m_tookOutOfService = false;
+             SetTookOutOfService(false);
              ShowService(false);
              m_rawCount.reset();
              m_count->SetText({});
@@ -287,8 +294,8 @@ void CCalibrationAnalogOut::WriteInitials()
 // A card that this page took out of service must not stay so unattended.
 void CCalibrationAnalogOut::OnLeave()
 {
-    if (std::exchange(m_tookOutOfService, false))
-        static_cast<void>(TryPost(WriteValues({{m_card.outOfService, std::to_wstring(kInService)}})));
+    if (m_tookOutOfService && TryPost(WriteValues({{m_card.outOfService, std::to_wstring(kInService)}})))
+        SetTookOutOfService(false);
 }
 
 void CCalibrationAnalogOut::PrintReport()

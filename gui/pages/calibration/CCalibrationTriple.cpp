@@ -74,9 +74,9 @@ void CCalibrationTriple::OnInitDialog()
 
 void CCalibrationTriple::OnActivate()
 {
-    m_starting = false;
     m_running = false;
     m_failed = false;
+    m_startSent = false;
     CDevicePage::OnActivate();
 }
 
@@ -131,21 +131,25 @@ void CCalibrationTriple::OnStartConfirmed()
     Request(&CCalibrationTriple::Start);
 }
 
+// The mode is on before the start goes out: when its answer is lost, the positioner may be calibrating all the same,
+// and a release must still end that.
 void CCalibrationTriple::Start()
 {
     Put(Param::CalibrationState, kStartStroke);
-    m_starting = true;
+    m_startSent = true;
+    Support().SendModeCommand(ItemName::kSetCalibration, ItemName::kOn);
     Send(WriteList({Param::CalibrationState}), &CCalibrationTriple::OnStarted);
 }
 
 void CCalibrationTriple::OnStarted()
 {
-    m_starting = false;
+    m_startSent = false;
     ShowState();
     // A positioner that is back at rest at once has not taken the start.
-    if (Support().GetEnumValue(Param::CalibrationState) == kIdle)
+    if (Support().GetEnumValue(Param::CalibrationState) == kIdle) {
+        EndCalibrationMode();
         return EnableButtons(true);
-    Support().SendModeCommand(ItemName::kSetCalibration, ItemName::kOn);
+    }
     HidePanes(true);
     m_running = true;
     ShowLinks(false);
@@ -222,9 +226,9 @@ void CCalibrationTriple::OnReset()
     ShowState();
     EndCalibrationMode();
     HidePanes(false);
-    m_starting = false;
     m_running = false;
     m_failed = false;
+    m_startSent = false;
     ShowLinks(true);
     EnableButtons(true);
     // The report would show a run that is no more; a new visit offers it again.
@@ -248,10 +252,9 @@ void CCalibrationTriple::OnRetry()
 // Nobody would follow a run that went on, nor one whose start is still on its way.
 void CCalibrationTriple::OnLeave()
 {
-    if (!m_running && !m_starting)
+    if (!m_running && !m_startSent)
         return;
-    m_starting = false;
-    m_running = false;
+    m_running = m_startSent = false;
     Item(IDC_STATE).SetText({});
     SetProgressPos(IDC_PROGRESS, kFirstPhase);
     if (TryPost(WriteValues({{Param::CalibrationState, std::to_wstring(kIdle)}})))

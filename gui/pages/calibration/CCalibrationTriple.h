@@ -49,8 +49,8 @@ private:
     widgets::CAnalogDisplay* m_count = nullptr;
     widgets::CLabel* m_historyLink = nullptr;
     widgets::CLabel* m_errorLink = nullptr;
-    bool m_starting = false; ///< the start has been sent and not yet answered
     bool m_running = false;
-    bool m_failed = false; ///< a run has ended in error; only Abort goes on from here
+    bool m_failed = false;    ///< a run has ended in error; only Abort goes on from here
+    bool m_startSent = false; ///< the start has gone out, and its answer has not come
     int m_endState = 0;
 };

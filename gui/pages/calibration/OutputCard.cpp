@@ -1,5 +1,7 @@
 #include "gui/pages/calibration/OutputCard.h"
 
+#include "common/ItemName.h"
+
 namespace {
 
 constexpr ReportFlag kRangeSmall{L"AORangeSmall_lbl", L"IDC_CHECKMGTAOSMALL", L"AORangeSmallActive",
@@ -26,6 +28,7 @@ constexpr ReportFlag kCard2Flags[] = {
 
 const OutputCard kOutputCard1{
     Param::MfcOOS1,
+    ItemName::kSetOutputCardOutOfService,
     Param::MfcDac121,
     {Param::MfcAoDac12Cnt4mA1, Param::MfcAoDac12Cnt0Pct1, Param::MfcAoDac12Cnt100Pct1, Param::MfcAoDac12Cnt20mA1},
     {0x01, 0x04, 0x10},
@@ -35,6 +38,7 @@ const OutputCard kOutputCard1{
 
 const OutputCard kOutputCard2{
     Param::MfcOOS2,
+    ItemName::kSetOutputCard2OutOfService,
     Param::MfcDac122,
     {Param::MfcAoDac12Cnt4mA2, Param::MfcAoDac12Cnt0Pct2, Param::MfcAoDac12Cnt100Pct2, Param::MfcAoDac12Cnt20mA2},
     {0x02, 0x08, 0x20},

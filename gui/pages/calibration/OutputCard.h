@@ -7,8 +7,9 @@
 #include <span>
 
 struct OutputCard {
-    ParameterId outOfService; ///< 0 in service, 1 out of service
-    ParameterId rawCount;     ///< what the card drives onto its loop while it is out of service
+    ParameterId outOfService;   ///< 0 in service, 1 out of service
+    const wchar_t* serviceMode; ///< the DTM's mode key for a card that a calibration has taken out of service
+    ParameterId rawCount;       ///< what the card drives onto its loop while it is out of service
     /// The counts of 4 mA, 0 %, 100 % and 20 mA, in the order of the gauge's pointers.
     std::array<ParameterId, 4> markers;
     /// Of ElecErrStatus, in the order in which they are explained: failed, no loop current, error.

@@ -54,6 +54,8 @@ public:
     void Tick(int count = 1);
     /// For a positioner that is silent or whose answers are held.
     void TickWithoutWaiting() { m_probe->TickWithoutWaiting(); }
+    /// The page waits for an answer, or for the user's answer to a question.
+    bool IsWaiting() const { return m_probe->IsWaiting(); }
     /// Ticks until the page is idle.
     void Settle();
     void TickUntil(const std::function<bool()>& condition, int maxTicks = 2000);
