@@ -3,6 +3,7 @@
 #include "platform/widgets/CSpinEdit.h"
 
 #include <algorithm>
+#include <cmath>
 
 void CNumberField::Create(CPage& page, int entryId, int spinId, const NumberFormat& format)
 {
@@ -62,6 +63,11 @@ void CNumberField::Set(double value)
 void CNumberField::OnUserChanged(double value, bool spun)
 {
     m_spun = spun;
+    if (m_format.nearest) {
+        // Halves go to the even neighbour, as the system's conversion rounds them.
+        const double scale = std::pow(10.0, m_format.decimals);
+        value = std::nearbyint(value * scale) / scale;
+    }
     Set(value);
     if (onChange)
         onChange(m_value);

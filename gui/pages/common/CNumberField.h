@@ -9,6 +9,9 @@ struct NumberFormat {
     int decimals = 0;
     double step = 1;
     double pageStep = 10;
+    /// A typed fraction goes to the nearest step of the decimals, as the system's number conversion takes it, rather
+    /// than down as a value is shown.
+    bool nearest = false;
 };
 
 class CNumberField {

@@ -6,6 +6,8 @@
 #include "gui/framework/TextUtilities.h"
 #include "gui/framework/areas/INavigationArea.h"
 #include "gui/framework/areas/IStatusArea.h"
+#include "gui/pages/common/PageIds.h"
+#include "platform/widgets/CLabel.h"
 
 #include <algorithm>
 
@@ -31,6 +33,18 @@ void CPage::OnWindowCreated()
     CApplicationViewBase::OnWindowCreated();
     for (HWND item = ::GetWindow(Handle(), GW_CHILD); item; item = ::GetWindow(item, GW_HWNDNEXT))
         TranslateItem(win::CWindow(item));
+    CreateExplanationHeadings();
+}
+
+// The headings of a FLAG_EXPLANATION stand out from the texts below them.
+void CPage::CreateExplanationHeadings()
+{
+    constexpr int kHeadingPoints = 10;
+    const std::pair<int, const wchar_t*> headings[] = {{IDC_IMPLICATIONS_TITLE, L"IDC_ILABELXIMP"},
+                                                       {IDC_RESOLUTION_TITLE, L"IDC_ILABELXPOSSSOL"}};
+    for (const auto& [id, captionKey] : headings)
+        if (Item(id).Exists())
+            CGlobalSupport::CreateLabel(*this, id, captionKey).SetTextStyle({.points = kHeadingPoints, .bold = true});
 }
 
 void CPage::TranslateItem(win::CWindow item)

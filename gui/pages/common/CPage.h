@@ -78,6 +78,7 @@ private:
     };
 
     void TranslateItem(win::CWindow item);
+    void CreateExplanationHeadings();
 
     CGlobalSupport& m_support;
     const wchar_t* m_titleKey;

@@ -72,7 +72,7 @@ std::optional<CVariableList::Variable> CVariableList::Parse(const std::string& l
     const auto high = ParseNumber<float>(fields[3]);
     if (!number || !parameter || !low || !high || !(*low <= *high))
         return std::nullopt;
-    return Variable{*number, *parameter, *low, *high, IsReadWrite(fields[4])};
+    return Variable{*number, *parameter, *low, *high, IsReadWrite(fields[4]), fields[4]};
 }
 
 const CVariableList::Variable* CVariableList::Find(std::uint16_t number) const

@@ -19,7 +19,8 @@ public:
         ParameterId parameter; ///< the DTM's
         double low;
         double high;
-        bool writable; ///< the access word is "RW", in any case
+        bool writable;      ///< the access word is "RW", in any case
+        std::string access; ///< the access word as the file writes it, which is what the user is shown
 
         bool operator==(const Variable&) const = default;
     };

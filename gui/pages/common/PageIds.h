@@ -18,6 +18,8 @@
 #define IDC_LEGEND_LED 32
 #define IDC_LEGEND_MASK 33
 #define IDC_LEGEND_INFO 34
+#define IDC_IMPLICATIONS_TITLE 35
+#define IDC_RESOLUTION_TITLE 36
 
 // A flag row takes three identifiers; the first is its lamp's.
 #define IDC_FLAG_MASK(row) ((row) + 1)

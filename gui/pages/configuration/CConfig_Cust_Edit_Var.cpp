@@ -74,7 +74,7 @@ void CConfig_Cust_Edit_Var::FillList()
     if (m_list) {
         for (const CVariableList::Variable& variable : m_list->Variables())
             m_grid->AddRow({std::to_wstring(variable.number), Support().GetParameterTooltip(variable.parameter),
-                            variable.writable ? L"RW" : L"R"});
+                            std::wstring(variable.access.begin(), variable.access.end())});
     }
     m_grid->SetCurrentRow(m_selectedRow);
 }

@@ -52,8 +52,9 @@ void CConfig_Cust_Gains::OnInitDialog()
 {
     for (std::size_t i = 0; i < kEntryCount; ++i) {
         const Entry& entry = kEntries[i];
-        m_fields[i].Create(*this, entry.entry, entry.spin,
-                           {.minimum = 0, .maximum = entry.maximum, .decimals = 0, .step = 1, .pageStep = 10});
+        m_fields[i].Create(
+            *this, entry.entry, entry.spin,
+            {.minimum = 0, .maximum = entry.maximum, .decimals = 0, .step = 1, .pageStep = 10, .nearest = true});
     }
     m_dial = &gain_dial::Create(*this, IDC_GAIN_DIAL);
     MapRequest(IDC_APPLY, &CConfig_Cust_Gains::Apply);

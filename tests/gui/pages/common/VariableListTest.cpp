@@ -32,9 +32,10 @@ TEST(VariableList, TakesWholeRecordsAndSkipsWhatIsNone)
                            "19 95 0 1 RO\n"
                            "12 96 0 1 R\n" +
                            longLine);
-    EXPECT_THAT(list.Variables(), ElementsAre(Variable{12, 87, 0, 100, true}, Variable{13, 88, -5.5, 5.5, false},
-                                              Variable{18, 94, 0, 1, true}, Variable{19, 95, 0, 1, false},
-                                              Variable{12, 96, 0, 1, false}, Variable{59, 104, -10, 110, true}));
+    EXPECT_THAT(list.Variables(),
+                ElementsAre(Variable{12, 87, 0, 100, true, "RW"}, Variable{13, 88, -5.5, 5.5, false, "R"},
+                            Variable{18, 94, 0, 1, true, "rw"}, Variable{19, 95, 0, 1, false, "RO"},
+                            Variable{12, 96, 0, 1, false, "R"}, Variable{59, 104, -10, 110, true, "RW"}));
     ASSERT_NE(list.Find(12), nullptr);
     EXPECT_EQ(list.Find(12)->parameter, 87);
     EXPECT_EQ(list.Find(14), nullptr);

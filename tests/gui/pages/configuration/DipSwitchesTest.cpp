@@ -47,6 +47,8 @@ TEST_F(DipSwitchesPage, ShowsWhatTheDeviceHoldsAndWritesOnlyWhatWasChanged)
     EXPECT_THAT(Row(Physical), Each(false));
     EXPECT_EQ(Text(IDC_GAIN_DIAL), L"324");
     EXPECT_EQ(Text(IDC_PIN), L"42");
+    // It unlocks the buttons on the device, so the screen shows a mark in place of each digit.
+    EXPECT_NE(Item(IDC_PIN).Send(EM_GETPASSWORDCHAR), 0);
     EXPECT_TRUE(IsOn(IDC_SQUAWK));
     EXPECT_FALSE(IsOn(IDC_TAMPER_LOCK));
     EXPECT_TRUE(Item(IDC_UPSIDE_DOWN).IsShown());

@@ -59,7 +59,8 @@ TEST_F(EditVariablePage, ListsTheRecordsAndShowsTheFirstVariable)
 {
     Show(ViewId::EditVariable);
     EXPECT_THAT(Column(0), ElementsAre(L"59", L"1", L"235", L"228", L"234"));
-    EXPECT_THAT(Column(2), ElementsAre(L"RW", L"R", L"RW", L"RW", L"RW"));
+    // The access word as the file writes it.
+    EXPECT_THAT(Column(2), ElementsAre(L"RW", L"R", L"rw", L"RW", L"RW"));
     EXPECT_EQ(Column(1)[0], TextOf(L"TightShutoffUprTip"));
     EXPECT_EQ(Text(IDC_VALUE), L"98.5");
     EXPECT_EQ(Text(IDC_LOW_LIMIT), L"-10");

@@ -68,13 +68,19 @@ TEST_F(GainsPage, KeepsEachEntryWithinWhatThePositionerTakes)
         {IDC_OPEN_RATE, L"40000", L"32767"},
         // Not the fastest stroke, which 0 would be.
         {IDC_CLOSE_RATE, L"70000", L"32767"},
+        // A fraction goes to the nearest whole number, a half to the even one.
+        {IDC_P_CLOSE, L"12.7", L"13"},
+        {IDC_I_OPEN, L"12.5", L"12"},
+        {IDC_P_OPEN, L"13.5", L"14"},
     };
     for (const auto& c : kCases) {
         Type(c.entry, c.typed);
         EXPECT_EQ(Text(c.entry), c.shown) << c.typed;
     }
     Press(IDC_APPLY);
-    EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::MinCloseTime, 32767)));
+    EXPECT_THAT(Device().Writes(),
+                AllOf(Contains(Wrote(Param::MinCloseTime, 32767)), Contains(Wrote(Param::PGainMaxCls, 13)),
+                      Contains(Wrote(Param::PGainMaxOpn, 14))));
 }
 
 } // namespace

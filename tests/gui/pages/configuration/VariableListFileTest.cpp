@@ -203,7 +203,8 @@ TEST(VariableListFile, ReadsAsOneVariableForEachLineThatWritesNoCommandTestOrCal
     }
     const auto* upperCutoff = list->Find(59);
     ASSERT_TRUE(upperCutoff);
-    EXPECT_EQ(*upperCutoff, (CVariableList::Variable{59, Param::PARAMETER_TightShutoffUpr, -327.68f, 327.67f, true}));
+    EXPECT_EQ(*upperCutoff,
+              (CVariableList::Variable{59, Param::PARAMETER_TightShutoffUpr, -327.68f, 327.67f, true, "RW"}));
 }
 
 } // namespace
