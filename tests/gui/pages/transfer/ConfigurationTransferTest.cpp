@@ -4,6 +4,7 @@
 #include "tests/support/pages/CPageDriver.h"
 
 #include <fstream>
+#include <regex>
 #include <set>
 
 namespace {
@@ -79,6 +80,11 @@ TEST_F(ConfigurationTransferPage, CopiesTheSettingsOfOneDeviceExactlyToAnotherAn
     const auto file = ChooseFile(L"first.cfg");
     Press(IDC_SAVE);
     EXPECT_THAT(Dialogs(), IsEmpty());
+    // The tag without its padding, then the local date and time without leading zeros.
+    EXPECT_TRUE(std::regex_match(ProposedFileName(),
+                                 std::wregex(L"FV-101_CONFIG_20[0-9]{2}-([1-9]|1[0-2])-([1-9]|[12][0-9]|3[01])_"
+                                             L"([0-9]|1[0-9]|2[0-3])h-([0-9]|[1-5][0-9])m")))
+        << ProposedFileName();
 
     // The second positioner.
     SetUp(80, 5, 4, L"SECOND VALVE", 0.5);
