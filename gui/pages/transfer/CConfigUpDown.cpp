@@ -225,8 +225,9 @@ void CConfigUpDown::WriteRow()
             else
                 Next(&CConfigUpDown::WriteRow);
         };
-        // The curve goes with its selection, even where the selection itself is not to be written.
-        if (plan.writable) {
+        // The curve goes with its selection, even where the selection itself is not to be written. A parameter that
+        // this DTM does not know has nothing to send, as it had nothing to read: a write of it would never be answered.
+        if (plan.writable && IsDescribed(plan.parameter)) {
             Send(WriteList({plan.parameter}), [this, row, id = plan.parameter, then] {
                 ShowValue(row, id);
                 then();

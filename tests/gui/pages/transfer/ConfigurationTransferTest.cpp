@@ -145,6 +145,23 @@ TEST_F(ConfigurationTransferPage, AbortStopsTheReadAndLeavesTheRestUnread)
     EXPECT_EQ(Cell(kListedRows, 2), L"");
 }
 
+// A line may name a parameter that this DTM does not know: there is nothing to read or write for it, and the rest of
+// the list still goes across.
+TEST_F(ConfigurationTransferPage, ALineForAnUnknownParameterIsPassedOverAndTheRestIsWritten)
+{
+    std::ofstream(test::InstallFolder() / L"varnum.txt") << kList << "77 3999 0 1 RW\n";
+    Show(ViewId::ConfigurationTransfer);
+    EXPECT_EQ(Cell(1 + kListedRows + kCurveRows, 1), L"Access problem looking for 3999");
+    Press(IDC_RETRIEVE);
+    EXPECT_EQ(Cell(1 + kListedRows + kCurveRows, 2), L"");
+    Device().ClearRecords();
+    Press(IDC_APPLY);
+    EXPECT_THAT(Dialogs(), IsEmpty());
+    EXPECT_EQ(Device().Writes().size(), 5u + kCurveRows);
+    EXPECT_FALSE(IsEnabled(IDC_ABORT));
+    EXPECT_TRUE(IsEnabled(IDC_RETRIEVE));
+}
+
 TEST_F(ConfigurationTransferPage, PrintsTheDataSheetAndOneLineForEachVariable)
 {
     Device().Set(Param::ControlEnable, 0x08);
