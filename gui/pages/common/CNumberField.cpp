@@ -12,7 +12,7 @@ void CNumberField::Create(CPage& page, int entryId, int spinId, const NumberForm
     m_format = format;
     page.MapCommand(entryId, EN_KILLFOCUS, [this] {
         if (HasTypedText())
-            OnUserChanged(CGlobalSupport::TextToDouble(m_entry.Text()).value_or(0));
+            OnUserChanged(readTyped(m_entry.Text()).value_or(0));
     });
     if (spinId == kNoSpin)
         return;
@@ -76,7 +76,7 @@ void CNumberField::OnUserChanged(double value, bool spun)
 double CNumberField::Take()
 {
     if (HasTypedText()) {
-        const std::optional<double> typed = CGlobalSupport::TextToDouble(m_entry.Text());
+        const std::optional<double> typed = readTyped(m_entry.Text());
         if (!typed || *typed < m_format.minimum || *typed > m_format.maximum)
             CDevicePage::Refuse(m_page->Text(L"ENTRY_REFUSED") + L"\n\n" + m_entry.Text());
         OnUserChanged(*typed);

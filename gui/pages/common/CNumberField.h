@@ -26,6 +26,8 @@ public:
     std::function<void(double value)> onChange;
     /// Whether the last change that reached onChange came from the arrows rather than from the entry.
     bool WasSpun() const { return m_spun; }
+    /// How a typed text becomes a number; nothing when it is none. By default a number in the user's locale.
+    std::function<std::optional<double>(const std::wstring& text)> readTyped = CGlobalSupport::TextToDouble;
 
     /// Binds a NUMBER_ENTRY and, unless it is kNoSpin, the PLACE of its arrows.
     void Create(CPage& page, int entryId, int spinId, const NumberFormat& format);

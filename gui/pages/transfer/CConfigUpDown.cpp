@@ -225,8 +225,9 @@ void CConfigUpDown::WriteRow()
             else
                 Next(&CConfigUpDown::WriteRow);
         };
-        // The curve goes with its selection, even where the selection itself is not to be written.
-        if (plan.writable) {
+        // The curve goes with its selection, even where the selection itself is not to be written. A parameter that
+        // this DTM does not know has nothing to send, as it had nothing to read: a write of it would never be answered.
+        if (plan.writable && IsDescribed(plan.parameter)) {
             Send(WriteList({plan.parameter}), [this, row, id = plan.parameter, then] {
                 ShowValue(row, id);
                 then();
@@ -323,9 +324,12 @@ void CConfigUpDown::Save()
     win::FileDialogOptions options = kFileDialog;
     options.title = Text(L"FILESAVEAS");
     options.initialFolder = Support().GetTempFolder();
-    options.fileName = Support().GetStringValue(Param::tag) + L"_CONFIG_" + std::to_wstring(now.wYear) + L"-" +
-                       std::to_wstring(now.wMonth) + L"-" + std::to_wstring(now.wDay) + L"_" +
-                       std::to_wstring(now.wHour) + L"h-" + std::to_wstring(now.wMinute) + L"m";
+    // The tag is padded with blanks to its eight characters.
+    std::wstring tag = Support().GetStringValue(Param::tag);
+    tag.erase(tag.find_last_not_of(L' ') + 1);
+    options.fileName = tag + L"_CONFIG_" + std::to_wstring(now.wYear) + L"-" + std::to_wstring(now.wMonth) + L"-" +
+                       std::to_wstring(now.wDay) + L"_" + std::to_wstring(now.wHour) + L"h-" +
+                       std::to_wstring(now.wMinute) + L"m";
     const auto path = AskFileToSave(options);
     if (!path)
         return;

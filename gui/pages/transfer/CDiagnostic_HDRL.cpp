@@ -5,6 +5,7 @@
 #include "gui/pages/transfer/CDiagnostic_HDRLIds.h"
 #include "gui/pages/transfer/ViewPictures.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -106,6 +107,12 @@ void CDiagnostic_HDRL::OnInitDialog()
     ShowView(View::ControlSignal);
 
     m_settlingTime.Create(*this, IDC_SETTLING_TIME, IDC_SETTLING_TIME_SPIN, kSettlingTime);
+    // Whole seconds: a fraction goes to the nearest one, and what is no such number counts as none, which the limits
+    // then raise to the shortest settling time.
+    m_settlingTime.readTyped = [](const std::wstring& text) {
+        return std::clamp(static_cast<double>(CGlobalSupport::TextToUInt16(text).value_or(0)), kSettlingTime.minimum,
+                          kSettlingTime.maximum);
+    };
     m_settlingTime.Show(kDefaultSettlingTime);
     Item(IDC_START_TIME_FORMAT)
         .SetText(Text(L"IDC_ILABELFRICHIWARNUNIT") + L":" + Text(L"IDC_ILABELFRICLOWARNUNIT") + L":" +

@@ -7,6 +7,7 @@
 #include "tests/support/pages/CPageDriver.h"
 
 #include <fstream>
+#include <regex>
 #include <set>
 
 namespace {
@@ -82,6 +83,11 @@ TEST_F(ConfigurationTransferPage, CopiesTheSettingsOfOneDeviceExactlyToAnotherAn
     const auto file = ChooseFile(L"first.cfg");
     Press(IDC_SAVE);
     EXPECT_THAT(Dialogs(), IsEmpty());
+    // The tag without its padding, then the local date and time without leading zeros.
+    EXPECT_TRUE(std::regex_match(ProposedFileName(),
+                                 std::wregex(L"FV-101_CONFIG_20[0-9]{2}-([1-9]|1[0-2])-([1-9]|[12][0-9]|3[01])_"
+                                             L"([0-9]|1[0-9]|2[0-3])h-([0-9]|[1-5][0-9])m")))
+        << ProposedFileName();
 
     // The second positioner.
     SetUp(80, 5, 4, L"SECOND VALVE", 0.5);
@@ -140,6 +146,23 @@ TEST_F(ConfigurationTransferPage, AbortStopsTheReadAndLeavesTheRestUnread)
     EXPECT_FALSE(IsEnabled(IDC_ABORT));
     EXPECT_FALSE(IsEnabled(IDC_APPLY));
     EXPECT_EQ(Cell(kListedRows, 2), L"");
+}
+
+// A line may name a parameter that this DTM does not know: there is nothing to read or write for it, and the rest of
+// the list still goes across.
+TEST_F(ConfigurationTransferPage, ALineForAnUnknownParameterIsPassedOverAndTheRestIsWritten)
+{
+    std::ofstream(test::InstallFolder() / L"varnum.txt") << kList << "77 3999 0 1 RW\n";
+    Show(ViewId::ConfigurationTransfer);
+    EXPECT_EQ(Cell(1 + kListedRows + kCurveRows, 1), L"Access problem looking for 3999");
+    Press(IDC_RETRIEVE);
+    EXPECT_EQ(Cell(1 + kListedRows + kCurveRows, 2), L"");
+    Device().ClearRecords();
+    Press(IDC_APPLY);
+    EXPECT_THAT(Dialogs(), IsEmpty());
+    EXPECT_EQ(Device().Writes().size(), 5u + kCurveRows);
+    EXPECT_FALSE(IsEnabled(IDC_ABORT));
+    EXPECT_TRUE(IsEnabled(IDC_RETRIEVE));
 }
 
 TEST_F(ConfigurationTransferPage, PrintsTheDataSheetAndOneLineForEachVariable)

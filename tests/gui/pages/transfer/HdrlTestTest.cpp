@@ -180,7 +180,17 @@ TEST_F(HdrlTestPage, TheSettlingTimeStaysWithinItsLimits)
     Open();
     EXPECT_EQ(Text(IDC_SETTLING_TIME), L"3");
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-        {L"abc", L"2"}, {L"", L"2"}, {L"0", L"2"}, {L"1", L"2"}, {L"-5", L"2"}, {L"70000", L"10000"}, {L"15", L"15"},
+        {L"abc", L"2"},
+        {L"", L"2"},
+        {L"0", L"2"},
+        {L"1", L"2"},
+        {L"-5", L"2"},
+        {L"12000", L"10000"},
+        {L"15", L"15"},
+        {L"2.6", L"3"},
+        {L"14.4", L"14"},
+        // Beyond what a whole 16-bit number holds is no settling time at all.
+        {L"70000", L"2"},
     };
     for (const auto& [typed, shown] : cases) {
         Type(IDC_SETTLING_TIME, typed);
