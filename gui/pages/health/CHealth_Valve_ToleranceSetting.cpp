@@ -64,7 +64,7 @@ std::vector<BinPlace> FrictionBins(double unitWidth)
 {
     std::vector<BinPlace> places;
     for (std::size_t point = 0; point < 22; ++point)
-        places.push_back({(point + 0.5) * unitWidth, point <= 9 ? point : 10 + (point - 10) / 2});
+        places.push_back({(static_cast<double>(point) + 0.5) * unitWidth, point <= 9 ? point : 10 + (point - 10) / 2});
     return places;
 }
 
