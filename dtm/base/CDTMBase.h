@@ -28,6 +28,10 @@ public:
     std::wstring GetTag() const final { return Callback_GetTag(); }
     std::wstring GetVersionInfo() const final { return Callback_GetVersionInfo(); }
 
+    // The FDT entry points keep the house's "_Method" names, which are the interfaces' own behind one underscore; no
+    // system header uses them.
+    // NOLINTBEGIN(bugprone-reserved-identifier)
+
     // IDtm
     HRESULT _Environment(BSTR systemTag, IFdtContainer* container, VARIANT_BOOL* result);
     HRESULT _InitNew(BSTR deviceType, VARIANT_BOOL* result);
@@ -76,6 +80,7 @@ public:
     HRESULT _RegisterActiveXControl(BSTR progId, BSTR invokeId, IDispatch* control, VARIANT_BOOL lock,
                                     VARIANT_BOOL* result);
     HRESULT _UnregisterActiveXControl(BSTR invokeId, VARIANT_BOOL unlock, VARIANT_BOOL* result);
+    // NOLINTEND(bugprone-reserved-identifier)
 
     // IDecoupledMessages
     void OnDecoupledMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

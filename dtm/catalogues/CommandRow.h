@@ -5,10 +5,35 @@
 #include "dtm/device_model/commands/CCommandSelector.h"
 #include "dtm/device_model/commands/CHARTResponseCode.h"
 
+#include <cstddef>
 #include <optional>
-#include <ranges>
 #include <span>
 #include <string_view>
+
+/// Consecutive parameter identifiers, for a range-for. The standard's iota view would do, but clang-tidy's compiler
+/// cannot read it in this library.
+struct ParameterIds {
+    struct Iterator {
+        using value_type = ParameterId;
+        using difference_type = std::ptrdiff_t;
+
+        ParameterId id{};
+        constexpr ParameterId operator*() const { return id; }
+        constexpr Iterator& operator++()
+        {
+            ++id;
+            return *this;
+        }
+        constexpr Iterator operator++(int) { return {id++}; }
+        constexpr bool operator==(const Iterator&) const = default;
+    };
+    constexpr Iterator begin() const { return {first}; }
+    constexpr Iterator end() const { return {last + 1}; }
+
+    ParameterId first;
+    ParameterId last;
+};
+static_assert(std::input_iterator<ParameterIds::Iterator>);
 
 /// A stretch of a command's data: one parameter, parameters with consecutive identifiers, or a byte of no parameter.
 struct CommandField {
@@ -23,7 +48,7 @@ struct CommandField {
     }
 
     /// Empty for a byte of no parameter.
-    constexpr auto Parameters() const { return std::views::iota(first, last + 1); }
+    constexpr ParameterIds Parameters() const { return {first, last}; }
 
     ParameterId first;
     ParameterId last;

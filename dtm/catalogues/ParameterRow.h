@@ -39,6 +39,17 @@ struct ParameterRow {
     std::wstring_view label{};
     std::wstring_view tooltip{};
 
+private:
+    // Defined before the builders that call it: clang evaluates a table only so.
+    template <class Field, class Value>
+    constexpr ParameterRow With(Field ParameterRow::*field, Value value) const
+    {
+        ParameterRow row = *this;
+        row.*field = Field(value);
+        return row;
+    }
+
+public:
     // The number of bytes that the value takes, in a memory and on the wire.
     constexpr std::size_t Width() const { return GetValueWidth(type, length); }
 
@@ -55,13 +66,4 @@ struct ParameterRow {
     constexpr ParameterRow UnitFrom(ParameterId other) const { return With(&ParameterRow::unitParameter, other); }
     constexpr ParameterRow Label(std::wstring_view key) const { return With(&ParameterRow::label, key); }
     constexpr ParameterRow Tooltip(std::wstring_view key) const { return With(&ParameterRow::tooltip, key); }
-
-private:
-    template <class Field, class Value>
-    constexpr ParameterRow With(Field ParameterRow::*field, Value value) const
-    {
-        ParameterRow row = *this;
-        row.*field = Field(value);
-        return row;
-    }
 };

@@ -43,10 +43,11 @@ void CCmd201Service::OnFailed(bool lastCarriedOut)
     if (lastCarriedOut)
         KeepChangesOfCommand();
     const std::vector<Change> changes = std::exchange(m_changes, {});
-    for (const Change& change : std::views::reverse(changes)) {
+    // Last first, so that a parameter changed twice gets back what it had before the first change.
+    for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
         // A value that a page has entered since is not the list's to take back.
-        if (change.parameter->GetRawData() == change.after)
-            change.parameter->SetRawValue(change.before);
+        if (change->parameter->GetRawData() == change->after)
+            change->parameter->SetRawValue(change->before);
     }
 }
 

@@ -1,12 +1,13 @@
 // The events that a DTM raises towards the frame.
 #pragma once
 
+#include "dtm/runtime/IErrorSink.h"
 #include "dtm/runtime/IProgressSink.h"
 
 #include <string>
 
 // Any thread may raise them. They never throw: a failure is traced, and without a frame nothing happens.
-class IDTMNotification : public IProgressSink {
+class IDTMNotification : public IProgressSink, public IErrorSink {
 public:
     virtual void SignalParameterChanged() = 0;
     // True when the frame accepted.
@@ -16,7 +17,6 @@ public:
     virtual void SingalApplicationClosed(const std::wstring& invokeId) = 0;
     virtual void SignalPreparedToRelease() = 0;
     virtual void SignalScanResponse(const std::wstring& invokeId, const std::wstring& response) = 0;
-    virtual void SignalError(const std::wstring& message) = 0;
     virtual void SignalOnlineStateChanged(bool online) = 0;
     virtual void SignalPreparedToReleaseCommunication() = 0;
     // Success also marks the data set as equal to the device.

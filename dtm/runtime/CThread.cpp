@@ -46,7 +46,7 @@ CThread CThread::Start(std::function<void()> routine, Apartment apartment)
 
     thread.m_handle = CHandle(CreateThread(nullptr, 0, ThreadProc, launch.get(), 0, &thread.m_id));
     if (thread.IsValid())
-        launch.release();
+        static_cast<void>(launch.release()); // the thread owns it now, and frees it when it ends
     else
         FreeLibrary(launch->module);
     return thread;

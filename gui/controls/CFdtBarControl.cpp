@@ -115,8 +115,9 @@ void CFdtBarControl::Paint(HDC dc, const RECT& client) const
     const int margin = (client.right - client.left) / 4;
     const std::wstring text = GetCaption();
     // As large as a quarter of the width allows, and no larger than lets the whole text be read.
-    const int characterWidth = std::clamp(
-        static_cast<int>(client.right - client.left - kTextSideRoom) / std::max<int>(1, text.size()), 1, margin);
+    const int characterWidth = std::clamp(static_cast<int>(client.right - client.left - kTextSideRoom) /
+                                              std::max(1, static_cast<int>(text.size())),
+                                          1, margin);
     const int characterHeight = std::min(margin, kHeightPerWidth * characterWidth);
     const win::Font font(::CreateFontW(characterHeight, characterWidth, 0, 0, kThinWeight, FALSE, FALSE, FALSE,
                                        DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY,

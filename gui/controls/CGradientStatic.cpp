@@ -23,8 +23,8 @@ void CGradientStatic::DrawGradient(HDC dc, const RECT& rect, COLORREF start, COL
 {
     const float step = static_cast<float>(rect.right - rect.left) / kBands;
     for (int band = 0; band < kBands; ++band) {
-        const RECT part{rect.left + static_cast<int>(band * step), rect.top,
-                        rect.left + static_cast<int>((band + 1) * step), rect.bottom};
+        const RECT part{rect.left + static_cast<int>(static_cast<float>(band) * step), rect.top,
+                        rect.left + static_cast<int>(static_cast<float>(band + 1) * step), rect.bottom};
         if (part.right > part.left)
             win::FillSolid(dc, part, BandColour(band, start, end));
     }

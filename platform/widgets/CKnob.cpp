@@ -30,11 +30,11 @@ void CKnob::Paint(CCanvas& canvas)
     const std::size_t marks = m_captions.empty() ? kBareMarks : m_captions.size();
 
     for (std::size_t i = 0; i < marks; ++i) {
-        const double degrees = 360.0 * i / marks;
+        const double degrees = 360.0 * static_cast<double>(i) / static_cast<double>(marks);
         canvas.Stroke({AtAngle(centre, rim - kMarkLength, degrees), AtAngle(centre, rim, degrees)},
                       palette::kMutedText);
         if (i < m_captions.size()) {
-            const POINT at = ToPoint(AtAngle(centre, rim + kCaptionSize / 2, degrees));
+            const POINT at = ToPoint(AtAngle(centre, rim + kCaptionSize / 2.0, degrees));
             canvas.Write(m_captions[i], Inset({at.x, at.y, at.x + 1, at.y + 1}, -kCaptionSize, -kCaptionSize / 2),
                          Alignment::Centre, palette::kText);
         }

@@ -3,10 +3,10 @@
 #include "dtm/device_model/ICommonServices.h"
 #include "dtm/device_model/parameters/CPrimitiveParameter.h"
 #include "dtm/device_model/parameters/IParameters.h"
-#include "dtm/documents/IDTMNotification.h"
 #include "dtm/runtime/CBaseException.h"
 #include "dtm/runtime/CLanguageSupport.h"
 #include "dtm/runtime/CStringUtilities.h"
+#include "dtm/runtime/IErrorSink.h"
 #include "dtm/runtime/IUINotifier.h"
 
 namespace {
@@ -21,8 +21,8 @@ std::wstring FailureText(const wchar_t* key, ParameterId id, const std::wstring&
 
 } // namespace
 
-CCommunicationService::CCommunicationService(IParameters& parameters, IDTMNotification& frame,
-                                             ICommonServices& services, IUINotifier* notifier)
+CCommunicationService::CCommunicationService(IParameters& parameters, IErrorSink& frame, ICommonServices& services,
+                                             IUINotifier* notifier)
     : m_parameters(parameters),
       m_frame(frame),
       m_services(services),

@@ -11,14 +11,13 @@
 #include <atomic>
 
 class IParameters;
-class IDTMNotification;
+class IErrorSink;
 class IUINotifier;
 
 class CCommunicationService : public ICommunication, public ICommandBasedCommunication {
 public:
     /// Without a notifier the user interface is told nothing.
-    CCommunicationService(IParameters& parameters, IDTMNotification& frame, ICommonServices& services,
-                          IUINotifier* notifier);
+    CCommunicationService(IParameters& parameters, IErrorSink& frame, ICommonServices& services, IUINotifier* notifier);
 
     bool HandleCommunicationRequest(const CommunicationRequest& request) override;
     ICommunicationOptimizer& GetOptimizer() override { return m_optimizer; }
@@ -41,7 +40,7 @@ private:
     void RunAction(std::int32_t actionId);
 
     IParameters& m_parameters;
-    IDTMNotification& m_frame;
+    IErrorSink& m_frame;
     ICommonServices& m_services;
     IUINotifier* m_notifier;
     CCommandSelector m_selector;

@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::size_t kDaysPosition = 4; // behind the milliseconds
 constexpr std::int64_t kMaxDays = std::numeric_limits<std::uint16_t>::max();
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+constexpr std::int64_t kSecondsPerDay = std::int64_t{24} * 60 * 60;
 constexpr int kEpochYear = 1984;
 constexpr int kCalendarBaseYear = 1900;
 
@@ -76,7 +76,7 @@ std::int64_t ToElapsedSeconds(const Fields& fields, ETimeFormat format)
 {
     if (format == ETimeFormat::DateAndTime)
         return ToLocalSeconds(fields) - ToLocalSeconds({});
-    return fields.days * kSecondsPerDay + (fields.hour * 60 + fields.minute) * 60 + fields.second;
+    return fields.days * kSecondsPerDay + (std::int64_t{fields.hour} * 60 + fields.minute) * 60 + fields.second;
 }
 
 std::wstring FormatClock(std::uint32_t milliseconds)

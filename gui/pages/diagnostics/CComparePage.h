@@ -108,6 +108,7 @@ private:
     bool IsShown(const CompareCurve& curve, int run) const;
     void FitAxes();
     void Print();
+    void FillRunFields(widgets::CReport& report) const;
 
     CompareKind m_kind;
     widgets::CPlot* m_plot = nullptr;

@@ -107,8 +107,9 @@ void CPartialStroke::OnInitDialog()
     for (const wchar_t* name : {L"ILCmd", L"ILPos"})
         Plot().GetChannel(name).ShowMarkers(true);
     ShowCurves();
-    for (const auto& [id, channel] : kCurveBoxes)
-        MapClick(id, [this, id, channel] { SetChannelVisibleFromCheckBox(Plot(), *this, channel, id); });
+    // The table outlives the page, so a box is held by reference.
+    for (const auto& box : kCurveBoxes)
+        MapClick(box.first, [this, &box] { SetChannelVisibleFromCheckBox(Plot(), *this, box.second, box.first); });
     MapRequest(IDC_RETRIEVE_LAST, [this] { RetrieveStored(kLastSlot); });
     MapRequest(IDC_APPLY, &CPartialStroke::ApplySettings);
 }

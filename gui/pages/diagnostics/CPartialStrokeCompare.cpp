@@ -144,18 +144,6 @@ void CPartialStrokeCompare::FillReport(widgets::CReport& report)
     const auto text = [&](int id) { return Item(id).Text(); };
     const auto label = [&](int row) { return SettingLabel(row).Text(); };
     report.SetTexts({
-        {L"FIleSettingsLbl", Text(L"IDC_STATICFILEINFO")},
-        {L"File1TagLbl", Text(L"IDC_STATICBODTAG")},
-        {L"File1DateLbl", Text(L"IDC_STATICDATE")},
-        {L"File1NameLbl", Text(L"IDC_STATICFILE")},
-        {L"File1Lbl", Text(L"File1Lbl")},
-        {L"File2Lbl", Text(L"File2Lbl")},
-        {L"Tag1Value", text(IDC_TAG1)},
-        {L"Tag2Value", text(IDC_TAG2)},
-        {L"TestDate1Value", text(IDC_DATE1)},
-        {L"TestDate2Value", text(IDC_DATE2)},
-        {L"FileName1Value", text(IDC_NAME1)},
-        {L"FileName2Value", text(IDC_NAME2)},
         {L"PSTSetTitle", Text(L"IDC_STATICPARTSET")},
         {L"StartTitle", label(kStartRow)},
         {L"StopTitle", label(kStopRow)},

@@ -102,19 +102,7 @@ void CStepCompare::FillReport(widgets::CReport& report)
     const auto text = [&](int id) { return Item(id).Text(); };
     const auto label = [&](int row) { return SettingLabel(row).Text(); };
     report.SetTexts({
-        {L"FIleSettingsLbl", Text(L"IDC_STATICFILEINFO")},
-        {L"File1Lbl", Text(L"File1Lbl")},
-        {L"File1TagLbl", Text(L"IDC_STATICBODTAG")},
-        {L"Tag1Value", text(IDC_TAG1)},
-        {L"File1DateLbl", Text(L"IDC_STATICDATE")},
-        {L"TestDate1Value", text(IDC_DATE1)},
-        {L"File1NameLbl", Text(L"IDC_STATICFILE")},
-        {L"FileName1Value", text(IDC_NAME1)},
-        {L"File2Lbl", Text(L"File2Lbl")},
         {L"TestSettingsLbl1", Text(L"IDC_STATICSTEPSET")},
-        {L"Tag2Value", text(IDC_TAG2)},
-        {L"TestDate2Value", text(IDC_DATE2)},
-        {L"FileName2Value", text(IDC_NAME2)},
         {L"StartPos1Lbl", label(kStartRow)},
         {L"StartPosn", text(IDC_SETTING1(kStartRow))},
         {L"StopPos1Lbl", label(kStopRow)},

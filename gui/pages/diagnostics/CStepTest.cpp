@@ -90,8 +90,9 @@ void CStepTest::OnInitDialog()
 
     SetUpPlot(Plot(), *this, L"IDD_DIAGNOSTIC_STEP_TEST", kAxes, kChannels);
     ShowCurves();
-    for (const auto& [id, channel] : kCurveBoxes)
-        MapClick(id, [this, id, channel] { SetChannelVisibleFromCheckBox(Plot(), *this, channel, id); });
+    // The table outlives the page, so a box is held by reference.
+    for (const auto& box : kCurveBoxes)
+        MapClick(box.first, [this, &box] { SetChannelVisibleFromCheckBox(Plot(), *this, box.second, box.first); });
 }
 
 SignatureStart CStepTest::TestStart()

@@ -33,10 +33,11 @@ CHealth_Ctrl_Main::CHealth_Ctrl_Main(CGlobalSupport& support)
 void CHealth_Ctrl_Main::OnInitDialog()
 {
     CFlagPage::OnInitDialog();
-    for (const auto& [id, tipKey, view] : kLinks)
-        CGlobalSupport::CreateLinkLabel(*this, id, L"IDC_BTN_CFG_SETTINGS", tipKey, true).onClick = [this, view] {
-            ShowView(view);
-        };
+    for (const Link& link : kLinks) {
+        const ViewId view = link.view;
+        CGlobalSupport::CreateLinkLabel(*this, link.id, L"IDC_BTN_CFG_SETTINGS", link.tipKey, true).onClick =
+            [this, view] { ShowView(view); };
+    }
 }
 
 void CHealth_Ctrl_Main::Poll()

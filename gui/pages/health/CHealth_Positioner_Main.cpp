@@ -65,10 +65,11 @@ void CHealth_Positioner_Main::OnInitDialog()
 {
     CFlagPage::OnInitDialog();
     // The links work whatever the page is doing, also after a communication error.
-    for (const auto& [id, tipKey, view] : kLinks)
-        CGlobalSupport::CreateLinkLabel(*this, id, L"IDC_BTN_CFG_SETTINGS", tipKey, true).onClick = [this, view] {
-            ShowView(view);
-        };
+    for (const Link& link : kLinks) {
+        const ViewId view = link.view;
+        CGlobalSupport::CreateLinkLabel(*this, link.id, L"IDC_BTN_CFG_SETTINGS", link.tipKey, true).onClick =
+            [this, view] { ShowView(view); };
+    }
     Item(IDC_TEMPERATURE_UNIT).SetText(Text(L"°F"));
     ShowResetPicture(*this, IDC_CYCLES_RESET);
     ShowResetPicture(*this, IDC_TRAVEL_RESET);

@@ -41,14 +41,16 @@ constexpr Preset kPresets[] = {
 };
 constexpr double kNoLimitLbf = 10000;
 
-// HART force units, and their size in pounds-force.
+// The HART unit codes of force that the positioner may report besides pounds-force.
+constexpr std::uint8_t kKilogramsUnit = 61;
+constexpr std::uint8_t kNewtonsUnit = 68;
+
+// The size of a force unit in pounds-force.
 double PoundsPer(std::uint8_t unit)
 {
     switch (unit) {
-    case 61: // kilograms
-        return 0.4536;
-    case 68: // newtons
-        return 4.4482;
+    case kKilogramsUnit: return 0.4536;
+    case kNewtonsUnit: return 4.4482;
     default: return 1;
     }
 }
@@ -62,7 +64,7 @@ std::vector<BinPlace> FrictionBins(double unitWidth)
 {
     std::vector<BinPlace> places;
     for (std::size_t point = 0; point < 22; ++point)
-        places.push_back({(point + 0.5) * unitWidth, point <= 9 ? point : 10 + (point - 10) / 2});
+        places.push_back({(static_cast<double>(point) + 0.5) * unitWidth, point <= 9 ? point : 10 + (point - 10) / 2});
     return places;
 }
 

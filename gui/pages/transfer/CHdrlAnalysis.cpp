@@ -157,7 +157,7 @@ std::optional<std::vector<double>> CHdrlAnalysis::Readings(const widgets::CPlotM
         return std::nullopt;
     std::vector<double> readings;
     for (int k = 0; k < hdrl::kSteps; ++k)
-        readings.push_back(positions[static_cast<std::size_t>(2 * k)].y);
+        readings.push_back(positions[2 * static_cast<std::size_t>(k)].y);
     if (!std::all_of(readings.begin(), readings.end(), [](double y) { return std::isfinite(y); }))
         return std::nullopt;
     return readings;

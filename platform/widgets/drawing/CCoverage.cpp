@@ -52,7 +52,7 @@ CCoverage CCoverage::OfArea(const Shape& shape, const RECT& clip)
                              static_cast<float>((spot.y - bounds.top) * kSamples));
     }
     {
-        Gdiplus::Bitmap bitmap(width, height, width * sizeof(Gdiplus::ARGB), PixelFormat32bppARGB,
+        Gdiplus::Bitmap bitmap(width, height, width * static_cast<int>(sizeof(Gdiplus::ARGB)), PixelFormat32bppARGB,
                                reinterpret_cast<BYTE*>(samples.data()));
         const Gdiplus::SolidBrush brush{Gdiplus::Color(0, 0, 0)};
         Gdiplus::Graphics(&bitmap).FillPolygon(&brush, corners.data(), static_cast<int>(corners.size()));

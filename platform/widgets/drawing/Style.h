@@ -37,6 +37,9 @@ constexpr COLORREF Mix(COLORREF first, COLORREF second, double share)
 {
     const auto part = [&](int shift) {
         const double from = (first >> shift) & 0xFF;
+        // With the share between 0 and 1 the mix of two bytes is never negative, where adding a half rounds right;
+        // lround would not be constexpr.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return static_cast<COLORREF>(from + (((second >> shift) & 0xFF) - from) * share + 0.5) << shift;
     };
     return part(0) | part(8) | part(16);

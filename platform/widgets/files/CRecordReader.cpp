@@ -10,7 +10,7 @@ namespace widgets {
 namespace {
 
 // Bounds what a foreign file without line ends can make us hold.
-constexpr std::size_t kLongestLine = 1024 * 1024;
+constexpr std::size_t kLongestLine = std::size_t{1024} * 1024;
 
 } // namespace
 

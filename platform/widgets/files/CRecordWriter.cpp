@@ -10,7 +10,7 @@
 namespace widgets {
 namespace {
 
-constexpr std::size_t kFlushSize = 64 * 1024;
+constexpr std::size_t kFlushSize = std::size_t{64} * 1024;
 
 // Without this a power cut right after the rename could leave an empty file in place of the old one.
 bool ForceToDisk(const std::wstring& path)

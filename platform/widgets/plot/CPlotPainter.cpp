@@ -132,13 +132,16 @@ Shape CPlotPainter::MarkerPlaces(const CPlotChannel& channel, const Shape& curve
 void CPlotPainter::PaintLegend()
 {
     const RECT& legend = m_layout.Legend();
-    if (IsRectEmpty(&legend))
+    const int rows = static_cast<int>(m_drawn.size());
+    if (IsRectEmpty(&legend) || rows == 0)
         return;
-    const int height = std::min<int>(kRowHeight, win::Height(legend) / m_drawn.size());
+    const int height = std::min<int>(kRowHeight, win::Height(legend) / rows);
     RECT row{legend.left + CPlotLayout::kLegendSampleWidth, legend.top, legend.right - 2, legend.top + height};
     for (const CPlotChannel* channel : m_drawn) {
         const ChannelStyle& style = channel->GetStyle();
-        const Spot from{legend.left + 0.5, row.top + height / 2 + 0.5};
+        // On the centre of the row's middle pixel.
+        const int middle = row.top + height / 2;
+        const Spot from{legend.left + 0.5, middle + 0.5};
         const Spot to{from.x + CPlotLayout::kLegendSampleWidth - 6, from.y};
         m_canvas.Stroke({from, to}, style.colour, style.lineWidth, style.dashed);
         if (ShowsMarkers(*channel))

@@ -45,7 +45,7 @@ private:
 
     // The points lie in chunks, so that a long log grows without copying itself, while a short curve takes no more
     // than it needs. A deque would spend a heap block, with its overhead, on every 32 points.
-    static constexpr std::size_t kChunkSize = 64 * 1024;
+    static constexpr std::size_t kChunkSize = std::size_t{64} * 1024;
 
     // Level 0 has the bounds of each run of kLeafSize points, every further level those of kFanOut runs of the
     // level below. Deques, because a vector of this size would need three times its memory in order to grow.

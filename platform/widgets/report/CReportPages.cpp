@@ -5,6 +5,7 @@
 #include "platform/window/Geometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace widgets {
 namespace {
@@ -87,7 +88,7 @@ CReportPages::CReportPages(const ReportDefinition& definition, HDC dc, const REC
 int CReportPages::Pixels(double millimetres) const
 {
     constexpr double kMillimetresPerInch = 25.4;
-    return static_cast<int>(millimetres * m_dotsPerInch / kMillimetresPerInch + 0.5);
+    return static_cast<int>(std::lround(millimetres * m_dotsPerInch / kMillimetresPerInch));
 }
 
 void CReportPages::StartPage()
