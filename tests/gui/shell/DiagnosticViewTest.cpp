@@ -294,9 +294,11 @@ void Key(UINT key, bool shift = false)
     ::SetKeyboardState(keys);
 }
 
-class Keyboard : public DiagnosticView {
+// The keyboard focus belongs to the active window of the desktop: a window that another test process opens would take
+// it, so these tests run alone.
+class KeyboardSerial : public DiagnosticView {
 protected:
-    Keyboard()
+    KeyboardSerial()
     {
         Show(Cutoff);
         ::SetFocus(Tree());
@@ -305,7 +307,7 @@ protected:
     int FocusId() { return ::GetDlgCtrlID(::GetFocus()); }
 };
 
-TEST_F(Keyboard, TabGoesThroughThePageAndOnToTheOtherPanes)
+TEST_F(KeyboardSerial, TabGoesThroughThePageAndOnToTheOtherPanes)
 {
     // Each entry with its arrows, in the order of the page's items.
     for (const int id : {IDC_UPPER_VALUE, IDC_UPPER_SPIN, IDC_LOWER_VALUE, IDC_LOWER_SPIN}) {
@@ -327,7 +329,7 @@ TEST_F(Keyboard, TabGoesThroughThePageAndOnToTheOtherPanes)
     EXPECT_EQ(::GetFocus(), Tree());
 }
 
-TEST_F(Keyboard, EnterAndEscapeInAnEntryChangeNothingInTheDevice)
+TEST_F(KeyboardSerial, EnterAndEscapeInAnEntryChangeNothingInTheDevice)
 {
     ::SetFocus(Item(IDC_LOWER_VALUE).Handle());
     Item(IDC_LOWER_VALUE).SetText(L"3");
@@ -339,7 +341,7 @@ TEST_F(Keyboard, EnterAndEscapeInAnEntryChangeNothingInTheDevice)
     EXPECT_TRUE(Host().IsOpen());
 }
 
-TEST_F(Keyboard, EnterPressesOnlyTheButtonThatHasTheFocus)
+TEST_F(KeyboardSerial, EnterPressesOnlyTheButtonThatHasTheFocus)
 {
     // Passing over Apply on the way back to an entry must not leave it the page's default.
     ::SetFocus(Item(IDC_LOWER_SPIN).Handle());
@@ -360,8 +362,10 @@ TEST_F(Keyboard, EnterPressesOnlyTheButtonThatHasTheFocus)
     EXPECT_THAT(Device().Writes(), Not(IsEmpty())) << "Enter on Apply applies";
 }
 
+using DiagnosticViewSerial = DiagnosticView; // types into the focus, as the tests of the keyboard do
+
 // A field of a generic view sends what was typed on Enter, and Escape takes nothing back nor sends anything.
-TEST_F(DiagnosticView, EnterSendsWhatWasTypedInAGenericField)
+TEST_F(DiagnosticViewSerial, EnterSendsWhatWasTypedInAGenericField)
 {
     constexpr ViewId kIdentificationView{9001};
     ShowWithoutTicks(kIdentificationView);
