@@ -98,6 +98,24 @@ TEST_F(CommunicationRelease, NeverMovesTheValveToACommandThatNobodyRecorded)
     EXPECT_THAT(device.Writes(), ElementsAre(VariableWrite{Param::ControlEnable, 1}));
 }
 
+TEST_F(CommunicationRelease, SendsNoRestoringWriteToAnotherKindOfDevice)
+{
+    frame.SetItem(kSetCalibration, kOn);
+    frame.SetItem(kSetSignature, kOn);
+    frame.SetItem(kSetTrending, kOff);
+    frame.SetItem(kSetOriginalCommand, L"37.5");
+    frame.SetItem(kSetHdrlOn, L"1");
+    device.Inject({.kind = FaultKind::WrongIdentity, .command = 0});
+
+    ASSERT_TRUE(frame.Disconnect());
+
+    // Only the identity was asked; the other device's values are not ours to change.
+    EXPECT_THAT(Commands(), ElementsAre(0));
+    EXPECT_THAT(device.Writes(), IsEmpty());
+    ASSERT_THAT(frame.Dialogs(), ::testing::SizeIs(1));
+    EXPECT_EQ(frame.Dialogs().front().type, L"messageStop");
+}
+
 TEST_F(CommunicationRelease, ARefusedWriteDoesNotKeepTheOthersFromTheDevice)
 {
     frame.SetItem(kSetCalibration, kOn);
