@@ -139,9 +139,12 @@ bool CGenericViews::HandleEvent(CUIEventBase& event)
 
 void CGenericViews::Write(CUIEventBase& event, const std::wstring& tag, const std::wstring& value) const
 {
+    // An entry that reaches no parameter must not look as if it had been taken.
     const std::optional<ParameterId> id = ParameterOf(tag);
-    if (!id)
+    if (!id) {
+        event.SetError(m_texts.GetText(kNotSetKey));
         return;
+    }
     com::Bstr refusal;
     if (FAILED(m_access->SetEngineeringValue(m_memory, static_cast<LONG>(*id), com::Bstr(value), refusal.Out()))) {
         event.SetError(m_texts.GetText(kNotSetKey));

@@ -61,6 +61,41 @@ TEST_F(Validator, ChecksFloatingNumbersAgainstTheirRange)
     EXPECT_EQ(Check(*validator, L"abc"), L"refused: Input is not a valid floating number");
 }
 
+TEST_F(Validator, StepsCountFromZeroOnBothSidesOfIt)
+{
+    const auto validator = Make(L"type='numericRange' min='-10' max='10' step='3'");
+    EXPECT_EQ(Check(*validator, L"-9"), L"");
+    EXPECT_EQ(Check(*validator, L"-4"), L"refused: Input value must be divisible by 3");
+    EXPECT_EQ(Check(*validator, L"-12"), L"refused: Numeric value must be within -10 and 10");
+}
+
+TEST_F(Validator, ChecksANumberThatArrivesAsANumber)
+{
+    // The bit controls hand their value over as a 32-bit integer, not as text.
+    const auto validator = Make(L"type='numericRange' min='0' max='100' step='5'");
+    EXPECT_FALSE(validator->Validate(com::Variant(7L)));
+    EXPECT_EQ(validator->GetErrorText(), L"Input value must be divisible by 5");
+    EXPECT_TRUE(validator->Validate(com::Variant(45L)));
+}
+
+TEST_F(Validator, WritesFloatingLimitsWithEighteenDigits)
+{
+    const auto validator = Make(L"type='numericRange_double' min='0.1' max='2'");
+    EXPECT_EQ(Check(*validator, L"0.05"), L"refused: Numeric value must be within 0.100000000000000006 and 2");
+    EXPECT_EQ(Check(*validator, L"0.1"), L"");
+}
+
+TEST_F(Validator, RefusesWithoutWordsWhenItHasNoTexts)
+{
+    const xml::Document element = LoadXmlDocument(L"<C><Validator type='numericRange' min='0' max='9'/></C>");
+    const auto validator = CValidatorFactory(nullptr).CreateValidator(element.Root());
+    ASSERT_NE(validator, nullptr);
+    EXPECT_FALSE(validator->Validate(com::Variant(L"10")));
+    EXPECT_EQ(validator->GetErrorText(), L"");
+    EXPECT_FALSE(validator->Validate(com::Variant(L"x")));
+    EXPECT_TRUE(validator->Validate(com::Variant(L"9")));
+}
+
 TEST_F(Validator, IsMadeOnlyOfAKnownTypeWithReadableLimits)
 {
     EXPECT_EQ(Make(L"type='NumericRange'"), nullptr);

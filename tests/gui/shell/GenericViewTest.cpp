@@ -177,6 +177,42 @@ TEST_F(GenericFixtureView, WritesWhatTheUserChangesAndNothingThatIsInvalid)
     EXPECT_TRUE(Box(4).IsChecked()) << "the other control of the same parameter follows the device";
 }
 
+/// A field whose tag names no parameter of the device, beside one that does.
+test::DriverOptions WithUnknownTagLayout()
+{
+    std::wofstream(test::InstallFolder() / L"XML" / L"UILayout.xml")
+        << LR"(<?xml version="1.0"?><UILayoutDescription><ApplicationArea>
+<GenericView layoutManager="SingleColumnLayout" viewId="9100">
+  <FdtTextControl controlId="1" label="Pressure window" tag=")"
+        << std::to_wstring(Param::PARAMETER_PressureControlWindow) << LR"("/>
+  <FdtTextControl controlId="2" label="Not a parameter" tag="SETPOINT"/>
+</GenericView></ApplicationArea></UILayoutDescription>)";
+    return {};
+}
+
+class UnknownTagGenericView : public GenericView {
+protected:
+    UnknownTagGenericView() : GenericView(WithUnknownTagLayout()) {}
+
+    /// The status icon stands just before its field.
+    LRESULT IconOf(const win::CWindow& field)
+    {
+        return ::SendMessageW(::GetWindow(field.Handle(), GW_HWNDPREV), STM_GETICON, 0, 0);
+    }
+};
+
+TEST_F(UnknownTagGenericView, SaysSoWhenAnEntryCannotBeWritten)
+{
+    Open(kFixtureView);
+    const win::CWindow unknown = Field(1);
+    const LRESULT untouched = IconOf(unknown);
+    TypeInto(unknown, L"5");
+    TypeInto(Field(0), L"400"); // refused by the DTM, and so shown as an error
+    EXPECT_THAT(Device().Writes(), IsEmpty());
+    EXPECT_NE(IconOf(unknown), untouched) << "a value that went nowhere must not look accepted";
+    EXPECT_EQ(IconOf(unknown), IconOf(Field(0)));
+}
+
 class ObserverGenericView : public GenericView {
 protected:
     ObserverGenericView() : GenericView(WithFixtureLayout(kObserver)) {}
