@@ -512,4 +512,15 @@ TEST_F(Help, F1OpensTheHelpOfThePageThatIsShown)
         << "from a page";
 }
 
+TEST_F(Help, BothAnalogOutputCalibrationsShareOneTopic)
+{
+    constexpr int kAnalogOutputCalibrationTopic = 264;
+    for (const ViewId view : {AnalogOutCalibration, AnalogOut2Calibration}) {
+        ASSERT_TRUE(host.ShowView(view));
+        ::SetFocus(testbed::CPageProbe(host.Control().Handle()).Page().Handle());
+        Key(VK_F1);
+    }
+    EXPECT_THAT(watch->topics, ElementsAre(kAnalogOutputCalibrationTopic, kAnalogOutputCalibrationTopic));
+}
+
 } // namespace
