@@ -236,6 +236,50 @@ TEST_F(ObserverDiagnosticView, OffersOnlyTheRootAndTheDashboard)
     EXPECT_EQ(TreeLines(), Expected(kObserverTree)) << "no page that writes to the device";
 }
 
+TEST_F(DiagnosticView, TogglesTheTechnicianEntriesBehindTheirSiblingsAndAddsEachCardEntryOnce)
+{
+    using Lines = std::vector<std::pair<int, std::wstring>>;
+    const Lines online = Expected(kOnlineTree);
+    const auto with = [&](std::initializer_list<std::pair<const wchar_t*, Entry>> behind) {
+        Lines lines = online;
+        for (const auto& [sibling, entry] : behind) {
+            const auto at = std::ranges::find(lines, std::pair{2, TextOf(sibling)});
+            lines.emplace(at + 1, entry.depth, TextOf(entry.key));
+        }
+        return lines;
+    };
+    const Lines technician = with({{L"IDD_DIAGNOSTIC_DATALOGGER", {2, L"IDD_TECHSENSORS"}},
+                                   {L"IDC_BUTTON_EVENTS", {2, L"IDD_TECHANNUNCIATOR"}},
+                                   {L"IDD_CONFIG_CUST_UNITS", {2, L"IDD_CONFIG_CUST_EDIT_VAR"}}});
+    const auto after = [&](const wchar_t* key) {
+        Frame().SetItem(key);
+        AwaitDtm();
+        return TreeLines();
+    };
+
+    EXPECT_EQ(after(ItemName::kAddTech), technician);
+    EXPECT_EQ(after(ItemName::kAddTech), online) << "the second request takes them away again";
+
+    // The cards' parent entries are in no tree, so their pages go to the top level, once each.
+    Lines cards = online;
+    cards.emplace_back(0, TextOf(L"AO_IDD_CALIBRATION_ANALOG_OUT"));
+    EXPECT_EQ(after(ItemName::kAddAo), cards);
+    EXPECT_EQ(after(ItemName::kAddAo), cards);
+    cards.emplace_back(0, TextOf(L"IDC_RADIO_DO"));
+    EXPECT_EQ(after(ItemName::kAddDo2), cards);
+    cards.erase(cards.end() - 2);
+    EXPECT_EQ(after(ItemName::kRemoveAo), cards);
+    EXPECT_EQ(after(ItemName::kRemoveDo), cards) << "the other card's output stays";
+    EXPECT_EQ(after(ItemName::kRemoveDo2), online);
+}
+
+TEST_F(OfflineDiagnosticView, AddsNoTechnicianEntriesToTheDataSetsTree)
+{
+    Frame().SetItem(ItemName::kAddTech);
+    AwaitDtm();
+    EXPECT_EQ(TreeLines(), Expected(kOfflineTree));
+}
+
 TEST_F(DiagnosticView, ClosesWhenTheFrameClosesIt)
 {
     const HWND window = Host().Control().Handle();
@@ -470,6 +514,17 @@ TEST_F(Help, F1OpensTheHelpOfThePageThatIsShown)
     Key(VK_F1);
     EXPECT_THAT(watch->topics, ElementsAre(static_cast<int>(Root), static_cast<int>(ConfigurationTransfer)))
         << "from a page";
+}
+
+TEST_F(Help, BothAnalogOutputCalibrationsShareOneTopic)
+{
+    constexpr int kAnalogOutputCalibrationTopic = 264;
+    for (const ViewId view : {AnalogOutCalibration, AnalogOut2Calibration}) {
+        ASSERT_TRUE(host.ShowView(view));
+        ::SetFocus(testbed::CPageProbe(host.Control().Handle()).Page().Handle());
+        Key(VK_F1);
+    }
+    EXPECT_THAT(watch->topics, ElementsAre(kAnalogOutputCalibrationTopic, kAnalogOutputCalibrationTopic));
 }
 
 } // namespace

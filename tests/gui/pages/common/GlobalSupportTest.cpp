@@ -38,6 +38,23 @@ TEST(GlobalSupport, TakesTheNumberOffAnErrorCaption)
     EXPECT_EQ(CGlobalSupport::TrimErrorText(L"ab-"), L"");
 }
 
+TEST(GlobalSupport, ReplacesEveryOccurrenceOnceFromTheLeft)
+{
+    EXPECT_EQ(CGlobalSupport::ReplaceText(L"1.5.0", L".", L","), L"1,5,0");
+    EXPECT_EQ(CGlobalSupport::ReplaceText(L"aaa", L"aa", L"b"), L"ba");
+    EXPECT_EQ(CGlobalSupport::ReplaceText(L"%%", L"%", L"%%"), L"%%%%") << "what was put in is not searched again";
+    EXPECT_EQ(CGlobalSupport::ReplaceText(L"abc", L"", L"x"), L"abc");
+    EXPECT_EQ(CGlobalSupport::ReplaceText(L"abc", L"d", L"x"), L"abc");
+}
+
+TEST(GlobalSupport, NamesTheTravelUnitAndTakesInchesForAnyOther)
+{
+    const std::pair<std::uint8_t, const wchar_t*> units[] = {{47, L"in."},  {49, L"mm"}, {57, L"%"},
+                                                             {143, L"deg"}, {0, L"in."}, {255, L"in."}};
+    for (const auto& [code, text] : units)
+        EXPECT_EQ(CGlobalSupport::GetTravelUnitText(code), text) << int{code};
+}
+
 TEST(ErrorClassTable, PassesOverWhatIsNoEntry)
 {
     std::stringstream file;

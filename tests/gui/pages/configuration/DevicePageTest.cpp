@@ -4,6 +4,8 @@
 #include "gui/pages/configuration/CPControlIds.h"
 #include "tests/support/pages/CPageDriver.h"
 
+#include <cwctype>
+
 namespace {
 
 using namespace testing;
@@ -37,6 +39,29 @@ TEST_F(DevicePage, OffersApplyOnlyAfterItsFirstReadAndReadsTheStatusEveryTenthId
         EXPECT_EQ(Device().Exchanges()[tick].command == kReadList, tick % 10 == 0) << tick;
     EXPECT_EQ(Text(IDC_ALARM_DESCRIPTION), TextOf(L"SYSNOM"));
     EXPECT_EQ(Text(IDC_COMMAND_SOURCE), TextOf(L"Analog"));
+}
+
+TEST_F(DevicePage, HeaderColoursTheGravestFlagByItsClassAndNamesTheCommandSource)
+{
+    // Flag 8, digital command only, is a notice; flag 156, temperature high, is a warning.
+    const struct {
+        unsigned controlEnable;
+        double celsius;
+        COLORREF colour;
+        const wchar_t* sourceKey;
+    } cases[] = {{1, 20, Colour::kGreen, L"DigOnly"}, {0, 85, Colour::kYellow, L"Analog"}};
+    Show(ViewId::PressureControl);
+    for (const auto& [controlEnable, celsius, colour, sourceKey] : cases) {
+        Device().Set(Param::ControlEnable, controlEnable);
+        Device().Set(Param::TemperatureC, celsius);
+        TickUntil([&] { return Text(IDC_COMMAND_SOURCE) == TextOf(sourceKey) && LedColour(IDC_ILED_ALARM) == colour; },
+                  30);
+        EXPECT_EQ(Text(IDC_COMMAND_SOURCE), TextOf(sourceKey));
+        EXPECT_EQ(LedColour(IDC_ILED_ALARM), colour) << sourceKey;
+        const std::wstring alarm = Text(IDC_ALARM_DESCRIPTION);
+        EXPECT_NE(alarm, TextOf(L"SYSNOM"));
+        EXPECT_FALSE(alarm.empty() || std::iswdigit(alarm.front())) << "the flag's number is taken off: " << alarm;
+    }
 }
 
 TEST_F(DevicePage, UntouchedFieldWritesWhatWasReadNotWhatIsShown)
