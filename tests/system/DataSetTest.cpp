@@ -27,6 +27,16 @@ const std::wstring& DeviceModelText()
     return text;
 }
 
+/// The device model's values as a later DTM might write them, which this one cannot read.
+std::wstring OfAnotherVersion(std::wstring text)
+{
+    const std::size_t version = text.find(L"version=");
+    EXPECT_NE(version, std::wstring::npos) << "the device model's data names its version";
+    if (version != std::wstring::npos)
+        text[text.find_first_of(L"0123456789", version)] = L'2';
+    return text;
+}
+
 /// A data set put together by hand, in any version of the format.
 struct Stored {
     std::uint32_t version = 4;
@@ -149,6 +159,7 @@ TEST(DataSet, ADamagedStreamIsRefusedAndLeavesNoTrace)
         Stored{.subType = L"<"}.Bytes(),
         Stored{.items = {L"FV-7", L"<BusInformation><SlaveAddress slaveAddress='x'/></BusInformation>"}}.Bytes(),
         Stored{.items = {Stored{}.items[0], Stored{}.items[1], L"<DeviceModel"}}.Bytes(),
+        Stored{.items = {Stored{}.items[0], Stored{}.items[1], OfAnotherVersion(DeviceModelText())}}.Bytes(),
         DataSet(200, 0xFF),
     };
     for (std::size_t size = 0; size < whole.size(); size += size < 600 ? 7 : 4001)

@@ -8,6 +8,7 @@
 #include "dtm/device_model/services/CaughtFailure.h"
 #include "dtm/device_model/services/ParameterTexts.h"
 #include "dtm/documents/IDTMNotification.h"
+#include "dtm/runtime/CBaseException.h"
 #include "dtm/runtime/CXMLLoader.h"
 #include "dtm/runtime/CXMLUtilities.h"
 
@@ -45,15 +46,21 @@ CPersistenceService::CPersistenceService(ICommonServices& common, IParameters& p
 
 void CPersistenceService::LoadFromXML(const std::wstring& text)
 {
+    bool known = false;
     try {
-        Load(text);
+        known = Load(text);
     } catch (...) {
         Report(L"PERSISTENCE_SERVICE_ERROR_LOADING_DATA", L"Error during loading Device Model data.");
         // A data set is loaded before the DTM knows its frame, so only a failed load tells of lost values. An empty
         // text never held any.
         if (!text.empty())
             throw;
+        return;
     }
+    // Values that this DTM cannot read are values lost: taking the load for a success would let the next save
+    // overwrite them, or a download put the initial values into the device.
+    if (!known)
+        throw CBaseException(Here(), ErrorCode::InvalidXmlFormat, L"Device model data of another version");
 }
 
 std::wstring CPersistenceService::WriteToXML() const
@@ -78,19 +85,20 @@ void CPersistenceService::ClearDirty()
         m_parameters.GetMemory(image.memory).GetBufferAdministration().RefreshBeforeImage();
 }
 
-void CPersistenceService::Load(const std::wstring& text)
+bool CPersistenceService::Load(const std::wstring& text)
 {
     const xml::Document document = GetXMLLoader().LoadFromString(text);
     const std::wstring version = CXMLUtilities::GetAttributeValue(document, L"/DeviceModel", L"version", true);
     if (CConversions::to_ulong(version) != kDataVersion) {
         Report(L"PERSISTENCE_SERVICE_ERROR_DATA_VERSION_MISMATCH",
                L"Error during loading Device Model data: data version mismatch or invalid data!");
-        return;
+        return false;
     }
 
     const CValueLock lock(m_parameters);
     for (const Image& image : kImages)
         RestoreImage(m_parameters.GetMemory(image.memory), document.Select(image.path).Text());
+    return true;
 }
 
 std::wstring CPersistenceService::Write() const

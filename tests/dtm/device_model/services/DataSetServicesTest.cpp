@@ -57,6 +57,7 @@ TEST_F(Persistence, ADamagedImageIsReportedAndLeavesTheMemoryAlone)
     const std::pair<std::wstring, const wchar_t*> cases[] = {
         {L"<DeviceModel", L"damaged"},
         {Document(offline(other), L"2"), L"version"},
+        {Document(offline(other), L"0"), L"version"},
         {Document(offline(other), L"one"), L"damaged"},
         {Document(L""), L"damaged"},
         {Document(offline(L"")), L"damaged"},
@@ -66,10 +67,8 @@ TEST_F(Persistence, ADamagedImageIsReportedAndLeavesTheMemoryAlone)
     };
     for (const auto& [document, message] : cases) {
         dtm.errors.clear();
-        if (message == std::wstring(L"version"))
-            persistence.LoadFromXML(document);
-        else
-            EXPECT_ANY_THROW(persistence.LoadFromXML(document)) << document;
+        // Data of another version is refused like damaged data, so that the load fails and nothing overwrites it.
+        EXPECT_ANY_THROW(persistence.LoadFromXML(document)) << document;
         EXPECT_THAT(dtm.errors, ElementsAre(HasSubstr(message))) << document;
         EXPECT_EQ(dataSetBytes.ToHexString(), before) << document;
     }
