@@ -400,6 +400,48 @@ void Run(const std::vector<Sample>& samples, int count, const std::function<Samp
     }
 }
 
+// CRC-32 as in ZIP and PNG, bit by bit: the tests keep their own.
+std::uint32_t Crc32(std::uint32_t crc, std::string_view bytes)
+{
+    crc = ~crc;
+    for (const char byte : bytes) {
+        crc ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+constexpr std::string_view kEndRecord = "end\t";
+
+/// The records before the end record.
+Bytes Body(const Bytes& file)
+{
+    const std::string text(file.begin(), file.end());
+    const std::size_t end = text.rfind(std::string("\n") + std::string(kEndRecord));
+    return end == std::string::npos ? file : Bytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(end + 1));
+}
+
+/// The records with an end record that fits them, as the writer makes it.
+Bytes Sealed(Bytes body)
+{
+    if (!body.empty() && body.back() != '\n')
+        body.push_back('\n');
+    std::uint32_t crc = 0;
+    const std::string text(body.begin(), body.end());
+    for (std::size_t begin = 0; begin < text.size();) {
+        const std::size_t end = text.find('\n', begin);
+        std::string_view line(text.data() + begin, end - begin);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        crc = Crc32(Crc32(crc, line), "\n");
+        begin = end + 1;
+    }
+    const std::string end = std::string(kEndRecord) + std::to_string(crc) + "\n";
+    body.insert(body.end(), end.begin(), end.end());
+    return body;
+}
+
 } // namespace
 
 CMutator::CMutator(std::uint64_t seed, std::uint64_t index) : m_state(seed * 0x9E3779B97F4A7C15u ^ (index + 1))
@@ -452,6 +494,17 @@ void ForEachMutant(const std::wstring& sample, int count, const std::function<vo
 {
     ForEachMutant(std::vector<std::wstring>{sample}, count,
                   [&](const std::wstring& input, std::size_t) { check(input); });
+}
+
+void ForEachRecordFileMutant(const Bytes& sample, int count, const std::function<void(const Bytes&)>& check)
+{
+    Run<Bytes>(
+        {sample}, count,
+        [](CMutator& mutator, const Bytes& file) {
+            return mutator.Below(2) == 0 ? mutator.Mutate(file, Shape::Text)
+                                         : Sealed(mutator.Mutate(Body(file), Shape::Text));
+        },
+        [&](const Bytes& input, std::size_t) { check(input); });
 }
 
 void ForEachMutant(const std::vector<std::wstring>& samples, int count,

@@ -57,4 +57,8 @@ void ForEachMutant(const std::vector<Bytes>& samples, Shape shape, int count,
 void ForEachMutant(const std::vector<std::wstring>& samples, int count,
                    const std::function<void(const std::wstring&, std::size_t sample)>& check);
 
+/// For record files, whose last line "end<TAB>CRC" refuses nearly any damage: every other input has its lines before
+/// that damaged and then sealed again, so that it reaches the reader's checks of what the records mean.
+void ForEachRecordFileMutant(const Bytes& sample, int count, const std::function<void(const Bytes&)>& check);
+
 } // namespace test
