@@ -389,7 +389,9 @@ void Run(const std::vector<Sample>& samples, int count, const std::function<Samp
 {
     const std::uint64_t seed = MutationSeed();
     const std::optional<std::uint64_t> only = OnlyIndex();
-    for (std::uint64_t index = only.value_or(0); index < (only ? *only + 1 : std::uint64_t(count)); ++index) {
+    // TARNO_MUTATION_FROM=N skips the inputs before N, for a fault that needs those just before it.
+    const std::uint64_t first = only.value_or(FromEnvironment(L"TARNO_MUTATION_FROM", 0));
+    for (std::uint64_t index = first; index < (only ? *only + 1 : std::uint64_t(count)); ++index) {
         CMutator mutator(seed, index);
         const std::size_t sample = index % samples.size();
         const Sample input = mutate(mutator, samples[sample]);

@@ -5,7 +5,9 @@
 //         ... hand input to the reader, and check that it was accepted or refused cleanly ...
 //     });
 //
-// A failure names the seed and the index; TARNO_MUTATION_SEED=S TARNO_MUTATION_INDEX=N runs that input alone.
+// A failure names the seed and the index; TARNO_MUTATION_SEED=S TARNO_MUTATION_INDEX=N runs that input alone, and
+// TARNO_MUTATION_FROM=N the inputs from that one on. Inputs are bytes or texts of the sample: one that holds a path
+// is replayed in a folder of the same length.
 #pragma once
 
 #include <cstdint>

@@ -171,6 +171,21 @@ TEST(DataSet, ADamagedStreamIsRefusedAndLeavesNoTrace)
     }
 }
 
+// The first image is longer than the memory, which a later catalogue's image may be; the second is too short.
+TEST(DataSet, AnImageTooShortLeavesTheOtherImageAsItWas)
+{
+    std::wstring model = DeviceModelText();
+    const std::size_t online = model.find(L"<OnlineData>") + std::wstring_view(L"<OnlineData>").size();
+    model.replace(online, 2, L"09");
+    model.insert(model.find(L"</OnlineData>"), L"00");
+    model.erase(model.find(L"</OfflineData>") - 2, 2);
+
+    CFrame frame(CFrame::Unopened{});
+    EXPECT_EQ(frame.Load(Stored{.items = {L"FV-7", Stored{}.items[1], model}}.Bytes()), E_FAIL);
+    frame.Open();
+    EXPECT_TRUE(frame.Save() == CFrame().Save());
+}
+
 TEST(DataSet, ChangedParametersAreSavedUnderTheLock)
 {
     CFrame frame;
