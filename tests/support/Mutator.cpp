@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <optional>
 #include <string_view>
 
@@ -396,7 +397,11 @@ void Run(const std::vector<Sample>& samples, int count, const std::function<Samp
         const std::size_t sample = index % samples.size();
         const Sample input = mutate(mutator, samples[sample]);
         SCOPED_TRACE(Trace(seed, index, mutator.Changes()));
-        check(input, sample);
+        try {
+            check(input, sample);
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << "thrown: " << failure.what();
+        }
         if (::testing::Test::HasFailure())
             return;
     }
