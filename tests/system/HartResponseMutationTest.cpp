@@ -73,6 +73,15 @@ protected:
         };
     }
 
+    /// The next answer document of the channel is the given one.
+    void DocumentOnce(const std::wstring& document)
+    {
+        channel->script.alterDocument = [this, document](std::wstring& answer) {
+            answer = document;
+            channel->script.alterDocument = {};
+        };
+    }
+
     /// The DTM said that the exchange failed, or what the device's response code was.
     bool Reported() const
     {
@@ -97,6 +106,7 @@ protected:
         RequestRead(kRead);
         Settle();
         EXPECT_THAT(ui.Texts(Notification::CommunicationError), IsEmpty()) << "the DTM did not recover";
+        EXPECT_EQ(Changed(), kRead) << "the DTM did not recover";
         EXPECT_EQ(Model(), sound);
     }
 };
@@ -160,6 +170,67 @@ TEST_F(HartResponseMutationLong, AWriteKeepsWhatTheAnswerSaysOrWhatItHadAndAnnou
             }
         }
         EXPECT_TRUE(Reported() || after != before) << "a write neither took effect nor was reported";
+    });
+}
+
+// The frame's answer documents around the device's bytes: a damaged one is read as it stands or reported.
+TEST_F(HartResponseMutationLong, ATransactionResponseIsTakenOrReportedAndTheDtmRecovers)
+{
+    const std::vector<std::wstring> sound = Model();
+    std::wstring sample;
+    channel->script.alterDocument = [&](std::wstring& answer) { sample = answer; };
+    RequestRead(kRead);
+    Settle();
+    channel->script.alterDocument = {};
+    ASSERT_THAT(sample, ::testing::HasSubstr(L"DataExchangeResponse"));
+
+    test::ForEachMutant(sample, test::Scaled(100, 10000), [&](const std::wstring& document) {
+        ClearRecords();
+        DocumentOnce(document);
+        ASSERT_TRUE(RequestRead(kRead));
+        Settle();
+        ExpectAnnounced(kRead, sound);
+        ExpectSoundReadAfterwards(sound);
+    });
+}
+
+TEST_F(HartResponseMutationLong, AConnectResponseConnectsOrFailsAndTheChannelSetAgainConnects)
+{
+    const std::vector<std::wstring> sound = Model();
+    std::wstring sample;
+    ASSERT_TRUE(frame.Disconnect());
+    ASSERT_TRUE(frame.Connect(channel));
+    channel->script.alterDocument = [&](std::wstring& answer) {
+        if (sample.empty())
+            sample = answer;
+    };
+    RequestRead(kRead);
+    Settle();
+    channel->script.alterDocument = {};
+    ASSERT_THAT(sample, ::testing::HasSubstr(L"ConnectResponse"));
+
+    // Each connection has a reference of its own, which the damaged answer takes over wherever it still names one.
+    constexpr std::wstring_view kReference = L"communicationReference='";
+    test::ForEachMutant(sample, test::Scaled(40, 10000), [&](const std::wstring& document) {
+        ASSERT_TRUE(frame.Disconnect());
+        ASSERT_TRUE(frame.Connect(channel));
+        ClearRecords();
+        channel->script.alterDocument = [&](std::wstring& answer) {
+            const std::wstring live = testbed::XmlValue(answer, L"//@communicationReference");
+            answer = document;
+            if (const std::size_t at = answer.find(kReference); at != std::wstring::npos) {
+                const std::size_t begin = at + kReference.size();
+                answer.replace(begin, answer.find(L'\'', begin) - begin, live);
+            }
+            channel->script.alterDocument = {};
+        };
+        ASSERT_TRUE(RequestRead(kRead));
+        Settle();
+        EXPECT_EQ(Model(), sound);
+        // After a failed connect the DTM waits for its channel to be set again, as a frame does.
+        ASSERT_TRUE(frame.Disconnect());
+        ASSERT_TRUE(frame.Connect(channel));
+        ExpectSoundReadAfterwards(sound);
     });
 }
 

@@ -75,7 +75,7 @@ protected:
     }
 };
 
-// Each input costs about two thirds of a second, so the long run takes half the usual count to stay within its hour.
+// Each input costs about two thirds of a second, so the long run takes fewer inputs to stay within its hour.
 TEST_F(ConfigurationFileMutationLong, AFileIsTakenWholeOrRefusedAndChangesNothing)
 {
     Show(ViewId::ConfigurationTransfer);
@@ -87,7 +87,7 @@ TEST_F(ConfigurationFileMutationLong, AFileIsTakenWholeOrRefusedAndChangesNothin
     const std::vector<std::wstring> start = State();
 
     int taken = 0;
-    test::ForEachRecordFileMutant(sample, test::Scaled(20, 5000), [&](const test::Bytes& input) {
+    test::ForEachRecordFileMutant(sample, test::Scaled(20, 3000), [&](const test::Bytes& input) {
         Write(file, input);
         Frame().ClearEvents();
         const std::vector<std::wstring> before = State();
