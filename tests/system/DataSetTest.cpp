@@ -186,6 +186,16 @@ TEST(DataSet, AnImageTooShortLeavesTheOtherImageAsItWas)
     EXPECT_TRUE(frame.Save() == CFrame().Save());
 }
 
+TEST(DataSet, BusInformationWithoutAnAddressIsSavedSoThatItLoadsAgain)
+{
+    const Stored stored{
+        .items = {L"FV-7", L"<BusInformation><Slaveaddress slaveAddress='7'/></BusInformation>", DeviceModelText()}};
+    const CFrame first({.dataSet = stored.Bytes()});
+    EXPECT_EQ(XmlValue(first.Parameters(), kAddress), L"");
+    const DataSet saved = first.Save();
+    EXPECT_TRUE(CFrame({.dataSet = saved}).Save() == saved);
+}
+
 TEST(DataSet, ChangedParametersAreSavedUnderTheLock)
 {
     CFrame frame;
