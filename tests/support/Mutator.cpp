@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <optional>
 #include <string_view>
 
@@ -501,6 +502,18 @@ void ForEachMutant(const std::wstring& sample, int count, const std::function<vo
 {
     ForEachMutant(std::vector<std::wstring>{sample}, count,
                   [&](const std::wstring& input, std::size_t) { check(input); });
+}
+
+Bytes ReadFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const std::filesystem::path& file, const Bytes& bytes)
+{
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 void ForEachRecordFileMutant(const Bytes& sample, int count, const std::function<void(const Bytes&)>& check)

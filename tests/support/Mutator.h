@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,6 +59,10 @@ void ForEachMutant(const std::vector<Bytes>& samples, Shape shape, int count,
                    const std::function<void(const Bytes&, std::size_t sample)>& check);
 void ForEachMutant(const std::vector<std::wstring>& samples, int count,
                    const std::function<void(const std::wstring&, std::size_t sample)>& check);
+
+/// A file's bytes, for a sample that the product saved and for the mutants that take its place.
+Bytes ReadFile(const std::filesystem::path& file);
+void WriteFile(const std::filesystem::path& file, const Bytes& bytes);
 
 /// For record files, whose last line "end<TAB>CRC" refuses nearly any damage: every other input has its lines before
 /// that damaged and then sealed again, so that it reaches the reader's checks of what the records mean.

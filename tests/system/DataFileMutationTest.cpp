@@ -27,18 +27,6 @@ std::filesystem::path DataFile(const wchar_t* name)
     return test::InstallFolder() / L"XML" / name;
 }
 
-test::Bytes Read(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return test::Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void Write(const std::filesystem::path& file, const test::Bytes& bytes)
-{
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
 std::vector<std::wstring> ChannelIds(const CFrame& frame)
 {
     return XmlValues(frame.Parameters(), L"//fdt:ChannelReference/@idref");
@@ -53,14 +41,15 @@ void ExpectDataSetWorks(const CFrame& frame)
 
 } // namespace
 
-// Each input starts a new DTM, which reads its files: the long runs take half the usual count to stay within their hour.
+// Each input starts a new DTM, which reads its files: the long runs take half the usual count to stay within their
+// hour.
 TEST(DataFileMutationLong, ADamagedLayoutIsTakenOrLeftAsAMissingOneIs)
 {
     const std::filesystem::path file = DataFile(L"UILayout.xml");
-    const test::Bytes sample = Read(file);
+    const test::Bytes sample = test::ReadFile(file);
     ASSERT_FALSE(sample.empty());
     test::ForEachMutant(sample, test::Shape::Text, test::Scaled(30, 5000), [&](const test::Bytes& input) {
-        Write(file, input);
+        test::WriteFile(file, input);
         const CFrame frame;
         const std::wstring layout = frame.AskText(&IDTMParameterAccess::GetLayoutDescription, Memory::Configuration);
         if (layout == kEmptyLayout) {
@@ -76,17 +65,17 @@ TEST(DataFileMutationLong, ADamagedLayoutIsTakenOrLeftAsAMissingOneIs)
         }
         ExpectDataSetWorks(frame);
     });
-    Write(file, sample);
+    test::WriteFile(file, sample);
 }
 
 TEST(DataFileMutationLong, ADamagedChannelTemplateGivesAllChannelsOrNone)
 {
     const std::filesystem::path file = DataFile(L"Command3XML.xml");
-    const test::Bytes sample = Read(file);
+    const test::Bytes sample = test::ReadFile(file);
     const std::vector<std::wstring> sound = ChannelIds(CFrame());
     ASSERT_FALSE(sound.empty());
     test::ForEachMutant(sample, test::Shape::Text, test::Scaled(30, 5000), [&](const test::Bytes& input) {
-        Write(file, input);
+        test::WriteFile(file, input);
         const CFrame frame;
         const std::vector<std::wstring> channels = ChannelIds(frame);
         if (!channels.empty()) {
@@ -94,14 +83,14 @@ TEST(DataFileMutationLong, ADamagedChannelTemplateGivesAllChannelsOrNone)
         }
         ExpectDataSetWorks(frame);
     });
-    Write(file, sample);
+    test::WriteFile(file, sample);
 }
 
 // The texts are read again whenever the language changes, so one DTM reads every input.
 TEST(DataFileMutationLong, DamagedTextsLeaveTheDtmAnsweringAndTheSoundOnesComeBack)
 {
     const std::filesystem::path file = DataFile(L"Language.xml");
-    const test::Bytes sample = Read(file);
+    const test::Bytes sample = test::ReadFile(file);
     const CFrame frame;
     const std::wstring key = L"FILEOPENERR";
     const std::wstring sound = frame.AskText(&IDTMBaseServices::GetText, key);
@@ -110,13 +99,13 @@ TEST(DataFileMutationLong, DamagedTextsLeaveTheDtmAnsweringAndTheSoundOnesComeBa
 
     long language = kEnglish;
     test::ForEachMutant(sample, test::Shape::Text, test::Scaled(60, 10000), [&](const test::Bytes& input) {
-        Write(file, input);
+        test::WriteFile(file, input);
         language = language == kEnglish ? kGerman : kEnglish;
         frame.Ask(&IDtm::SetLanguage, language);
         frame.AskText(&IDTMBaseServices::GetText, key);
         EXPECT_EQ(frame.Parameters(), parameters);
 
-        Write(file, sample);
+        test::WriteFile(file, sample);
         language = language == kEnglish ? kGerman : kEnglish;
         ASSERT_TRUE(frame.Ask(&IDtm::SetLanguage, language));
         ASSERT_EQ(frame.AskText(&IDTMBaseServices::GetText, key), sound);

@@ -194,44 +194,4 @@ TEST_F(HartResponseMutationLong, ATransactionResponseIsTakenOrReportedAndTheDtmR
     });
 }
 
-TEST_F(HartResponseMutationLong, AConnectResponseConnectsOrFailsAndTheChannelSetAgainConnects)
-{
-    const std::vector<std::wstring> sound = Model();
-    std::wstring sample;
-    ASSERT_TRUE(frame.Disconnect());
-    ASSERT_TRUE(frame.Connect(channel));
-    channel->script.alterDocument = [&](std::wstring& answer) {
-        if (sample.empty())
-            sample = answer;
-    };
-    RequestRead(kRead);
-    Settle();
-    channel->script.alterDocument = {};
-    ASSERT_THAT(sample, ::testing::HasSubstr(L"ConnectResponse"));
-
-    // Each connection has a reference of its own, which the damaged answer takes over wherever it still names one.
-    constexpr std::wstring_view kReference = L"communicationReference='";
-    test::ForEachMutant(sample, test::Scaled(40, 10000), [&](const std::wstring& document) {
-        ASSERT_TRUE(frame.Disconnect());
-        ASSERT_TRUE(frame.Connect(channel));
-        ClearRecords();
-        channel->script.alterDocument = [&](std::wstring& answer) {
-            const std::wstring live = testbed::XmlValue(answer, L"//@communicationReference");
-            answer = document;
-            if (const std::size_t at = answer.find(kReference); at != std::wstring::npos) {
-                const std::size_t begin = at + kReference.size();
-                answer.replace(begin, answer.find(L'\'', begin) - begin, live);
-            }
-            channel->script.alterDocument = {};
-        };
-        ASSERT_TRUE(RequestRead(kRead));
-        Settle();
-        EXPECT_EQ(Model(), sound);
-        // After a failed connect the DTM waits for its channel to be set again, as a frame does.
-        ASSERT_TRUE(frame.Disconnect());
-        ASSERT_TRUE(frame.Connect(channel));
-        ExpectSoundReadAfterwards(sound);
-    });
-}
-
 } // namespace

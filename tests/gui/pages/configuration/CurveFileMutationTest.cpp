@@ -36,17 +36,6 @@ protected:
             texts.push_back(std::to_wstring(point.x) + L"," + std::to_wstring(point.y));
         return texts;
     }
-
-    static test::Bytes Read(const std::filesystem::path& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return test::Bytes(std::istreambuf_iterator<char>(in), {});
-    }
-    static void Write(const std::filesystem::path& file, const test::Bytes& bytes)
-    {
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
 };
 
 TEST_F(CurveFileMutationLong, ACurveIsTakenWholeOrRefusedAndWhatIsShownStays)
@@ -55,14 +44,14 @@ TEST_F(CurveFileMutationLong, ACurveIsTakenWholeOrRefusedAndWhatIsShownStays)
     Press(IDC_EQUAL_PERCENTAGE);
     const std::filesystem::path file = ChooseFile(L"sample.curve");
     Press(IDC_SAVE);
-    const test::Bytes sample = Read(file);
+    const test::Bytes sample = test::ReadFile(file);
     ASSERT_FALSE(sample.empty());
     Press(IDC_RESET_CURVE);
     const std::vector<std::wstring> start = Shown();
 
     int taken = 0;
     test::ForEachRecordFileMutant(sample, test::Scaled(30, 10000), [&](const test::Bytes& input) {
-        Write(file, input);
+        test::WriteFile(file, input);
         Frame().ClearEvents();
         const std::vector<std::wstring> before = Shown();
         ChooseFile(file);

@@ -31,17 +31,6 @@ protected:
         }
         return shown;
     }
-
-    static test::Bytes Read(const std::filesystem::path& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return test::Bytes(std::istreambuf_iterator<char>(in), {});
-    }
-    static void Write(const std::filesystem::path& file, const test::Bytes& bytes)
-    {
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
 };
 
 // A load with its redrawn plot costs more than half a second, so the long run takes fewer inputs to stay within its
@@ -61,14 +50,14 @@ TEST_F(TestFileMutationLong, AStoredRunIsShownWholeOrRefusedAndThePlotStays)
     const std::filesystem::path file = ChooseFile(L"sample.rmp");
     Click(IDC_SAVE);
     const std::filesystem::path properties = std::filesystem::path(file).replace_extension(L".prp");
-    const test::Bytes sample = Read(file);
-    const test::Bytes sampleProperties = Read(properties);
+    const test::Bytes sample = test::ReadFile(file);
+    const test::Bytes sampleProperties = test::ReadFile(properties);
     ASSERT_FALSE(sample.empty());
     ASSERT_FALSE(sampleProperties.empty());
 
     int shownRuns = 0;
     test::ForEachRecordFileMutant(sample, test::Scaled(10, 4000), [&](const test::Bytes& input) {
-        Write(file, input);
+        test::WriteFile(file, input);
         Frame().ClearEvents();
         const std::vector<std::wstring> before = Shown();
         ChooseFile(file);
@@ -92,13 +81,13 @@ TEST_F(TestFileMutationLong, AStoredRunIsShownWholeOrRefusedAndThePlotStays)
     std::printf("%d of the damaged runs were shown\n", shownRuns);
 
     // The looks beside the run are welcome but not needed: damaged, they leave the plot's own.
-    Write(file, sample);
+    test::WriteFile(file, sample);
     ChooseFile(file);
     Click(IDC_LOAD);
     const std::size_t points = Points(IDC_PLOT, L"Position").size();
     ASSERT_GT(points, 0u);
     test::ForEachRecordFileMutant(sampleProperties, test::Scaled(4, 400), [&](const test::Bytes& input) {
-        Write(properties, input);
+        test::WriteFile(properties, input);
         Frame().ClearEvents();
         ChooseFile(file);
         Click(IDC_LOAD);

@@ -62,17 +62,6 @@ protected:
         }
         return state;
     }
-
-    static test::Bytes Read(const std::filesystem::path& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return test::Bytes(std::istreambuf_iterator<char>(in), {});
-    }
-    static void Write(const std::filesystem::path& file, const test::Bytes& bytes)
-    {
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
 };
 
 // Each input costs about two thirds of a second, so the long run takes fewer inputs to stay within its hour.
@@ -82,13 +71,13 @@ TEST_F(ConfigurationFileMutationLong, AFileIsTakenWholeOrRefusedAndChangesNothin
     Press(IDC_RETRIEVE);
     const std::filesystem::path file = ChooseFile(L"sample.cfg");
     Press(IDC_SAVE);
-    const test::Bytes sample = Read(file);
+    const test::Bytes sample = test::ReadFile(file);
     ASSERT_FALSE(sample.empty());
     const std::vector<std::wstring> start = State();
 
     int taken = 0;
     test::ForEachRecordFileMutant(sample, test::Scaled(20, 3000), [&](const test::Bytes& input) {
-        Write(file, input);
+        test::WriteFile(file, input);
         Frame().ClearEvents();
         const std::vector<std::wstring> before = State();
         ChooseFile(file);
@@ -109,7 +98,7 @@ TEST_F(ConfigurationFileMutationLong, AFileIsTakenWholeOrRefusedAndChangesNothin
         Click(IDC_LOAD);
         EXPECT_EQ(State(), loaded);
         ChooseFile(file);
-        Write(file, sample);
+        test::WriteFile(file, sample);
         Click(IDC_LOAD);
         ASSERT_EQ(State(), start);
     });
