@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -29,6 +30,12 @@ std::vector<std::vector<std::string>> Records(const test::Bytes& text)
     return records;
 }
 
+/// The field is the decimal number, perhaps with leading zeros.
+bool IsNumber(const std::string& field, unsigned number)
+{
+    return std::regex_match(field, std::regex("0*" + std::to_string(number)));
+}
+
 } // namespace
 
 TEST(ListFileMutationLong, TheVariableListTakesOnlyWholeRecords)
@@ -42,8 +49,8 @@ TEST(ListFileMutationLong, TheVariableListTakesOnlyWholeRecords)
         for (const CVariableList::Variable& variable : list.Variables()) {
             EXPECT_LE(variable.low, variable.high) << variable.number;
             const bool stands = std::ranges::any_of(records, [&](const std::vector<std::string>& record) {
-                return record.size() == 5 && record[0] == std::to_string(variable.number) &&
-                       record[1] == std::to_string(variable.parameter);
+                return record.size() == 5 && IsNumber(record[0], variable.number) &&
+                       IsNumber(record[1], variable.parameter);
             });
             EXPECT_TRUE(stands) << variable.number << " " << variable.parameter << " is in no whole record";
             ASSERT_NE(list.Find(variable.number), nullptr);
@@ -64,9 +71,8 @@ TEST(ListFileMutationLong, TheErrorClassesTakeOnlyWholeRecords)
             const std::uint8_t found = table.Find(static_cast<std::uint8_t>(error));
             if (found == 0)
                 continue;
-            const std::string record = std::to_string(error) + "\t" + std::to_string(found);
-            EXPECT_TRUE(all.starts_with(record) || all.find("\n" + record) != std::string::npos)
-                << error << " has class " << int(found) << " from no line";
+            const std::regex record("(^|\n)0*" + std::to_string(error) + "\t" + std::to_string(found));
+            EXPECT_TRUE(std::regex_search(all, record)) << error << " has class " << int(found) << " from no line";
         }
     });
 }
