@@ -196,6 +196,22 @@ TEST(DataSet, BusInformationWithoutAnAddressIsSavedSoThatItLoadsAgain)
     EXPECT_TRUE(CFrame({.dataSet = saved}).Save() == saved);
 }
 
+// The repository keeps typed values, each written as its type and its text; a null one has no text to write.
+TEST(DataSet, AStoredValueThatCouldNotBeSavedAgainIsRefused)
+{
+    DataSet dataSet = CFrame().Save();
+    const std::wstring text(reinterpret_cast<const wchar_t*>(dataSet.data()), dataSet.size() / 2);
+    const std::wstring name = L"::protectedByChannelAssignment";
+    const std::size_t type = text.find(name) + name.size();
+    ASSERT_EQ(text[type], VT_BSTR);
+    dataSet[2 * type] = VT_NULL;
+
+    CFrame frame(CFrame::Unopened{});
+    EXPECT_EQ(frame.Load(dataSet), E_FAIL);
+    frame.Open();
+    EXPECT_NO_THROW(frame.Save());
+}
+
 TEST(DataSet, ChangedParametersAreSavedUnderTheLock)
 {
     CFrame frame;
