@@ -8,7 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
-#include <regex>
+#include <ranges>
 #include <sstream>
 
 namespace {
@@ -31,9 +31,11 @@ std::vector<std::vector<std::string>> Records(const test::Bytes& text)
 }
 
 /// The field is the decimal number, perhaps with leading zeros.
-bool IsNumber(const std::string& field, unsigned number)
+bool IsNumber(std::string_view field, unsigned number)
 {
-    return std::regex_match(field, std::regex("0*" + std::to_string(number)));
+    while (field.size() > 1 && field.front() == '0')
+        field.remove_prefix(1);
+    return field == std::to_string(number);
 }
 
 } // namespace
@@ -66,13 +68,20 @@ TEST(ListFileMutationLong, TheErrorClassesTakeOnlyWholeRecords)
         std::istringstream text(std::string(input.begin(), input.end()));
         CErrorClassTable table;
         table.Read(text);
-        const std::string all(input.begin(), input.end());
+        std::vector<std::string> lines;
+        std::istringstream all(std::string(input.begin(), input.end()));
+        for (std::string line; std::getline(all, line);)
+            lines.push_back(line);
         for (int error = 0; error < 256; ++error) {
             const std::uint8_t found = table.Find(static_cast<std::uint8_t>(error));
             if (found == 0)
                 continue;
-            const std::regex record("(^|\n)0*" + std::to_string(error) + "\t" + std::to_string(found));
-            EXPECT_TRUE(std::regex_search(all, record)) << error << " has class " << int(found) << " from no line";
+            const bool stands = std::ranges::any_of(std::views::iota(std::size_t{0}, lines.size()), [&](std::size_t i) {
+                const std::size_t tab = lines[i].find('\t');
+                return tab != std::string::npos && IsNumber(std::string_view(lines[i]).substr(0, tab), error) &&
+                       lines[i].substr(tab + 1, 1) == std::to_string(found);
+            });
+            EXPECT_TRUE(stands) << error << " has class " << int(found) << " from no line";
         }
     });
 }
