@@ -214,5 +214,8 @@ com::Variant CStreamWrapper::ReadAsText(VARTYPE type)
         text = com::Variant(std::wstring_view(stored).substr(0, stored.size() - 1));
     if (type == VT_BSTR)
         return text;
-    return Converted(text, type);
+    // Only a value that can be written again is taken: a data set holding another could never be saved.
+    com::Variant value = Converted(text, type);
+    Converted(value, VT_BSTR);
+    return value;
 }

@@ -23,6 +23,11 @@ void CSlaveAddressInfo::Parse(const std::wstring& text)
 
 std::wstring CSlaveAddressInfo::ToXMLText() const
 {
+    // A document without an address leaves none, and so does the text of it: an empty address could not be read back,
+    // and a data set saved with one would never load again.
+    if (m_address.empty())
+        return L"<BusInformation xmlns='x-schema:DTMParameterSchema.xml' xmlns:fdt='x-schema:FDTDataTypesSchema.xml' "
+               L">\n</BusInformation>";
     return BuildXMLText(L"SlaveAddress" + AttributeText(L"slaveAddress", m_address), m_access);
 }
 

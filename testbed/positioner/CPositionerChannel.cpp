@@ -118,7 +118,8 @@ HRESULT CPositionerChannel::DisconnectRequest(BSTR invokeId, BSTR, VARIANT_BOOL*
     return Accept(result, [&] {
         if (!IsConnected())
             return false;
-        const std::wstring answer = Document(L"<DisconnectResponse communicationReference='" + m_reference + L"'/>");
+        const std::wstring answer =
+            Altered(Document(L"<DisconnectResponse communicationReference='" + m_reference + L"'/>"));
         Queue([sink = m_sink, id = com::ToString(invokeId), answer] {
             sink->OnDisconnectResponse(com::Bstr(id), com::Bstr(answer));
         });
@@ -161,7 +162,7 @@ void CPositionerChannel::Connect(com::Ptr<IFdtCommunicationEvents> sink, const s
         answer = Document(L"<ConnectResponse fdt:tag='' preambleCount='5' primaryMaster='1' communicationReference='" +
                           m_reference + L"'/>");
     }
-    Queue([sink, invokeId, answer, version = script.parentVersion] {
+    Queue([sink, invokeId, answer = Altered(answer), version = script.parentVersion] {
         if (version)
             sink.Require<IFdtCommunicationEvents2>()->OnConnectResponse2(com::Bstr(invokeId), com::Bstr(*version),
                                                                          com::Bstr(answer));
@@ -176,12 +177,14 @@ bool CPositionerChannel::Transact(const std::wstring& invokeId, const std::wstri
     if (!IsConnected() || request.TextAt(L"//@communicationReference") != m_reference)
         return false;
 
-    const Exchange exchange = m_device.Execute(CConversions::to_uchar(request.TextAt(L"//@commandNumber")),
-                                               CConversions::to_byte_array(request.TextAt(L"//@byteArray")));
+    Exchange exchange = m_device.Execute(CConversions::to_uchar(request.TextAt(L"//@commandNumber")),
+                                         CConversions::to_byte_array(request.TextAt(L"//@byteArray")));
+    if (script.alterExchange)
+        script.alterExchange(exchange);
     if (exchange.fault == FaultKind::Abort || exchange.fault == FaultKind::LostAnswer)
         DropConnection();
     else if (exchange.fault != FaultKind::Silence)
-        Queue([sink = m_sink, invokeId, answer = ExchangeDocument(exchange, m_reference)] {
+        Queue([sink = m_sink, invokeId, answer = Altered(ExchangeDocument(exchange, m_reference))] {
             sink->OnTransactionResponse(com::Bstr(invokeId), com::Bstr(answer));
         });
     return true;
@@ -197,6 +200,13 @@ void CPositionerChannel::Queue(std::function<void()> answer)
 {
     m_answers.push_back(std::move(answer));
     m_window->WakeUp();
+}
+
+std::wstring CPositionerChannel::Altered(std::wstring document) const
+{
+    if (script.alterDocument)
+        script.alterDocument(document);
+    return document;
 }
 
 void CPositionerChannel::DeliverAnswers()

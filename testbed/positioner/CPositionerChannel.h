@@ -15,6 +15,10 @@ struct ChannelScript {
     bool refuseRequests = false;                 ///< every request is answered with FALSE
     bool failConnects = false;                   ///< a connect request is answered with an error document
     std::optional<std::wstring> parentVersion{}; ///< sent with the connect answer, through the sink's second interface
+    /// Changes what the device answered before it is sent, as a damaged line or a faulty device would.
+    std::function<void(Exchange&)> alterExchange{};
+    /// Changes each answer document (connect, transaction, disconnect) before it is sent, as a faulty frame would.
+    std::function<void(std::wstring&)> alterDocument{};
 };
 
 /// Create it with com::Make on a thread that dispatches messages: like a real channel it accepts a request at once
@@ -56,6 +60,7 @@ private:
     bool Transact(const std::wstring& invokeId, const std::wstring& document);
     void Disconnect();
     void Queue(std::function<void()> answer);
+    std::wstring Altered(std::wstring document) const;
     void DeliverAnswers();
 
     CPositioner m_device;

@@ -182,6 +182,47 @@ TEST(DataSet, ADamagedStreamIsRefusedAndLeavesNoTrace)
     }
 }
 
+// The first image is longer than the memory, which a later catalogue's image may be; the second is too short.
+TEST(DataSet, AnImageTooShortLeavesTheOtherImageAsItWas)
+{
+    std::wstring model = DeviceModelText();
+    const std::size_t online = model.find(L"<OnlineData>") + std::wstring_view(L"<OnlineData>").size();
+    model.replace(online, 2, L"09");
+    model.insert(model.find(L"</OnlineData>"), L"00");
+    model.erase(model.find(L"</OfflineData>") - 2, 2);
+
+    CFrame frame(CFrame::Unopened{});
+    EXPECT_EQ(frame.Load(Stored{.items = {L"FV-7", Stored{}.items[1], model}}.Bytes()), E_FAIL);
+    frame.Open();
+    EXPECT_TRUE(frame.Save() == CFrame().Save());
+}
+
+TEST(DataSet, BusInformationWithoutAnAddressIsSavedSoThatItLoadsAgain)
+{
+    const Stored stored{
+        .items = {L"FV-7", L"<BusInformation><Slaveaddress slaveAddress='7'/></BusInformation>", DeviceModelText()}};
+    const CFrame first({.dataSet = stored.Bytes()});
+    EXPECT_EQ(XmlValue(first.Parameters(), kAddress), L"");
+    const DataSet saved = first.Save();
+    EXPECT_TRUE(CFrame({.dataSet = saved}).Save() == saved);
+}
+
+// The repository keeps typed values, each written as its type and its text; a null one has no text to write.
+TEST(DataSet, AStoredValueThatCouldNotBeSavedAgainIsRefused)
+{
+    DataSet dataSet = CFrame().Save();
+    const std::wstring text(reinterpret_cast<const wchar_t*>(dataSet.data()), dataSet.size() / 2);
+    const std::wstring name = L"::protectedByChannelAssignment";
+    const std::size_t type = text.find(name) + name.size();
+    ASSERT_EQ(text[type], VT_BSTR);
+    dataSet[2 * type] = VT_NULL;
+
+    CFrame frame(CFrame::Unopened{});
+    EXPECT_EQ(frame.Load(dataSet), E_FAIL);
+    frame.Open();
+    EXPECT_NO_THROW(frame.Save());
+}
+
 TEST(DataSet, ChangedParametersAreSavedUnderTheLock)
 {
     CFrame frame;

@@ -12,6 +12,8 @@
 #include "dtm/runtime/CXMLLoader.h"
 #include "dtm/runtime/CXMLUtilities.h"
 
+#include <vector>
+
 namespace {
 
 constexpr unsigned long kDataVersion = 1;
@@ -26,12 +28,17 @@ struct Image {
 constexpr Image kImages[] = {{Memory::Diagnosis, L"//OnlineData"}, {Memory::Configuration, L"//OfflineData"}};
 
 // A longer image comes from a later catalogue, which only appends; it is kept whole, and so saved again.
-void RestoreImage(IVirtualMemory& memory, const std::wstring& hex)
+CBinaryBuffer ReadImage(IVirtualMemory& memory, const std::wstring& hex)
 {
     CBinaryBuffer image;
     image.FromHexString(hex);
     if (image.GetSize() < memory.GetBuffer(EBuffer::Live).GetSize())
         throw std::length_error("The stored image is too short for its parameters");
+    return image;
+}
+
+void RestoreImage(IVirtualMemory& memory, const CBinaryBuffer& image)
+{
     memory.GetBuffer(EBuffer::Live).Assign(image.GetBytes());
     memory.GetBuffer(EBuffer::Working).Assign(image.GetBytes());
 }
@@ -95,9 +102,14 @@ bool CPersistenceService::Load(const std::wstring& text)
         return false;
     }
 
+    // Both images are read before either is replaced: a refused data set must leave both memories as they were, and
+    // the one already replaced could not always be put back, since a longer image is kept whole.
     const CValueLock lock(m_parameters);
+    std::vector<CBinaryBuffer> images;
     for (const Image& image : kImages)
-        RestoreImage(m_parameters.GetMemory(image.memory), document.Select(image.path).Text());
+        images.push_back(ReadImage(m_parameters.GetMemory(image.memory), document.Select(image.path).Text()));
+    for (std::size_t i = 0; i < images.size(); ++i)
+        RestoreImage(m_parameters.GetMemory(kImages[i].memory), images[i]);
     return true;
 }
 
