@@ -97,7 +97,7 @@ void CSpinEdit::TakeTypedText()
     if (!m_box.Exists() || m_box.Text() == Text())
         return;
     double typed = 0;
-    if (FAILED(VarR8FromStr(m_box.Text().data(), LOCALE_USER_DEFAULT, 0, &typed)))
+    if (FAILED(VarR8FromStr(ToInvariantNumber(m_box.Text()).data(), LOCALE_INVARIANT, 0, &typed)))
         return SetValue(m_value);
     const double perUnit = std::pow(10.0, m_settings.decimals);
     SetValueForUser(std::round(typed * perUnit) / perUnit);

@@ -30,6 +30,45 @@ bool EqualsIgnoringCase(std::wstring_view a, std::wstring_view b)
                                                                    static_cast<int>(b.size()), TRUE) == CSTR_EQUAL);
 }
 
+namespace {
+
+std::wstring UserSeparator(LCTYPE item, const wchar_t* otherwise)
+{
+    wchar_t separator[5] = {};
+    return GetLocaleInfoW(LOCALE_USER_DEFAULT, item, separator, std::size(separator)) > 1 ? separator : otherwise;
+}
+
+/// Each of the two separators for the other kind's; the two never overlap.
+std::wstring Translate(std::wstring_view text, const std::wstring& decimalFrom, const std::wstring& decimalTo,
+                       const std::wstring& thousandsFrom, const std::wstring& thousandsTo)
+{
+    std::wstring result;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.substr(at).starts_with(decimalFrom)) {
+            result += decimalTo;
+            at += decimalFrom.size();
+        } else if (text.substr(at).starts_with(thousandsFrom)) {
+            result += thousandsTo;
+            at += thousandsFrom.size();
+        } else {
+            result += text[at++];
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+std::wstring ToInvariantNumber(std::wstring_view text)
+{
+    return Translate(text, UserSeparator(LOCALE_SDECIMAL, L"."), L".", UserSeparator(LOCALE_STHOUSAND, L","), L",");
+}
+
+std::wstring FromInvariantNumber(std::wstring_view text)
+{
+    return Translate(text, L".", UserSeparator(LOCALE_SDECIMAL, L"."), L",", UserSeparator(LOCALE_STHOUSAND, L","));
+}
+
 std::wstring FormatFixed(double value, int decimals)
 {
     constexpr int kMostDecimals = 17;

@@ -13,4 +13,11 @@ bool EqualsIgnoringCase(std::wstring_view a, std::wstring_view b);
 // With exactly that many decimals and the user's decimal separator; never "-0".
 std::wstring FormatFixed(double value, int decimals);
 
+// A number as the user writes it, with the user's decimal and thousands separators, and the same number with those of
+// the invariant locale, which the system's conversions read and write alike under LOCALE_INVARIANT. The system's own
+// user-locale parsing may read other separators than its formatting writes (a user's changed separator), and a number
+// shown and read back must keep its value.
+std::wstring ToInvariantNumber(std::wstring_view text);
+std::wstring FromInvariantNumber(std::wstring_view text);
+
 } // namespace widgets

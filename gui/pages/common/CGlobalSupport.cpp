@@ -10,6 +10,7 @@
 #include "gui/pages/common/ChoiceGroups.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/Variant.h"
+#include "platform/widgets/Text.h"
 
 #include <shlobj.h>
 
@@ -29,10 +30,15 @@ std::wstring CreateTempFolder()
     return folder;
 }
 
+// Through the invariant locale, so that a number shown to the user and read back from what was shown keep their value.
 std::optional<com::Variant> InUserLocale(com::Variant value, VARTYPE type)
 {
-    if (FAILED(::VariantChangeTypeEx(&value, &value, LOCALE_USER_DEFAULT, 0, type)))
+    if (value.vt == VT_BSTR)
+        value = com::Variant(widgets::ToInvariantNumber(value.Str()));
+    if (FAILED(::VariantChangeTypeEx(&value, &value, LOCALE_INVARIANT, 0, type)))
         return std::nullopt;
+    if (type == VT_BSTR)
+        value = com::Variant(widgets::FromInvariantNumber(value.Str()));
     return value;
 }
 

@@ -105,15 +105,17 @@ void CConfigUpDown::FillGrid()
     m_list = CVariableList::Load();
     m_grid->SetRowCount(1);
     if (m_list) {
+        std::vector<std::vector<std::wstring>> rows;
         for (const CVariableList::Variable& variable : m_list->Variables()) {
-            m_grid->AddRow({std::to_wstring(variable.number), Support().GetParameterTooltip(variable.parameter), {}});
+            rows.push_back({std::to_wstring(variable.number), Support().GetParameterTooltip(variable.parameter), {}});
             if (variable.parameter != kCurveSelection)
                 continue;
             for (ParameterId id = kCurveFirstY; id <= kCurveLastY; ++id)
-                m_grid->AddRow({{}, Support().GetParameterTooltip(id), {}});
+                rows.push_back({{}, Support().GetParameterTooltip(id), {}});
             for (ParameterId id = kCurveFirstX; id <= kCurveLastX; ++id)
-                m_grid->AddRow({{}, Support().GetParameterTooltip(id), {}});
+                rows.push_back({{}, Support().GetParameterTooltip(id), {}});
         }
+        m_grid->AddRows(std::move(rows));
     }
     m_rows = PlanRows();
     m_exact.assign(m_grid->GetRowCount(), {});
@@ -369,9 +371,11 @@ void CConfigUpDown::Load()
         return ShowError(Text(L"FILEOPENERR") + L"\n\n" + *refused);
 
     m_grid->SetRowCount(1);
+    std::vector<std::vector<std::wstring>> rows;
     for (int row = 1; row < file.GetRowCount(); ++row)
-        m_grid->AddRow(
+        rows.push_back(
             {file.GetCell(row, kNumberColumn), file.GetCell(row, kDescriptionColumn), file.GetCell(row, kValueColumn)});
+    m_grid->AddRows(std::move(rows));
     m_rows = PlanRows();
     m_exact.assign(m_grid->GetRowCount(), {});
     for (int row = 1; row < file.GetRowCount(); ++row)

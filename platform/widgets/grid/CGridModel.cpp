@@ -40,12 +40,19 @@ void CGridModel::SetRowCount(int count)
 
 int CGridModel::AddRow(std::vector<std::wstring> cells)
 {
-    if (cells.size() > m_widths.size())
-        throw CWidgetError(L"The row has more cells than the grid has columns");
-    cells.resize(m_widths.size());
-    m_rows.push_back(std::move(cells));
-    OnRowsChanged();
+    AddRows({std::move(cells)});
     return GetRowCount() - 1;
+}
+
+void CGridModel::AddRows(std::vector<std::vector<std::wstring>> rows)
+{
+    if (std::ranges::any_of(rows, [this](const Row& cells) { return cells.size() > m_widths.size(); }))
+        throw CWidgetError(L"The row has more cells than the grid has columns");
+    for (Row& cells : rows) {
+        cells.resize(m_widths.size());
+        m_rows.push_back(std::move(cells));
+    }
+    OnRowsChanged();
 }
 
 void CGridModel::CheckCell(int row, int column) const

@@ -26,6 +26,8 @@ public:
     void SetRowCount(int count);
     // Answers the new row.
     int AddRow(std::vector<std::wstring> cells);
+    // Many rows at once: the window is told once, where row by row it would redraw for each.
+    void AddRows(std::vector<std::vector<std::wstring>> rows);
 
     const std::wstring& GetCell(int row, int column) const;
     void SetCell(int row, int column, std::wstring text);

@@ -189,5 +189,19 @@ TEST_F(WidgetTest, DamagedFilesLeaveWhatTheWindowsShow)
     EXPECT_STREQ(shown, L"13");
 }
 
+TEST_F(WidgetTest, ManyRowsAtOnceAreAllShownOrNoneAre)
+{
+    auto& grid = Add<CGrid>(0, 0, 400, 100);
+    grid.SetColumns({{L"Number"}, {L"Value"}});
+    grid.AddRows({{L"1", L"one"}, {L"2"}, {L"3", L"three"}});
+    const HWND list = Inspect<GridState>(grid.Handle())->listView;
+    EXPECT_EQ(ListView_GetItemCount(list), 3);
+    EXPECT_EQ(grid.GetCell(2, 1), L"");
+
+    EXPECT_THROW(grid.AddRows({{L"4", L"four"}, {L"5", L"five", L"a cell too many"}}), CWidgetError);
+    EXPECT_EQ(grid.GetRowCount(), 4);
+    EXPECT_EQ(ListView_GetItemCount(list), 3);
+}
+
 } // namespace
 } // namespace widgets

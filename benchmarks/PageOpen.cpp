@@ -1,0 +1,118 @@
+// How long a user waits for a page: every view opened in the control, with the DTM online against a device that answers
+// at once. Timed from asking the control for the view until the page is shown and has shown the answer to its first
+// request. A page sends that request on its first tick; the tick is delivered at once, since waiting for the 500 ms
+// timer is the page's cadence and not its cost. A menu sends nothing, and after a moment passes on to its first page,
+// which is timed as a page of its own: for a menu the time ends when it is shown.
+//   PageOpen.exe [VIEW...]    only those views
+#include "common/ItemName.h"
+#include "common/ViewId.h"
+#include "platform/com/Apartment.h"
+#include "testbed/frame/CControlHost.h"
+#include "testbed/frame/CFrame.h"
+#include "testbed/frame/CNotificationRecorder.h"
+#include "testbed/frame/CPageProbe.h"
+#include "testbed/positioner/CPositionerChannel.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <span>
+
+namespace {
+
+constexpr int kRuns = 5; // of each view; the median is the figure
+constexpr double kLimitMs = 100;
+constexpr std::chrono::milliseconds kTick{500};
+
+constexpr ViewId kMenus[] = {
+    ViewId::Root,
+    ViewId::AlarmMenu,
+    ViewId::HealthMenu,
+    ViewId::OnlineDiagnosticsMenu,
+    ViewId::OfflineDiagnosticsMenu,
+    ViewId::CalibrationMenu,
+    ViewId::ConfigurationMenu,
+    ViewId::CustomConfigurationMenu,
+    ViewId::InformationMenu,
+};
+
+template <class Action>
+double Milliseconds(Action action)
+{
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> times)
+{
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+void Require(bool holds, const char* otherwise, ViewId view = ViewId::None)
+{
+    if (!holds) {
+        std::fprintf(stderr, "%s (view %d)\n", otherwise, static_cast<int>(view));
+        std::exit(1);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const com::Apartment apartment(com::Apartment::Kind::Ole);
+    const auto channel = com::Make<testbed::CPositionerChannel>();
+    testbed::CFrame frame;
+    testbed::CNotificationRecorder recorder(frame, false, L"Bench.Recorder");
+    testbed::CControlHost host;
+    Require(host.Open(frame, testbed::Function::Configuration), "The control did not open");
+    testbed::CPageProbe probe(host.Control().Handle());
+    probe.beforeTick = [&] { channel->Device().Advance(kTick); };
+
+    Require(frame.Connect(channel), "The DTM did not take the channel");
+    Require(recorder.WaitFor(Notification::ParameterChanged, std::to_wstring(Param::tag)), "No online dashboard");
+    // The pages of the optional cards and of the technician appear only when they are asked for.
+    for (const wchar_t* item : {ItemName::kAddTech, ItemName::kAddAo, ItemName::kAddAo2})
+        frame.SetItem(item);
+    Require(recorder.AwaitNotifications() && recorder.AwaitIdleDtm(), "The DTM does not come to rest");
+
+    double slowest = 0;
+    ViewId slowestView = ViewId::None;
+    // The views named on the command line, or all.
+    std::vector<ViewId> views;
+    for (const char* id : std::span(argv + 1, argv + argc))
+        views.push_back(ViewId{std::atoi(id)});
+    if (views.empty())
+        views.assign(std::begin(kDeviceViews), std::end(kDeviceViews));
+    for (const ViewId view : views) {
+        const bool isMenu = std::ranges::find(kMenus, view) != std::end(kMenus);
+        std::vector<double> times;
+        std::vector<double> shownTimes;
+        for (int run = 0; run < kRuns; ++run) {
+            // From a page at rest, as a user comes from one.
+            Require(host.ShowView(ViewId::Root) && recorder.AwaitIdleDtm(), "The root did not open", view);
+            times.push_back(Milliseconds([&] {
+                shownTimes.push_back(
+                    Milliseconds([&] { Require(host.ShowView(view), "The view did not open", view); }));
+                if (!isMenu)
+                    Require(probe.Tick(), "The page waits for an answer that does not come", view);
+                else
+                    testbed::PumpMessages(); // its first paint
+            }));
+            if (!isMenu)
+                Require(probe.Settle(), "The page does not come to rest", view);
+            Require(recorder.AwaitIdleDtm(), "The DTM does not come to rest", view);
+            channel->Device().ClearRecords();
+        }
+        const double median = Median(times);
+        std::fprintf(stderr, "view %d: %.1f ms, of which %.1f ms until it was created\n", static_cast<int>(view),
+                     median, Median(shownTimes));
+        if (median > slowest)
+            std::tie(slowest, slowestView) = std::tuple(median, view);
+    }
+    std::fprintf(stderr, "the slowest is view %d\n", static_cast<int>(slowestView));
+    std::printf("page_open_slowest_ms %.1f %g\n", slowest, kLimitMs);
+    host.Close();
+}
