@@ -226,6 +226,10 @@ TEST(LayoutXml, OnlyWhatIsAskedForIsWrittenAndRefinementsGoToTheirOwnKindOfContr
     CLayoutXMLHelper::AddValidator(box, CLayoutXMLHelper::Range::FloatingNumbers, L"", L"2.5");
     ASSERT_EQ(box.SelectAll(L"Validator").size(), 1u);
     EXPECT_THAT(names(box.Select(L"Validator")), ElementsAre(L"type=numericRange_double", L"min=", L"max=2.5"));
+
+    EXPECT_THAT(names(layout.AddGenericView(8, CUILayoutXMLBuilder::Layout::SingleColumn)),
+                ElementsAre(L"layoutManager=SingleColumnLayout", L"viewId=8"));
+    EXPECT_EQ(document.SelectAll(L"//ApplicationArea/GenericView").size(), 2u);
 }
 
 TEST(BinaryData, ReadsOnlyWithinItsSizeAndKeepsItsBytesWhenATextIsBad)
