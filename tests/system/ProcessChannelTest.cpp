@@ -154,6 +154,27 @@ TEST(DataFiles, TheInstalledLayoutHasAllItsTextsAndParameters)
     EXPECT_EQ(described, XmlValues(layout, L"//@tag"));
 }
 
+TEST(DataFiles, TheLayoutIsAnsweredInTheLanguageOfTheMoment)
+{
+    ReplaceDataFile(
+        L"Language.xml",
+        "<texts><languages><language lcid='1033' code='en'/><language lcid='1031' code='de'/></languages>"
+        "<text key='VALVE'><locale code='en'>Valve</locale><locale code='de'>Ventil</locale></text></texts>");
+    ReplaceDataFile(L"UILayout.xml", "<UILayoutDescription><ApplicationArea><GenericView viewId='9001'>"
+                                     "<FdtCaptionControl controlId='1' label='{VALVE}'/>"
+                                     "<FdtCaptionControl controlId='2' label='{}'/>"
+                                     "<FdtCaptionControl controlId='3' label='VALVE}'/>"
+                                     "</GenericView></ApplicationArea></UILayoutDescription>");
+    const CFrame frame;
+    const auto labels = [&] {
+        return XmlValues(frame.AskText(&IDTMParameterAccess::GetLayoutDescription, Memory::Configuration), L"//@label");
+    };
+
+    EXPECT_THAT(labels(), ElementsAre(L"Valve", L"##", L"VALVE}"));
+    ASSERT_TRUE(frame.Ask(&IDtm::SetLanguage, 1031));
+    EXPECT_THAT(labels(), ElementsAre(L"Ventil", L"##", L"VALVE}"));
+}
+
 TEST(DataFiles, WithoutAUsableLayoutTheFrameIsToldDescriptionsAreEmptyAndValuesCanStillBeSet)
 {
     for (const char* content : {static_cast<const char*>(nullptr), "<UILayoutDescription><"}) {

@@ -48,6 +48,7 @@ std::wstring CDocumentationService::BuildDocumentation(FunctionId function)
     const auto found = m_records.find(function);
     if (found == m_records.end())
         return {};
+    NameGeneralGroup(found->second);
     const CFunctionDocumentation record = found->second;
     lock.unlock();
     return BuildFromRecord(record);
@@ -157,6 +158,17 @@ CDocumentationGroup* CDocumentationService::FindGroup(FunctionId function, Group
         return nullptr;
     const auto found = std::ranges::find(record->second.groups, group, &CDocumentationGroup::id);
     return found == record->second.groups.end() ? nullptr : &*found;
+}
+
+// Beside other groups an unnamed general group is written as "General", and keeps that name from then on.
+void CDocumentationService::NameGeneralGroup(CFunctionDocumentation& record)
+{
+    if (record.groups.size() < 2)
+        return;
+    for (CDocumentationGroup& group : record.groups) {
+        if (group.id == kGeneralGroup && group.name.empty())
+            group.name = L"General";
+    }
 }
 
 void CDocumentationService::ValidateUserDocumentation(const std::wstring& text)

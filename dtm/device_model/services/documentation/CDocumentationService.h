@@ -36,6 +36,7 @@ public:
 private:
     bool IsPrintable(FunctionId function, const wchar_t* failureMessage);
     CDocumentationGroup* FindGroup(FunctionId function, GroupId group);
+    static void NameGeneralGroup(CFunctionDocumentation& record);
     void ValidateUserDocumentation(const std::wstring& text);
     std::wstring BuildFromRecord(const CFunctionDocumentation& record);
 

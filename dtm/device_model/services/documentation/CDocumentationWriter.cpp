@@ -28,13 +28,11 @@ std::wstring CDocumentationWriter::Write(const CFunctionDocumentation& record) c
 
     const xml::Node variables = document.Select(L"/FDT/DocumentVariables");
     if (record.groups.size() == 1) {
-        WriteGroup(variables, record.groups.front().name, record.groups.front());
+        WriteGroup(variables, record.groups.front());
         return document.Xml();
     }
-    for (const CDocumentationGroup& group : record.groups) {
-        const bool isUnnamedGeneral = group.id == IDocumentation::kGeneralGroup && group.name.empty();
-        WriteGroup(variables.AppendElement(L"DocumentVariables"), isUnnamedGeneral ? L"General" : group.name, group);
-    }
+    for (const CDocumentationGroup& group : record.groups)
+        WriteGroup(variables.AppendElement(L"DocumentVariables"), group);
     return document.Xml();
 }
 
@@ -56,10 +54,9 @@ void CDocumentationWriter::WriteHeading(const xml::Node& root, const std::wstrin
         .SetAttribute(L"date", m_deviceType->GetVerInfo_Date());
 }
 
-void CDocumentationWriter::WriteGroup(const xml::Node& element, const std::wstring& name,
-                                      const CDocumentationGroup& group) const
+void CDocumentationWriter::WriteGroup(const xml::Node& element, const CDocumentationGroup& group) const
 {
-    element.SetAttribute(L"fdt:name", name);
+    element.SetAttribute(L"fdt:name", group.name);
     for (const ParameterId id : group.parameters) {
         try {
             InsertDocumentVariable(element, id);

@@ -21,7 +21,7 @@ public:
 
 private:
     void WriteHeading(const xml::Node& root, const std::wstring& title) const;
-    void WriteGroup(const xml::Node& element, const std::wstring& name, const CDocumentationGroup& group) const;
+    void WriteGroup(const xml::Node& element, const CDocumentationGroup& group) const;
     void InsertDocumentVariable(const xml::Node& parent, ParameterId id) const;
 
     IVirtualMemory& m_memory;

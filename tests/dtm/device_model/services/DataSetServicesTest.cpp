@@ -238,8 +238,9 @@ TEST_F(Documentation, ARecordListsItsGroupsWithValuesUnitsAndRanges)
     EXPECT_EQ(At(text, L"/FDT/DocumentVariables/DocumentVariables/@fdt:name"), L"General,Limits");
     EXPECT_EQ(At(text, L"//DocumentVariable/@fdt:name"), L"Loop current");
 
-    service.SetGeneralGroupName(L"Main", kPrintable);
     EXPECT_TRUE(service.RemoveGroup(5, kPrintable));
+    EXPECT_EQ(At(AskFor(L"2"), L"//DocumentVariables/@fdt:name"), L"General"); // once written so, it stays
+    service.SetGeneralGroupName(L"Main", kPrintable);
     EXPECT_EQ(At(AskFor(L"2"), L"//DocumentVariables/@fdt:name"), L"Main");
 }
 

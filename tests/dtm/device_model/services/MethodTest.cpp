@@ -324,6 +324,32 @@ TEST_F(Methods, TheMasksDecideWhetherAnExchangePassesIsRepeatedOrAbortsTheMethod
     EXPECT_TRUE(device.commands.empty());
 }
 
+TEST_F(Methods, WithoutAHartCommunicationAnExchangeAbortsBeforeItStarts)
+{
+    CHARTMethodEnvironment unconnected{*this, dtm, parameters, nullptr, model, model};
+    try {
+        unconnected.GetHARTCommunication();
+        ADD_FAILURE() << "an environment without communication gave one";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "There is no HARTCommunicationService available");
+    }
+
+    std::optional<CBuiltInAbortException> abort;
+    CTestMethod method(unconnected, 1, [&](CTestMethod& self) {
+        try {
+            self.GetLibrary().SendCommand({7, 0});
+        } catch (const CBuiltInAbortException& caught) {
+            abort = caught;
+        }
+    });
+    method.Execute({}, nullptr);
+
+    ASSERT_TRUE(abort);
+    EXPECT_EQ(abort->code, CBuiltInAbortException::Code::NotHart);
+    EXPECT_EQ(abort->text, L"Can't cast to CHARTCommunicationService");
+    EXPECT_EQ(model.identifications, 1);
+}
+
 TEST_F(Methods, StatusBuffersHoldTheLastAnswer)
 {
     CHARTBuiltInLibrary::StatusBytes status{};

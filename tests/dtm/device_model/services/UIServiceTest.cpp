@@ -4,6 +4,8 @@
 #include "dtm/device_model/services/methods/CHARTMethodBase.h"
 #include "dtm/device_model/services/methods/CMethodEnvironment.h"
 #include "dtm/device_model/services/methods/COperations.h"
+#include "dtm/device_model/services/ui/CLayoutBuilder.h"
+#include "dtm/device_model/services/ui/CLayoutXMLHelper.h"
 #include "dtm/device_model/services/ui/CParameterDescriptionBuilder.h"
 #include "dtm/device_model/services/ui/CUILayoutXMLBuilder.h"
 #include "dtm/documents/CUIManager.h"
@@ -158,6 +160,39 @@ TEST_F(UIService, TheDescriptionBuilderCanBeRemovedAndReplaced)
     EXPECT_EQ(At(DataFor({L"1"}), L"//@value"), L"20");
 }
 
+TEST_F(UIService, AParameterGetsTheControlThatSuitsItsValueTypeOrNone)
+{
+    constexpr ParameterId kPacked = 50;
+    CParameterFactory(dataSet).CreateStringParameter(kPacked, L"Packed", EValueType::EPackedAscii, 8);
+    const std::pair<ParameterId, const wchar_t*> cases[] = {
+        {kLimit, L"FdtTextControl"},
+        {kGain, L"FdtTextControl"},
+        {kNote, L"FdtTextControl"},
+        {kPacked, L"FdtPackedAsciiControl"},
+        {kMode, L"FdtComboBoxControl,ChoiceCollection"},
+        {kAlarms, L"FdtBitEnumeratedControl,BitEnumeratorList,BitEnumerator,BitEnumerator,BitEnumerator"},
+        {kWideMode, L""},
+        {kServiced, L""},
+        {kGroup, L""},
+    };
+    for (const auto& [id, expected] : cases) {
+        const xml::Document page = xml::Document::Create();
+        CUILayoutXMLBuilder layout(page);
+        layout.AddGenericView(1, CUILayoutXMLBuilder::Layout::SingleColumn);
+        CLayoutBuilder::AddParameterControl(*dataSet.GetParameter(id), layout, 3);
+
+        EXPECT_EQ(At(page.Xml(), L"//GenericView//*"), expected) << id;
+        if (id == kLimit) {
+            EXPECT_EQ(At(page.Xml(), L"//GenericView/*/@*"), L"3,Loop current,1");
+        }
+        if (id == kAlarms) {
+            EXPECT_EQ(At(page.Xml(), L"//BitEnumerator/@value"), L"1,2,4");
+            EXPECT_EQ(At(page.Xml(), L"//BitEnumerator/@tooltip"), L"Tag,,");
+            EXPECT_EQ(At(page.Xml(), L"//BitEnumerator/@status"), L"ok,ok,ok");
+        }
+    }
+}
+
 TEST(LayoutXml, OnlyWhatIsAskedForIsWrittenAndRefinementsGoToTheirOwnKindOfControl)
 {
     const xml::Document document = xml::Document::Create();
@@ -186,6 +221,15 @@ TEST(LayoutXml, OnlyWhatIsAskedForIsWrittenAndRefinementsGoToTheirOwnKindOfContr
     const xml::Node view = document.Select(L"/UILayoutDescription/ApplicationArea/GenericView");
     EXPECT_THAT(names(view.Select(L"FdtStaticTextControl/OverwriteSize")), ElementsAre(L"controlHeight=40"));
     EXPECT_EQ(view.SelectAll(L"FdtComboBoxControl/ChoiceCollection/Choice").size(), 1u);
+
+    CLayoutXMLHelper::AddValidator(box, CLayoutXMLHelper::Range::WholeNumbers, L"0", L"9");
+    CLayoutXMLHelper::AddValidator(box, CLayoutXMLHelper::Range::FloatingNumbers, L"", L"2.5");
+    ASSERT_EQ(box.SelectAll(L"Validator").size(), 1u);
+    EXPECT_THAT(names(box.Select(L"Validator")), ElementsAre(L"type=numericRange_double", L"min=", L"max=2.5"));
+
+    EXPECT_THAT(names(layout.AddGenericView(8, CUILayoutXMLBuilder::Layout::SingleColumn)),
+                ElementsAre(L"layoutManager=SingleColumnLayout", L"viewId=8"));
+    EXPECT_EQ(document.SelectAll(L"//ApplicationArea/GenericView").size(), 2u);
 }
 
 TEST(BinaryData, ReadsOnlyWithinItsSizeAndKeepsItsBytesWhenATextIsBad)
@@ -195,6 +239,8 @@ TEST(BinaryData, ReadsOnlyWithinItsSizeAndKeepsItsBytesWhenATextIsBad)
     data.SetFromString(L"0A1b2C");
     EXPECT_THROW(data.SetFromString(L"0A1"), std::invalid_argument);
 
+    EXPECT_EQ(data.GetSize(), 3u);
+    EXPECT_EQ(data.GetCapacity(), 10u);
     EXPECT_EQ(data[1], 0x1B);
     EXPECT_THROW(data[3], std::invalid_argument);
     data.Assign(nullptr, 2);
