@@ -175,6 +175,24 @@ TEST(DataFiles, TheLayoutIsAnsweredInTheLanguageOfTheMoment)
     EXPECT_THAT(labels(), ElementsAre(L"Ventil", L"##", L"VALVE}"));
 }
 
+TEST(DataFiles, AControlThatNamesNothingCostsOnlyItsOwnDescription)
+{
+    ReplaceDataFile(L"UILayout.xml",
+                    "<UILayoutDescription><ApplicationArea><GenericView viewId='9001'>"
+                    "<FdtTextControl tag='1'/><FdtTextControl tag='NoSuchMethod'/><FdtTextControl tag='0'/>"
+                    "</GenericView></ApplicationArea></UILayoutDescription>");
+    const CFrame frame;
+    const testbed::CTraceReader trace;
+
+    const std::wstring view = frame.AskText(&IDTMParameterAccess::GetViewData, Memory::Diagnosis, 9001);
+    EXPECT_THAT(XmlValues(view, L"/ViewData/ControlData/@tag"), ElementsAre(L"1", L"0"));
+    const std::wstring controls =
+        frame.AskText(&IDTMParameterAccess::GetViewDataForControls, Memory::Configuration,
+                      L"<ListOfControls><Control tag='NoSuchMethod'/><Control tag='1'/></ListOfControls>");
+    EXPECT_THAT(XmlValues(controls, L"/ViewData/ControlData/@tag"), ElementsAre(L"1"));
+    EXPECT_TRUE(trace.Has("A control names neither a parameter nor a method"));
+}
+
 TEST(DataFiles, WithoutAUsableLayoutTheFrameIsToldDescriptionsAreEmptyAndValuesCanStillBeSet)
 {
     for (const char* content : {static_cast<const char*>(nullptr), "<UILayoutDescription><"}) {

@@ -1,11 +1,13 @@
 #include "dtm/documents/CDeviceType.h"
 
 #include "dtm/runtime/CatchRule.h"
+#include "tests/dtm/documents/DocumentsFixture.h"
 #include "tests/support/Sandbox.h"
 
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <functional>
 
 using namespace testing;
 
@@ -128,4 +130,60 @@ TEST(DeviceType, TakesItsInformationFromAFileIfThereIsOne)
     type.SetDeviceTypeInformationFromFile(file);
     EXPECT_EQ(type.GetDeviceTypeInformation(), L"<a & b>");
     EXPECT_EQ(type.GetDeviceTypeInformationPath(), L"");
+}
+
+TEST(DeviceType, AnEmptyDescriptionRefusesEveryOperationThatNeedsItsElement)
+{
+    using Document = CDeviceType::DtmDocument;
+    CDeviceType empty;
+    EXPECT_TRUE(empty.IsDirty());
+    const std::function<void()> operations[] = {
+        [&] { empty.WriteToXML(); },
+        [&] { empty.GetNode(); },
+        [&] { empty.GetDeviceIcon(std::nullopt); },
+        [&] { empty.GetDtmDocument(DocumentClassification::Help, 0); },
+        [&] { empty.SetDtmDevTypeID(L"id"); },
+        [&] { empty.SetDeviceTypeInformationFromFile(L"nowhere"); },
+        [&] { empty.SetVersionInfo(L"Valve", L"", L"", L""); },
+        [&] { empty.AddDeviceIcon(std::nullopt, L"a.ico"); },
+        [&] {
+            empty.AddDtmDocument(DocumentClassification::Help, 0, {Document::Kind::File, L"", L""});
+        },
+        [&] { empty.AddBusCategory(L"A", L"", CDeviceType::Protocol::Supported); },
+        [&] { empty.AddSupportedDataSetFormat(L"A", DataSetFormatKind::Full, L""); },
+        [&] { empty.ExtractRequiredProtocols(); },
+    };
+    for (std::size_t index = 0; index < std::size(operations); ++index)
+        EXPECT_EQ(FailureOf(operations[index]), ErrorCode::NotInitialized) << "operation " << index;
+
+    // An empty description copied over a loaded one empties it too.
+    CDeviceType loaded = Describe(L"<fdt:VersionInformation name='Valve'/>");
+    empty.CopyTo(loaded);
+    EXPECT_FALSE(loaded.IsInitialized());
+}
+
+TEST(DeviceType, ACopySharesTheElementWithItsSource)
+{
+    const CDeviceType source = Describe(L"<fdt:VersionInformation name='Valve'/>");
+    CDeviceType copy;
+    source.CopyTo(copy);
+    copy.SetVersionInfo(L"Other", L"Maker", L"2", L"2021-01-01");
+    copy.SetDtmDevTypeIDVersion(-1);
+    EXPECT_EQ(source.GetVerInfo_Name(), L"Other");
+    EXPECT_EQ(FailureOf([&] { source.GetDtmDevTypeIDVersion(); }), ErrorCode::StandardException) << "written signed";
+}
+
+TEST(DeviceType, UnderTheNewerFdtVersionAlsoKeepsThePathOfItsInformationFile)
+{
+    const std::filesystem::path file = test::TempFolder() / L"empty information.txt";
+    std::ofstream{file};
+    test::FakeStatus status;
+    status.version = FdtVersion::V1_2_1;
+    CDeviceType type(L"<FDT xmlns:fdt='x-schema:FDTDataTypesSchema.xml'><fdt:DtmDeviceType/></FDT>", &status);
+    type.ClearDirty();
+
+    type.SetDeviceTypeInformationFromFile(file);
+    EXPECT_EQ(type.GetDeviceTypeInformationPath(), file.wstring());
+    EXPECT_FALSE(type.GetNode().Select(L"@deviceTypeInformation")) << "an empty file gives no text";
+    EXPECT_TRUE(type.IsDirty());
 }

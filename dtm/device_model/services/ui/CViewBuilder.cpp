@@ -5,8 +5,11 @@
 #include "dtm/device_model/services/methods/IMethod.h"
 #include "dtm/device_model/services/ui/ILayoutBuilder.h"
 #include "dtm/device_model/services/ui/IParameterDescriptionBuilder.h"
+#include "dtm/runtime/CLogger.h"
 #include "dtm/runtime/CXMLLoader.h"
 #include "dtm/runtime/CatchRule.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -80,7 +83,13 @@ std::wstring CViewBuilder::DescribeMethod(const std::wstring& name)
 {
     if (!m_operations)
         return {};
-    const IMethod* method = m_operations->GetMethodByName(name);
+    const IMethod* method = nullptr;
+    try {
+        method = m_operations->GetMethodByName(name);
+    } catch (const std::out_of_range&) {
+        // A tag that names nothing is a fault of that one control; the rest of the page still wants its data.
+        Trace(LogLevel::Warning, {}, L"A control names neither a parameter nor a method", name);
+    }
     if (!method)
         return IParameterDescriptionBuilder::kEmptyDescription;
 

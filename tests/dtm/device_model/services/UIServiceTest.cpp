@@ -32,7 +32,7 @@ protected:
         std::ofstream(test::TempFolder() / L"XML" / L"UILayout.xml")
             << "<UILayoutDescription><ApplicationArea><GenericView viewId='4'>"
                "<FdtCaptionControl label='{LAYOUT_TAG}'/><FdtTextControl tag='1' label='{half'/>"
-               "<Row><FdtTextControl tag='5' enabled='0'/></Row>"
+               "<FdtTextControl tag='Unnamed'/><Row><FdtTextControl tag='5' enabled='0'/></Row>"
                "</GenericView></ApplicationArea></UILayoutDescription>";
         return test::TempFolder().wstring();
     }
@@ -122,6 +122,8 @@ TEST_F(UIService, TheLayoutIsTranslatedButADeviceTextInBracesIsNot)
     Enter(dataSet, kNote, L"{LAYOUT_MESSAGE}");
     const std::wstring data = ui.GetViewData(Memory::Configuration, 4);
 
+    // The control whose tag names nothing is left empty, and the controls around it keep their data.
+    EXPECT_EQ(At(data, L"/ViewData/*"), L"ControlData,ControlData,ControlData");
     EXPECT_EQ(At(data, L"/ViewData/ControlData/@value"), L"50,{LAYOUT_MESSAGE}");
     EXPECT_EQ(At(data, L"/ViewData/ControlData/@enabled"), L"1,0");
     EXPECT_EQ(At(ui.GetViewData(Memory::Configuration, 5), L"//*"), L"ViewData");
@@ -145,7 +147,7 @@ TEST_F(UIService, AControlListMayNameMethodsAndWhatIsMissingAndAFailureAnswersNo
     EXPECT_EQ(At(data, L"/ViewData/*"), L"ControlData,ControlData,ControlData,ControlData");
     EXPECT_EQ(At(data, L"/ViewData/*/@tag"), L"3,SelfTest");
     EXPECT_EQ(At(data, L"/ViewData/*[@onlineMethod='1']/@tooltip"), L"Tag");
-    EXPECT_EQ(DataFor({L"3", L"NoSuchName"}), L"<ViewData />");
+    EXPECT_EQ(At(DataFor({L"NoSuchName", L"3", L""}), L"/ViewData/*/@tag"), L"3");
     EXPECT_EQ(ui.GetViewData(Memory::Configuration, L"<ListOf"), L"<ViewData />");
 }
 
