@@ -241,6 +241,12 @@ TEST(LifeCycle, TheDtmDescribesItselfAndItsFunctions)
     };
     EXPECT_EQ(progId(Function::Configuration), L"Trn610GUI.DiagnosticView");
     EXPECT_EQ(progId(Function::Identify), L"");
+    // The frame creates the control by this text.
+    const auto classId = [&](Function function) {
+        return frame.AskText(&IDtmActiveXInformation::GetActiveXGuid, FunctionCallDocument(function));
+    };
+    EXPECT_EQ(classId(Function::OnlineParameterize), L"A124D2EF-8365-4EC4-8958-102F830A8529");
+    EXPECT_EQ(classId(Function::Identify), L"");
     EXPECT_FALSE(frame.Ask(&IDtm::InvokeFunctionRequest, L"1", FunctionCallDocument(Function::Configuration)));
     EXPECT_TRUE(frame.Ask(&IDtm::InvokeFunctionRequest, L"2", FunctionCallDocument(Function::Identify)));
     EXPECT_THAT(frame.Events(EventKind::FunctionFinished), ElementsAre(Field(&FrameEvent::subject, L"2")));
