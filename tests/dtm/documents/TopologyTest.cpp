@@ -59,6 +59,11 @@ TEST(BusInformation, MasterSlaveAddressesCompareWithoutAccessRights)
     EXPECT_FALSE(bus->IsEqual(CreateBusInformation(kHartBusCategory).get()));
     EXPECT_EQ(CodeOf([&] { parsed(L"busAddress='5'"); }), 558);
     EXPECT_EQ(CodeOf([&] { parsed(L"busAddress='5x' busMasterConfigurationPart=''"); }), 550);
+
+    // A text that fails half-way leaves no mixture of old and new values behind.
+    const auto kept = parsed(L"busAddress='5' busMasterConfigurationPart='AB'");
+    EXPECT_EQ(CodeOf([&] { kept->Parse(Device(L"", L"<MasterSlaveBus busAddress='6'/>")); }), 558);
+    EXPECT_EQ(kept->ToXMLText(), bus->ToXMLText());
 }
 
 struct ChildDtm : com::Object<FdtDual<IDtm>, FdtDual<IDtmParameter>> {
