@@ -1,5 +1,6 @@
 // The DTM's walk through the FDT states, and what it tells the frame about itself on the way.
 
+#include "common/xml/Document.h"
 #include "testbed/frame/CNotificationRecorder.h"
 #include "testbed/frame/CTraceReader.h"
 #include "testbed/frame/MemoryStream.h"
@@ -257,6 +258,13 @@ TEST(LifeCycle, TheChannelCollectionHoldsTheChannelsThatTheParametersName)
     const CFrame frame;
     const std::vector<std::wstring> ids = XmlValues(frame.Parameters(), L"//fdt:ChannelReference/@idref");
     ASSERT_THAT(ids, Not(IsEmpty()));
+    // Filled anew for every request, in the order of the schema.
+    std::vector<std::wstring> parts;
+    for (const xml::Node& part : xml::Document::Parse(frame.Parameters()).Select(L"//DtmDevice").ChildElements())
+        parts.push_back(part.Name());
+    EXPECT_THAT(parts, ElementsAre(L"fdt:ChannelReferences", L"BusInformation"));
+    EXPECT_EQ(XmlValues(frame.Parameters(), L"//fdt:ChannelReference/@idref"), ids);
+    EXPECT_THAT(XmlValues(frame.Parameters(), L"//fdt:ChannelMode/@channelMode"), Each(L"processValue"));
     com::Ptr<IFdtChannelCollection> channels;
     frame.As<IDtmChannel>()->GetChannels(channels.Out());
     const auto item = [&](com::Variant index) {
