@@ -250,7 +250,8 @@ TEST(LifeCycle, TheDtmDescribesItselfAndItsFunctions)
     EXPECT_EQ(classId(Function::Identify), L"");
     EXPECT_FALSE(frame.Ask(&IDtm::InvokeFunctionRequest, L"1", FunctionCallDocument(Function::Configuration)));
     EXPECT_TRUE(frame.Ask(&IDtm::InvokeFunctionRequest, L"2", FunctionCallDocument(Function::Identify)));
-    EXPECT_THAT(frame.Events(EventKind::FunctionFinished), ElementsAre(Field(&FrameEvent::subject, L"2")));
+    EXPECT_THAT(frame.Events(EventKind::FunctionFinished),
+                ElementsAre(AllOf(Field(&FrameEvent::subject, L"2"), Field(&FrameEvent::flag, true))));
 }
 
 TEST(LifeCycle, TheChannelCollectionHoldsTheChannelsThatTheParametersName)
