@@ -137,6 +137,18 @@ TEST_F(LinkedDtms, ANewAddressCountsOnlyWhenTheChildKeepsIt)
     EXPECT_EQ(list.GetAt(0).GetTag(), L"{X}");
 }
 
+TEST_F(LinkedDtms, AProxyAsksTheFrameOnceAndGivesBackWhatItGot)
+{
+    {
+        const CDTMProxy unused(host, L"good");
+    }
+    CDTMProxy proxy(host, L"good");
+    EXPECT_EQ(proxy.LoadDTM(), proxy.LoadDTM());
+    EXPECT_EQ(host.heldDtms, 1);
+    proxy.ReleaseDTM();
+    EXPECT_EQ(host.heldDtms, 0);
+}
+
 TEST(DeviceList, FindsDevicesWithOrWithoutPrefix)
 {
     CDtmDeviceList list;
