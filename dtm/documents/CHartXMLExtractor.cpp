@@ -39,12 +39,16 @@ HartResponseStatus CHartXMLExtractor::GetStatus() const
 {
     HartResponseStatus status;
     status.deviceStatus = ToByte(GetNode(L"//Status/@deviceStatus", true));
+    // The value is read from the element that gave the kind: an answer that also carries a command response must not
+    // turn a garbled request into a successful one.
+    const wchar_t* valuePath = L"//Status/CommandResponse/@value";
     if (GetNode(L"//Status/CommunicationStatus", false)) {
         status.kind = HartResponseStatus::Kind::CommunicationStatus;
+        valuePath = L"//Status/CommunicationStatus/@value";
     } else {
         GetNode(L"//Status/CommandResponse", true);
         status.kind = HartResponseStatus::Kind::CommandResponse;
     }
-    status.value = ToByte(GetNode(L"//Status/*/@value", true));
+    status.value = ToByte(GetNode(valuePath, true));
     return status;
 }

@@ -1,5 +1,6 @@
 // The DTM's walk through the FDT states, and what it tells the frame about itself on the way.
 
+#include "common/xml/Document.h"
 #include "testbed/frame/CNotificationRecorder.h"
 #include "testbed/frame/CTraceReader.h"
 #include "testbed/frame/MemoryStream.h"
@@ -241,9 +242,16 @@ TEST(LifeCycle, TheDtmDescribesItselfAndItsFunctions)
     };
     EXPECT_EQ(progId(Function::Configuration), L"Trn610GUI.DiagnosticView");
     EXPECT_EQ(progId(Function::Identify), L"");
+    // The frame creates the control by this text.
+    const auto classId = [&](Function function) {
+        return frame.AskText(&IDtmActiveXInformation::GetActiveXGuid, FunctionCallDocument(function));
+    };
+    EXPECT_EQ(classId(Function::OnlineParameterize), L"A124D2EF-8365-4EC4-8958-102F830A8529");
+    EXPECT_EQ(classId(Function::Identify), L"");
     EXPECT_FALSE(frame.Ask(&IDtm::InvokeFunctionRequest, L"1", FunctionCallDocument(Function::Configuration)));
     EXPECT_TRUE(frame.Ask(&IDtm::InvokeFunctionRequest, L"2", FunctionCallDocument(Function::Identify)));
-    EXPECT_THAT(frame.Events(EventKind::FunctionFinished), ElementsAre(Field(&FrameEvent::subject, L"2")));
+    EXPECT_THAT(frame.Events(EventKind::FunctionFinished),
+                ElementsAre(AllOf(Field(&FrameEvent::subject, L"2"), Field(&FrameEvent::flag, true))));
 }
 
 TEST(LifeCycle, TheChannelCollectionHoldsTheChannelsThatTheParametersName)
@@ -251,6 +259,13 @@ TEST(LifeCycle, TheChannelCollectionHoldsTheChannelsThatTheParametersName)
     const CFrame frame;
     const std::vector<std::wstring> ids = XmlValues(frame.Parameters(), L"//fdt:ChannelReference/@idref");
     ASSERT_THAT(ids, Not(IsEmpty()));
+    // Filled anew for every request, in the order of the schema.
+    std::vector<std::wstring> parts;
+    for (const xml::Node& part : xml::Document::Parse(frame.Parameters()).Select(L"//DtmDevice").ChildElements())
+        parts.push_back(part.Name());
+    EXPECT_THAT(parts, ElementsAre(L"fdt:ChannelReferences", L"BusInformation"));
+    EXPECT_EQ(XmlValues(frame.Parameters(), L"//fdt:ChannelReference/@idref"), ids);
+    EXPECT_THAT(XmlValues(frame.Parameters(), L"//fdt:ChannelMode/@channelMode"), Each(L"processValue"));
     com::Ptr<IFdtChannelCollection> channels;
     frame.As<IDtmChannel>()->GetChannels(channels.Out());
     const auto item = [&](com::Variant index) {

@@ -212,6 +212,25 @@ TEST_F(ParameterList, FailedReadIsNotifiedAndLeavesTheModelAsItWas)
     }
 }
 
+// A frame's answer that carries the device's data and a command response of 0 beside a communication status says
+// that the request reached the device garbled: the data are not the device's answer.
+TEST_F(ParameterList, ACommunicationStatusBesideASuccessfulResponseFailsTheRead)
+{
+    device.Set(kTwoBytes, 101);
+    channel->script.alterDocument = [](std::wstring& answer) {
+        constexpr std::wstring_view kResponse = L"<CommandResponse value='0'/>";
+        if (const std::size_t at = answer.find(kResponse); at != answer.npos)
+            answer.insert(at + kResponse.size(), L"<CommunicationStatus value='136'/>");
+    };
+    RequestRead({kTwoBytes, kEndOfList});
+    Settle();
+    channel->script.alterDocument = {};
+    EXPECT_TRUE(trace.Has("The device refused command 200"));
+    EXPECT_THAT(Changed(), IsEmpty());
+    EXPECT_EQ(ModelNumber(kTwoBytes), 100);
+    ExpectNextReadWorks();
+}
+
 TEST_F(ParameterList, WriteWithAShortAnswerFailsButKeepsWhatTheDeviceTook)
 {
     device.Inject({FaultKind::ShortAnswer, 5});

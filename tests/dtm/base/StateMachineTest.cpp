@@ -1,6 +1,8 @@
 #include "dtm/base/CDTMStateMachine.h"
-
+#include "dtm/base/COnlineStateObserver.h"
 #include "dtm/runtime/CBaseException.h"
+#include "dtm/runtime/IUINotifier.h"
+#include "tests/dtm/documents/DocumentsFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -70,4 +72,38 @@ TEST(StateMachine, AChangeDuringAnotherOnesNotificationReportsTheStateThatItLeft
     machine.SetState(GoingOnline, false, {});
 
     EXPECT_THAT(online.heard, ElementsAre(Pair(GoingOnline, Online)));
+}
+
+namespace {
+
+struct Notifier : IUINotifier {
+    std::vector<std::wstring> texts;
+
+    void NotifyAll(NotificationId, const std::wstring& text) override { texts.push_back(text); }
+};
+
+std::wstring StateText(const wchar_t* state)
+{
+    return L"<DTMInfo state='" + std::wstring(state) + L"' />";
+}
+
+} // namespace
+
+TEST(OnlineStateObserver, HearsOfConfiguredAndTheStatesWithAChannelUntilItUnregisters)
+{
+    CStateTracker tracker;
+    test::FakeHost host;
+    test::FakeStatus status;
+    Notifier userInterfaces;
+    COnlineStateObserver observer;
+    observer.Register(tracker, host, status, userInterfaces);
+    for (int state = 0; state <= static_cast<int>(Zombie); ++state)
+        tracker.Notify(Up, static_cast<DtmState>(state), {});
+    EXPECT_THAT(userInterfaces.texts,
+                ElementsAre(StateText(L"Configured"), StateText(L"GoingOffline"), StateText(L"Online"),
+                            StateText(L"GoingOnline"), StateText(L"CommunicationSet")));
+
+    observer.Unregister();
+    tracker.Notify(GoingOnline, Online, {});
+    EXPECT_EQ(userInterfaces.texts.size(), 5u);
 }

@@ -58,6 +58,12 @@ TEST(HartXmlExtractor, ReadsStatusAndData)
     EXPECT_EQ(answer.GetByteArray(), L"");
     EXPECT_EQ(answer.GetStatus().kind, HartResponseStatus::Kind::CommunicationStatus);
     EXPECT_EQ(answer.GetStatus().value, 136);
+
+    // The communication status wins, and brings its own value.
+    answer.LoadXML(InFdt(L"<fdt:CommunicationData byteArray='01FE'/><Status deviceStatus='0'>"
+                         L"<CommandResponse value='0'/><CommunicationStatus value='136'/></Status>"));
+    EXPECT_EQ(answer.GetStatus().kind, HartResponseStatus::Kind::CommunicationStatus);
+    EXPECT_EQ(answer.GetStatus().value, 136);
 }
 
 TEST(HartXmlExtractor, ADamagedAnswerNeverReadsAsSuccess)
@@ -66,6 +72,7 @@ TEST(HartXmlExtractor, ADamagedAnswerNeverReadsAsSuccess)
         {L"<Status><CommandResponse value='0'/></Status>", 545},
         {L"<Status deviceStatus='0'><Other value='0'/></Status>", 545},
         {L"<Status deviceStatus='0'><CommandResponse/></Status>", 545},
+        {L"<Status deviceStatus='0'><CommandResponse value='0'/><CommunicationStatus/></Status>", 545},
         {L"<Status deviceStatus='0'><CommandResponse value='256'/></Status>", 549},
         {L"<Status deviceStatus='0'><CommandResponse value=''/></Status>", 549},
         {L"<Status deviceStatus='x'><CommandResponse value='0'/></Status>", 549},

@@ -59,6 +59,11 @@ TEST(BusInformation, MasterSlaveAddressesCompareWithoutAccessRights)
     EXPECT_FALSE(bus->IsEqual(CreateBusInformation(kHartBusCategory).get()));
     EXPECT_EQ(CodeOf([&] { parsed(L"busAddress='5'"); }), 558);
     EXPECT_EQ(CodeOf([&] { parsed(L"busAddress='5x' busMasterConfigurationPart=''"); }), 550);
+
+    // A text that fails half-way leaves no mixture of old and new values behind.
+    const auto kept = parsed(L"busAddress='5' busMasterConfigurationPart='AB'");
+    EXPECT_EQ(CodeOf([&] { kept->Parse(Device(L"", L"<MasterSlaveBus busAddress='6'/>")); }), 558);
+    EXPECT_EQ(kept->ToXMLText(), bus->ToXMLText());
 }
 
 struct ChildDtm : com::Object<FdtDual<IDtm>, FdtDual<IDtmParameter>> {
@@ -130,6 +135,18 @@ TEST_F(LinkedDtms, ANewAddressCountsOnlyWhenTheChildKeepsIt)
     EXPECT_EQ(SetAddress(L"2"), 541);
     EXPECT_THAT(list.GetAt(0).GetBusInformation(), HasSubstr(L"slaveAddress='2'"));
     EXPECT_EQ(list.GetAt(0).GetTag(), L"{X}");
+}
+
+TEST_F(LinkedDtms, AProxyAsksTheFrameOnceAndGivesBackWhatItGot)
+{
+    {
+        const CDTMProxy unused(host, L"good");
+    }
+    CDTMProxy proxy(host, L"good");
+    EXPECT_EQ(proxy.LoadDTM(), proxy.LoadDTM());
+    EXPECT_EQ(host.heldDtms, 1);
+    proxy.ReleaseDTM();
+    EXPECT_EQ(host.heldDtms, 0);
 }
 
 TEST(DeviceList, FindsDevicesWithOrWithoutPrefix)

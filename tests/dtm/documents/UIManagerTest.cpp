@@ -22,6 +22,12 @@ struct Control : com::Object<FdtDual<IDtmActiveXControl>, com::Dual<IUpdateUI, k
     std::function<void(Text)> receive;
 };
 
+// A control that offers no notification interface.
+struct DeafControl : com::Object<FdtDual<IDtmActiveXControl>> {
+    STDMETHODIMP Init(BSTR, BSTR, IDtm*, VARIANT_BOOL*) override { return E_NOTIMPL; }
+    STDMETHODIMP PrepareToRelease(VARIANT_BOOL*) override { return E_NOTIMPL; }
+};
+
 struct UIManager : testing::Test {
     UIManager() { manager->Initialize(host, host); }
 
@@ -57,6 +63,28 @@ TEST_F(UIManager, DeliversLaterInOrderAndToTheRightControls)
     EXPECT_THAT(received, ElementsAre());
     ASSERT_TRUE(Await(5));
     EXPECT_THAT(received, ElementsAre(L"a:1x", L"b:1x", L"a:3y", L"a:4", L"b:4"));
+}
+
+TEST_F(UIManager, AControlThatCannotBeNotifiedHoldsUpNoOther)
+{
+    const TraceLog log;
+    manager->RegisterControl(L"View", L"deaf", com::Make<DeafControl>()->Unknown());
+    Open(L"View", L"b");
+    manager->NotifyAll(1, L"");
+    manager->NotifyAll(2, L"");
+    ASSERT_TRUE(Await(2));
+    EXPECT_THAT(received, ElementsAre(L"b:1", L"b:2"));
+    EXPECT_EQ(log.Errors(), 0) << "a control need not listen";
+}
+
+TEST_F(UIManager, AfterTerminateAControlStillRegistersButItsLeavingChangesNoFunctions)
+{
+    manager->Terminate();
+    Open(L"View", L"a");
+    EXPECT_TRUE(manager->IsControlRegistered(L"View"));
+    manager->UnregisterControl(L"a");
+    EXPECT_THAT(host.calls, ElementsAre(L"functions changed", L"a closed"));
+    EXPECT_FALSE(manager->HasOpenControls());
 }
 
 TEST_F(UIManager, UnregisteringDropsThatControlsNotificationsAndTellsTheFrame)
