@@ -6,7 +6,9 @@
 #include "dtm/runtime/IBaseExceptionAdapter.h"
 #include "platform/com/Error.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -63,9 +65,28 @@ std::wstring CBaseException::GetErrorText() const
 
 std::wstring CBaseException::Format(std::wstring_view pattern) const
 {
-    std::wstring text = CStringUtilities::ReplaceFirst(pattern, L"%m", GetErrorText());
-    text = CStringUtilities::ReplaceFirst(text, L"%d", m_description);
-    return CStringUtilities::ReplaceFirst(text, L"%s", m_trail);
+    struct Place {
+        std::wstring_view placeholder;
+        std::wstring filling;
+        std::size_t at = 0;
+    };
+    // Found in the pattern alone, so that a description holding "%s" does not receive the trail. Two places never
+    // overlap: each begins with "%" and none has "%" as its second character.
+    std::vector<Place> places;
+    for (Place place : {Place{L"%m", GetErrorText()}, Place{L"%d", m_description}, Place{L"%s", m_trail}}) {
+        place.at = pattern.find(place.placeholder);
+        if (place.at != pattern.npos)
+            places.push_back(std::move(place));
+    }
+    std::ranges::sort(places, {}, &Place::at);
+
+    std::wstring text;
+    std::size_t copied = 0;
+    for (const Place& place : places) {
+        text.append(pattern.substr(copied, place.at - copied)).append(place.filling);
+        copied = place.at + place.placeholder.size();
+    }
+    return text.append(pattern.substr(copied));
 }
 
 void CBaseException::AddLocation(const std::wstring& location)

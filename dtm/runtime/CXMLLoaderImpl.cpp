@@ -178,7 +178,8 @@ std::wstring CXMLLoaderImpl::ReportParseError(const xml::Document& document)
 
 bool CXMLLoaderImpl::AddSchema(const std::wstring& path)
 {
-    const std::wstring uri = L"x-schema:" + CStringUtilities::GetTextAfterLastOf(path, L"\\");
+    // A frame may name its folder with forward slashes; the key is still the file name alone.
+    const std::wstring uri = L"x-schema:" + std::filesystem::path(path).filename().wstring();
     if (HoldsSchema(*m_schemaCache, uri))
         return false;
     const auto add = [&] { com::Check(m_schemaCache->add(com::Bstr(uri), com::Variant(path))); };

@@ -100,6 +100,7 @@ struct DecoupledHandler : IDecoupledMessages {
 
     void OnDecoupledMessage(UINT, WPARAM first, LPARAM second) override
     {
+        calledOn = GetCurrentThreadId();
         calls.push_back(std::to_string(first) + "," + std::to_string(second));
         throw std::runtime_error("must not reach the message loop");
     }
@@ -111,6 +112,7 @@ struct DecoupledHandler : IDecoupledMessages {
     }
 
     std::vector<std::string> calls;
+    DWORD calledOn = 0;
     std::unique_ptr<CMessageDecoupler> decoupler = std::make_unique<CMessageDecoupler>();
 };
 
@@ -118,13 +120,15 @@ TEST(MessageDecoupler, RunsTheHandlerLaterAndReleasesLast)
 {
     DecoupledHandler handler;
     const HWND window = handler.decoupler->GetWindow();
-    handler.decoupler->Post(1, -2);
+    // Posted from another thread, as the DTM's own threads do; handled on the window's.
+    CThread::Start([&] { handler.decoupler->Post(1, -2); }).Join(false);
     handler.decoupler->PostDestroy();
     handler.decoupler->PostDestroy();
     handler.decoupler->Post(3, 4);
     EXPECT_THAT(handler.calls, ElementsAre());
     PumpNonInputMessages();
     EXPECT_THAT(handler.calls, ElementsAre("1,-2", "release"));
+    EXPECT_EQ(handler.calledOn, GetCurrentThreadId());
     EXPECT_FALSE(IsWindow(window));
 }
 

@@ -73,6 +73,8 @@ TEST(BaseException, TheLanguageFileOverridesTheBuiltInText)
 {
     const CBaseException rejected(L"here", ErrorCode::RejectedByStateMachine, L"why");
     EXPECT_EQ(rejected.Format(L"%s: %m (%d) %m"), L"here: Operation rejected by the state machine (why) %m");
+    // What is filled in is not searched again.
+    EXPECT_EQ(CBaseException(L"at %m", L"100%done", L"in %s").Format(L"%d|%m|%s|%d"), L"in %s|100%done|at %m|%d");
     GetLanguageSupport().SetLanguageFromString(L"<t><languages><language lcid='1031' code='de'/></languages>"
                                                L"<e key='ERROR_TEXT_525'><locale code='de'>Nein</locale></e></t>",
                                                L"1031");

@@ -103,6 +103,18 @@ TEST(Language, AFailedLoadKeepsTheTexts)
     EXPECT_EQ(language.GetText(L"BOTH"), L"both");
 }
 
+TEST(Language, TheSameFileAndLanguageAreReadOnce)
+{
+    const auto file = TempFolder() / L"Language.xml";
+    std::ofstream(file) << CStringUtilities::ToAnsi(kTwoLanguages);
+    CLanguageSupportImpl language;
+    language.SetLanguage(file, L"1033");
+    std::filesystem::remove(file);
+    EXPECT_EQ(CodeOf([&] { language.SetLanguage(file, L"1033"); }), 0);
+    EXPECT_EQ(CodeOf([&] { language.SetLanguage(file, L"1031"); }), 526);
+    EXPECT_EQ(language.GetText(L"BOTH"), L"both");
+}
+
 TEST(Language, TheShippedFileHasEachKeyOnceAndInEnglish)
 {
     const std::wstring path = CombinePath(InstallFolder().wstring(), L".\\XML\\Language.xml");

@@ -3,7 +3,10 @@
 #include "dtm/runtime/CTranslator.h"
 #include "dtm/runtime/CXMLLoaderImpl.h"
 #include "dtm/runtime/CXMLUtilities.h"
+#include "platform/com/Bstr.h"
 #include "tests/dtm/runtime/RuntimeFixture.h"
+
+#include <set>
 
 namespace {
 
@@ -44,10 +47,17 @@ TEST(XmlLoader, TheSchemasOfAFolderTreeAreCachedOnce)
     CXMLLoaderImpl loader;
     const std::wstring text = L"<FDT xmlns='x-schema:B.xml'/>";
     EXPECT_TRUE(loader.IsValid(L"", text));
-    EXPECT_TRUE(loader.LoadSchemas(folder));
+    // Named as a frame may name it, with forward slashes; each schema is still keyed by its file name alone.
+    EXPECT_TRUE(loader.LoadSchemas(folder.generic_wstring() + L"/"));
+    std::set<std::wstring> uris;
     long count = 0;
     loader.GetSchemaCache()->get_length(&count);
-    EXPECT_EQ(count, 3);
+    for (long index = 0; index < count; ++index) {
+        com::Bstr uri;
+        loader.GetSchemaCache()->get_namespaceURI(index, uri.Out());
+        uris.insert(uri.Str());
+    }
+    EXPECT_THAT(uris, testing::ElementsAre(L"x-schema:A.XML", L"x-schema:B.xml", L"x-schema:D.xml"));
     EXPECT_EQ(log.Errors(), 1);
     EXPECT_EQ(log.Count("Broken.xml\n"), 1);
     EXPECT_TRUE(loader.IsValid(L"", text));
