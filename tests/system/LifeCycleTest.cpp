@@ -29,6 +29,23 @@ std::wstring OfferedDeviceType(const CFrame& frame)
     return DeviceTypeDocument(frame.AskText(&IDtmInformation::GetInformation));
 }
 
+// The level and message of each entry that the device model wrote.
+std::vector<std::string> DeviceModelEntries(const CTraceReader& trace)
+{
+    constexpr std::string_view kContext = ", >>DeviceModel<<\n";
+    std::vector<std::string> entries;
+    for (const TraceEntry& entry : trace.Entries()) {
+        // The opening line, the empty location, the message, the details.
+        const std::size_t context = entry.text.find(kContext);
+        if (context == std::string::npos)
+            continue;
+        const std::size_t message = entry.text.find('\n', context + kContext.size()) + 1;
+        entries.push_back(std::to_string(entry.level) + " " +
+                          entry.text.substr(message, entry.text.find('\n', message) - message));
+    }
+    return entries;
+}
+
 } // namespace
 
 TEST(LifeCycle, ANewDataSetGoesThroughEveryStageWithoutAnError)
@@ -54,6 +71,37 @@ TEST(LifeCycle, ANewDataSetGoesThroughEveryStageWithoutAnError)
     EXPECT_EQ(frame.Count(EventKind::PreparedToRelease), 0u);
     EXPECT_TRUE(frame.WaitFor(EventKind::PreparedToRelease));
     EXPECT_THAT(trace.Errors(), IsEmpty());
+}
+
+TEST(LifeCycle, TheDeviceModelTracesEachStepOfItsStartAndOfItsEnd)
+{
+    {
+        // The first DTM of a process sets up the trace file only after its device model exists.
+        const CFrame first(CFrame::Unopened{});
+    }
+    const CTraceReader trace;
+    {
+        CFrame unstarted(CFrame::Unopened{});
+        Enable(unstarted);
+    }
+    PumpMessages();
+    EXPECT_THAT(DeviceModelEntries(trace),
+                ElementsAre("3 Device Model Logger created.", "3 Shutting down Device Model ...",
+                            "3 Device Model Logger terminated."));
+
+    const CTraceReader started;
+    {
+        const CFrame frame;
+    }
+    PumpMessages();
+    EXPECT_THAT(DeviceModelEntries(started),
+                ElementsAre("3 Device Model Logger created.", "3 Initializing Device Model!",
+                            "3 Diagnosis Parameters are up and running!",
+                            "3 Configuration Parameters are up and running!", "3 Communication is up and running!",
+                            "3 Identification Service is up and running!", "3 FDT Services are up and running!",
+                            "3 Method Layer is up and ready!", "3 UI Service is up and running!",
+                            "3 Device Model is up and running!", "3 Shutting down Device Model ...",
+                            "3 Device Model Logger terminated."));
 }
 
 TEST(LifeCycle, CallsInAWrongStateAreRejected)

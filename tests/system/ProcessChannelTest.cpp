@@ -120,6 +120,21 @@ TEST(ProcessChannels, ARefusedDocumentIsReportedChangesNothingAndLeavesTheDataSe
     EXPECT_EQ(frame.Events(EventKind::ErrorMessage).back().text, L"SetChannelParameters failed!");
 }
 
+TEST(ProcessChannels, TheFrameMayLiftTheProtectionThatItsAssignmentSet)
+{
+    constexpr HRESULT kProtected = 0x80040241;
+    CFrame frame;
+    const com::Ptr<IFdtChannel> channel = FindChannel(frame, L"pv_value_Id");
+    const auto own = channel.Require<IChannelConfiguration>();
+    const std::wstring assigned = WithXmlValue(Read(channel), kProtection, L"1");
+    ASSERT_TRUE(Write(channel, assigned));
+    EXPECT_EQ(own->SetParameterXML(Bstr(WithXmlValue(assigned, kTag, L"Late"))), kProtected);
+
+    ASSERT_TRUE(Write(channel, WithXmlValue(assigned, kProtection, L"0")));
+    EXPECT_EQ(own->SetParameterXML(Bstr(WithXmlValue(assigned, kTag, L"Late"))), S_OK);
+    EXPECT_EQ(XmlValue(Read(channel), kTag), L"Late");
+}
+
 TEST(ProcessChannels, OneThatOutlivesItsDtmAnswersNothing)
 {
     com::Ptr<IFdtChannel> channel = FindChannel(CFrame(), L"pv_value_Id");

@@ -5,6 +5,7 @@
 #include "dtm/hart/channel/IChannelHandler.h"
 #include "platform/com/Bstr.h"
 #include "tests/dtm/RecordingDtm.h"
+#include "tests/dtm/runtime/RuntimeFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -100,10 +101,10 @@ protected:
         return channel;
     }
 
-    static Bstr Parameters(Text tag, Text isProtected)
+    static Bstr Parameters(Text tag, Text isProtected, Text id = L"other")
     {
-        return Bstr(L"<FDT xmlns:fdt='x-schema:FDTDataTypesSchema.xml'><FDTChannel fdt:id='other' fdt:tag='" + tag +
-                    L"' protectedByChannelAssignment='" + isProtected + L"'/></FDT>");
+        return Bstr(L"<FDT xmlns:fdt='x-schema:FDTDataTypesSchema.xml'><FDTChannel fdt:id='" + id + L"' fdt:tag='" +
+                    tag + L"' protectedByChannelAssignment='" + isProtected + L"'/></FDT>");
     }
 
     static std::wstring Held(CChannel& channel, Text attribute)
@@ -177,6 +178,70 @@ TEST_F(Channel, ARefusedDocumentChangesNothingAndAProtectedChannelTakesNone)
     EXPECT_EQ(channel->SetParameterXML(Parameters(L"Assigned", L"true")), S_OK);
     EXPECT_EQ(channel->SetParameterXML(Parameters(L"Late", L"0")), kProtected);
     EXPECT_EQ(Held(*channel, L"protectedByChannelAssignment"), L"1");
+}
+
+// A failure is answered as a refusal and leaves one error in the trace; a refusal that is no failure leaves none.
+TEST_F(Channel, EachFailureIsTracedOnceAndAPlainRefusalNotAtAll)
+{
+    const test::TraceLog trace;
+    const auto process = Make(EChannelKindProcess);
+    const auto unnamed = com::Make<CChannel>(EChannelKindProcess, dtm, nullptr, nullptr, 0);
+    const auto unserved = Make(EChannelKindTopology);
+    const auto served = Make(EChannelKindTopology, &handlers);
+    const Bstr id(L"i"), frame(L"f");
+    Bstr text;
+    VARIANT_BOOL flag = VARIANT_FALSE;
+
+    struct Case {
+        const char* name;
+        std::function<HRESULT()> call;
+        HRESULT answer;
+        const char* error; ///< a part of the one error that the call traces; null for none
+        int warnings = 0;
+    };
+    const Case cases[] = {
+        {"the same id again", [&] { return process->SetChannelId(Bstr(L"C1")); }, S_OK, nullptr},
+        {"another id", [&] { return process->SetChannelId(Bstr(L"C2")); }, S_OK, nullptr, 1},
+        {"a tag never stored", [&] { return unnamed->GetChannelTag(text.Out()); }, S_OK, "C++ Exception"},
+        {"a protection never stored", [&] { return process->IsChannelProtected(&flag); }, S_OK, "C++ Exception"},
+        {"no process channel", [&] { return unserved->IsChannelProtected(&flag); }, S_OK, nullptr},
+        {"a slash in the tag", [&] { return process->SetParameterXML(Parameters(L"a/b", L"0")); }, kInvalidXml,
+         "Tag contains an invalid character"},
+        {"no handler", [&] { return unserved->ConnectRequest(nullptr, id, Bstr(L"Bus"), frame, &flag); }, S_OK,
+         "Class is not initialized"},
+        {"another protocol", [&] { return served->ConnectRequest(nullptr, id, Bstr(L"Other"), frame, &flag); }, S_OK,
+         "Protocol is not supported"},
+        {"a new child without handler", [&] { return unserved->OnAddChild(id); }, S_OK, nullptr},
+        {"a child gone without handler", [&] { return unserved->OnRemoveChild(id); }, S_OK, nullptr},
+        // There is no child DTM to load, so loading one would fail.
+        {"a removal without handler", [&] { return unserved->ValidateRemoveChild(id, &flag); }, S_OK, nullptr},
+        {"a call in a refused state",
+         [&] {
+             dtm.refusesCalls = true;
+             return served->GetChannelPath(text.Out());
+         },
+         S_OK, "Operation rejected by the state machine"},
+        {"a sequence in a refused state", [&] { return served->SequenceStart(id, &flag); }, S_OK, nullptr},
+    };
+    for (const Case& each : cases) {
+        const std::string before = trace.Text();
+        const int errors = trace.Errors(), warnings = trace.Count("] Level: 2");
+        static_cast<void>(text.Out());
+        flag = VARIANT_FALSE;
+
+        EXPECT_EQ(each.call(), each.answer) << each.name;
+
+        EXPECT_EQ(text.Str(), L"") << each.name;
+        EXPECT_EQ(flag, VARIANT_FALSE) << each.name;
+        EXPECT_EQ(trace.Errors() - errors, each.error ? 1 : 0) << each.name;
+        if (each.error) {
+            EXPECT_THAT(trace.Text().substr(before.size()), testing::HasSubstr(each.error)) << each.name;
+        }
+        EXPECT_EQ(trace.Count("] Level: 2") - warnings, each.warnings) << each.name;
+    }
+    Bstr kept;
+    process->GetChannelId(kept.Out());
+    EXPECT_EQ(kept.Str(), L"C1");
 }
 
 TEST_F(Channel, RequestsReachTheHandlerOnlyInAnAllowedStateAndForASupportedProtocol)

@@ -60,6 +60,8 @@ TEST(StringUtilities, CutAndCombine)
     EXPECT_EQ(CombinePath(L"", L"a"), L".\\a");
     EXPECT_EQ(CombinePath(L"C:\\x\\", L"a"), L"C:\\x\\a");
     EXPECT_EQ(CombineUrlPath(L"x", L"a"), L"x/a");
+    EXPECT_EQ(CombineUrlPath(L"x/", L"a"), L"x/a");
+    EXPECT_EQ(CombineUrlPath(L"", L"a"), L"/a");
     EXPECT_THAT(S::ToLower(GetModuleDirectory(GetModuleHandleW(L"kernel32"))), testing::EndsWith(L"\\system32\\"));
 }
 

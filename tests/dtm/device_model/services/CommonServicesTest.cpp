@@ -1,6 +1,8 @@
 // The name lookup and the dump files of the device model's logger.
+#include "common/xml/Document.h"
 #include "dtm/device_model/services/CCommonServices.h"
 #include "dtm/runtime/CBaseException.h"
+#include "tests/dtm/runtime/RuntimeFixture.h"
 #include "tests/support/Sandbox.h"
 
 #include <fstream>
@@ -29,6 +31,20 @@ TEST(LookupService, KeepsTheFirstRegistrationInEachDirectionByItself)
     EXPECT_THROW(lookup.GetId(L"Tag"), std::out_of_range);
 }
 
+TEST(DeviceModelLogger, MarksItsEntriesAndCountsEveryUnknownLevelAsTrace)
+{
+    const test::TraceLog trace;
+    CDeviceModelLogger logger;
+    for (const unsigned level : {0u, 1u, 2u, 3u, 7u})
+        logger.Log(static_cast<ModelLogLevel>(level), L"entry " + std::to_wstring(level), L"why");
+
+    for (const auto& [level, traced] : {std::pair{0, 1}, {1, 2}, {2, 3}, {3, 4}, {7, 4}})
+        EXPECT_EQ(trace.Count("] Level: " + std::to_string(traced) + ", >>DeviceModel<<\n\nentry " +
+                              std::to_string(level) + "\nwhy\n"),
+                  1)
+            << level;
+}
+
 TEST(DeviceModelLogger, AddsAnExtensionOnlyToANameThatLacksIt)
 {
     EXPECT_EQ(CDeviceModelLogger::BuildLogFilePath(L"a.xml.old", false, true), L"a.xml.old");
@@ -47,6 +63,13 @@ TEST(DeviceModelLogger, DumpsTextsAndWellFormedDocuments)
     EXPECT_FALSE(std::filesystem::exists(name + L".xml"));
     CDeviceModelLogger::TraceXmlStringToFile(L"<a><b/></a>", name, false);
     EXPECT_THAT(Contents(name + L".xml"), ::testing::HasSubstr("<b/>"));
+
+    const test::TraceLog trace;
+    CDeviceModelLogger::TraceXmlToFile({}, name + L"-none", false);
+    EXPECT_EQ(trace.Count("] Level: 1, >>DeviceModel<<\n\nXml String NOT traced to file.\n" +
+                          std::filesystem::path(name + L"-none").string() + "\n"),
+              1);
+    EXPECT_FALSE(std::filesystem::exists(name + L"-none.xml"));
 }
 
 } // namespace
