@@ -141,6 +141,68 @@ TEST(ComServer, ALateBoundClientCallsIDtmByName)
     EXPECT_EQ(site->events[0].subject, L"FV-101");
 }
 
+TEST(ComServer, EveryInterfaceLeadsBackToOneObjectAndDescribesItself)
+{
+    const auto identity = com::CreateInstance<IUnknown>(CLSID_DTMCore);
+    const auto raw = [&](REFIID iid) {
+        void* pointer = nullptr;
+        EXPECT_EQ(identity->QueryInterface(iid, &pointer), S_OK);
+        // The object lives on in `identity`; only the pointer's value is wanted.
+        if (pointer)
+            static_cast<IUnknown*>(pointer)->Release();
+        return pointer;
+    };
+    const IID interfaces[] = {IID_IDTMCore,
+                              IID_IDtm,
+                              IID_IDtmActiveXInformation,
+                              IID_IDTMBaseServices,
+                              IID_IDtmInformation,
+                              IID_IDtmParameter,
+                              IID_IFdtEvents,
+                              IID_IPersistStreamInit,
+                              IID_IDtmChannel,
+                              IID_IDtmOnlineParameter,
+                              IID_IDtmDocumentation,
+                              IID_IFdtCommunicationEvents,
+                              IID_IDTMParameterAccess};
+    for (const IID& iid : interfaces) {
+        auto* const asked = static_cast<IUnknown*>(raw(iid));
+        ASSERT_NE(asked, nullptr) << com::ToString(iid);
+        EXPECT_EQ(com::Query<IUnknown>(asked).Get(), identity.Get()) << com::ToString(iid);
+        if (iid == IID_IPersistStreamInit)
+            continue;
+        // Each dual interface answers with its own description, also those of the satellites' libraries.
+        auto* const dispatch = static_cast<IDispatch*>(asked);
+        UINT count = 0;
+        EXPECT_EQ(dispatch->GetTypeInfoCount(&count), S_OK);
+        EXPECT_EQ(count, 1u);
+        com::Ptr<ITypeInfo> type;
+        ASSERT_EQ(dispatch->GetTypeInfo(0, LOCALE_USER_DEFAULT, type.Out()), S_OK) << com::ToString(iid);
+        TYPEATTR* attributes = nullptr;
+        ASSERT_EQ(type->GetTypeAttr(&attributes), S_OK);
+        EXPECT_EQ(attributes->guid, iid);
+        type->ReleaseTypeAttr(attributes);
+    }
+    EXPECT_EQ(raw(IID_IUnknown), raw(IID_IDTMCore));
+    EXPECT_EQ(raw(IID_IDispatch), raw(IID_IDtm));
+
+    // The channel's answers go to a sink of their own; these do nothing, in any state.
+    const auto events = identity.Require<IFdtCommunicationEvents>();
+    EXPECT_EQ(events->OnAbort(com::Bstr(L"1")), S_OK);
+    EXPECT_EQ(events->OnConnectResponse(com::Bstr(L"1"), com::Bstr(L"<FDT/>")), S_OK);
+    EXPECT_EQ(events->OnDisconnectResponse(com::Bstr(L"1"), com::Bstr(L"<FDT/>")), S_OK);
+    EXPECT_EQ(events->OnTransactionResponse(com::Bstr(L"1"), com::Bstr(L"<FDT/>")), S_OK);
+
+    // The DTM is still at its start, and goes its way from there.
+    const auto site = com::Make<CFrameSite>();
+    VARIANT_BOOL accepted = VARIANT_FALSE;
+    EXPECT_EQ(identity.Require<IPersistStreamInit>()->InitNew(), S_OK);
+    identity.Require<IDtm>()->Environment(com::Bstr(L"FV-101"), site.Get(), &accepted);
+    EXPECT_EQ(accepted, VARIANT_TRUE);
+    identity.Require<IDtm>()->PrepareToRelease(&accepted);
+    EXPECT_EQ(accepted, VARIANT_TRUE);
+}
+
 TEST(ComServer, StaysLoadedUntilTheDtmHasReleasedItself)
 {
     EXPECT_EQ(CanUnloadNow(), S_OK);
