@@ -43,6 +43,8 @@ struct PlainDtm : CDTMBase {
     bool deletable = true;
     std::vector<LibraryNotification> heard;
 
+    using CDTMBaseImpl::SetContainer;
+
     void Callback_SetLanguage(const std::wstring& language) override
     {
         GetLanguageSupport().SetLanguageFromString(kTexts, language);
@@ -66,13 +68,14 @@ struct PlainDtm : CDTMBase {
 
 /// A user interface that keeps what its DTM tells it.
 struct StatusView : com::Object<FdtDual<IDtmActiveXControl>, com::Dual<IUpdateUI, kSatellite1Library>> {
+    NotificationId wanted = Notification::DtmInfoChanged;
     std::vector<std::wstring> received;
 
     STDMETHODIMP Init(BSTR, BSTR, IDtm*, VARIANT_BOOL*) override { return E_NOTIMPL; }
     STDMETHODIMP PrepareToRelease(VARIANT_BOOL*) override { return E_NOTIMPL; }
     STDMETHODIMP Update(long id, VARIANT text) override
     {
-        if (id == Notification::DtmInfoChanged)
+        if (id == wanted)
             received.push_back(com::Variant(text).Str());
         return S_OK;
     }
@@ -129,6 +132,26 @@ struct TopologySite : com::Object<FdtDual<IFdtContainer>, FdtDual<IFdtTopology>>
     STDMETHODIMP DeleteChild(BSTR, BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
     STDMETHODIMP GetDtmInfoList(BSTR*) override { return E_NOTIMPL; }
     STDMETHODIMP MoveChild(BSTR, BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
+};
+
+/// A frame with the private interface of its explorer.
+struct ExplorerSite : com::Object<FdtDual<IFdtContainer>, FdtDual<IDtmSingleDeviceDataAccessEvents>> {
+    std::vector<std::wstring> calls;
+
+    STDMETHODIMP GetXmlSchemaPath(BSTR* path) override { return Answer(L"C:\\None", path); }
+    STDMETHODIMP OnItemListResponse(BSTR invokeId, BSTR response) override { return Heard(L"1", invokeId, response); }
+    STDMETHODIMP OnDeviceItemListChanged(BSTR tag) override { return Heard(L"2", tag, nullptr); }
+    STDMETHODIMP OnReadResponse(BSTR invokeId, BSTR response) override { return Heard(L"3", invokeId, response); }
+    STDMETHODIMP OnWriteResponse(BSTR invokeId, BSTR response) override { return Heard(L"4", invokeId, response); }
+    HRESULT Heard(const wchar_t* operation, BSTR first, BSTR second)
+    {
+        calls.push_back(std::wstring(operation) + L" " + com::ToString(first) + L" " + com::ToString(second));
+        return E_FAIL; // which the DTM does not look at
+    }
+
+    STDMETHODIMP SaveRequest(BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
+    STDMETHODIMP LockDataSet(BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
+    STDMETHODIMP UnlockDataSet(BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
 };
 
 class BaseLayer : public Test {
@@ -439,4 +462,35 @@ TEST_F(BaseLayer, TheLastDtmOfTheProcessToEndTakesTheSharedSchemasAndTextsWithIt
     second.Terminate();
     EXPECT_FALSE(GetXMLLoader().GetSchemaCache());
     EXPECT_EQ(GetLanguageSupport().GetLanguage(), L"");
+}
+
+TEST_F(BaseLayer, ExplorerEventsReachOnlyAFrameAndAViewThatKnowThem)
+{
+    const auto explorer = com::Make<StatusView>(), other = com::Make<StatusView>();
+    for (StatusView* view : {explorer.Get(), other.Get()})
+        view->wanted = Notification::FrameMessage;
+    const auto tell = [&] {
+        dtm.SignalExplorerEvent1(L"11", L"items");
+        dtm.SignalExplorerEvent3(L"13", L"read");
+        dtm.SignalExplorerEvent4(L"14", L"written");
+    };
+    const test::TraceLog log;
+    Configure();
+    dtm.GetUIManager().RegisterControl(L"DTMExplorerUI.ExplorerView", L"1", explorer->Unknown());
+    dtm.GetUIManager().RegisterControl(L"Status.View", L"2", other->Unknown());
+    tell();
+    testbed::PumpMessages();
+    EXPECT_THAT(explorer->received, IsEmpty()) << "a frame without an explorer";
+    EXPECT_EQ(log.Errors(), 0);
+
+    const auto site = com::Make<ExplorerSite>();
+    dtm.SetContainer(site.Get());
+    tell();
+    EXPECT_THAT(site->calls, ElementsAre(L"1 11 items", L"3 13 read", L"4 14 written"));
+    ASSERT_TRUE(testbed::PumpUntil([&] { return explorer->received.size() == 3; }));
+    EXPECT_THAT(explorer->received, ElementsAre(L"items", L"read", L"written"));
+    EXPECT_THAT(other->received, IsEmpty());
+    EXPECT_EQ(log.Errors(), 0);
+    dtm.GetUIManager().UnregisterControl(L"1");
+    dtm.GetUIManager().UnregisterControl(L"2");
 }
