@@ -2,6 +2,7 @@
 
 #include "platform/com/Library.h"
 #include "testbed/frame/CFrame.h"
+#include "testbed/frame/CTraceReader.h"
 #include "tests/support/CProcess.h"
 #include "tests/support/Sandbox.h"
 
@@ -121,6 +122,27 @@ TEST(ComServerSerial, TheDtmRegistersTheSatellitesBesideItWhenTheyAreMissing)
     // The registry now names this test's private copies, which are about to go.
     for (const wchar_t* file : satellites)
         EXPECT_EQ(Regsvr32(L"", file), 0u);
+}
+
+TEST(ComServerSerial, WithoutItsFirstSatelliteTheDtmIsNotCreatedAndTheSecondIsNotTried)
+{
+    const wchar_t* const satellites[] = {L"OrviskSatellite_01.dll", L"OrviskSatellite_02.dll"};
+    const wchar_t secondLibrary[] = L"TypeLib\\{FE753552-151C-41C8-9418-CF43E8BFD219}\\1.0";
+    for (const wchar_t* file : satellites)
+        EXPECT_EQ(Regsvr32(L"/u", file), 0u);
+    std::filesystem::remove(test::InstallFolder() / satellites[0]);
+    const CTraceReader trace;
+
+    com::Ptr<IDtm> dtm;
+    const HRESULT created = ::CoCreateInstance(CLSID_DTMCore, nullptr, CLSCTX_INPROC_SERVER, IID_IDtm, dtm.OutVoid());
+    const bool secondRegistered = Registered(secondLibrary).has_value();
+    for (const wchar_t* file : satellites)
+        EXPECT_EQ(Regsvr32(L"", file), 0u);
+
+    EXPECT_EQ(created, E_FAIL);
+    EXPECT_FALSE(secondRegistered);
+    EXPECT_TRUE(trace.HasError("Failed to create a COM object"));
+    EXPECT_EQ(CanUnloadNow(), S_OK);
 }
 
 TEST(ComServer, ALateBoundClientCallsIDtmByName)
