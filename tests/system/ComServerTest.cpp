@@ -103,6 +103,16 @@ TEST(ComServerSerial, Regsvr32RemovesAndRestoresTheRegistration)
     EXPECT_EQ(Registered(classKey + L"\\InprocServer32", L"ThreadingModel"), L"Apartment");
     EXPECT_THAT(Registered(classKey + L"\\InprocServer32").value_or(L""), EndsWith(L"\\Trn610DTM.dll"));
     EXPECT_EQ(Registered(L"AppID\\Trn610DTM.DLL", L"AppID"), L"{[APPID_RESOURCEID_UUID]}");
+    EXPECT_EQ(Registered(L"AppID\\{[APPID_RESOURCEID_UUID]}"), L"Trn610DTM");
+    EXPECT_EQ(Registered(classKey, L"AppID"), L"{[APPID_RESOURCEID_UUID]}");
+    EXPECT_EQ(Registered(classKey + L"\\ProgID"), L"Trn610DTM.DTMCore.1");
+    EXPECT_EQ(Registered(classKey + L"\\VersionIndependentProgID"), L"Trn610DTM.DTMCore");
+    EXPECT_THAT(Registered(classKey + L"\\TypeLib"), Optional(StrCaseEq(L"{798673B1-28FE-40fb-A6F1-12BA6EBC0096}")));
+    EXPECT_NE(Registered(classKey + L"\\Programmable"), std::nullopt);
+    for (const wchar_t* progId : {L"Trn610DTM.DTMCore", L"Trn610DTM.DTMCore.1"}) {
+        EXPECT_EQ(Registered(progId), L"DTMCore Class") << progId;
+        EXPECT_EQ(Registered(progId + std::wstring(L"\\CLSID")), L"{BF3CCDB3-C72E-49A9-935F-C56DD4CE04D1}") << progId;
+    }
     for (const wchar_t* category : {L"036D1490", L"036D1491"})
         EXPECT_NE(Registered(classKey + L"\\Implemented Categories\\{" + category + L"-387B-11D4-86E1-00E0987270B9}"),
                   std::nullopt);
