@@ -46,9 +46,12 @@ void CDTMBaseImpl::Initialize(IDTMBaseCallback& owner, HINSTANCE module, CMessag
 void CDTMBaseImpl::Terminate()
 {
     Members& m = *m_members;
-    if (!std::exchange(m.initialized, false))
-        return;
     Trace(LogLevel::LibraryTrace, GetTag());
+    // A second call leaves the count of the process's DTMs alone, so that the caches of the others stay.
+    if (!std::exchange(m.initialized, false)) {
+        Trace(LogLevel::Warning, GetTag(), L"Imbalance between Initialize and Terminate detected!");
+        return;
+    }
     m.userInterfaces.Terminate();
     m.onlineStateObserver.Unregister();
     SetContainer(nullptr);

@@ -2,6 +2,7 @@
 
 #include "platform/com/Library.h"
 #include "testbed/frame/CFrame.h"
+#include "testbed/frame/CTraceReader.h"
 #include "tests/support/CProcess.h"
 #include "tests/support/Sandbox.h"
 
@@ -102,6 +103,16 @@ TEST(ComServerSerial, Regsvr32RemovesAndRestoresTheRegistration)
     EXPECT_EQ(Registered(classKey + L"\\InprocServer32", L"ThreadingModel"), L"Apartment");
     EXPECT_THAT(Registered(classKey + L"\\InprocServer32").value_or(L""), EndsWith(L"\\Trn610DTM.dll"));
     EXPECT_EQ(Registered(L"AppID\\Trn610DTM.DLL", L"AppID"), L"{[APPID_RESOURCEID_UUID]}");
+    EXPECT_EQ(Registered(L"AppID\\{[APPID_RESOURCEID_UUID]}"), L"Trn610DTM");
+    EXPECT_EQ(Registered(classKey, L"AppID"), L"{[APPID_RESOURCEID_UUID]}");
+    EXPECT_EQ(Registered(classKey + L"\\ProgID"), L"Trn610DTM.DTMCore.1");
+    EXPECT_EQ(Registered(classKey + L"\\VersionIndependentProgID"), L"Trn610DTM.DTMCore");
+    EXPECT_THAT(Registered(classKey + L"\\TypeLib"), Optional(StrCaseEq(L"{798673B1-28FE-40fb-A6F1-12BA6EBC0096}")));
+    EXPECT_NE(Registered(classKey + L"\\Programmable"), std::nullopt);
+    for (const wchar_t* progId : {L"Trn610DTM.DTMCore", L"Trn610DTM.DTMCore.1"}) {
+        EXPECT_EQ(Registered(progId), L"DTMCore Class") << progId;
+        EXPECT_EQ(Registered(progId + std::wstring(L"\\CLSID")), L"{BF3CCDB3-C72E-49A9-935F-C56DD4CE04D1}") << progId;
+    }
     for (const wchar_t* category : {L"036D1490", L"036D1491"})
         EXPECT_NE(Registered(classKey + L"\\Implemented Categories\\{" + category + L"-387B-11D4-86E1-00E0987270B9}"),
                   std::nullopt);
@@ -123,6 +134,27 @@ TEST(ComServerSerial, TheDtmRegistersTheSatellitesBesideItWhenTheyAreMissing)
         EXPECT_EQ(Regsvr32(L"", file), 0u);
 }
 
+TEST(ComServerSerial, WithoutItsFirstSatelliteTheDtmIsNotCreatedAndTheSecondIsNotTried)
+{
+    const wchar_t* const satellites[] = {L"OrviskSatellite_01.dll", L"OrviskSatellite_02.dll"};
+    const wchar_t secondLibrary[] = L"TypeLib\\{FE753552-151C-41C8-9418-CF43E8BFD219}\\1.0";
+    for (const wchar_t* file : satellites)
+        EXPECT_EQ(Regsvr32(L"/u", file), 0u);
+    std::filesystem::remove(test::InstallFolder() / satellites[0]);
+    const CTraceReader trace;
+
+    com::Ptr<IDtm> dtm;
+    const HRESULT created = ::CoCreateInstance(CLSID_DTMCore, nullptr, CLSCTX_INPROC_SERVER, IID_IDtm, dtm.OutVoid());
+    const bool secondRegistered = Registered(secondLibrary).has_value();
+    for (const wchar_t* file : satellites)
+        EXPECT_EQ(Regsvr32(L"", file), 0u);
+
+    EXPECT_EQ(created, E_FAIL);
+    EXPECT_FALSE(secondRegistered);
+    EXPECT_TRUE(trace.HasError("Failed to create a COM object"));
+    EXPECT_EQ(CanUnloadNow(), S_OK);
+}
+
 TEST(ComServer, ALateBoundClientCallsIDtmByName)
 {
     CLSID classId{};
@@ -139,6 +171,68 @@ TEST(ComServer, ALateBoundClientCallsIDtmByName)
     ASSERT_TRUE(PumpUntil([&] { return !site->events.empty(); }));
     EXPECT_EQ(site->events[0].kind, EventKind::PreparedToRelease);
     EXPECT_EQ(site->events[0].subject, L"FV-101");
+}
+
+TEST(ComServer, EveryInterfaceLeadsBackToOneObjectAndDescribesItself)
+{
+    const auto identity = com::CreateInstance<IUnknown>(CLSID_DTMCore);
+    const auto raw = [&](REFIID iid) {
+        void* pointer = nullptr;
+        EXPECT_EQ(identity->QueryInterface(iid, &pointer), S_OK);
+        // The object lives on in `identity`; only the pointer's value is wanted.
+        if (pointer)
+            static_cast<IUnknown*>(pointer)->Release();
+        return pointer;
+    };
+    const IID interfaces[] = {IID_IDTMCore,
+                              IID_IDtm,
+                              IID_IDtmActiveXInformation,
+                              IID_IDTMBaseServices,
+                              IID_IDtmInformation,
+                              IID_IDtmParameter,
+                              IID_IFdtEvents,
+                              IID_IPersistStreamInit,
+                              IID_IDtmChannel,
+                              IID_IDtmOnlineParameter,
+                              IID_IDtmDocumentation,
+                              IID_IFdtCommunicationEvents,
+                              IID_IDTMParameterAccess};
+    for (const IID& iid : interfaces) {
+        auto* const asked = static_cast<IUnknown*>(raw(iid));
+        ASSERT_NE(asked, nullptr) << com::ToString(iid);
+        EXPECT_EQ(com::Query<IUnknown>(asked).Get(), identity.Get()) << com::ToString(iid);
+        if (iid == IID_IPersistStreamInit)
+            continue;
+        // Each dual interface answers with its own description, also those of the satellites' libraries.
+        auto* const dispatch = static_cast<IDispatch*>(asked);
+        UINT count = 0;
+        EXPECT_EQ(dispatch->GetTypeInfoCount(&count), S_OK);
+        EXPECT_EQ(count, 1u);
+        com::Ptr<ITypeInfo> type;
+        ASSERT_EQ(dispatch->GetTypeInfo(0, LOCALE_USER_DEFAULT, type.Out()), S_OK) << com::ToString(iid);
+        TYPEATTR* attributes = nullptr;
+        ASSERT_EQ(type->GetTypeAttr(&attributes), S_OK);
+        EXPECT_EQ(attributes->guid, iid);
+        type->ReleaseTypeAttr(attributes);
+    }
+    EXPECT_EQ(raw(IID_IUnknown), raw(IID_IDTMCore));
+    EXPECT_EQ(raw(IID_IDispatch), raw(IID_IDtm));
+
+    // The channel's answers go to a sink of their own; these do nothing, in any state.
+    const auto events = identity.Require<IFdtCommunicationEvents>();
+    EXPECT_EQ(events->OnAbort(com::Bstr(L"1")), S_OK);
+    EXPECT_EQ(events->OnConnectResponse(com::Bstr(L"1"), com::Bstr(L"<FDT/>")), S_OK);
+    EXPECT_EQ(events->OnDisconnectResponse(com::Bstr(L"1"), com::Bstr(L"<FDT/>")), S_OK);
+    EXPECT_EQ(events->OnTransactionResponse(com::Bstr(L"1"), com::Bstr(L"<FDT/>")), S_OK);
+
+    // The DTM is still at its start, and goes its way from there.
+    const auto site = com::Make<CFrameSite>();
+    VARIANT_BOOL accepted = VARIANT_FALSE;
+    EXPECT_EQ(identity.Require<IPersistStreamInit>()->InitNew(), S_OK);
+    identity.Require<IDtm>()->Environment(com::Bstr(L"FV-101"), site.Get(), &accepted);
+    EXPECT_EQ(accepted, VARIANT_TRUE);
+    identity.Require<IDtm>()->PrepareToRelease(&accepted);
+    EXPECT_EQ(accepted, VARIANT_TRUE);
 }
 
 TEST(ComServer, StaysLoadedUntilTheDtmHasReleasedItself)

@@ -2,6 +2,7 @@
 
 #include "platform/com/Library.h"
 #include "testbed/frame/CFrame.h"
+#include "testbed/frame/CTraceReader.h"
 #include "testbed/frame/FrameDocuments.h"
 #include "tests/support/CProcess.h"
 #include "tests/support/Sandbox.h"
@@ -93,6 +94,22 @@ TEST(ControlServerSerial, Regsvr32RemovesAndRestoresTheRegistration)
     EXPECT_EQ(Registered(L"AppID\\Trn610GUI.DLL", L"AppID"), L"{A1A69264-FECC-4CFA-BCCC-2B6C50EFEDB1}");
     EXPECT_EQ(::CLSIDFromProgID(kProgId, &classId), S_OK);
     EXPECT_EQ(classId, CLSID_DiagnosticView);
+}
+
+TEST(ControlServerSerial, WhileTheControlIsNotRegisteredTheDtmNamesNoClassForIt)
+{
+    const CFrame frame;
+    const CTraceReader trace;
+    const std::wstring call = FunctionCallDocument(Function::Configuration);
+    ASSERT_EQ(Regsvr32(L"/u"), 0u);
+    const std::wstring classId = frame.AskText(&IDtmActiveXInformation::GetActiveXGuid, call);
+    const std::wstring progId = frame.AskText(&IDtmActiveXInformation::GetActiveXProgId, call);
+    ASSERT_EQ(Regsvr32(L""), 0u);
+
+    EXPECT_EQ(classId, L"");
+    EXPECT_EQ(progId, kProgId);
+    EXPECT_THAT(trace.Errors(), ElementsAre(HasSubstr("The ActiveX ProgId is not valid")));
+    EXPECT_EQ(frame.AskText(&IDtmActiveXInformation::GetActiveXGuid, call), L"A124D2EF-8365-4EC4-8958-102F830A8529");
 }
 
 // The system's own ActiveX host window creates the control by its ProgID, activates it in place and keeps it; the

@@ -135,6 +135,59 @@ TEST(LifeCycle, CallsInAWrongStateAreRejected)
     EXPECT_EQ(persist->Load(nullptr), E_POINTER);
 }
 
+TEST(LifeCycle, AHandlerWithoutRoomForItsAnswerDoesNothing)
+{
+    const CFrame frame;
+    const CTraceReader trace;
+    const com::Bstr phase(OperationPhaseDocument());
+    const com::Bstr identify(FunctionCallDocument(Function::Identify));
+    const com::Bstr configuration(FunctionCallDocument(Function::Configuration));
+    const auto dtm = frame.Dtm();
+    const std::function<HRESULT()> calls[] = {
+        [&] { return dtm->PrepareToDelete(nullptr); },
+        [&] { return dtm->SetLanguage(1031, nullptr); },
+        [&] { return dtm->GetFunctions(phase, nullptr); },
+        [&] { return dtm->InvokeFunctionRequest(com::Bstr(L"7"), identify, nullptr); },
+        [&] { return dtm->PrivateDialogEnabled(VARIANT_TRUE, nullptr); },
+        [&] { return frame.As<IDtmChannel>()->GetChannels(nullptr); },
+        [&] { return frame.As<IDtmActiveXInformation>()->GetActiveXGuid(configuration, nullptr); },
+        [&] { return frame.As<IDtmActiveXInformation>()->GetActiveXProgId(configuration, nullptr); },
+        [&] { return frame.As<IDtmInformation>()->GetInformation(nullptr); },
+    };
+    frame.ClearEvents();
+    for (const auto& call : calls)
+        EXPECT_EQ(call(), E_POINTER);
+    PumpMessages();
+    EXPECT_THAT(frame.Events(), IsEmpty());
+    EXPECT_THAT(trace.Errors(), IsEmpty());
+    EXPECT_EQ(frame.Status(L"state"), L"Configured");
+    EXPECT_EQ(frame.Status(L"isPrivateDialogEnabled"), L"0");
+}
+
+TEST(LifeCycle, ChannelsAndControlsAreNamedOnlyToARunningDtm)
+{
+    CFrame frame(CFrame::Unopened{});
+    CTraceReader trace;
+    Enable(frame);
+    com::Ptr<IFdtChannelCollection> channels;
+    EXPECT_EQ(frame.As<IDtmChannel>()->GetChannels(channels.Out()), S_OK);
+    EXPECT_FALSE(channels);
+    EXPECT_THAT(trace.Errors(), ElementsAre(AllOf(HasSubstr(kRejected), HasSubstr("IDtmChannel [State:NewEnabled]"))));
+    EXPECT_THAT(frame.AskText(&IDtmInformation::GetInformation), Not(IsEmpty()));
+    ASSERT_TRUE(frame.Ask(&IDtm::InitNew, OfferedDeviceType(frame)));
+    ASSERT_TRUE(frame.Ask(&IDtm::Config, UserInformationDocument(UserLevel::Operator)));
+    trace.Skip();
+
+    const auto classId = [&](Function function) {
+        return frame.AskText(&IDtmActiveXInformation::GetActiveXGuid, FunctionCallDocument(function));
+    };
+    EXPECT_EQ(classId(Function::Configuration), L"A124D2EF-8365-4EC4-8958-102F830A8529");
+    EXPECT_EQ(classId(Function::OnlineParameterize), L"A124D2EF-8365-4EC4-8958-102F830A8529");
+    EXPECT_EQ(classId(Function::Identify), L"");
+    EXPECT_THAT(trace.Errors(), ElementsAre(HasSubstr("Function not found")));
+    EXPECT_EQ(frame.AskText(&IDTMBaseServices::GetVersionInfo), L"");
+}
+
 TEST(LifeCycle, ARefusedStepCanBeRepeated)
 {
     CFrame frame(CFrame::Unopened{});

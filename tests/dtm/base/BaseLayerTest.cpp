@@ -1,6 +1,8 @@
 // The base layer under a device class of the test's own, for the paths that the positioner's DTM never takes.
 
 #include "dtm/base/CDTMBase.h"
+#include "dtm/documents/CUIManager.h"
+#include "dtm/runtime/CLanguageSupport.h"
 #include "dtm/runtime/CStringObject.h"
 #include "dtm/runtime/CXMLLoaderImpl.h"
 #include "dtm/runtime/CatchRule.h"
@@ -8,6 +10,7 @@
 #include "platform/com/Apartment.h"
 #include "testbed/frame/CFrame.h"
 #include "testbed/frame/MemoryStream.h"
+#include "tests/dtm/runtime/RuntimeFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -31,10 +34,23 @@ struct FailingItem : CStringObject {
     std::wstring WriteToXML() const override { return fails ? throw std::runtime_error("no") : L""; }
 };
 
+constexpr wchar_t kTexts[] = L"<texts><languages><language lcid='1033' code='en'/></languages></texts>";
+
 struct PlainDtm : CDTMBase {
     CStringObject first;
     FailingItem second;
     bool takesChannel = true;
+    bool deletable = true;
+    std::vector<LibraryNotification> heard;
+
+    using CDTMBaseImpl::SetContainer;
+
+    void Callback_SetLanguage(const std::wstring& language) override
+    {
+        GetLanguageSupport().SetLanguageFromString(kTexts, language);
+    }
+    bool Callback_PrepareToDelete() override { return deletable; }
+    void Callback_LibraryNotification(LibraryNotification kind) override { heard.push_back(kind); }
 
     std::wstring Callback_GetDTMInformation() override { return kInformation; }
     bool Callback_AcceptDeviceType(const CDeviceType&) override { return true; }
@@ -47,6 +63,21 @@ struct PlainDtm : CDTMBase {
     com::Ptr<IFdtChannel> CreateChannel(unsigned long, IChannelCommunicationHandler*, IChannelHandler*, long) override
     {
         return nullptr;
+    }
+};
+
+/// A user interface that keeps what its DTM tells it.
+struct StatusView : com::Object<FdtDual<IDtmActiveXControl>, com::Dual<IUpdateUI, kSatellite1Library>> {
+    NotificationId wanted = Notification::DtmInfoChanged;
+    std::vector<std::wstring> received;
+
+    STDMETHODIMP Init(BSTR, BSTR, IDtm*, VARIANT_BOOL*) override { return E_NOTIMPL; }
+    STDMETHODIMP PrepareToRelease(VARIANT_BOOL*) override { return E_NOTIMPL; }
+    STDMETHODIMP Update(long id, VARIANT text) override
+    {
+        if (id == wanted)
+            received.push_back(com::Variant(text).Str());
+        return S_OK;
     }
 };
 
@@ -101,6 +132,26 @@ struct TopologySite : com::Object<FdtDual<IFdtContainer>, FdtDual<IFdtTopology>>
     STDMETHODIMP DeleteChild(BSTR, BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
     STDMETHODIMP GetDtmInfoList(BSTR*) override { return E_NOTIMPL; }
     STDMETHODIMP MoveChild(BSTR, BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
+};
+
+/// A frame with the private interface of its explorer.
+struct ExplorerSite : com::Object<FdtDual<IFdtContainer>, FdtDual<IDtmSingleDeviceDataAccessEvents>> {
+    std::vector<std::wstring> calls;
+
+    STDMETHODIMP GetXmlSchemaPath(BSTR* path) override { return Answer(L"C:\\None", path); }
+    STDMETHODIMP OnItemListResponse(BSTR invokeId, BSTR response) override { return Heard(L"1", invokeId, response); }
+    STDMETHODIMP OnDeviceItemListChanged(BSTR tag) override { return Heard(L"2", tag, nullptr); }
+    STDMETHODIMP OnReadResponse(BSTR invokeId, BSTR response) override { return Heard(L"3", invokeId, response); }
+    STDMETHODIMP OnWriteResponse(BSTR invokeId, BSTR response) override { return Heard(L"4", invokeId, response); }
+    HRESULT Heard(const wchar_t* operation, BSTR first, BSTR second)
+    {
+        calls.push_back(std::wstring(operation) + L" " + com::ToString(first) + L" " + com::ToString(second));
+        return E_FAIL; // which the DTM does not look at
+    }
+
+    STDMETHODIMP SaveRequest(BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
+    STDMETHODIMP LockDataSet(BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
+    STDMETHODIMP UnlockDataSet(BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
 };
 
 class BaseLayer : public Test {
@@ -293,4 +344,153 @@ TEST_F(BaseLayer, AsksTheTopologyAboutItsChildren)
     EXPECT_FALSE(dtm.IsProtocolRequired(L"stranger", L"another bus"));
     EXPECT_EQ(topology->lent, 0);
     EXPECT_EQ(dtm.UserDialog(L"<FDT/>"), L"") << "this frame shows no dialogs";
+}
+
+TEST_F(BaseLayer, ADtmIsDeletedOnlyWhenIdleAndItsClassAgrees)
+{
+    Configure();
+    const test::TraceLog log;
+    dtm.SetBusy(true);
+    dtm._PrepareToDelete(&accepted);
+    EXPECT_EQ(accepted, VARIANT_FALSE);
+    EXPECT_EQ(log.Count("DTM is busy"), 1);
+    dtm.SetBusy(false);
+
+    dtm.deletable = false;
+    dtm._PrepareToDelete(&accepted);
+    EXPECT_EQ(accepted, VARIANT_FALSE);
+    EXPECT_EQ(dtm.GetState(), DtmState::Configured);
+    EXPECT_EQ(log.Errors(), 1) << "a class that says no is no failure";
+
+    dtm.deletable = true;
+    EXPECT_EQ(dtm._PrepareToDelete(nullptr), E_POINTER);
+    EXPECT_EQ(dtm.GetState(), DtmState::Configured);
+    dtm._PrepareToDelete(&accepted);
+    EXPECT_EQ(accepted, VARIANT_TRUE);
+    EXPECT_EQ(dtm.GetState(), DtmState::Destroyed);
+}
+
+TEST_F(BaseLayer, FunctionsAreAnsweredEmptyWhileTheClassHasLoadedNone)
+{
+    Configure();
+    const test::TraceLog log;
+    Bstr functions(L"left over");
+    EXPECT_EQ(dtm._GetFunctions(Bstr(testbed::OperationPhaseDocument()), functions.Out()), S_OK);
+    EXPECT_EQ(functions.Str(), L"");
+    EXPECT_EQ(log.Count("Class is not initialized"), 1);
+}
+
+TEST_F(BaseLayer, AStatusIsAnnouncedAndMarkedOnlyWhenItChanges)
+{
+    Configure();
+    const auto view = com::Make<StatusView>();
+    dtm.GetUIManager().RegisterControl(L"Status.View", L"1", view->Unknown());
+    struct Case {
+        std::function<void()> change;
+        std::vector<std::wstring> announced;
+        bool dirty;
+        std::size_t functionChanges = 0;
+    };
+    const Case cases[] = {
+        {[&] { dtm.SetDataSetState(DataSetState::ValidModified); },
+         {L"<DTMInfo dataSetState='validModified' />"},
+         true},
+        // A value that no text names is kept as it is, and shown as the default.
+        {[&] { dtm.SetDataSetState(static_cast<DataSetState>(7)); }, {L"<DTMInfo dataSetState='default' />"}, true},
+        {[&] { dtm.SetIsModifiedInDevice(true); }, {L"<DTMInfo modifiedInDevice='1' />"}, true},
+        {[&] { dtm.SetIsCommunicating(true); }, {L"<DTMInfo isCommunicating='1' />"}, false},
+        {[&] { dtm.CanOpenPrivateDialog(true); }, {L"<DTMInfo isPrivateDialogEnabled='1' />"}, false, 1},
+        {[&] {
+             dtm.SetIsModifiedInDevice(false);
+             dtm.SetIsCommunicating(false);
+         },
+         {L"<DTMInfo modifiedInDevice='0' />", L"<DTMInfo isCommunicating='0' />"},
+         true},
+    };
+    for (const Case& c : cases) {
+        dtm._Save(testbed::MakeMemoryStream().Get(), TRUE);
+        TakeEvents();
+        view->received.clear();
+        c.change();
+        c.change();
+        ASSERT_TRUE(testbed::PumpUntil([&] { return view->received.size() >= c.announced.size(); }));
+        testbed::PumpMessages();
+        EXPECT_EQ(view->received, c.announced);
+        EXPECT_EQ(dtm._IsDirty(), c.dirty ? S_OK : S_FALSE) << c.announced.front();
+        EXPECT_EQ(TakeEvents().size(), c.functionChanges) << c.announced.front();
+    }
+    EXPECT_EQ(static_cast<int>(dtm.GetDataSetState()), 7);
+    dtm.GetUIManager().UnregisterControl(L"1");
+}
+
+TEST_F(BaseLayer, TheClassHearsOfEachStatusTextButOnlyOfStatesThatChange)
+{
+    Configure();
+    dtm.RegisterLibraryNotification(LibraryNotification::StateChanged, true);
+    dtm.RegisterLibraryNotification(LibraryNotification::StatusTextSet, true);
+    dtm.SetState(DtmState::Configured, true);
+    const CBaseException refused = test::Thrown([&] { dtm.SetState(DtmState::Online); });
+    EXPECT_EQ(refused.GetErrorCode(), ErrorCode::InvalidStateTransition);
+    EXPECT_THAT(refused.GetLocation(), HasSubstr(L"CDTMBaseImpl::SetState"));
+    EXPECT_EQ(dtm.GetState(), DtmState::Configured);
+    EXPECT_THAT(dtm.heard, IsEmpty());
+
+    dtm.SetStatusText(L"ready");
+    dtm.SetStatusText(L"ready");
+    dtm.SetState(DtmState::CommunicationSet);
+    EXPECT_EQ(dtm.GetStatusText(), L"ready");
+    EXPECT_THAT(dtm.heard, ElementsAre(LibraryNotification::StatusTextSet, LibraryNotification::StatusTextSet,
+                                       LibraryNotification::StateChanged));
+}
+
+TEST_F(BaseLayer, TheLastDtmOfTheProcessToEndTakesTheSharedSchemasAndTextsWithIt)
+{
+    Configure();
+    ASSERT_TRUE(GetXMLLoader().GetSchemaCache());
+    ASSERT_EQ(GetLanguageSupport().GetLanguage(), L"1033");
+    PlainDtm second;
+    ASSERT_TRUE(second.Initialize(com::Module::Instance(), nullptr));
+
+    dtm.Terminate();
+    EXPECT_TRUE(GetXMLLoader().GetSchemaCache());
+    EXPECT_EQ(GetLanguageSupport().GetLanguage(), L"1033");
+    const test::TraceLog log;
+    dtm.Terminate();
+    EXPECT_EQ(log.Count("Imbalance between Initialize and Terminate detected!"), 1);
+    EXPECT_EQ(GetLanguageSupport().GetLanguage(), L"1033") << "a second end counts for no other DTM";
+
+    second.Terminate();
+    EXPECT_FALSE(GetXMLLoader().GetSchemaCache());
+    EXPECT_EQ(GetLanguageSupport().GetLanguage(), L"");
+}
+
+TEST_F(BaseLayer, ExplorerEventsReachOnlyAFrameAndAViewThatKnowThem)
+{
+    const auto explorer = com::Make<StatusView>(), other = com::Make<StatusView>();
+    for (StatusView* view : {explorer.Get(), other.Get()})
+        view->wanted = Notification::FrameMessage;
+    const auto tell = [&] {
+        dtm.SignalExplorerEvent1(L"11", L"items");
+        dtm.SignalExplorerEvent3(L"13", L"read");
+        dtm.SignalExplorerEvent4(L"14", L"written");
+    };
+    const test::TraceLog log;
+    Configure();
+    dtm.GetUIManager().RegisterControl(L"DTMExplorerUI.ExplorerView", L"1", explorer->Unknown());
+    dtm.GetUIManager().RegisterControl(L"Status.View", L"2", other->Unknown());
+    tell();
+    testbed::PumpMessages();
+    EXPECT_THAT(explorer->received, IsEmpty()) << "a frame without an explorer";
+    EXPECT_EQ(log.Errors(), 0);
+
+    const auto site = com::Make<ExplorerSite>();
+    dtm.SetContainer(site.Get());
+    tell();
+    EXPECT_THAT(site->calls, ElementsAre(L"1 11 items", L"3 13 read", L"4 14 written"));
+    ASSERT_TRUE(testbed::PumpUntil([&] { return explorer->received.size() == 3; }));
+    EXPECT_THAT(explorer->received, ElementsAre(L"items", L"read", L"written"));
+    EXPECT_THAT(other->received, IsEmpty());
+    EXPECT_EQ(log.Errors(), 0);
+    dtm.GetUIManager().UnregisterControl(L"1");
+    dtm.GetUIManager().UnregisterControl(L"2");
 }
