@@ -227,3 +227,19 @@ TEST_F(HdrlComparePage, PrintsBeforeAnyFileIsLoaded)
 }
 
 } // namespace
+
+namespace {
+
+// The user learns of a broken installation when the page is first opened, not at every visit.
+TEST_F(HdrlComparePage, AMissingReportTemplateIsToldOnce)
+{
+    std::filesystem::remove(test::InstallFolder() / L"Reports" / L"HDRLTestCmpRept.xml");
+    Show(ViewId::HdrlCompare);
+    EXPECT_THAT(Dialogs(), ElementsAre(StartsWith(TextOf(L"INSTALLATION_CORRUPTED"))));
+    Show(ViewId::HdrlTest);
+    Show(ViewId::HdrlCompare);
+    EXPECT_THAT(Dialogs(), SizeIs(1));
+    EXPECT_TRUE(IsEnabled(IDC_FILE1));
+}
+
+} // namespace
