@@ -245,6 +245,7 @@ void CDiagnostic_HDRL::AskToStart()
 void CDiagnostic_HDRL::StartTest()
 {
     m_settlingSeconds = static_cast<int>(m_settlingTime.Take());
+    m_runSettlingTime = m_settlingSeconds;
     Put(Param::ControlEnable,
         std::to_wstring(static_cast<unsigned>(Support().GetBitEnumValue(Param::ControlEnable) | kDigitalOnly)));
     Support().SendModeCommand(ItemName::kSetHdrlOn, std::to_wstring(m_savedEnable), m_savedCommand);
@@ -417,7 +418,7 @@ void CDiagnostic_HDRL::Save()
     tag.erase(tag.find_last_not_of(L' ') + 1);
     m_file.Save(*m_plot, tag,
                 {static_cast<double>(m_date.month), static_cast<double>(m_date.day), static_cast<double>(m_date.year),
-                 m_settlingTime.Value()});
+                 m_runSettlingTime.value_or(m_settlingTime.Value())});
 }
 
 // The file is read aside and checked first: one that the analysis cannot take leaves the page as it was.
@@ -437,6 +438,7 @@ void CDiagnostic_HDRL::Load()
     const std::vector<double>& settings = *run.settings;
     m_date = {Whole16(settings[hdrl::kMonth]), Whole16(settings[hdrl::kDay]), Whole16(settings[hdrl::kYear])};
     m_settlingTime.Set(Whole16(settings[hdrl::kSettlingTime]));
+    m_runSettlingTime = m_settlingTime.Value();
     m_runShown = true;
     ClearResults();
     ShowResults(false);
@@ -473,7 +475,9 @@ void CDiagnostic_HDRL::FillReport(widgets::CReport& report)
         {L"lblMaximumValueReapt", Item(IDC_REPEAT_MAXIMUM).Text()},
         {L"lblLinearErrorValue", Item(IDC_LINEARITY_ERROR).Text()},
         {L"lblPosSettlingTime", Text(L"IDC_STATICPOSSET") + L":"},
-        {L"lblPosSettlingTimeValue", Item(IDC_SETTLING_TIME).Text()},
+        {L"lblPosSettlingTimeValue", m_runSettlingTime
+                                         ? CGlobalSupport::FormatNumber(*m_runSettlingTime, kResultDecimals)
+                                         : Item(IDC_SETTLING_TIME).Text()},
         {L"lblTestDateResult", m_date.MonthDayYear()},
     });
     for (const ViewRow& row : kViews)

@@ -171,9 +171,11 @@ TEST_F(ConfigurationTransferPage, PrintsTheDataSheetAndOneLineForEachVariable)
     Device().Set(Param::AreaUnits, 1);
     Device().Set(Param::PotRotation, 1);
     Device().Set(Param::MinOpenTime, 4);
+    // Switches 0x04, 0x10 and 0x20 on, and the two that the sheet does not show.
+    Device().Set(Param::DipSwSaved, 0xB6);
     // The report shows what the last read brought.
     std::ofstream(test::InstallFolder() / L"varnum.txt")
-        << kList << "8 94 0 255 R\n410 175 0 1 RW\n44 1288 0 255 R\n64 89 0 65535 RW\n";
+        << kList << "8 94 0 255 R\n410 175 0 1 RW\n44 1288 0 255 R\n64 89 0 65535 RW\n56 1063 0 255 RW\n";
     AllowDialogs();
     Show(ViewId::ConfigurationTransfer);
     Press(IDC_RETRIEVE);
@@ -190,8 +192,15 @@ TEST_F(ConfigurationTransferPage, PrintsTheDataSheetAndOneLineForEachVariable)
     EXPECT_EQ(sheet.at(L"ActSizeUnitStr"), L"sq.cm");
     EXPECT_EQ(sheet.at(L"FeedBkValue"), TextOf(L"ISCOUNTERCLOCKWISE"));
     EXPECT_EQ(sheet.at(L"TimeOpenValue"), L"4");
+    // Each switch names the choice of its own bit, whatever the other bits of the byte are.
+    const std::pair<const wchar_t*, const wchar_t*> switches[] = {
+        {L"AirActValue", L"AirActClose"}, {L"SigClosedValue", L"4 mA"},      {L"CharacterValue", L"CharCustom"},
+        {L"AutoTuneValue", L"on"},        {L"ValStableValue", L"ValFricHi"}, {L"AutoJogValue", L"QCAuto"},
+    };
+    for (const auto& [field, choice] : switches)
+        EXPECT_EQ(sheet.at(field), TextOf(choice)) << PrintToString(std::wstring(field));
     EXPECT_EQ(sheet.at(L"HartMsgValue").find(L"FIRST VALVE"), 0u);
-    EXPECT_EQ(printed[1].addedRows.size(), static_cast<std::size_t>(kListedRows + 4 + kCurveRows));
+    EXPECT_EQ(printed[1].addedRows.size(), static_cast<std::size_t>(kListedRows + 5 + kCurveRows));
     EXPECT_THAT(printed[1].addedRows[0], ElementsAre(L"59", L"12.3", TextOf(L"TightShutoffUprTip")));
 }
 

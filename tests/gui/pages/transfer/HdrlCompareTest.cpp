@@ -4,6 +4,8 @@
 #include "tests/gui/pages/transfer/HdrlFiles.h"
 #include "tests/support/pages/CPageDriver.h"
 
+#include <set>
+
 namespace {
 
 using namespace testing;
@@ -152,6 +154,92 @@ TEST_F(HdrlComparePage, AFirstFileWithoutSettingsIsNoRunToCompareWith)
     EXPECT_THAT(Points(IDC_HDRL_PLOT, L"Position"), IsEmpty());
     // Its deltas would be measured against a run that is no longer shown.
     EXPECT_FALSE(IsEnabled(IDC_FILE2));
+}
+
+} // namespace
+
+namespace {
+
+std::set<std::wstring> VisibleChannels(HWND plot)
+{
+    std::set<std::wstring> names;
+    for (const auto& channel : widgets::InspectAll<widgets::PlotChannelState>(plot))
+        if (channel.visible)
+            names.insert(channel.name);
+    return names;
+}
+
+widgets::PlotAxisState Axis(HWND plot, const wchar_t* name)
+{
+    for (const auto& axis : widgets::InspectAll<widgets::PlotAxisState>(plot))
+        if (std::wstring_view(axis.name) == name)
+            return axis;
+    ADD_FAILURE() << "no axis " << PrintToString(std::wstring(name));
+    return {};
+}
+
+// A run loaded in another view waits hidden for its own; the view's axes keep their ranges.
+TEST_F(HdrlComparePage, ARunLoadedInTheHdrViewShowsOnlyTheCycles)
+{
+    test::HdrlRunFile{}.Write(L"made.hdrl");
+    Show(ViewId::HdrlCompare);
+    Click(IDC_VIEW_HDR);
+    LoadRun(IDC_FILE1, L"made.hdrl");
+    const HWND plot = Item(IDC_HDRL_PLOT).Handle();
+    EXPECT_THAT(VisibleChannels(plot),
+                UnorderedElementsAre(L"1stCycle-Incr", L"1stCycle-Decr", L"2ndCycle-Incr", L"2ndCycle-Decr",
+                                     L"1stCycle-Incr2", L"1stCycle-Decr2", L"2ndCycle-Incr2", L"2ndCycle-Decr2"));
+    const auto error = Axis(plot, L"PositionError");
+    EXPECT_TRUE(error.visible);
+    EXPECT_DOUBLE_EQ(error.minimum, -1.5);
+    EXPECT_DOUBLE_EQ(error.maximum, 3.5);
+    EXPECT_FALSE(Axis(plot, L"Time").visible);
+
+    // The run's 24 holds of 5 s reach past the time axis that the page starts with.
+    Click(IDC_VIEW_CONTROL_SIGNAL);
+    EXPECT_THAT(VisibleChannels(plot), UnorderedElementsAre(L"Position", L"Command", L"Position2", L"Command2"));
+    EXPECT_TRUE(Axis(plot, L"Time").visible);
+    EXPECT_GE(Axis(plot, L"Time").maximum, 120);
+    EXPECT_FALSE(Axis(plot, L"CommandX").visible);
+}
+
+TEST_F(HdrlComparePage, PrintsBeforeAnyFileIsLoaded)
+{
+    Show(ViewId::HdrlCompare);
+    Click(IDC_VIEW_LINEARITY);
+    Click(IDC_PRINT);
+    const auto printed = Printed();
+    ASSERT_EQ(printed.size(), 1u) << PrintToString(Dialogs());
+    const auto& fields = printed[0].fields;
+    EXPECT_EQ(fields.at(L"TitleLbl"), TextOf(L"HDRLCMPREPORTTITLE"));
+    EXPECT_EQ(fields.at(L"File2Lbl"), TextOf(L"File2Lbl"));
+    for (const wchar_t* field : {L"Tag1Value", L"PosSetTime2", L"HandDAvg1Value", L"LinErrDelta"})
+        EXPECT_EQ(fields.at(field), L"") << PrintToString(std::wstring(field));
+    for (const auto& [field, picture] :
+         {std::pair{L"CntrolGrph", L"HDRCmpControl.bmp"}, std::pair{L"HDRGrph", L"HDRCmpHDR.bmp"},
+          std::pair{L"LinGrph", L"HDRCmpLin.bmp"}}) {
+        const std::filesystem::path path = fields.at(field);
+        EXPECT_EQ(path.filename(), picture);
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    }
+    EXPECT_FALSE(IsEnabled(IDC_VIEW_CONTROL_SIGNAL));
+    EXPECT_TRUE(IsEnabled(IDC_VIEW_LINEARITY));
+}
+
+} // namespace
+
+namespace {
+
+// The user learns of a broken installation when the page is first opened, not at every visit.
+TEST_F(HdrlComparePage, AMissingReportTemplateIsToldOnce)
+{
+    std::filesystem::remove(test::InstallFolder() / L"Reports" / L"HDRLTestCmpRept.xml");
+    Show(ViewId::HdrlCompare);
+    EXPECT_THAT(Dialogs(), ElementsAre(StartsWith(TextOf(L"INSTALLATION_CORRUPTED"))));
+    Show(ViewId::HdrlTest);
+    Show(ViewId::HdrlCompare);
+    EXPECT_THAT(Dialogs(), SizeIs(1));
+    EXPECT_TRUE(IsEnabled(IDC_FILE1));
 }
 
 } // namespace

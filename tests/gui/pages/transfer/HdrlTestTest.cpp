@@ -251,6 +251,24 @@ TEST_F(HdrlTestPage, ASavedRunLoadsWithItsResultsAndPrints)
     SavePrintedPages(L"HdrlTestReport");
 }
 
+// The entry is for the next run; the file and the report say how the run shown was made.
+TEST_F(HdrlTestPage, TheRunKeepsItsOwnSettlingTimeWhenTheEntryChangesAfterIt)
+{
+    Open();
+    Start(L"2");
+    AwaitIdle();
+    Type(IDC_SETTLING_TIME, L"7");
+    ChooseFile(L"run.hdrl");
+    Click(IDC_HDRL_SAVE);
+    Click(IDC_PRINT);
+    EXPECT_EQ(Printed().at(0).fields.at(L"lblPosSettlingTimeValue"), L"2");
+
+    Type(IDC_SETTLING_TIME, L"9");
+    ChooseFile(L"run.hdrl");
+    Click(IDC_HDRL_LOAD);
+    EXPECT_EQ(Text(IDC_SETTLING_TIME), L"2");
+}
+
 TEST_F(HdrlTestPage, AFileThatTheAnalysisCannotTakeLeavesTheRunShown)
 {
     Open();
