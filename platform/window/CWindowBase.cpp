@@ -4,16 +4,42 @@
 #include "platform/window/CVisualStyles.h"
 #include "platform/window/Guard.h"
 
+#include <mutex>
 #include <system_error>
+#include <unordered_map>
 
 namespace win {
 namespace {
 
-/// Each module has a name of its own, so that none mistakes another's objects for its own.
-const wchar_t* ObjectProperty()
+/// The objects behind this module's windows. Each module keeps its own, so that none mistakes another's objects for
+/// its own. A map in memory, because every message asks it: a window property costs a call to the window server.
+class CObjectMap {
+public:
+    void Set(HWND window, CWindowBase* object)
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (object)
+            m_objects[window] = object;
+        else
+            m_objects.erase(window);
+    }
+
+    CWindowBase* Find(HWND window) const
+    {
+        const std::scoped_lock lock(m_mutex);
+        const auto found = m_objects.find(window);
+        return found != m_objects.end() ? found->second : nullptr;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::unordered_map<HWND, CWindowBase*> m_objects;
+};
+
+CObjectMap& Objects()
 {
-    static const std::wstring name = L"win.Object." + std::to_wstring(reinterpret_cast<UINT_PTR>(ThisModule()));
-    return name.c_str();
+    static CObjectMap objects;
+    return objects;
 }
 
 /// Our classes name the system's procedure only, so they stay harmless when this module is unloaded.
@@ -62,9 +88,11 @@ void CWindowBase::CreateWindowOfClass(const wchar_t* className, HWND parent, con
                                       DWORD extendedStyle)
 {
     const CVisualStyles styles;
-    RegisterUnlessKnown(className);
+    const wchar_t* windowClass = CVisualStyles::ClassOf(className);
+    if (windowClass == className)
+        RegisterUnlessKnown(className);
     const HWND window =
-        ::CreateWindowExW(extendedStyle, className, L"", style, bounds.left, bounds.top, Width(bounds), Height(bounds),
+        ::CreateWindowExW(extendedStyle, windowClass, L"", style, bounds.left, bounds.top, Width(bounds), Height(bounds),
                           parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ThisModule(), nullptr);
     if (!window)
         throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), "Cannot create a window");
@@ -75,7 +103,7 @@ void CWindowBase::Subclass(HWND window)
 {
     Destroy();
     m_hwnd = window;
-    ::SetPropW(window, ObjectProperty(), this);
+    Objects().Set(window, this);
     m_defaultProcedure = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProcedure)));
 }
@@ -89,13 +117,13 @@ void CWindowBase::Destroy()
 HWND CWindowBase::Detach()
 {
     ::SetWindowLongPtrW(m_hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_defaultProcedure));
-    ::RemovePropW(m_hwnd, ObjectProperty());
+    Objects().Set(m_hwnd, nullptr);
     return std::exchange(m_hwnd, nullptr);
 }
 
 CWindowBase* CWindowBase::FromHandle(HWND window)
 {
-    return window ? static_cast<CWindowBase*>(::GetPropW(window, ObjectProperty())) : nullptr;
+    return window ? Objects().Find(window) : nullptr;
 }
 
 void CWindowBase::MapCommand(int id, int code, std::function<void()> handler)
