@@ -12,8 +12,8 @@ void CDialog::CreateFromTemplate(int templateId, HWND parent)
 {
     if (!m_backgroundBrush)
         SetBackground(palette::kPage);
-    const CDialogTemplate dialogTemplate(templateId);
     const CVisualStyles styles;
+    const CDialogTemplate dialogTemplate(templateId);
     m_creating = &dialogTemplate;
     ::CreateDialogIndirectParamW(ThisModule(), dialogTemplate.Dialog(), parent, &DialogProcedure,
                                  reinterpret_cast<LPARAM>(this));

@@ -1,7 +1,7 @@
 #include "platform/window/CDialogTemplate.h"
 
 #include "platform/window/CVisualStyles.h"
-#include "platform/window/CWindow.h"
+#include "platform/window/CWindowBase.h"
 
 #include <cstring>
 #include <optional>
@@ -14,7 +14,7 @@ namespace {
 
 constexpr WORD kExtendedSignature = 0xFFFF;
 constexpr WORD kOrdinal = 0xFFFF;
-constexpr std::size_t kItemCountOffset = 16; // after version, signature, help identifier and both styles
+constexpr std::size_t kItemCountOffset = 16;  // after version, signature, help identifier and both styles
 constexpr std::size_t kDialogNameOffset = 26; // after the item count and the dialog's place
 constexpr std::size_t kItemFixedSize = 24;    // help identifier, both styles, place and identifier
 // The dialog manager scales x and width by a quarter, y and height by an eighth of the base units.
@@ -124,6 +124,7 @@ bool CDialogTemplate::ReadItems(const BYTE* bytes, DWORD size)
         return false; // size, weight, italic and character set, face
 
     std::vector<Item> items;
+    bool ours = true;
     for (WORD index = 0; index < *count; ++index) {
         reader.AlignTo(sizeof(DWORD));
         Item item{};
@@ -149,8 +150,12 @@ bool CDialogTemplate::ReadItems(const BYTE* bytes, DWORD size)
             item.className = kClassOrdinals[system];
         }
         const auto dataSize = reader.Word();
-        if (!item.text || dataSize != 0)
-            return false; // a resource as its text, or creation data
+        if (!dataSize || !reader.Skip(*dataSize))
+            return false;
+        if (CVisualStyles::ClassOf(item.className) == item.className)
+            CWindowBase::RegisterUnlessKnown(item.className); // one of ours, such as the place of a widget
+        // What the dialog manager passes on as it is, a resource as the text or creation data, is left to it.
+        ours = ours && item.text && *dataSize == 0;
         item.helpId = *helpId;
         item.extendedStyle = *extendedStyle;
         item.style = *itemStyle;
@@ -158,8 +163,9 @@ bool CDialogTemplate::ReadItems(const BYTE* bytes, DWORD size)
         item.id = static_cast<int>(*id);
         items.push_back(item);
     }
-    m_items = std::move(items);
-    return true;
+    if (ours)
+        m_items = std::move(items);
+    return ours;
 }
 
 const DLGTEMPLATE* CDialogTemplate::Dialog() const
@@ -174,13 +180,19 @@ void CDialogTemplate::CreateItems(HWND dialog) const
     const auto font = reinterpret_cast<WPARAM>(CWindow(dialog).GetFont());
     const bool mayFail = CWindow(dialog).Style() & DS_NOFAILCREATE;
     for (const Item& item : m_items) {
+        // As the dialog manager does: an item is a child, and a border is drawn sunken.
+        DWORD style = (item.style & ~WS_POPUP) | WS_CHILD;
+        DWORD extendedStyle = item.extendedStyle | WS_EX_NOPARENTNOTIFY;
+        if (style & WS_BORDER) {
+            style &= ~WS_BORDER;
+            extendedStyle |= WS_EX_CLIENTEDGE;
+        }
         const auto horizontal = [&](LONG value) { return ::MulDiv(value, units.right, kHorizontalUnits); };
         const auto vertical = [&](LONG value) { return ::MulDiv(value, units.bottom, kVerticalUnits); };
         const HWND window = ::CreateWindowExW(
-            item.extendedStyle | WS_EX_NOPARENTNOTIFY, CVisualStyles::ClassOf(item.className), item.text,
-            item.style | WS_CHILD, horizontal(item.place.left), vertical(item.place.top), horizontal(item.place.right),
-            vertical(item.place.bottom), dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), ThisModule(),
-            nullptr);
+            extendedStyle, CVisualStyles::ClassOf(item.className), item.text, style, horizontal(item.place.left),
+            vertical(item.place.top), horizontal(item.place.right), vertical(item.place.bottom), dialog,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), ThisModule(), nullptr);
         if (!window) {
             if (mayFail)
                 continue;

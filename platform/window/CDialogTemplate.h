@@ -13,7 +13,8 @@ namespace win {
 
 class CDialogTemplate {
 public:
-    /// Throws when the module has no such template.
+    /// Throws when the module has no such template. Registers the window classes of ours that its items name, so
+    /// runs while styles are active.
     explicit CDialogTemplate(int templateId);
 
     /// The dialog without its items when they are ours to create, else the whole template.
@@ -32,8 +33,8 @@ private:
         const wchar_t* text;
     };
 
-    /// False, and no items, for a template that holds what we do not create: the old format, or an item with
-    /// creation data or a resource in place of its text.
+    /// False, and no items, for a template that holds what we leave to the dialog manager: the old format, or an item
+    /// with creation data or a resource in place of its text.
     bool ReadItems(const BYTE* bytes, DWORD size);
 
     const DLGTEMPLATE* m_template = nullptr;

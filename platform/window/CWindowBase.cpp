@@ -42,22 +42,6 @@ CObjectMap& Objects()
     return objects;
 }
 
-/// Our classes name the system's procedure only, so they stay harmless when this module is unloaded.
-void RegisterUnlessKnown(const wchar_t* className)
-{
-    WNDCLASSW windowClass{};
-    if (::GetClassInfoW(nullptr, className, &windowClass) || ::GetClassInfoW(ThisModule(), className, &windowClass))
-        return;
-    windowClass = {};
-    windowClass.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = reinterpret_cast<WNDPROC>(
-        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "DefWindowProcW")));
-    windowClass.hInstance = ThisModule();
-    windowClass.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = className;
-    ::RegisterClassW(&windowClass);
-}
-
 HWND SenderOf(const Message& message)
 {
     switch (message.id) {
@@ -78,6 +62,22 @@ HWND SenderOf(const Message& message)
 
 } // namespace
 
+/// Our classes name the system's procedure only, so they stay harmless when this module is unloaded.
+void CWindowBase::RegisterUnlessKnown(const wchar_t* className)
+{
+    WNDCLASSW windowClass{};
+    if (::GetClassInfoW(nullptr, className, &windowClass) || ::GetClassInfoW(ThisModule(), className, &windowClass))
+        return;
+    windowClass = {};
+    windowClass.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = reinterpret_cast<WNDPROC>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "DefWindowProcW")));
+    windowClass.hInstance = ThisModule();
+    windowClass.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = className;
+    ::RegisterClassW(&windowClass);
+}
+
 CWindowBase::~CWindowBase()
 {
     if (m_hwnd)
@@ -91,9 +91,9 @@ void CWindowBase::CreateWindowOfClass(const wchar_t* className, HWND parent, con
     const wchar_t* windowClass = CVisualStyles::ClassOf(className);
     if (windowClass == className)
         RegisterUnlessKnown(className);
-    const HWND window =
-        ::CreateWindowExW(extendedStyle, windowClass, L"", style, bounds.left, bounds.top, Width(bounds), Height(bounds),
-                          parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ThisModule(), nullptr);
+    const HWND window = ::CreateWindowExW(extendedStyle, windowClass, L"", style, bounds.left, bounds.top,
+                                          Width(bounds), Height(bounds), parent,
+                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ThisModule(), nullptr);
     if (!window)
         throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), "Cannot create a window");
     Subclass(window);
