@@ -4,6 +4,7 @@
 // timer is the page's cadence and not its cost. A menu sends nothing, and after a moment passes on to its first page,
 // which is timed as a page of its own: for a menu the time ends when it is shown.
 //   PageOpen.exe [VIEW...]    only those views
+//   PageOpen.exe --count ...  opens each view once, and prints the windows that it created and the messages sent
 #include "common/ItemName.h"
 #include "common/ViewId.h"
 #include "platform/com/Apartment.h"
@@ -60,9 +61,8 @@ void Require(bool holds, const char* otherwise, ViewId view = ViewId::None)
 }
 
 // What opening a view asks of the window system: the windows that it creates and the messages that it sends.
+// Counts repeat where timings on a busy machine do not; each costs calls to the window server, which dominate.
 struct Costs {
-    double threadMs = 0; // the processor time of this thread, which shows how much of the time is waiting
-    double processMs = 0;
     int windows = 0;
     std::map<UINT, int> messages;
 };
@@ -89,26 +89,12 @@ LRESULT CALLBACK CountPosted(int code, WPARAM wParam, LPARAM lParam)
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-double CpuMs(bool thread)
-{
-    FILETIME created, ended, kernel, user;
-    if (thread)
-        ::GetThreadTimes(::GetCurrentThread(), &created, &ended, &kernel, &user);
-    else
-        ::GetProcessTimes(::GetCurrentProcess(), &created, &ended, &kernel, &user);
-    const auto ticks = [](FILETIME time) { return (ULONGLONG{time.dwHighDateTime} << 32) | time.dwLowDateTime; };
-    constexpr double kTicksPerMs = 10000;
-    return static_cast<double>(ticks(kernel) + ticks(user)) / kTicksPerMs;
-}
-
 void PrintCosts(ViewId view, const Costs& costs)
 {
     int total = 0;
     for (const auto& [id, count] : costs.messages)
         total += count;
     const auto count = [&](UINT id) { return costs.messages.contains(id) ? costs.messages.at(id) : 0; };
-    std::fprintf(stderr, "view %d: cpu of this thread %.1f ms, of the process %.1f ms\n", static_cast<int>(view),
-                 costs.threadMs, costs.processMs);
     std::fprintf(stderr,
                  "view %d: windows %d messages %d setfont %d settext %d poschanging %d paint %d erase %d ncpaint %d "
                  "ctlcolor %d\n",
@@ -173,11 +159,8 @@ int main(int argc, char** argv)
             // From a page at rest, as a user comes from one.
             Require(host.ShowView(ViewId::Root) && recorder.AwaitIdleDtm(), "The root did not open", view);
             g_costs = counting ? &costs : nullptr;
-            if (counting) {
-                ::GlobalFindAtomW(L"PageOpen.Begin"); // a mark in a trace of the server's requests
-                costs.threadMs -= CpuMs(true);
-                costs.processMs -= CpuMs(false);
-            }
+            if (counting)
+                ::GlobalFindAtomW(L"PageOpen.Begin"); // marks in a trace of the server's requests (WINEDEBUG=+server)
             times.push_back(Milliseconds([&] {
                 shownTimes.push_back(
                     Milliseconds([&] { Require(host.ShowView(view), "The view did not open", view); }));
@@ -187,11 +170,8 @@ int main(int argc, char** argv)
                     testbed::PumpMessages(); // its first paint
             }));
             g_costs = nullptr;
-            if (counting) {
+            if (counting)
                 ::GlobalFindAtomW(L"PageOpen.End");
-                costs.threadMs += CpuMs(true);
-                costs.processMs += CpuMs(false);
-            }
             if (!isMenu)
                 Require(probe.Settle(), "The page does not come to rest", view);
             Require(recorder.AwaitIdleDtm(), "The DTM does not come to rest", view);
@@ -199,9 +179,6 @@ int main(int argc, char** argv)
         }
         if (counting)
             PrintCosts(view, costs);
-        for (double t : times)
-            std::fprintf(stderr, " %.0f", t);
-        std::fprintf(stderr, "\n");
         const double median = Median(times);
         std::fprintf(stderr, "view %d: %.1f ms, of which %.1f ms until it was created\n", static_cast<int>(view),
                      median, Median(shownTimes));
