@@ -4,6 +4,7 @@
 // timer is the page's cadence and not its cost. A menu sends nothing, and after a moment passes on to its first page,
 // which is timed as a page of its own: for a menu the time ends when it is shown.
 //   PageOpen.exe [VIEW...]    only those views
+//   PageOpen.exe --count ...  opens each view once, and prints the windows that it created and the messages sent
 #include "common/ItemName.h"
 #include "common/ViewId.h"
 #include "platform/com/Apartment.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <span>
 
 namespace {
@@ -58,6 +60,57 @@ void Require(bool holds, const char* otherwise, ViewId view = ViewId::None)
     }
 }
 
+// What opening a view asks of the window system: the windows that it creates and the messages that it sends.
+// Counts repeat where timings on a busy machine do not; each costs calls to the window server, which dominate.
+struct Costs {
+    int windows = 0;
+    std::map<UINT, int> messages;
+};
+Costs* g_costs = nullptr;
+
+LRESULT CALLBACK CountCreation(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (g_costs && code == HCBT_CREATEWND)
+        ++g_costs->windows;
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK CountSent(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (g_costs && code == HC_ACTION)
+        ++g_costs->messages[reinterpret_cast<const CWPSTRUCT*>(lParam)->message];
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK CountPosted(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (g_costs && code == HC_ACTION && wParam == PM_REMOVE)
+        ++g_costs->messages[reinterpret_cast<const MSG*>(lParam)->message];
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void PrintCosts(ViewId view, const Costs& costs)
+{
+    int total = 0;
+    for (const auto& [id, count] : costs.messages)
+        total += count;
+    const auto count = [&](UINT id) { return costs.messages.contains(id) ? costs.messages.at(id) : 0; };
+    std::fprintf(stderr,
+                 "view %d: windows %d messages %d setfont %d settext %d poschanging %d paint %d erase %d ncpaint %d "
+                 "ctlcolor %d\n",
+                 static_cast<int>(view), costs.windows, total, count(WM_SETFONT), count(WM_SETTEXT),
+                 count(WM_WINDOWPOSCHANGING), count(WM_PAINT), count(WM_ERASEBKGND), count(WM_NCPAINT),
+                 count(WM_CTLCOLORSTATIC) + count(WM_CTLCOLORBTN) + count(WM_CTLCOLOREDIT) + count(WM_CTLCOLORDLG));
+    std::vector<std::pair<int, UINT>> top;
+    for (const auto& [id, n] : costs.messages)
+        top.emplace_back(n, id);
+    std::ranges::sort(top, std::greater{});
+    std::fprintf(stderr, "   ");
+    for (std::size_t i = 0; i < std::min<std::size_t>(top.size(), 12); ++i)
+        std::fprintf(stderr, " %04x:%d", top[i].second, top[i].first);
+    std::fprintf(stderr, "\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -82,17 +135,32 @@ int main(int argc, char** argv)
     ViewId slowestView = ViewId::None;
     // The views named on the command line, or all.
     std::vector<ViewId> views;
-    for (const char* id : std::span(argv + 1, argv + argc))
-        views.push_back(ViewId{std::atoi(id)});
+    bool counting = false;
+    for (const char* id : std::span(argv + 1, argv + argc)) {
+        if (std::string_view(id) == "--count")
+            counting = true;
+        else
+            views.push_back(ViewId{std::atoi(id)});
+    }
+    if (counting) {
+        const DWORD thread = ::GetCurrentThreadId();
+        ::SetWindowsHookExW(WH_CBT, &CountCreation, nullptr, thread);
+        ::SetWindowsHookExW(WH_CALLWNDPROC, &CountSent, nullptr, thread);
+        ::SetWindowsHookExW(WH_GETMESSAGE, &CountPosted, nullptr, thread);
+    }
     if (views.empty())
         views.assign(std::begin(kDeviceViews), std::end(kDeviceViews));
     for (const ViewId view : views) {
         const bool isMenu = std::ranges::find(kMenus, view) != std::end(kMenus);
         std::vector<double> times;
         std::vector<double> shownTimes;
-        for (int run = 0; run < kRuns; ++run) {
+        Costs costs;
+        for (int run = 0; run < (counting ? 1 : kRuns); ++run) {
             // From a page at rest, as a user comes from one.
             Require(host.ShowView(ViewId::Root) && recorder.AwaitIdleDtm(), "The root did not open", view);
+            g_costs = counting ? &costs : nullptr;
+            if (counting)
+                ::GlobalFindAtomW(L"PageOpen.Begin"); // marks in a trace of the server's requests (WINEDEBUG=+server)
             times.push_back(Milliseconds([&] {
                 shownTimes.push_back(
                     Milliseconds([&] { Require(host.ShowView(view), "The view did not open", view); }));
@@ -101,11 +169,16 @@ int main(int argc, char** argv)
                 else
                     testbed::PumpMessages(); // its first paint
             }));
+            g_costs = nullptr;
+            if (counting)
+                ::GlobalFindAtomW(L"PageOpen.End");
             if (!isMenu)
                 Require(probe.Settle(), "The page does not come to rest", view);
             Require(recorder.AwaitIdleDtm(), "The DTM does not come to rest", view);
             channel->Device().ClearRecords();
         }
+        if (counting)
+            PrintCosts(view, costs);
         const double median = Median(times);
         std::fprintf(stderr, "view %d: %.1f ms, of which %.1f ms until it was created\n", static_cast<int>(view),
                      median, Median(shownTimes));

@@ -14,9 +14,20 @@ void CWidget::Create(HWND dialog, int placeholderId)
 
     // No WS_CLIPSIBLINGS: the group box around a widget would hide all of it.
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | (placeholder.Style() & WS_GROUP);
-    CreateWindowOfClass(kWidgetWindowClass, dialog, placeholder.Bounds(), style, placeholderId);
-    SetWindowPos(Handle(), placeholder.Handle(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    DestroyWindow(placeholder.Handle());
+    if (placeholder.ClassName() == kWidgetWindowClass && !FromHandle(placeholder.Handle())) {
+        // A place of our own class becomes the widget: a window made and another destroyed cost more than the widget.
+        // Made up as a new window would be before its handlers start.
+        const HWND place = placeholder.Handle();
+        SetWindowLongPtrW(place, GWL_EXSTYLE, 0);
+        SetWindowLongPtrW(place, GWL_STYLE, style & ~WS_VISIBLE);
+        SetWindowPos(place, nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+        Subclass(place);
+    } else {
+        CreateWindowOfClass(kWidgetWindowClass, dialog, placeholder.Bounds(), style, placeholderId);
+        SetWindowPos(Handle(), placeholder.Handle(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        DestroyWindow(placeholder.Handle());
+    }
     OnCreated(enabled);
 }
 

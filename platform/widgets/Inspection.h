@@ -19,7 +19,8 @@
 
 namespace widgets {
 
-constexpr wchar_t kWidgetWindowClass[] = L"Widget";
+// In capitals, as the resource compiler writes it in the dialog templates that hold places of widgets (Page.rc2).
+constexpr wchar_t kWidgetWindowClass[] = L"WIDGET";
 
 // wParam: the Topic; lParam: an Inquiry. Answers TRUE when the widget has filled in the state.
 constexpr UINT kInspectMessage = WM_APP + 0x1157;

@@ -13,8 +13,11 @@ void CDialog::CreateFromTemplate(int templateId, HWND parent)
     if (!m_backgroundBrush)
         SetBackground(palette::kPage);
     const CVisualStyles styles;
-    ::CreateDialogParamW(ThisModule(), MAKEINTRESOURCEW(templateId), parent, &DialogProcedure,
-                         reinterpret_cast<LPARAM>(this));
+    const CDialogTemplate dialogTemplate(templateId);
+    m_creating = &dialogTemplate;
+    ::CreateDialogIndirectParamW(ThisModule(), dialogTemplate.Dialog(), parent, &DialogProcedure,
+                                 reinterpret_cast<LPARAM>(this));
+    m_creating = nullptr;
     if (m_initFailure) {
         Destroy();
         std::rethrow_exception(std::exchange(m_initFailure, nullptr));
@@ -29,11 +32,15 @@ INT_PTR CALLBACK CDialog::DialogProcedure(HWND window, UINT id, WPARAM, LPARAM l
         auto* self = reinterpret_cast<CDialog*>(lParam);
         const CHandlerScope scope(window);
         try {
+            // Before the window is ours, as the dialog manager's own items are.
+            self->m_creating->CreateItems(window);
             self->Subclass(window);
             self->OnWindowCreated();
             self->OnInitDialog();
         } catch (...) {
             self->m_initFailure = std::current_exception();
+            if (!self->Handle())
+                ::DestroyWindow(window); // an item failed, and the dialog manager would have left no dialog
         }
     }
     return FALSE; // a new dialog does not take the focus

@@ -1,6 +1,7 @@
 // A modeless dialog made from a template resource of this module.
 #pragma once
 
+#include "platform/window/CDialogTemplate.h"
 #include "platform/window/CWindowBase.h"
 #include "platform/window/Gdi.h"
 
@@ -35,6 +36,7 @@ private:
     Brush m_backgroundBrush;
     std::map<int, COLORREF> m_itemColours;
     std::exception_ptr m_initFailure;
+    const CDialogTemplate* m_creating = nullptr; ///< whose items WM_INITDIALOG creates
 };
 
 } // namespace win

@@ -4,6 +4,10 @@
 
 #include <commctrl.h>
 
+#include <map>
+#include <mutex>
+#include <string>
+
 namespace win {
 namespace {
 
@@ -41,6 +45,22 @@ CVisualStyles::CVisualStyles()
     static const ModuleContext context;
     m_active = context.handle != INVALID_HANDLE_VALUE && ::ActivateActCtx(context.handle, &m_cookie);
     [[maybe_unused]] static const bool registered = RegisterCommonControls();
+}
+
+const wchar_t* CVisualStyles::ClassOf(const wchar_t* className)
+{
+    static std::mutex mutex;
+    static std::map<std::wstring, ATOM, std::less<>> atoms; // none for a class of ours or one not yet registered
+    if (IS_INTRESOURCE(className))
+        return className;
+    const std::scoped_lock lock(mutex);
+    auto [known, added] = atoms.try_emplace(className, ATOM{0});
+    if (added) {
+        WNDCLASSEXW info{};
+        info.cbSize = sizeof info;
+        known->second = static_cast<ATOM>(::GetClassInfoExW(nullptr, className, &info));
+    }
+    return known->second ? MAKEINTATOM(known->second) : className;
 }
 
 CVisualStyles::~CVisualStyles()

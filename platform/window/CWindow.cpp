@@ -89,8 +89,8 @@ void CWindow::StopTimer(UINT_PTR id) const
 CWindow CreateChild(const wchar_t* className, HWND parent, const RECT& bounds, DWORD style, int id, DWORD extendedStyle)
 {
     const CVisualStyles styles;
-    const CWindow child(::CreateWindowExW(extendedStyle, className, L"", style | WS_CHILD, bounds.left, bounds.top,
-                                          Width(bounds), Height(bounds), parent,
+    const CWindow child(::CreateWindowExW(extendedStyle, CVisualStyles::ClassOf(className), L"", style | WS_CHILD,
+                                          bounds.left, bounds.top, Width(bounds), Height(bounds), parent,
                                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ThisModule(), nullptr));
     if (const HFONT font = CWindow(parent).GetFont())
         child.SetFont(font);

@@ -4,32 +4,42 @@
 #include "platform/window/CVisualStyles.h"
 #include "platform/window/Guard.h"
 
+#include <mutex>
 #include <system_error>
+#include <unordered_map>
 
 namespace win {
 namespace {
 
-/// Each module has a name of its own, so that none mistakes another's objects for its own.
-const wchar_t* ObjectProperty()
-{
-    static const std::wstring name = L"win.Object." + std::to_wstring(reinterpret_cast<UINT_PTR>(ThisModule()));
-    return name.c_str();
-}
+/// The objects behind this module's windows. Each module keeps its own, so that none mistakes another's objects for
+/// its own. A map in memory, because every message asks it: a window property costs a call to the window server.
+class CObjectMap {
+public:
+    void Set(HWND window, CWindowBase* object)
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (object)
+            m_objects[window] = object;
+        else
+            m_objects.erase(window);
+    }
 
-/// Our classes name the system's procedure only, so they stay harmless when this module is unloaded.
-void RegisterUnlessKnown(const wchar_t* className)
+    CWindowBase* Find(HWND window) const
+    {
+        const std::scoped_lock lock(m_mutex);
+        const auto found = m_objects.find(window);
+        return found != m_objects.end() ? found->second : nullptr;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::unordered_map<HWND, CWindowBase*> m_objects;
+};
+
+CObjectMap& Objects()
 {
-    WNDCLASSW windowClass{};
-    if (::GetClassInfoW(nullptr, className, &windowClass) || ::GetClassInfoW(ThisModule(), className, &windowClass))
-        return;
-    windowClass = {};
-    windowClass.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = reinterpret_cast<WNDPROC>(
-        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "DefWindowProcW")));
-    windowClass.hInstance = ThisModule();
-    windowClass.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = className;
-    ::RegisterClassW(&windowClass);
+    static CObjectMap objects;
+    return objects;
 }
 
 HWND SenderOf(const Message& message)
@@ -52,6 +62,22 @@ HWND SenderOf(const Message& message)
 
 } // namespace
 
+/// Our classes name the system's procedure only, so they stay harmless when this module is unloaded.
+void CWindowBase::RegisterUnlessKnown(const wchar_t* className)
+{
+    WNDCLASSW windowClass{};
+    if (::GetClassInfoW(nullptr, className, &windowClass) || ::GetClassInfoW(ThisModule(), className, &windowClass))
+        return;
+    windowClass = {};
+    windowClass.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = reinterpret_cast<WNDPROC>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "DefWindowProcW")));
+    windowClass.hInstance = ThisModule();
+    windowClass.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = className;
+    ::RegisterClassW(&windowClass);
+}
+
 CWindowBase::~CWindowBase()
 {
     if (m_hwnd)
@@ -62,10 +88,12 @@ void CWindowBase::CreateWindowOfClass(const wchar_t* className, HWND parent, con
                                       DWORD extendedStyle)
 {
     const CVisualStyles styles;
-    RegisterUnlessKnown(className);
-    const HWND window =
-        ::CreateWindowExW(extendedStyle, className, L"", style, bounds.left, bounds.top, Width(bounds), Height(bounds),
-                          parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ThisModule(), nullptr);
+    const wchar_t* windowClass = CVisualStyles::ClassOf(className);
+    if (windowClass == className)
+        RegisterUnlessKnown(className);
+    const HWND window = ::CreateWindowExW(extendedStyle, windowClass, L"", style, bounds.left, bounds.top,
+                                          Width(bounds), Height(bounds), parent,
+                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ThisModule(), nullptr);
     if (!window)
         throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), "Cannot create a window");
     Subclass(window);
@@ -75,7 +103,7 @@ void CWindowBase::Subclass(HWND window)
 {
     Destroy();
     m_hwnd = window;
-    ::SetPropW(window, ObjectProperty(), this);
+    Objects().Set(window, this);
     m_defaultProcedure = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProcedure)));
 }
@@ -89,13 +117,13 @@ void CWindowBase::Destroy()
 HWND CWindowBase::Detach()
 {
     ::SetWindowLongPtrW(m_hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_defaultProcedure));
-    ::RemovePropW(m_hwnd, ObjectProperty());
+    Objects().Set(m_hwnd, nullptr);
     return std::exchange(m_hwnd, nullptr);
 }
 
 CWindowBase* CWindowBase::FromHandle(HWND window)
 {
-    return window ? static_cast<CWindowBase*>(::GetPropW(window, ObjectProperty())) : nullptr;
+    return window ? Objects().Find(window) : nullptr;
 }
 
 void CWindowBase::MapCommand(int id, int code, std::function<void()> handler)

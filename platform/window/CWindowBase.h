@@ -31,6 +31,9 @@ public:
 
     /// The object behind a window of this module, or null.
     static CWindowBase* FromHandle(HWND window);
+    /// Registers a window class of our own as CreateWindowOfClass describes, unless the system or this module has a
+    /// class of that name.
+    static void RegisterUnlessKnown(const wchar_t* className);
 
     /// A later handler for the same item and code replaces the earlier one.
     void MapCommand(int id, int code, std::function<void()> handler);

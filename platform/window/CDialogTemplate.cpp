@@ -1,0 +1,211 @@
+#include "platform/window/CDialogTemplate.h"
+
+#include "platform/window/CVisualStyles.h"
+#include "platform/window/CWindowBase.h"
+
+#include <cstring>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+namespace win {
+namespace {
+
+constexpr WORD kExtendedSignature = 0xFFFF;
+constexpr WORD kOrdinal = 0xFFFF;
+constexpr std::size_t kItemCountOffset = 16;  // after version, signature, help identifier and both styles
+constexpr std::size_t kDialogNameOffset = 26; // after the item count and the dialog's place
+constexpr std::size_t kItemFixedSize = 24;    // help identifier, both styles, place and identifier
+// The dialog manager scales x and width by a quarter, y and height by an eighth of the base units.
+constexpr int kHorizontalUnits = 4;
+constexpr int kVerticalUnits = 8;
+
+/// The system classes that a template names by number.
+constexpr const wchar_t* kClassOrdinals[] = {L"Button", L"Edit", L"Static", L"ListBox", L"ScrollBar", L"ComboBox"};
+constexpr WORD kFirstClassOrdinal = 0x80;
+
+/// Reads a template in words, and fails rather than read past its end.
+class CTemplateReader {
+public:
+    CTemplateReader(const BYTE* bytes, DWORD size) : m_bytes(bytes), m_size(size) {}
+
+    std::size_t Offset() const { return m_offset; }
+    void Seek(std::size_t offset) { m_offset = offset; }
+    void AlignTo(std::size_t boundary) { m_offset = (m_offset + boundary - 1) / boundary * boundary; }
+    bool Skip(std::size_t bytes) { return (m_offset += bytes) <= m_size; }
+
+    std::optional<WORD> Word()
+    {
+        if (m_offset + sizeof(WORD) > m_size)
+            return std::nullopt;
+        WORD value = 0;
+        std::memcpy(&value, m_bytes + m_offset, sizeof value);
+        m_offset += sizeof value;
+        return value;
+    }
+
+    std::optional<DWORD> Dword()
+    {
+        const auto low = Word();
+        const auto high = Word();
+        return low && high ? std::optional<DWORD>(MAKELONG(*low, *high)) : std::nullopt;
+    }
+
+    /// A text of zero-terminated words, where it lies in the template.
+    const wchar_t* Text()
+    {
+        const auto* start = reinterpret_cast<const wchar_t*>(m_bytes + m_offset);
+        for (auto word = Word(); word; word = Word())
+            if (*word == 0)
+                return start;
+        return nullptr;
+    }
+
+    /// A name or a number: the name, or nothing and the number. A missing entry is the empty name.
+    bool NameOrNumber(const wchar_t*& name, WORD& number)
+    {
+        const std::size_t start = m_offset;
+        const auto first = Word();
+        name = nullptr;
+        if (!first)
+            return false;
+        if (*first == kOrdinal) {
+            const auto value = Word();
+            number = value.value_or(0);
+            return value.has_value();
+        }
+        m_offset = start;
+        name = Text();
+        return name != nullptr;
+    }
+
+private:
+    const BYTE* m_bytes;
+    DWORD m_size;
+    std::size_t m_offset = 0;
+};
+
+} // namespace
+
+CDialogTemplate::CDialogTemplate(int templateId)
+{
+    const HRSRC resource = ::FindResourceW(ThisModule(), MAKEINTRESOURCEW(templateId), RT_DIALOG);
+    const HGLOBAL loaded = resource ? ::LoadResource(ThisModule(), resource) : nullptr;
+    m_template = loaded ? static_cast<const DLGTEMPLATE*>(::LockResource(loaded)) : nullptr;
+    if (!m_template)
+        throw std::runtime_error("No dialog template " + std::to_string(templateId));
+    const DWORD size = ::SizeofResource(ThisModule(), resource);
+    if (!ReadItems(reinterpret_cast<const BYTE*>(m_template), size))
+        return;
+    m_dialog.resize((size + sizeof(DWORD) - 1) / sizeof(DWORD));
+    std::memcpy(m_dialog.data(), m_template, size);
+    const WORD noItems = 0;
+    std::memcpy(reinterpret_cast<BYTE*>(m_dialog.data()) + kItemCountOffset, &noItems, sizeof noItems);
+}
+
+bool CDialogTemplate::ReadItems(const BYTE* bytes, DWORD size)
+{
+    CTemplateReader reader(bytes, size);
+    reader.Skip(sizeof(WORD));
+    if (reader.Word() != kExtendedSignature)
+        return false;
+    reader.Seek(sizeof(DWORD) + sizeof(DWORD) + sizeof(DWORD));
+    const auto style = reader.Dword();
+    const auto count = reader.Word();
+    if (!style || !count)
+        return false;
+    reader.Seek(kDialogNameOffset);
+    const wchar_t* name = nullptr;
+    WORD number = 0;
+    if (!reader.NameOrNumber(name, number) || !reader.NameOrNumber(name, number) || !reader.Text())
+        return false; // menu, class, title
+    if (*style & DS_SETFONT && (!reader.Skip(sizeof(WORD) + sizeof(WORD) + 2 * sizeof(BYTE)) || !reader.Text()))
+        return false; // size, weight, italic and character set, face
+
+    std::vector<Item> items;
+    bool ours = true;
+    for (WORD index = 0; index < *count; ++index) {
+        reader.AlignTo(sizeof(DWORD));
+        Item item{};
+        const std::size_t start = reader.Offset();
+        const auto helpId = reader.Dword();
+        const auto extendedStyle = reader.Dword();
+        const auto itemStyle = reader.Dword();
+        short place[4] = {};
+        if (!helpId || !extendedStyle || !itemStyle || !reader.Skip(sizeof place))
+            return false;
+        std::memcpy(place, bytes + start + 3 * sizeof(DWORD), sizeof place);
+        const auto id = reader.Dword();
+        if (!id || reader.Offset() != start + kItemFixedSize)
+            return false;
+        WORD classNumber = 0;
+        WORD textNumber = 0;
+        if (!reader.NameOrNumber(item.className, classNumber) || !reader.NameOrNumber(item.text, textNumber))
+            return false;
+        if (!item.className) {
+            const std::size_t system = classNumber - std::size_t{kFirstClassOrdinal};
+            if (classNumber < kFirstClassOrdinal || system >= std::size(kClassOrdinals))
+                return false;
+            item.className = kClassOrdinals[system];
+        }
+        const auto dataSize = reader.Word();
+        if (!dataSize || !reader.Skip(*dataSize))
+            return false;
+        if (CVisualStyles::ClassOf(item.className) == item.className)
+            CWindowBase::RegisterUnlessKnown(item.className); // one of ours, such as the place of a widget
+        // What the dialog manager passes on as it is, a resource as the text or creation data, is left to it.
+        ours = ours && item.text && *dataSize == 0;
+        item.helpId = *helpId;
+        item.extendedStyle = *extendedStyle;
+        item.style = *itemStyle;
+        item.place = {place[0], place[1], place[2], place[3]};
+        item.id = static_cast<int>(*id);
+        items.push_back(item);
+    }
+    if (ours)
+        m_items = std::move(items);
+    return ours;
+}
+
+const DLGTEMPLATE* CDialogTemplate::Dialog() const
+{
+    return m_dialog.empty() ? m_template : reinterpret_cast<const DLGTEMPLATE*>(m_dialog.data());
+}
+
+void CDialogTemplate::CreateItems(HWND dialog) const
+{
+    RECT units{0, 0, kHorizontalUnits, kVerticalUnits};
+    ::MapDialogRect(dialog, &units);
+    const auto font = reinterpret_cast<WPARAM>(CWindow(dialog).GetFont());
+    const bool mayFail = CWindow(dialog).Style() & DS_NOFAILCREATE;
+    for (const Item& item : m_items) {
+        // As the dialog manager does: an item is a child, and a border is drawn sunken.
+        DWORD style = (item.style & ~WS_POPUP) | WS_CHILD;
+        DWORD extendedStyle = item.extendedStyle | WS_EX_NOPARENTNOTIFY;
+        if (style & WS_BORDER) {
+            style &= ~WS_BORDER;
+            extendedStyle |= WS_EX_CLIENTEDGE;
+        }
+        const auto horizontal = [&](LONG value) { return ::MulDiv(value, units.right, kHorizontalUnits); };
+        const auto vertical = [&](LONG value) { return ::MulDiv(value, units.bottom, kVerticalUnits); };
+        const HWND window = ::CreateWindowExW(
+            extendedStyle, CVisualStyles::ClassOf(item.className), item.text, style, horizontal(item.place.left),
+            vertical(item.place.top), horizontal(item.place.right), vertical(item.place.bottom), dialog,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), ThisModule(), nullptr);
+        if (!window) {
+            if (mayFail)
+                continue;
+            throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(),
+                                    "Cannot create dialog item " + std::to_string(item.id));
+        }
+        if (font)
+            ::SendMessageW(window, WM_SETFONT, font, FALSE);
+        if (item.helpId)
+            ::SetWindowContextHelpId(window, item.helpId);
+        if (::SendMessageW(window, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON)
+            ::SendMessageW(dialog, DM_SETDEFID, item.id, 0);
+    }
+}
+
+} // namespace win
