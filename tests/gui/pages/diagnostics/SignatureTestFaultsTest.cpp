@@ -152,7 +152,7 @@ TEST_P(PartialStrokeFaults, ShowAndSaveNoJudgementThatThePositionerDidNotGive)
     EXPECT_TRUE(IsEnabled(IDC_SAVE));
 }
 
-// The first read of a test is its slot, and the last is the positioner's judgement, after 13 polls.
+// A run first writes its slot, and last reads the positioner's judgement, after 13 polls.
 INSTANTIATE_TEST_SUITE_P(Steps, PartialStrokeFaults,
                          Combine(Values(OperationStep{"choosing the slot", kWriteList},
                                         OperationStep{"reading the results", kReadList, 13}),
