@@ -74,6 +74,9 @@ void CConnection::Abandon()
 
 void CConnection::WindDownRequests(const DropHandler& onDropped)
 {
+    // Told before the first refusal, the user interfaces hear of every failure that the release causes after they
+    // know that the channel is going, and offer no retry for it.
+    m_dtm.GetUIManager().NotifyAll(Notification::ReleasingCommunication, L"1");
     m_queue.SetEnabled(false);
     m_provider.LimitWaits(kAnswerLimitAtReleaseMs);
     for (const CommandRequest& request : m_queue.Flush()) {
@@ -83,7 +86,6 @@ void CConnection::WindDownRequests(const DropHandler& onDropped)
 
     // The worker may need this apartment to finish what it is doing.
     WaitUntilWithMessagePump([&] { return m_queue.IsEmpty(); }, INFINITE);
-    m_dtm.GetUIManager().NotifyAll(Notification::ReleasingCommunication, L"1");
 
     for (const CommandRequest& write : m_modes.TakeRestoringWrites()) {
         if (!m_queue.Push(write))

@@ -332,10 +332,15 @@ HRESULT CDTMCoreImpl::SetEngineeringValue(long memory, long parameterId, BSTR va
 
 HRESULT CDTMCoreImpl::RequestTransfer(long memory, long requestType, BSTR argument, VARIANT_BOOL* accepted)
 {
-    return Answer(accepted, [&] {
+    const HRESULT result = Answer(accepted, [&] {
         return Submit(
             {.text = com::ToString(argument), .memory = memory, .type = static_cast<RequestType>(requestType)});
     });
+    static_assert(kRefusedForRelease == S_FALSE);
+    // Not a failure to retry: the channel is going away.
+    if (result == S_OK && *accepted == VARIANT_FALSE && !m_queue.IsEnabled())
+        return kRefusedForRelease;
+    return result;
 }
 
 HRESULT CDTMCoreImpl::GetUserInterfaceMode(BSTR functionCall, long* mode)

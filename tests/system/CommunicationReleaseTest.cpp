@@ -136,10 +136,22 @@ TEST_F(CommunicationRelease, GivesUpOnAnAnswerThatNeverComesAndStillSendsTheWrit
     RequestWrite({{Param::PGainMaxOpn, L"111"}});
     Request(RequestType::KeptWriteList, L"<ParameterList><Parameter id='84' value='222'/></ParameterList>");
 
+    ui.Clear();
     ASSERT_TRUE(frame.Disconnect());
 
     EXPECT_THAT(device.Writes(),
                 ElementsAre(VariableWrite{Param::PGainMaxCls, 222}, VariableWrite{Param::SignatureConfig, 34}));
+    // The read that the release cut failed; a user interface hears that the channel is going first, so that it offers
+    // no retry for it.
+    ASSERT_TRUE(ui.WaitFor(Notification::CommunicationError));
+    ASSERT_TRUE(ui.AwaitNotifications());
+    std::vector<NotificationId> order;
+    for (const auto& notification : ui.All()) {
+        if (notification.id == Notification::ReleasingCommunication ||
+            notification.id == Notification::CommunicationError)
+            order.push_back(notification.id);
+    }
+    EXPECT_EQ(order.front(), Notification::ReleasingCommunication);
 }
 
 TEST_F(CommunicationRelease, EndsAConnectThatIsNeverAnswered)

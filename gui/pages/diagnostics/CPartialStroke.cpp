@@ -128,9 +128,6 @@ SignatureStart CPartialStroke::TestStart()
     m_runTimeLimit = m_timeLimit.Take();
     m_runHold = m_hold.Take();
     m_runRampTime = m_rampTime.Take();
-    for (const int id : {IDC_BREAKAWAY_TIME, IDC_TIME_TO_TARGET, IDC_PST_RESULT})
-        Item(id).SetText({});
-    m_results.assign(kResultCount, 0);
     return {.slot = m_slot,
             .code = kStart,
             .settings = {{Param::PARAMETER_StartPosition, m_runStart},
@@ -154,6 +151,16 @@ void CPartialStroke::ApplySettings()
          [this] { EnableButtons(true); });
 }
 
+// From here the page shows the run that has started, and it has no judgement until the positioner's has been read; up
+// to here, a start that fails leaves the last run as it was, with its own.
+void CPartialStroke::OnTestStarted()
+{
+    CSignaturePage::OnTestStarted();
+    for (const int id : {IDC_BREAKAWAY_TIME, IDC_TIME_TO_TARGET, IDC_PST_RESULT})
+        Item(id).SetText({});
+    m_results.assign(kResultCount, 0);
+}
+
 // A live test records no curve here: the positioner's judgement is what the page reads.
 void CPartialStroke::OnRecorded()
 {
@@ -168,7 +175,7 @@ void CPartialStroke::ReadResults()
          [this] {
              ShowDeviceResults();
              SetProgressPos(IDC_PROGRESS, 0);
-             EndRun(L"M58TEST_COMPLETE");
+             CompleteRun();
          });
 }
 

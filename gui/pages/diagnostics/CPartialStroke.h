@@ -18,6 +18,7 @@ private:
     void ShowSettings() override;
     void BeginReadOut() override;
     void OnBlock(const SignatureDirection& direction, const SignatureBlock& block) override;
+    void OnTestStarted() override;
     void OnRecorded() override;
     std::vector<double> RunSettings(const TestDate& date) override;
     void ShowStoredRun(const std::optional<std::vector<double>>& settings) override;

@@ -24,6 +24,7 @@ void CSignaturePage::OnInitDialog()
     MapClick(IDC_SAVE, [this] { Save(); });
     MapClick(IDC_LOAD, [this] { Load(); });
     MapClick(IDC_PRINT, [this] { Print(); });
+    Item(IDC_SAVE).Enable(false);
     m_report.CheckTemplate();
 }
 
@@ -34,6 +35,8 @@ void CSignaturePage::OnActivate()
     if (m_kind.clearLoadedRunOnReturn && std::exchange(m_loaded, false)) {
         m_plot->ClearData();
         m_plotted.reset();
+        m_whole = false;
+        Item(IDC_SAVE).Enable(false);
         Item(IDC_TEST_STATUS).SetText({});
     }
 }
@@ -62,7 +65,8 @@ void CSignaturePage::OnTick()
 void CSignaturePage::EnableButtons(bool enable)
 {
     const bool online = TalksToDevice();
-    EnableItems({IDC_LOAD, IDC_SAVE, IDC_PRINT}, enable);
+    EnableItems({IDC_LOAD, IDC_PRINT}, enable);
+    Item(IDC_SAVE).Enable(enable && m_whole);
     EnableItems({IDC_START, IDC_RETRIEVE_BASELINE}, enable && online);
     // Stop stays while the positioner may be testing, even when the answer to the start was lost, and while a stored
     // test is being read, which takes half a minute.
@@ -119,6 +123,7 @@ void CSignaturePage::OnSlotTaken()
 void CSignaturePage::OnTestStarted()
 {
     m_running = true;
+    m_whole = false;
     EnableButtons(false);
     m_plot->ClearData();
     m_date = m_pendingDate;
@@ -153,7 +158,7 @@ void CSignaturePage::OnDirection(const SignatureDirection&)
 
 void CSignaturePage::OnReadOut()
 {
-    EndRun(L"M58TEST_COMPLETE");
+    CompleteRun();
 }
 
 void CSignaturePage::OnReadOutFailed()
@@ -181,6 +186,12 @@ void CSignaturePage::EndRun(const wchar_t* statusKey)
     HidePanes(false);
 }
 
+void CSignaturePage::CompleteRun()
+{
+    m_whole = true;
+    EndRun(L"M58TEST_COMPLETE");
+}
+
 void CSignaturePage::RetrieveStored(std::uint8_t slot)
 {
     m_readingStored = true;
@@ -199,6 +210,7 @@ void CSignaturePage::ReadStoredSettings()
         m_date = TestDate::Today();
         m_plotted = RunSettings(m_date);
         m_loaded = false;
+        m_whole = false;
         Next([this, directions] { ReadRecord(directions); });
     });
 }
@@ -222,6 +234,8 @@ void CSignaturePage::Load()
         ShowStoredResults(*run->results);
     m_plotted = run->settings;
     m_loaded = true;
+    m_whole = true;
+    Item(IDC_SAVE).Enable(true);
     ShowStatus(L"FROMFILE");
     Item(IDC_TEST_STATUS).Enable(true);
     ShowCurves();

@@ -84,10 +84,12 @@ protected:
     bool IsRunning() const { return m_running; }
     /// For a test that reads no record when it has run: ends the DTM's signature mode.
     void EndTestMode() { m_run.EndTestMode(); }
-    /// Shows the status, gives the buttons and the panes back.
-    void EndRun(const wchar_t* statusKey);
+    /// Ends a run whose record, or whose results, have been read whole: what the plot holds may now be saved.
+    void CompleteRun();
 
 private:
+    /// Shows the status, gives the buttons and the panes back. Save stays off: the run was not read whole.
+    void EndRun(const wchar_t* statusKey);
     void AskToStart();
     void StartTest();
     void StopTest();
@@ -112,4 +114,7 @@ private:
     bool m_running = false;
     bool m_readingStored = false; ///< from Retrieve until the read-out has ended or been stopped
     bool m_loaded = false;
+    /// The plot holds a run that was read whole, or a loaded file: what Save may store. A file of a run cut short
+    /// would pass for a whole test, and carry results that the positioner never gave it.
+    bool m_whole = false;
 };

@@ -117,4 +117,33 @@ TEST_F(DevicePage, RefusedRequestIsACommunicationErrorAndNoStopsThePage)
     EXPECT_FALSE(IsEnabled(IDC_APPLY));
 }
 
+// The frame may take the channel back at any moment: a request that the DTM refuses for that, even one refused before
+// the control has heard that the channel is going, is no failure to retry.
+TEST_F(DevicePage, ARequestRefusedAsTheFrameTakesTheChannelBackAsksNothing)
+{
+    Show(ViewId::PressureControl);
+    Click(IDC_RETRIEVE);
+    ASSERT_TRUE(Frame().Ask(&IDtm::PrepareToReleaseCommunication));
+    // Nothing pumps messages between these ticks, so the DTM's notification of the release cannot reach the control.
+    for (int tick = 0; tick < 3; ++tick)
+        TickWithoutWaiting();
+    ASSERT_TRUE(Frame().WaitFor(testbed::EventKind::PreparedToReleaseCommunication));
+    Tick(3);
+    EXPECT_THAT(Dialogs(), Each(Not(StartsWith(TextOf(L"DTMCOMMERR")))));
+    EXPECT_THAT(Device().Exchanges(), IsEmpty());
+}
+
+TEST_F(DevicePage, AFailureThatTheReleaseOvertakesAsksNothing)
+{
+    Show(ViewId::PressureControl);
+    Device().Inject({FaultKind::CommunicationError});
+    Click(IDC_RETRIEVE);
+    TickUntil([&] { return !Device().Exchanges().empty() && !IsWaiting(); });
+    // The failure is known; its question would come on the next tick, after the frame has begun to take the channel.
+    ASSERT_TRUE(Frame().Ask(&IDtm::PrepareToReleaseCommunication));
+    ASSERT_TRUE(Frame().WaitFor(testbed::EventKind::PreparedToReleaseCommunication));
+    Tick(3);
+    EXPECT_THAT(Dialogs(), Each(Not(StartsWith(TextOf(L"DTMCOMMERR")))));
+}
+
 } // namespace

@@ -140,6 +140,8 @@ TEST_F(PartialStrokePage, StopEndsTheReadOutOfAStoredTest)
     AwaitStatus(L"STATUSABORTED");
     const std::size_t read = Points(IDC_PLOT, L"Position").size();
     EXPECT_LT(read, 208u);
+    // What was read stays in view; a file of it would pass for the whole test.
+    EXPECT_FALSE(IsEnabled(IDC_SAVE));
     EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::SignatureConfig, 34)));
     EXPECT_FALSE(IsEnabled(IDC_STOP));
     Tick(10);
@@ -180,6 +182,45 @@ TEST_F(PartialStrokePage, ARetryAfterACommunicationErrorAbortsTheTest)
     AwaitStatus(L"STATUSABORTED");
     EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::SignatureConfig, 34)));
     EXPECT_TRUE(IsNavigationShown());
+}
+
+// A failed exchange that leaves the connection up leaves the page too, and the retry opens it again on the run that it
+// holds: the judgement shown and saved is that run's, as the positioner gave it, or none.
+TEST_F(PartialStrokePage, ARetriedFailureLeavesNoJudgementButThePositionersOwn)
+{
+    struct Case {
+        const char* step;
+        unsigned command;
+        int skip;
+        bool started; ///< the failure comes after the page has begun to show the new run
+    };
+    // The last read of a run is its judgement, after 13 polls.
+    constexpr Case kCases[] = {{"choosing the slot", 201, 0, false}, {"reading the results", 200, 13, true}};
+    Open();
+    RunTest(L"10");
+    const std::wstring passed = Text(IDC_PST_RESULT);
+    for (const auto& [step, command, skip, started] : kCases) {
+        SCOPED_TRACE(step);
+        Device().ClearRecords();
+        Frame().ClearEvents();
+        Device().Inject({.kind = testbed::FaultKind::CommunicationError, .command = command, .skip = skip});
+        Answer(Button::Yes);
+        Answer(Button::Yes);
+        Click(IDC_START);
+        TickUntil([&] { return IsEnabled(IDC_START); });
+        ASSERT_THAT(Dialogs(), Contains(StartsWith(TextOf(L"DTMCOMMERR"))));
+        if (started) {
+            EXPECT_EQ(Text(IDC_PST_RESULT), L"");
+            EXPECT_FALSE(IsEnabled(IDC_SAVE));
+            continue;
+        }
+        EXPECT_EQ(Text(IDC_PST_RESULT), passed);
+        ChooseFile(L"last.pst");
+        Click(IDC_SAVE);
+        ChooseFile(L"last.pst");
+        Click(IDC_LOAD);
+        EXPECT_EQ(Text(IDC_PST_RESULT), TextOf(L"STATUSPASSED"));
+    }
 }
 
 TEST_F(PartialStrokePage, ReleasingTheChannelInMidRunAbortsTheTest)
@@ -283,12 +324,14 @@ protected:
     OfflinePartialStrokePage() : CPageDriver({.online = false}) {}
 };
 
+// Save waits for a loaded file: a page that holds no run has no results to store.
 TEST_F(OfflinePartialStrokePage, OffersOnlyTheFileAndTheReport)
 {
     Show(ViewId::PartialStrokeTest);
-    for (const int id : {IDC_START, IDC_STOP, IDC_APPLY, IDC_RETRIEVE_BASELINE, IDC_RETRIEVE_LAST, IDC_TIME_LIMIT})
+    for (const int id :
+         {IDC_START, IDC_STOP, IDC_APPLY, IDC_RETRIEVE_BASELINE, IDC_RETRIEVE_LAST, IDC_TIME_LIMIT, IDC_SAVE})
         EXPECT_FALSE(IsEnabled(id)) << id;
-    for (const int id : {IDC_LOAD, IDC_SAVE, IDC_PRINT})
+    for (const int id : {IDC_LOAD, IDC_PRINT})
         EXPECT_TRUE(IsEnabled(id)) << id;
     EXPECT_THAT(Device().Exchanges(), IsEmpty());
 }

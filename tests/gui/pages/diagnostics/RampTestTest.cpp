@@ -259,9 +259,9 @@ protected:
 TEST_F(OfflineRampTestPage, OffersOnlyTheFileAndTheReport)
 {
     Show(ViewId::RampTest);
-    for (const int id : {IDC_START, IDC_STOP, IDC_RETRIEVE_BASELINE, IDC_START_POSITION, IDC_BIDIRECTIONAL})
+    for (const int id : {IDC_START, IDC_STOP, IDC_RETRIEVE_BASELINE, IDC_START_POSITION, IDC_BIDIRECTIONAL, IDC_SAVE})
         EXPECT_FALSE(IsEnabled(id)) << id;
-    for (const int id : {IDC_LOAD, IDC_SAVE, IDC_PRINT})
+    for (const int id : {IDC_LOAD, IDC_PRINT})
         EXPECT_TRUE(IsEnabled(id)) << id;
     EXPECT_THAT(Device().Exchanges(), IsEmpty());
 }
