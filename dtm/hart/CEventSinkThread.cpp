@@ -1,6 +1,7 @@
 #include "dtm/hart/CEventSinkThread.h"
 
 #include "dtm/hart/CCommunicationEventsProxy.h"
+#include "dtm/runtime/CApartmentPool.h"
 #include "dtm/runtime/CBaseException.h"
 #include "dtm/runtime/CGIT.h"
 #include "dtm/runtime/CatchRule.h"
@@ -28,7 +29,8 @@ struct CEventSinkThread::Shared {
 
 CEventSinkThread::CEventSinkThread(ICommunicationEvents& client) : m_shared(std::make_shared<Shared>())
 {
-    m_thread = Threading::CThread::Start([&client, shared = m_shared] { Run(client, *shared); });
+    // Borrowed rather than started: a new apartment for each client would leave an endpoint behind on some platforms.
+    m_thread = Threading::CApartmentPool::Run([&client, shared = m_shared] { Run(client, *shared); });
     if (!m_thread.IsValid() || !m_shared->started.Wait(kStartWait)) {
         // Should it still come up, nobody has its sink, so no event can reach the client.
         m_shared->stop.Set();
@@ -42,7 +44,7 @@ CEventSinkThread::~CEventSinkThread()
 {
     m_shared->stop.Set();
     // An event that is being handled may need this apartment. At process exit the thread is simply gone.
-    const HANDLE handles[] = {m_shared->detached.Get(), m_thread.GetHandle()};
+    const HANDLE handles[] = {m_shared->detached.Get(), m_thread.Get()};
     WaitWithMessagePump(handles, false, INFINITE);
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "dtm/hart/ICommunicationEvents.h"
-#include "dtm/runtime/CThread.h"
+#include "dtm/runtime/CHandle.h"
 #include "idl/Interfaces.h"
 
 #include <memory>
@@ -12,7 +12,8 @@ public:
     /// Returns once the sink is registered; throws CBaseException when the thread or the sink did not come up.
     explicit CEventSinkThread(ICommunicationEvents& client);
 
-    /// Returns once no event can reach the client any more. The thread lives on while the frame keeps the sink.
+    /// Returns once no event can reach the client any more. The apartment lives on, and serves the frame for as long as
+    /// it keeps the sink; once the frame has let go of it, the apartment hosts the next client's sink.
     ~CEventSinkThread();
 
     CEventSinkThread(const CEventSinkThread&) = delete;
@@ -27,5 +28,5 @@ private:
     static void Run(ICommunicationEvents& client, Shared& shared);
 
     std::shared_ptr<Shared> m_shared;
-    Threading::CThread m_thread;
+    Threading::CHandle m_thread;
 };

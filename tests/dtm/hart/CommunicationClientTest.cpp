@@ -1,6 +1,7 @@
 #include "dtm/hart/CAutoHARTAccessRelease.h"
 #include "dtm/hart/CCommunicationProvider.h"
 #include "dtm/runtime/CBaseException.h"
+#include "dtm/runtime/CThread.h"
 #include "dtm/runtime/MessagePump.h"
 #include "tests/dtm/hart/CDtmStub.h"
 

@@ -6,6 +6,7 @@
 #include "dtm/hart/CAutoHARTAccessRelease.h"
 #include "dtm/hart/CCommunicationProvider.h"
 #include "dtm/runtime/CBaseException.h"
+#include "dtm/runtime/CThread.h"
 #include "dtm/runtime/IUINotifier.h"
 #include "tests/dtm/device_model/commands/CommandFixture.h"
 #include "tests/dtm/hart/CDtmStub.h"

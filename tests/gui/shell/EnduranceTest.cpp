@@ -13,7 +13,6 @@
 #include <cstring>
 #include <psapi.h>
 #include <tlhelp32.h>
-#include <winternl.h>
 
 namespace {
 
@@ -75,25 +74,10 @@ int CountWindows()
     return count;
 }
 
-/// The name of a kernel object, as the system's object manager gives it.
-std::wstring ObjectName(HANDLE handle)
-{
-    using QueryObject = LONG(WINAPI*)(HANDLE, int, void*, ULONG, ULONG*);
-    constexpr int kObjectNameInformation = 1;
-    static const auto query = reinterpret_cast<QueryObject>(
-        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "NtQueryObject")));
-    alignas(UNICODE_STRING) BYTE buffer[2048] = {};
-    ULONG size = 0;
-    if (!query || query(handle, kObjectNameInformation, buffer, sizeof buffer, &size) < 0)
-        return {};
-    const auto& name = *reinterpret_cast<const UNICODE_STRING*>(buffer);
-    return name.Buffer ? std::wstring(name.Buffer, name.Length / sizeof(wchar_t)) : std::wstring();
-}
-
 /// Wine answers no count of handles, so there every value that a handle can have is tried: they are small numbers,
-/// and the lowest free one is given out first. Wine's COM also keeps, for every apartment that has ever served a
-/// call, a listening pipe and its event after the apartment has ended; the product's threads end, so those are the
-/// system's and are left out.
+/// and the lowest free one is given out first. Wine's COM keeps, for every apartment that has ever offered an
+/// interface, a listening pipe and its event after the apartment has ended, and hangs once there are a few dozen: they
+/// are counted, since the product's apartments must not come and go with its DTMs.
 DWORD CountHandles()
 {
     DWORD count = 0;
@@ -101,17 +85,11 @@ DWORD CountHandles()
         return count;
     constexpr std::uintptr_t kHandleStep = 4;
     constexpr std::uintptr_t kHighestTried = 1 << 16;
-    constexpr std::wstring_view kApartmentPipe = L"\\Device\\NamedPipe\\lrpc\\pipe\\OLE_";
-    DWORD apartmentPipes = 0;
     for (std::uintptr_t value = kHandleStep; value <= kHighestTried; value += kHandleStep) {
-        const auto handle = reinterpret_cast<HANDLE>(value);
         DWORD flags = 0;
-        if (!::GetHandleInformation(handle, &flags))
-            continue;
-        ++count;
-        apartmentPipes += ObjectName(handle).starts_with(kApartmentPipe) ? 1 : 0;
+        count += ::GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags) ? 1 : 0;
     }
-    return count - 2 * apartmentPipes;
+    return count;
 }
 
 /// Wine's marshaller keeps the copy that it makes of a VARIANT passed by value into another apartment, as every
