@@ -45,8 +45,15 @@ COnlineRequestHandler::COnlineRequestHandler(CDTMBase& dtm, CHARTDeviceModel& mo
 
 void COnlineRequestHandler::HandleOnlineRequest(RequestType type, const std::wstring& argument)
 {
-    if (std::ranges::count(kOnlineTypes, type) == 0 || !m_identity.IsExpectedDevice())
+    if (std::ranges::count(kOnlineTypes, type) == 0)
         return;
+    if (!m_identity.IsExpectedDevice()) {
+        // Dropped, but its user interface waits for it: it fails as a failed exchange would have failed it.
+        m_communication.ReportFailedExchange();
+        if (type == RequestType::KeptWriteSeveralValues)
+            m_dtm.GetUIManager().NotifyAll(Notification::WriteSeveralFailed, {});
+        return;
+    }
 
     // The communication service tells the user interface and the frame how a single request went.
     switch (type) {

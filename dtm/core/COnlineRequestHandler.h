@@ -17,7 +17,8 @@ public:
     /// The model must have started.
     COnlineRequestHandler(CDTMBase& dtm, CHARTDeviceModel& model, CIdentityCheck& identity);
 
-    /// Does nothing for a type that needs no device, or while the device is not the expected one.
+    /// Does nothing for a type that needs no device. While the device is not the expected one, the request is dropped
+    /// and its user interface told that it failed.
     void HandleOnlineRequest(RequestType type, const std::wstring& argument);
 
 private:
