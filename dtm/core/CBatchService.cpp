@@ -73,6 +73,12 @@ void CBatchService::ExchangeList(const std::wstring& list)
     Exchange(std::move(command));
 }
 
+void CBatchService::ReportRefusal(const HartResponseStatus& status)
+{
+    m_communication.ReportFailedExchange(
+        status.kind == HartResponseStatus::Kind::CommunicationStatus ? std::to_wstring(status.value) : L"");
+}
+
 const DeviceVariables::Row& CBatchService::FindVariable(ParameterId id) const
 {
     const DeviceVariables::Row* variable = DeviceVariables::FindByParameter(id);

@@ -35,6 +35,10 @@ protected:
     /// Runs when the list has failed. `lastCarriedOut` says that the device took the last command all the same.
     virtual void OnFailed(bool /*lastCarriedOut*/) {}
 
+    /// Tells the user interface that a command's values will not come: a communication status by its value, any
+    /// other refusal without a text.
+    void ReportRefusal(const HartResponseStatus& status);
+
     CHARTCommunicationService& m_communication;
 
 private:

@@ -13,7 +13,7 @@ public:
     }
 
     /// Every value that arrives is notified, in list order. A command that the device refuses leaves its parameters
-    /// as they were, and the list goes on.
+    /// as they were and is reported as a failed exchange, and the list goes on.
     void ExecuteCmd200(const std::wstring& list) { Execute(list); }
 
 private:

@@ -33,9 +33,8 @@ void CCmd201Service::OnAnswered(const HartResponseStatus& status)
     }
     // First, so that a page that refreshes itself on the notification shows what the device holds.
     OnFailed(false);
-    const std::wstring code = std::to_wstring(status.value);
-    m_communication.ReportFailedExchange(status.kind == HartResponseStatus::Kind::CommunicationStatus ? code : L"");
-    throw CBaseException(Here(), ErrorCode::RequestDenied, L"Status " + code);
+    ReportRefusal(status);
+    throw CBaseException(Here(), ErrorCode::RequestDenied, L"Status " + std::to_wstring(status.value));
 }
 
 void CCmd201Service::OnFailed(bool lastCarriedOut)

@@ -160,7 +160,7 @@ void CPositionerChannel::Connect(com::Ptr<IFdtCommunicationEvents> sink, const s
         m_sink = sink;
         m_reference = NewReference();
         answer = Document(L"<ConnectResponse fdt:tag='' preambleCount='5' primaryMaster='1' communicationReference='" +
-                          m_reference + L"'/>");
+                          script.announcedReference.value_or(m_reference) + L"'/>");
     }
     Queue([sink, invokeId, answer = Altered(answer), version = script.parentVersion] {
         if (version)

@@ -15,6 +15,8 @@ struct ChannelScript {
     bool refuseRequests = false;                 ///< every request is answered with FALSE
     bool failConnects = false;                   ///< a connect request is answered with an error document
     std::optional<std::wstring> parentVersion{}; ///< sent with the connect answer, through the sink's second interface
+    /// Named by the connect answer in place of the connection's own, which alone the channel takes in a transaction.
+    std::optional<std::wstring> announcedReference{};
     /// Changes what the device answered before it is sent, as a damaged line or a faulty device would.
     std::function<void(Exchange&)> alterExchange{};
     /// Changes each answer document (connect, transaction, disconnect) before it is sent, as a faulty frame would.

@@ -132,8 +132,7 @@ TEST_F(HartResponseMutationLong, AReadTakesOnlyWhatItAnnouncesAndRecovers)
             EXPECT_EQ(Model(), sound) << "the data of a refusal was taken";
         else
             ExpectAnnounced(kRead, sound);
-        EXPECT_TRUE(failed || Reported() || trace.Has("The device refused command 200") ||
-                    Changed().size() == kRead.size())
+        EXPECT_TRUE(failed || Reported() || Changed().size() == kRead.size())
             << "the read neither delivered its list nor reported a failure";
         ExpectSoundReadAfterwards(sound);
     });
@@ -190,6 +189,51 @@ TEST_F(HartResponseMutationLong, ATransactionResponseIsTakenOrReportedAndTheDtmR
         ASSERT_TRUE(RequestRead(kRead));
         Settle();
         ExpectAnnounced(kRead, sound);
+        ExpectSoundReadAfterwards(sound);
+    });
+}
+
+// A damaged connect answer connects, or fails the read that needed it; either way the DTM connects again once the
+// frame sets its channel again.
+TEST_F(HartResponseMutationLong, AConnectResponseConnectsOrFailsAndTheChannelSetAgainConnects)
+{
+    const std::vector<std::wstring> sound = Model();
+    std::wstring sample;
+    ASSERT_TRUE(frame.Disconnect());
+    ASSERT_TRUE(frame.Connect(channel));
+    channel->script.alterDocument = [&](std::wstring& answer) {
+        if (sample.empty())
+            sample = answer;
+    };
+    RequestRead(kRead);
+    Settle();
+    channel->script.alterDocument = {};
+    ASSERT_THAT(sample, ::testing::HasSubstr(L"ConnectResponse"));
+
+    // Each connection has a reference of its own, which the damaged answer takes over wherever it still names one.
+    constexpr std::wstring_view kReference = L"communicationReference='";
+    test::ForEachMutant(sample, test::Scaled(40, 10000), [&](const std::wstring& document) {
+        ASSERT_TRUE(frame.Disconnect());
+        ASSERT_TRUE(frame.Connect(channel));
+        ClearRecords();
+        channel->script.alterDocument = [&](std::wstring& answer) {
+            const std::wstring live = testbed::XmlValue(answer, L"//@communicationReference");
+            answer = document;
+            if (const std::size_t at = answer.find(kReference); at != std::wstring::npos) {
+                const std::size_t begin = at + kReference.size();
+                answer.replace(begin, answer.find(L'\'', begin) - begin, live);
+            }
+            channel->script.alterDocument = {};
+        };
+        ASSERT_TRUE(RequestRead(kRead));
+        Settle();
+        EXPECT_EQ(Model(), sound);
+        EXPECT_TRUE(::testing::Value(Changed(), ::testing::IsSupersetOf(kRead)) ||
+                    !ui.Texts(Notification::CommunicationError).empty())
+            << "the read neither delivered its list nor reported a failure";
+        // After a failed connect the DTM waits for its channel to be set again, as a frame does.
+        ASSERT_TRUE(frame.Disconnect());
+        ASSERT_TRUE(frame.Connect(channel));
         ExpectSoundReadAfterwards(sound);
     });
 }

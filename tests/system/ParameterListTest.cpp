@@ -105,7 +105,9 @@ TEST_F(ParameterList, ReadStopsAtABadElementAndKeepsWhatWasExchanged)
     }
 }
 
-TEST_F(ParameterList, RefusedReadIsTracedAndTheListGoesOn)
+// The values of a refused command will not come, whatever arrives after them; a page that waits for one of them must
+// hear it at once.
+TEST_F(ParameterList, RefusedReadIsReportedAndTheListGoesOn)
 {
     device.Set(kTwoBytes, 101);
     device.Inject({FaultKind::ResponseCode, testbed::ResponseCode::kBusy});
@@ -115,7 +117,7 @@ TEST_F(ParameterList, RefusedReadIsTracedAndTheListGoesOn)
 
     EXPECT_THAT(Changed(), ElementsAre(kEndOfList));
     EXPECT_EQ(ModelNumber(kTwoBytes), 100);
-    EXPECT_THAT(ui.Texts(Notification::CommunicationError), IsEmpty());
+    EXPECT_THAT(ui.Texts(Notification::CommunicationError), ElementsAre(L""));
     EXPECT_TRUE(trace.Has("refused command 200"));
 }
 
@@ -198,14 +200,20 @@ TEST_F(ParameterList, FailedWriteIsNotifiedAndLeavesTheModelAsItWas)
 TEST_F(ParameterList, FailedReadIsNotifiedAndLeavesTheModelAsItWas)
 {
     device.Set(kTwoBytes, 101);
-    for (const Fault fault :
-         {Fault{FaultKind::CommunicationError}, Fault{FaultKind::ShortAnswer, 3}, Fault{FaultKind::Abort}}) {
+    const std::pair<Fault, std::wstring> cases[] = {
+        {{FaultKind::ResponseCode, testbed::ResponseCode::kInvalidSelection}, L""},
+        {{FaultKind::CommunicationStatus, 0x88}, L"136"},
+        {{FaultKind::CommunicationError}, L""},
+        {{FaultKind::ShortAnswer, 3}, L""},
+        {{FaultKind::Abort}, L""},
+    };
+    for (const auto& [fault, text] : cases) {
         SCOPED_TRACE(static_cast<int>(fault.kind));
         ClearRecords();
         device.Inject(fault);
         RequestRead({kTwoBytes, kEndOfList});
         Settle();
-        EXPECT_THAT(ui.Texts(Notification::CommunicationError), ElementsAre(L""));
+        EXPECT_THAT(ui.Texts(Notification::CommunicationError), ElementsAre(text));
         EXPECT_THAT(Changed(), IsEmpty());
         EXPECT_EQ(ModelNumber(kTwoBytes), 100);
         ExpectNextReadWorks();
@@ -226,6 +234,7 @@ TEST_F(ParameterList, ACommunicationStatusBesideASuccessfulResponseFailsTheRead)
     Settle();
     channel->script.alterDocument = {};
     EXPECT_TRUE(trace.Has("The device refused command 200"));
+    EXPECT_THAT(ui.Texts(Notification::CommunicationError), ElementsAre(L"136"));
     EXPECT_THAT(Changed(), IsEmpty());
     EXPECT_EQ(ModelNumber(kTwoBytes), 100);
     ExpectNextReadWorks();

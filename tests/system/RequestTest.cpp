@@ -64,22 +64,52 @@ TEST_F(Requests, TheFirstOneChecksTheIdentityAndTheDtmTakesTheDevicesTag)
     EXPECT_THAT(ui.Texts(Notification::OnlineStateChanged), IsEmpty());
 }
 
-TEST_F(Requests, AnotherKindOfDeviceIsReportedOnceAndGetsNothingUntilTheChannelIsSetAgain)
+// A device that cannot be known as ours, because it is of another kind or because the channel refuses every exchange
+// on the connection that the frame named, is reported once and gets nothing. Each request that it does not get fails
+// at once, as a failed exchange would, so that no page waits for values that will not come.
+TEST_F(Requests, ADeviceNotKnownAsOursIsReportedOnceAndEachRequestFailsUntilTheChannelIsSetAgain)
 {
-    device.Inject({.kind = FaultKind::WrongIdentity, .command = 0});
-    RequestWrite({{Param::PGainMaxOpn, L"111"}});
-    RequestRead({Param::ControlEnable});
-    Settle();
-    EXPECT_THAT(Commands(), ElementsAre(0));
-    EXPECT_THAT(DialogTypes(), ElementsAre(L"messageStop"));
-    EXPECT_NE(ModelNumber(Param::PGainMaxOpn), 111);
+    const struct {
+        const char* name;
+        std::function<void()> fault;
+        std::vector<unsigned> commands;
+    } cases[] = {
+        {"another kind of device", [&] { device.Inject({.kind = FaultKind::WrongIdentity, .command = 0}); }, {0}},
+        {"another connection",
+         [&] { channel->script.announcedReference = L"0BAD0BAD-0000-4000-8000-000000000001"; },
+         {}},
+    };
+    const std::wstring writeSeveral = L"<WriteSeveralParameterValues><Parameter id='" +
+                                      std::to_wstring(Param::PGainMaxOpn) +
+                                      L"' engineeringValue='111'/></WriteSeveralParameterValues>";
+    for (const auto& [name, fault, commands] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(frame.Disconnect());
+        ASSERT_TRUE(frame.Connect(channel));
+        ClearRecords();
+        fault();
+        RequestWrite({{Param::PGainMaxOpn, L"111"}});
+        RequestRead({Param::ControlEnable});
+        Request(RequestType::KeptWriteSeveralValues, writeSeveral);
+        Settle();
+        // The DTM's own read of the tag, queued behind them when it came online, fails too.
+        Settle();
+        EXPECT_EQ(Commands(), commands);
+        EXPECT_THAT(DialogTypes(), ElementsAre(L"messageStop"));
+        EXPECT_THAT(ui.Texts(Notification::CommunicationError), ElementsAre(L"", L"", L"", L""));
+        EXPECT_THAT(ui.Texts(Notification::WriteSeveralFailed), SizeIs(1));
+        EXPECT_NE(ModelNumber(Param::PGainMaxOpn), 111);
 
-    ASSERT_TRUE(frame.Disconnect());
-    ASSERT_TRUE(frame.Connect(channel));
-    RequestRead({Param::ControlEnable});
-    Settle();
-    EXPECT_THAT(Changed(), Contains(Param::ControlEnable));
-    EXPECT_THAT(ui.Texts(Notification::OnlineStateChanged), ElementsAre(L"2", L"0"));
+        channel->script.announcedReference.reset();
+        ClearRecords();
+        ASSERT_TRUE(frame.Disconnect());
+        ASSERT_TRUE(frame.Connect(channel));
+        RequestRead({Param::ControlEnable});
+        Settle();
+        EXPECT_THAT(Changed(), Contains(Param::ControlEnable));
+        EXPECT_THAT(ui.Texts(Notification::CommunicationError), IsEmpty());
+        EXPECT_THAT(ui.Texts(Notification::OnlineStateChanged), ElementsAre(L"2", L"0"));
+    }
 }
 
 TEST_F(Requests, AConnectAnswerThatNamesAnotherConnectionFailsTheRequestsUntilTheChannelIsSetAgain)

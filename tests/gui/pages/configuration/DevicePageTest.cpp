@@ -99,6 +99,20 @@ TEST_F(DevicePage, FailedWriteOffersOneRetryWhichShowsWhatTheDeviceHolds)
     }
 }
 
+// The values of a refused read will not come, so the page does not wait for the end of its list: it offers the retry.
+TEST_F(DevicePage, ReadThatTheDeviceRefusesOffersTheRetryAtOnce)
+{
+    constexpr int kTicksOfOneRead = 3;
+    Show(ViewId::PressureControl);
+    Device().Inject({FaultKind::CommunicationStatus, 0x88});
+    Answer(Button::No);
+    Click(IDC_RETRIEVE);
+    TickUntil([&] { return !Dialogs().empty(); }, kTicksOfOneRead);
+    EXPECT_THAT(Dialogs(), ElementsAre(RetryQuestion()));
+    EXPECT_FALSE(IsWaiting());
+    EXPECT_EQ(Text(IDC_WINDOW), L"1.3");
+}
+
 TEST_F(DevicePage, RefusedRequestIsACommunicationErrorAndNoStopsThePage)
 {
     Show(ViewId::PressureControl);
