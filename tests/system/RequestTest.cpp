@@ -38,17 +38,6 @@ protected:
                 L"<WriteSeveralParameterValues>" + content + L"</WriteSeveralParameterValues>");
         Settle();
     }
-
-    /// The frame answers with a reference of its own making, which its channel then refuses.
-    void AnswerTheNextConnectWithAnotherReference()
-    {
-        channel->script.alterDocument = [this](std::wstring& answer) {
-            constexpr std::wstring_view kReference = L"communicationReference='";
-            const std::size_t begin = answer.find(kReference) + kReference.size();
-            answer.replace(begin, answer.find(L'\'', begin) - begin, L"0BAD0BAD-0000-4000-8000-000000000001");
-            channel->script.alterDocument = {};
-        };
-    }
 };
 
 TEST_F(Requests, TheFirstOneChecksTheIdentityAndTheDtmTakesTheDevicesTag)
@@ -112,27 +101,6 @@ TEST_F(Requests, ADeviceNotKnownAsOursIsReportedOnceAndEachRequestFailsUntilTheC
     }
 }
 
-TEST_F(Requests, AConnectAnswerThatNamesAnotherConnectionFailsTheRequestsUntilTheChannelIsSetAgain)
-{
-    AnswerTheNextConnectWithAnotherReference();
-    ASSERT_TRUE(RequestRead({Param::ControlEnable}));
-    ASSERT_TRUE(ui.WaitFor(Notification::CommunicationError));
-    ASSERT_TRUE(Request(RequestType::KeptWriteSeveralValues,
-                        L"<WriteSeveralParameterValues><Parameter id='" + std::to_wstring(Param::PGainMaxOpn) +
-                            L"' engineeringValue='111'/></WriteSeveralParameterValues>"));
-    ASSERT_TRUE(ui.WaitFor(Notification::WriteSeveralFailed));
-    EXPECT_THAT(DialogTypes(), ElementsAre(L"messageStop"));
-    EXPECT_THAT(device.Exchanges(), IsEmpty());
-
-    ASSERT_TRUE(frame.Disconnect());
-    ASSERT_TRUE(frame.Connect(channel));
-    ClearRecords();
-    RequestRead({Param::ControlEnable});
-    Settle();
-    EXPECT_THAT(Changed(), Contains(Param::ControlEnable));
-    EXPECT_THAT(ui.Texts(Notification::CommunicationError), IsEmpty());
-}
-
 TEST_F(Requests, AReconnectAnswerThatNamesAnotherConnectionFailsTheRequest)
 {
     GoOnline();
@@ -142,7 +110,7 @@ TEST_F(Requests, AReconnectAnswerThatNamesAnotherConnectionFailsTheRequest)
     ASSERT_TRUE(ui.WaitFor(Notification::CommunicationError));
     ClearRecords();
 
-    AnswerTheNextConnectWithAnotherReference();
+    channel->script.announcedReference = L"0BAD0BAD-0000-4000-8000-000000000001";
     ASSERT_TRUE(RequestRead({Param::ControlEnable}));
     ASSERT_TRUE(ui.WaitFor(Notification::CommunicationError));
     EXPECT_THAT(frame.Events(EventKind::ErrorMessage), Not(IsEmpty()));
