@@ -45,6 +45,12 @@ void AddTips(win::CWindow tooltip, Texts& texts)
     }
 }
 
+bool IsShownPage(win::CWindow window)
+{
+    return window.Exists() && window.IsShown() && window.ClassName() == L"#32770" &&
+           window.Send(ControlMessage::QueryPageState()) != 0;
+}
+
 } // namespace
 
 std::vector<std::wstring> ListEntries(win::CWindow list)
@@ -55,11 +61,17 @@ std::vector<std::wstring> ListEntries(win::CWindow list)
     return entries;
 }
 
+// Tests ask for the page before nearly every step, and a walk over all of the control's windows costs milliseconds:
+// the page found last is taken again for as long as it is still a shown page of this control. Only one page is
+// shown at a time; the one that is left is hidden first.
 win::CWindow CPageProbe::Page() const
 {
+    if (IsShownPage(m_page) && ::IsChild(m_control, m_page.Handle()))
+        return m_page;
+    m_page = {};
     for (const win::CWindow window : DescendantsOf(m_control)) {
-        if (window.IsShown() && window.ClassName() == L"#32770" && window.Send(ControlMessage::QueryPageState()))
-            return window;
+        if (IsShownPage(window))
+            return m_page = window;
     }
     return {};
 }

@@ -41,6 +41,7 @@ private:
     unsigned State() const;
 
     HWND m_control;
+    mutable win::CWindow m_page;
 };
 
 /// What a drop-down list offers.

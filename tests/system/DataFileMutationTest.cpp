@@ -41,14 +41,13 @@ void ExpectDataSetWorks(const CFrame& frame)
 
 } // namespace
 
-// Each input starts a new DTM, which reads its files: the long runs take half the usual count to stay within their
-// hour.
+// Each input starts a new DTM, which reads its files.
 TEST(DataFileMutationLong, ADamagedLayoutIsTakenOrLeftAsAMissingOneIs)
 {
     const std::filesystem::path file = DataFile(L"UILayout.xml");
     const test::Bytes sample = test::ReadFile(file);
     ASSERT_FALSE(sample.empty());
-    test::ForEachMutant(sample, test::Shape::Text, test::Scaled(30, 5000), [&](const test::Bytes& input) {
+    test::ForEachMutant(sample, test::Shape::Text, test::Scaled(30, 10000), [&](const test::Bytes& input) {
         test::WriteFile(file, input);
         const CFrame frame;
         const std::wstring layout = frame.AskText(&IDTMParameterAccess::GetLayoutDescription, Memory::Configuration);
@@ -74,7 +73,7 @@ TEST(DataFileMutationLong, ADamagedChannelTemplateGivesAllChannelsOrNone)
     const test::Bytes sample = test::ReadFile(file);
     const std::vector<std::wstring> sound = ChannelIds(CFrame());
     ASSERT_FALSE(sound.empty());
-    test::ForEachMutant(sample, test::Shape::Text, test::Scaled(30, 5000), [&](const test::Bytes& input) {
+    test::ForEachMutant(sample, test::Shape::Text, test::Scaled(30, 10000), [&](const test::Bytes& input) {
         test::WriteFile(file, input);
         const CFrame frame;
         const std::vector<std::wstring> channels = ChannelIds(frame);

@@ -51,6 +51,7 @@ void CPlot::OnCreated(bool)
 
 void CPlot::OnModelChanged()
 {
+    m_inspectedLayout.reset();
     if (Handle() && m_publishedTitle != GetTitle()) {
         m_publishedTitle = GetTitle();
         Publish(m_publishedTitle);
@@ -61,6 +62,7 @@ void CPlot::OnModelChanged()
 void CPlot::ShowToolbar(bool show)
 {
     m_toolbar = show;
+    m_inspectedLayout.reset();
     UpdateHints();
     Redraw();
 }
@@ -336,8 +338,13 @@ bool CPlot::InspectPoint(const Inquiry& inquiry)
         return false;
     const DataPoint point = channel.GetPoint(inquiry.index);
     const bool hasAxes = FindAxisOf(channel, AxisKind::X) && FindAxisOf(channel, AxisKind::Y);
+    const RECT client = ClientRect();
+    if (!m_inspectedLayout || m_inspectedSize.cx != client.right || m_inspectedSize.cy != client.bottom) {
+        m_inspectedLayout.emplace(Layout());
+        m_inspectedSize = {client.right, client.bottom};
+    }
     return Answer(inquiry, PlotPointState{point.x, point.y, channel.GetMarkedPoints().contains(inquiry.index),
-                                          hasAxes ? ToPoint(Layout().PlaceOf(channel, point)) : POINT{}});
+                                          hasAxes ? ToPoint(m_inspectedLayout->PlaceOf(channel, point)) : POINT{}});
 }
 
 bool CPlot::OnInspect(Topic topic, const Inquiry& inquiry)

@@ -7,13 +7,12 @@
 #pragma once
 
 #include "platform/widgets/CWidget.h"
+#include "platform/widgets/plot/CPlotLayout.h"
 #include "platform/widgets/plot/CPlotModel.h"
 #include "platform/widgets/plot/PlotTool.h"
 #include "platform/window/CTooltip.h"
 
 namespace widgets {
-
-class CPlotLayout;
 
 // Keys: + and - zoom, the arrows scroll, Home resumes. Page Up and Page Down pick a draggable point, and the arrows
 // then move that.
@@ -86,6 +85,10 @@ private:
     std::optional<PointIndex> m_picked;
     bool m_pickedHasMoved = false;
     std::optional<int> m_cursor;
+    // The layout that inspected points were placed by, until the model or the size changes: an inspection asks for
+    // one point at a time, and laying out measures every text.
+    std::optional<CPlotLayout> m_inspectedLayout;
+    SIZE m_inspectedSize{};
 };
 
 } // namespace widgets

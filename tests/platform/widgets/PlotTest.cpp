@@ -149,6 +149,30 @@ TEST_F(PlotTest, MouseAndKeysMoveADraggablePoint)
     PictureOf(m_plot);
 }
 
+// The place of an inspected point is kept between inspections, so it must follow whatever moves the point.
+TEST_F(PlotTest, AnInspectedPointFollowsTheAxesTheSizeAndTheToolbar)
+{
+    const DataPoint point{50, 40};
+    m_plot.AddChannel().AddPoint(point.x, point.y);
+    const auto expectPlaced = [&](const char* after) {
+        const POINT at = Inspect<PlotPointState>(m_plot.Handle(), 0)->at;
+        const POINT expected =
+            At((point.x - Shown(0).minimum) / Shown(0).Span(), (point.y - Shown(1).minimum) / Shown(1).Span());
+        EXPECT_NEAR(at.x, expected.x, 1) << after;
+        EXPECT_NEAR(at.y, expected.y, 1) << after;
+    };
+    expectPlaced("at first");
+    m_plot.GetXAxis().Zoom({0, 200});
+    expectPlaced("a zoom");
+    m_plot.GetChannels()[0].AddPoint(-300, 90);
+    m_plot.GetXAxis().ResumeTracking();
+    expectPlaced("more data");
+    ::SetWindowPos(m_plot.Handle(), nullptr, 0, 0, 400, 200, SWP_NOMOVE | SWP_NOZORDER);
+    expectPlaced("a resize");
+    m_plot.ShowToolbar(false);
+    expectPlaced("the toolbar");
+}
+
 // Leaves plot.png and plot-export.png for a person to look at.
 TEST_F(PlotTest, DrawsItsCurvesOnScreenAndIntoAFileWhileHidden)
 {

@@ -33,8 +33,6 @@ protected:
     }
 };
 
-// A load with its redrawn plot costs more than half a second, so the long run takes fewer inputs to stay within its
-// hour.
 TEST_F(TestFileMutationLong, AStoredRunIsShownWholeOrRefusedAndThePlotStays)
 {
     ASSERT_TRUE(Frame().Ask(&IDtm::PrivateDialogEnabled, VARIANT_TRUE));
@@ -56,27 +54,29 @@ TEST_F(TestFileMutationLong, AStoredRunIsShownWholeOrRefusedAndThePlotStays)
     ASSERT_FALSE(sampleProperties.empty());
 
     int shownRuns = 0;
-    test::ForEachRecordFileMutant(sample, test::Scaled(10, 4000), [&](const test::Bytes& input) {
+    // What the page shows after one input is what the next one must leave, when it is refused.
+    std::vector<std::wstring> shown = Shown();
+    test::ForEachRecordFileMutant(sample, test::Scaled(10, 10000), [&](const test::Bytes& input) {
         test::WriteFile(file, input);
         Frame().ClearEvents();
-        const std::vector<std::wstring> before = Shown();
+        const std::vector<std::wstring> before = std::move(shown);
         ChooseFile(file);
         Click(IDC_LOAD);
+        shown = Shown();
         const std::vector<std::wstring> dialogs = Dialogs();
         if (!dialogs.empty()) {
             EXPECT_THAT(dialogs, Contains(TextOf(L"FILEOPENERR")));
-            EXPECT_EQ(Shown(), before) << "a refused run changed what the page shows";
+            EXPECT_EQ(shown, before) << "a refused run changed what the page shows";
             return;
         }
         ++shownRuns;
         EXPECT_EQ(Text(IDC_TEST_STATUS), TextOf(L"FROMFILE"));
         // A run that was shown is one that the page saves and shows again as it is.
-        const std::vector<std::wstring> loaded = Shown();
         const std::filesystem::path again = ChooseFile(L"again.rmp");
         Click(IDC_SAVE);
         ChooseFile(again);
         Click(IDC_LOAD);
-        EXPECT_EQ(Shown(), loaded);
+        EXPECT_EQ(Shown(), shown);
     });
     std::printf("%d of the damaged runs were shown\n", shownRuns);
 
@@ -86,7 +86,7 @@ TEST_F(TestFileMutationLong, AStoredRunIsShownWholeOrRefusedAndThePlotStays)
     Click(IDC_LOAD);
     const std::size_t points = Points(IDC_PLOT, L"Position").size();
     ASSERT_GT(points, 0u);
-    test::ForEachRecordFileMutant(sampleProperties, test::Scaled(4, 400), [&](const test::Bytes& input) {
+    test::ForEachRecordFileMutant(sampleProperties, test::Scaled(4, 10000), [&](const test::Bytes& input) {
         test::WriteFile(properties, input);
         Frame().ClearEvents();
         ChooseFile(file);

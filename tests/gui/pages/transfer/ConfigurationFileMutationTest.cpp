@@ -64,7 +64,6 @@ protected:
     }
 };
 
-// Each input costs about two thirds of a second, so the long run takes fewer inputs to stay within its hour.
 TEST_F(ConfigurationFileMutationLong, AFileIsTakenWholeOrRefusedAndChangesNothing)
 {
     Show(ViewId::ConfigurationTransfer);
@@ -76,10 +75,12 @@ TEST_F(ConfigurationFileMutationLong, AFileIsTakenWholeOrRefusedAndChangesNothin
     const std::vector<std::wstring> start = State();
 
     int taken = 0;
-    test::ForEachRecordFileMutant(sample, test::Scaled(20, 3000), [&](const test::Bytes& input) {
+    // Every input ends with the page and the model as they began: a refused one leaves them, and a taken one is
+    // followed by the sample.
+    const std::vector<std::wstring>& before = start;
+    test::ForEachRecordFileMutant(sample, test::Scaled(20, 10000), [&](const test::Bytes& input) {
         test::WriteFile(file, input);
         Frame().ClearEvents();
-        const std::vector<std::wstring> before = State();
         ChooseFile(file);
         Click(IDC_LOAD);
         EXPECT_THAT(Device().Writes(), IsEmpty()) << "loading a configuration wrote to the device";
