@@ -48,7 +48,7 @@ TEST_F(HdrlFileMutationLong, TheTestPageShowsAFileWholeOrKeepsWhatItShows)
     TickUntil([&] { return IsEnabled(IDC_HDRL_SAVE); });
     const std::filesystem::path file = test::TempFolder() / L"input.hdrl";
     int shown = 0;
-    test::ForEachRecordFileMutant(m_sample, test::Scaled(10, 2000), [&](const test::Bytes& input) {
+    test::ForEachRecordFileMutant(m_sample, test::Scaled(10, 10000), [&](const test::Bytes& input) {
         test::WriteFile(file, input);
         Frame().ClearEvents();
         const std::vector<std::wstring> before = Shown(kTestPageFields, IDC_HDRL_PLOT);
@@ -77,7 +77,7 @@ TEST_F(HdrlFileMutationLong, TheComparePageShowsAFileOrKeepsTheComparison)
     Show(ViewId::HdrlCompare);
     const std::filesystem::path file = test::TempFolder() / L"input.hdrl";
     int compared = 0;
-    test::ForEachRecordFileMutant(m_sample, test::Scaled(10, 2000), [&](const test::Bytes& input) {
+    test::ForEachRecordFileMutant(m_sample, test::Scaled(10, 10000), [&](const test::Bytes& input) {
         // Each input is measured against the sample first, then against itself.
         ChooseFile(L"sample.hdrl");
         Click(IDC_FILE1);
