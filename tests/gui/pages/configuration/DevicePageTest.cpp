@@ -160,4 +160,17 @@ TEST_F(DevicePage, AFailureThatTheReleaseOvertakesAsksNothing)
     EXPECT_THAT(Dialogs(), Each(Not(StartsWith(TextOf(L"DTMCOMMERR")))));
 }
 
+// The question comes on the tick after the failure; the release may begin before it, and the refusal of the request
+// that the question sends first may be the control's first news of that.
+TEST_F(DevicePage, AFailureWhoseQuestionTheReleaseOvertakesUnheardAsksNothing)
+{
+    Show(ViewId::PressureControl);
+    Device().Inject({FaultKind::CommunicationError});
+    Click(IDC_RETRIEVE);
+    TickUntil([&] { return !Device().Exchanges().empty() && !IsWaiting(); });
+    ASSERT_TRUE(Frame().Ask(&IDtm::PrepareToReleaseCommunication));
+    TickWithoutWaiting();
+    EXPECT_THAT(Dialogs(), Each(Not(StartsWith(TextOf(L"DTMCOMMERR")))));
+}
+
 } // namespace
