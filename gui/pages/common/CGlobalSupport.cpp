@@ -227,7 +227,9 @@ void CGlobalSupport::ShowAlarmResolution(AlarmCode code, win::CWindow window) co
 std::wstring CGlobalSupport::FormatNumber(double value, int decimals)
 {
     const double offset = decimals >= 1 && decimals <= 3 ? 0.5 : 0.0;
-    const double rounded = std::floor(value * std::pow(10.0, decimals) + offset) * std::pow(10.0, -decimals);
+    // A number too large to scale has no fraction left to round: rounding it would overflow to infinity.
+    const double scaled = value * std::pow(10.0, decimals);
+    const double rounded = std::isfinite(scaled) ? std::floor(scaled + offset) * std::pow(10.0, -decimals) : value;
     const auto text = InUserLocale(com::Variant(rounded), VT_BSTR);
     return text ? text->Str() : std::wstring();
 }

@@ -145,14 +145,17 @@ std::uint16_t Whole16(double value)
     return std::isfinite(value) && value >= 0 && value < 65536 ? static_cast<std::uint16_t>(value) : 0;
 }
 
+/// A figure that overflowed, from a file with absurd readings, is no figure: it shows blank rather than "INF" or "NAN".
 std::wstring Number(std::optional<double> value)
 {
-    return value ? CGlobalSupport::FormatNumber(*value, kDecimals) : std::wstring();
+    return value && std::isfinite(*value) ? CGlobalSupport::FormatNumber(*value, kDecimals) : std::wstring();
 }
 
 std::optional<double> Difference(std::optional<double> a, std::optional<double> b)
 {
-    return a && b ? std::optional(std::abs(*a - *b)) : std::nullopt;
+    if (!a || !b || !std::isfinite(*a) || !std::isfinite(*b))
+        return std::nullopt;
+    return std::abs(*a - *b);
 }
 
 /// A group box shows "&&" as "&"; a report prints what it is given.

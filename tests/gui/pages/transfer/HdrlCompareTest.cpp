@@ -122,6 +122,23 @@ TEST_F(HdrlComparePage, AFileThatCannotBeReadLeavesTheComparison)
 
 namespace {
 
+// A pass of readings so far off that the sum of their differences overflows gives no average, rather than "INF",
+// and no difference of averages, rather than "NAN".
+TEST_F(HdrlComparePage, ARunWithAbsurdReadingsShowsNoOverflowedFigures)
+{
+    test::HdrlRunFile{.offset = [](int k) { return k > 6 && k < 12 ? 1e308 : 0.0; }}.Write(L"absurd.hdrl");
+    Show(ViewId::HdrlCompare);
+    LoadRun(IDC_FILE1, L"absurd.hdrl");
+    LoadRun(IDC_FILE2, L"absurd.hdrl");
+    ASSERT_EQ(Text(IDC_NAME2), L"absurd.hdrl");
+    EXPECT_EQ(Text(IDC_REPEAT_AVERAGE1), L"");
+    EXPECT_EQ(Text(IDC_REPEAT_AVERAGE_DELTA), L"");
+    for (const int id : {IDC_HD_AVERAGE1, IDC_HD_MAXIMUM1, IDC_REPEAT_MAXIMUM1, IDC_HD_AVERAGE_DELTA,
+                         IDC_HD_MAXIMUM_DELTA, IDC_REPEAT_MAXIMUM_DELTA, IDC_LINEARITY_DELTA})
+        EXPECT_THAT(Text(id), Not(AnyOf(HasSubstr(L"INF"), HasSubstr(L"NAN"), HasSubstr(L"inf"), HasSubstr(L"nan"))))
+            << id;
+}
+
 TEST_F(HdrlComparePage, ShowsAFilesDateSettlingTimeAndMissingTag)
 {
     test::HdrlRunFile{.tag = L"", .offset = [](int k) { return k > 6 && k < 12 ? 0.5 : 0.0; }}.Write(L"made.hdrl");

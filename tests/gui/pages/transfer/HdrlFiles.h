@@ -37,13 +37,15 @@ struct HdrlRunFile {
             if (const auto pass = CHdrlAnalysis::PassOf(k))
                 plot.GetChannel(hdrl::kPasses[static_cast<std::size_t>(*pass)]).AddPoint(command, command - position);
         }
-        if (steps == hdrl::kSteps) {
-            const auto average = CHdrlAnalysis::AverageError(CHdrlAnalysis::Passes(plot)).value();
-            const auto line = CHdrlAnalysis::FitLine(average).value();
-            for (const widgets::DataPoint& point : average)
+        // Readings too wild for a line leave the line out, as the page does.
+        const auto average = steps == hdrl::kSteps ? CHdrlAnalysis::AverageError(CHdrlAnalysis::Passes(plot))
+                                                   : std::nullopt;
+        if (average) {
+            for (const widgets::DataPoint& point : *average)
                 plot.GetChannel(hdrl::kAverageError).AddPoint(point.x, point.y);
-            for (const widgets::DataPoint& point : CHdrlAnalysis::LinePoints(line))
-                plot.GetChannel(hdrl::kLeastSquareLine).AddPoint(point.x, point.y);
+            if (const auto line = CHdrlAnalysis::FitLine(*average))
+                for (const widgets::DataPoint& point : CHdrlAnalysis::LinePoints(*line))
+                    plot.GetChannel(hdrl::kLeastSquareLine).AddPoint(point.x, point.y);
         }
         if (settings)
             CTestFile::WriteSettings(plot, hdrl::kSettings, *settings);
