@@ -305,20 +305,7 @@ private:
         return tags;
     }
 
-    void ChangeTag(bool drop)
-    {
-        const auto tags = Tags();
-        if (tags.empty())
-            return Binary();
-        const std::size_t tag = m_random.Below(tags.size());
-        if (drop) {
-            Replace(tags[tag], {});
-        } else {
-            const Units copy = Slice(tags[tag]);
-            m_units.insert(m_units.begin() + static_cast<std::ptrdiff_t>(tags[tag].first), copy.begin(), copy.end());
-        }
-        Note(drop ? "tag dropped" : "tag doubled", tags[tag].first);
-    }
+    void ChangeTag(bool drop) { ChangeSpan(Tags(), drop, drop ? "tag dropped" : "tag doubled"); }
 
     // Attributes as ` name="value"` or ` name='value'`.
     std::vector<std::pair<std::size_t, std::size_t>> Attributes() const
@@ -345,18 +332,22 @@ private:
 
     void ChangeAttribute(bool drop)
     {
-        const auto attributes = Attributes();
-        if (attributes.empty())
+        ChangeSpan(Attributes(), drop, drop ? "attribute dropped" : "attribute doubled");
+    }
+
+    /// Drops one of the spans, or writes it twice.
+    void ChangeSpan(const std::vector<std::pair<std::size_t, std::size_t>>& spans, bool drop, const char* what)
+    {
+        if (spans.empty())
             return Binary();
-        const std::size_t attribute = m_random.Below(attributes.size());
+        const auto& span = spans[m_random.Below(spans.size())];
         if (drop) {
-            Replace(attributes[attribute], {});
+            Replace(span, {});
         } else {
-            const Units copy = Slice(attributes[attribute]);
-            m_units.insert(m_units.begin() + static_cast<std::ptrdiff_t>(attributes[attribute].first), copy.begin(),
-                           copy.end());
+            const Units copy = Slice(span);
+            m_units.insert(m_units.begin() + static_cast<std::ptrdiff_t>(span.first), copy.begin(), copy.end());
         }
-        Note(drop ? "attribute dropped" : "attribute doubled", attributes[attribute].first);
+        Note(what, span.first);
     }
 
     CMutator& m_random;

@@ -38,8 +38,8 @@ struct HdrlRunFile {
                 plot.GetChannel(hdrl::kPasses[static_cast<std::size_t>(*pass)]).AddPoint(command, command - position);
         }
         // Readings too wild for a line leave the line out, as the page does.
-        const auto average = steps == hdrl::kSteps ? CHdrlAnalysis::AverageError(CHdrlAnalysis::Passes(plot))
-                                                   : std::nullopt;
+        const auto average =
+            steps == hdrl::kSteps ? CHdrlAnalysis::AverageError(CHdrlAnalysis::Passes(plot)) : std::nullopt;
         if (average) {
             for (const widgets::DataPoint& point : *average)
                 plot.GetChannel(hdrl::kAverageError).AddPoint(point.x, point.y);
