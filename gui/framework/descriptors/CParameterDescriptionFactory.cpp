@@ -29,10 +29,16 @@ std::unique_ptr<CParameterDescriptor> MakeDescriptor(long kind, ParameterId id,
 IParameterDescription* CParameterDescriptionFactory::Get(MemoryId memory, ParameterId id)
 {
     const auto known = m_cache.find(id);
+    if (known != m_cache.end() && known->second)
+        known->second->Update(memory);
+    return Find(memory, id);
+}
+
+IParameterDescription* CParameterDescriptionFactory::Find(MemoryId memory, ParameterId id)
+{
+    const auto known = m_cache.find(id);
     if (known == m_cache.end())
         return m_cache.emplace(id, Create(memory, id)).first->second.get();
-    if (known->second)
-        known->second->Update(memory);
     return known->second.get();
 }
 

@@ -1,4 +1,4 @@
-// Keeps one descriptor for each parameter that has been asked for, and refreshes it on every request.
+// Keeps one descriptor for each parameter that has been asked for, and refreshes it on every request for a value.
 #pragma once
 
 #include "gui/framework/descriptors/CParameterDescriptor.h"
@@ -12,6 +12,7 @@ public:
     explicit CParameterDescriptionFactory(com::Ptr<IDTMParameterAccess> access) : m_access(std::move(access)) {}
 
     IParameterDescription* Get(MemoryId memory, ParameterId id) override;
+    IParameterDescription* Find(MemoryId memory, ParameterId id) override;
 
 private:
     std::unique_ptr<CParameterDescriptor> Create(MemoryId memory, ParameterId id) const;

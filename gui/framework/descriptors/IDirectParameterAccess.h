@@ -11,4 +11,7 @@ public:
     /// Fresh from the DTM, and owned by this object. Null for a kind of parameter that has no descriptor; throws when
     /// the DTM fails or answers nonsense.
     virtual IParameterDescription* Get(MemoryId memory, ParameterId id) = 0;
+    /// As last described, for what does not change while the DTM runs (a name, a tooltip, a type): asks the DTM only
+    /// the first time. Null and throws as Get does.
+    virtual IParameterDescription* Find(MemoryId memory, ParameterId id) = 0;
 };

@@ -165,7 +165,10 @@ int CGlobalSupport::GetValueType(ParameterId id) const
 std::wstring CGlobalSupport::GetParameterTooltip(ParameterId id) const
 {
     try {
-        return GetDescription(id).GetTooltip();
+        const IParameterDescription* description = m_descriptions.Find(Memory::Diagnosis, id);
+        if (!description)
+            throw std::runtime_error("The DTM does not describe parameter " + std::to_string(id));
+        return description->GetTooltip();
     } catch (const std::exception&) {
         return L"Access problem looking for " + std::to_wstring(id);
     }
