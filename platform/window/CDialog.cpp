@@ -1,9 +1,12 @@
 #include "platform/window/CDialog.h"
 
 #include "platform/window/CHandlerScope.h"
+#include "platform/window/CPaintDC.h"
+#include "platform/window/CSelection.h"
 #include "platform/window/CVisualStyles.h"
 #include "platform/window/Palette.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace win {
@@ -33,7 +36,7 @@ INT_PTR CALLBACK CDialog::DialogProcedure(HWND window, UINT id, WPARAM, LPARAM l
         const CHandlerScope scope(window);
         try {
             // Before the window is ours, as the dialog manager's own items are.
-            self->m_creating->CreateItems(window);
+            self->m_drawnTexts = self->m_creating->CreateItems(window);
             self->Subclass(window);
             self->OnWindowCreated();
             self->OnInitDialog();
@@ -65,9 +68,30 @@ RECT CDialog::DialogUnitsToPixels(RECT rect) const
     return rect;
 }
 
+UINT CDialog::DrawnTextQuery()
+{
+    static const UINT query = ::RegisterWindowMessageW(L"Trn610.DrawnText");
+    return query;
+}
+
 Result CDialog::OnMessage(const Message& message)
 {
+    if (message.id == DrawnTextQuery()) {
+        if (message.wParam >= m_drawnTexts.size())
+            return 0;
+        const DrawnText& drawn = m_drawnTexts[message.wParam];
+        if (message.lParam)
+            message.Record<RECT>() = drawn.bounds;
+        return reinterpret_cast<LRESULT>(drawn.text.c_str());
+    }
     switch (message.id) {
+    case WM_PAINT:
+        if (m_drawnTexts.empty())
+            return CWindowBase::OnMessage(message);
+        DrawTexts(CPaintDC(m_hwnd));
+        return 0;
+    // A transparent item asks for what lies behind it, the background having come with WM_ERASEBKGND.
+    case WM_PRINTCLIENT: DrawTexts(reinterpret_cast<HDC>(message.wParam)); return 0;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORSTATIC:
@@ -85,6 +109,46 @@ Result CDialog::OnItemColour(HDC dc, CWindow item) const
     ::SetTextColor(dc, own != m_itemColours.end() ? own->second : palette::kText);
     ::SetBkColor(dc, m_background);
     return reinterpret_cast<LRESULT>(m_backgroundBrush.get());
+}
+
+// As the static control and the group box draw themselves, in the colours that the dialog gives its items.
+void CDialog::DrawTexts(HDC dc) const
+{
+    if (m_drawnTexts.empty())
+        return;
+    const HFONT font = CWindow(m_hwnd).GetFont();
+    const CSelection selection(dc, font ? font : ::GetStockObject(DEFAULT_GUI_FONT));
+    const auto own = m_itemColours.find(-1);
+    ::SetTextColor(dc, own != m_itemColours.end() ? own->second : palette::kText);
+    ::SetBkMode(dc, TRANSPARENT);
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    const POINT origin = ContentOrigin();
+    for (const DrawnText& drawn : m_drawnTexts) {
+        RECT bounds = drawn.bounds;
+        ::OffsetRect(&bounds, origin.x, origin.y);
+        if (!::RectVisible(dc, &bounds))
+            continue;
+        if (!drawn.frame) {
+            ::DrawTextW(dc, drawn.text.c_str(), -1, &bounds, drawn.format);
+            continue;
+        }
+        // The frame runs through the middle of the text's line, and the text interrupts it a little way in.
+        constexpr int kTextIndent = 7;
+        RECT frame = bounds;
+        frame.top += metrics.tmHeight / 2 - 1;
+        ::DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
+        if (drawn.text.empty())
+            continue;
+        RECT label{bounds.left + kTextIndent, bounds.top - 1, bounds.right - kTextIndent, bounds.bottom};
+        ::DrawTextW(dc, drawn.text.c_str(), -1, &label, drawn.format | DT_CALCRECT);
+        // The measure leaves out what the last letter juts beyond its advance, which the margin covers.
+        constexpr int kMargin = 2;
+        label.right = std::min(label.right + kMargin, bounds.right - kTextIndent);
+        RECT behind{label.left - 1, label.top, label.right, label.bottom + 1};
+        ::FillRect(dc, &behind, m_backgroundBrush ? m_backgroundBrush.get() : ::GetSysColorBrush(COLOR_3DFACE));
+        ::DrawTextW(dc, drawn.text.c_str(), -1, &label, drawn.format);
+    }
 }
 
 } // namespace win

@@ -6,6 +6,7 @@
 #include "platform/window/Gdi.h"
 
 #include <exception>
+#include <vector>
 
 namespace win {
 
@@ -21,6 +22,11 @@ public:
 
     RECT DialogUnitsToPixels(RECT rect) const;
 
+    /// Asks a dialog for a text that it draws in place of an item: wParam is the index, and lParam null or a RECT* that
+    /// takes the item's place in the content. The answer points to the text, valid while the dialog lives and the
+    /// texts stay, or is 0 past the last.
+    static UINT DrawnTextQuery();
+
 protected:
     virtual void OnInitDialog() {}
     Result OnMessage(const Message& message) override;
@@ -28,13 +34,21 @@ protected:
     /// Runs before OnInitDialog, for the bases between this class and the final one.
     virtual void OnWindowCreated() {}
 
+    /// The labels and frames of the template that the dialog draws itself; a base may put their final texts in
+    /// before they are first shown.
+    std::vector<DrawnText>& DrawnTexts() { return m_drawnTexts; }
+    /// Where the content's origin lies in the client area; moves as the content scrolls.
+    virtual POINT ContentOrigin() const { return {0, 0}; }
+
 private:
     static INT_PTR CALLBACK DialogProcedure(HWND window, UINT id, WPARAM wParam, LPARAM lParam);
     Result OnItemColour(HDC dc, CWindow item) const;
+    void DrawTexts(HDC dc) const;
 
     COLORREF m_background = 0;
     Brush m_backgroundBrush;
     std::map<int, COLORREF> m_itemColours;
+    std::vector<DrawnText> m_drawnTexts;
     std::exception_ptr m_initFailure;
     const CDialogTemplate* m_creating = nullptr; ///< whose items WM_INITDIALOG creates
 };

@@ -4,10 +4,12 @@
 #include "platform/window/CWindowBase.h"
 
 #include <cstring>
+#include <cwchar>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace win {
 namespace {
@@ -161,6 +163,7 @@ bool CDialogTemplate::ReadItems(const BYTE* bytes, DWORD size)
         item.style = *itemStyle;
         item.place = {place[0], place[1], place[2], place[3]};
         item.id = static_cast<int>(*id);
+        item.drawn = IsDrawn(item);
         items.push_back(item);
     }
     if (ours)
@@ -168,13 +171,49 @@ bool CDialogTemplate::ReadItems(const BYTE* bytes, DWORD size)
     return ours;
 }
 
+// Only what the static control or the group box would show and do alike: no notifications, border, help, disabled
+// look, ellipsis or mnemonic. A text with a tooltip ("caption|tip") keeps its window, which the tooltip needs.
+bool CDialogTemplate::IsDrawn(Item& item)
+{
+    UINT& format = item.format;
+    constexpr DWORD kPlain = WS_CHILD | WS_VISIBLE | WS_GROUP;
+    constexpr DWORD kStaticOptions = SS_NOPREFIX | SS_CENTERIMAGE;
+    if (!item.text || item.id != -1 || item.helpId || (item.extendedStyle & ~WS_EX_NOPARENTNOTIFY) || !(item.style & WS_VISIBLE) ||
+        std::wcschr(item.text, L'|'))
+        return false;
+    if (::lstrcmpiW(item.className, L"Button") == 0) {
+        format = DT_SINGLELINE | DT_LEFT;
+        item.frame = true;
+        return (item.style & ~(kPlain | BS_TYPEMASK)) == 0 && (item.style & BS_TYPEMASK) == BS_GROUPBOX &&
+               !std::wcschr(item.text, L'&');
+    }
+    if (::lstrcmpiW(item.className, L"Static") != 0 || (item.style & ~(kPlain | kStaticOptions | SS_TYPEMASK)) ||
+        !(item.style & SS_NOPREFIX))
+        return false;
+    switch (item.style & SS_TYPEMASK) {
+    case SS_LEFT: format = DT_LEFT | DT_WORDBREAK; break;
+    case SS_CENTER: format = DT_CENTER | DT_WORDBREAK; break;
+    case SS_RIGHT: format = DT_RIGHT | DT_WORDBREAK; break;
+    case SS_LEFTNOWORDWRAP: format = DT_LEFT; break;
+    default: return false;
+    }
+    format |= DT_EXPANDTABS | DT_NOPREFIX;
+    if (item.style & SS_CENTERIMAGE)
+        format |= DT_SINGLELINE | DT_VCENTER;
+    return true;
+}
+
 const DLGTEMPLATE* CDialogTemplate::Dialog() const
 {
     return m_dialog.empty() ? m_template : reinterpret_cast<const DLGTEMPLATE*>(m_dialog.data());
 }
 
-void CDialogTemplate::CreateItems(HWND dialog) const
+std::vector<DrawnText> CDialogTemplate::CreateItems(HWND dialog) const
 {
+    std::vector<DrawnText> drawn;
+    // A drawn item that begins a group hands that on to the next window, so that the groups of radio buttons and of
+    // the arrow keys stay as the template has them.
+    bool beginsGroup = false;
     RECT units{0, 0, kHorizontalUnits, kVerticalUnits};
     ::MapDialogRect(dialog, &units);
     const auto font = reinterpret_cast<WPARAM>(CWindow(dialog).GetFont());
@@ -189,9 +228,19 @@ void CDialogTemplate::CreateItems(HWND dialog) const
         }
         const auto horizontal = [&](LONG value) { return ::MulDiv(value, units.right, kHorizontalUnits); };
         const auto vertical = [&](LONG value) { return ::MulDiv(value, units.bottom, kVerticalUnits); };
+        const RECT bounds{horizontal(item.place.left), vertical(item.place.top),
+                          horizontal(item.place.left) + horizontal(item.place.right),
+                          vertical(item.place.top) + vertical(item.place.bottom)};
+        if (item.drawn) {
+            beginsGroup = beginsGroup || (style & WS_GROUP);
+            drawn.push_back({bounds, item.text, item.format, item.frame});
+            continue;
+        }
+        if (std::exchange(beginsGroup, false))
+            style |= WS_GROUP;
         const HWND window = ::CreateWindowExW(
-            extendedStyle, CVisualStyles::ClassOf(item.className), item.text, style, horizontal(item.place.left),
-            vertical(item.place.top), horizontal(item.place.right), vertical(item.place.bottom), dialog,
+            extendedStyle, CVisualStyles::ClassOf(item.className), item.text, style, bounds.left, bounds.top,
+            bounds.right - bounds.left, bounds.bottom - bounds.top, dialog,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), ThisModule(), nullptr);
         if (!window) {
             if (mayFail)
@@ -206,6 +255,7 @@ void CDialogTemplate::CreateItems(HWND dialog) const
         if (::SendMessageW(window, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON)
             ::SendMessageW(dialog, DM_SETDEFID, item.id, 0);
     }
+    return drawn;
 }
 
 } // namespace win

@@ -3,13 +3,25 @@
 // The dialog manager creates each item by its class name, and for a name the system looks up the common controls'
 // module again at every window, which costs more than the window itself. We create the items as the dialog manager
 // would, in their order, with their font, but by class atom (CVisualStyles::ClassOf).
+//
+// A label or a group's frame whose identifier is IDC_STATIC gets no window at all: no code can address it, and on a
+// page such items are a third of the windows. The dialog draws them (DrawnText) instead.
 #pragma once
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 namespace win {
+
+/// A text of the template that the dialog draws where the item would have been.
+struct DrawnText {
+    RECT bounds; ///< in pixels, within the dialog's content
+    std::wstring text;
+    UINT format; ///< of DrawTextW, as the static control would draw the text
+    bool frame;  ///< of a group: an etched frame that carries the text in its top edge
+};
 
 class CDialogTemplate {
 public:
@@ -19,8 +31,9 @@ public:
 
     /// The dialog without its items when they are ours to create, else the whole template.
     const DLGTEMPLATE* Dialog() const;
-    /// Creates the items that Dialog() left out; throws when one cannot be created. Runs while styles are active.
-    void CreateItems(HWND dialog) const;
+    /// Creates the items that Dialog() left out, but for those that the dialog draws, which it returns; throws when
+    /// one cannot be created. Runs while styles are active.
+    std::vector<DrawnText> CreateItems(HWND dialog) const;
 
 private:
     struct Item {
@@ -31,7 +44,13 @@ private:
         int id;
         const wchar_t* className;
         const wchar_t* text;
+        bool drawn; ///< by the dialog, with this format, and as a frame or not
+        UINT format;
+        bool frame;
     };
+
+    /// Sets the format and the kind of a drawn item.
+    static bool IsDrawn(Item& item);
 
     /// False, and no items, for a template that holds what we leave to the dialog manager: the old format, or an item
     /// with creation data or a resource in place of its text.

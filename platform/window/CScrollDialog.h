@@ -17,6 +17,7 @@ public:
 protected:
     Result OnMessage(const Message& message) override;
     void OnWindowCreated() override;
+    POINT ContentOrigin() const override { return {-m_offset.x, -m_offset.y}; }
 
 private:
     void UpdateScrollBars();

@@ -1,6 +1,7 @@
 #include "testbed/frame/CPageProbe.h"
 
 #include "common/ControlMessages.h"
+#include "platform/window/CDialog.h"
 #include "testbed/frame/Pump.h"
 
 #include <commctrl.h>
@@ -141,6 +142,12 @@ std::vector<std::wstring> CPageProbe::FindMissingTexts() const
     Texts texts;
     for (const win::CWindow window : windows) {
         texts.push_back(window.Text());
+        for (WPARAM index = 0;; ++index) {
+            const auto* drawn = reinterpret_cast<const wchar_t*>(window.Send(win::CDialog::DrawnTextQuery(), index));
+            if (!drawn)
+                break;
+            texts.emplace_back(drawn);
+        }
         const std::wstring kind = window.ClassName();
         if (kind == WC_COMBOBOXW)
             std::ranges::move(ListEntries(window), std::back_inserter(texts));

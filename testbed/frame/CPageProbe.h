@@ -34,7 +34,7 @@ public:
     /// Ticks until the page is idle; false when it is not after that many.
     [[nodiscard]] bool Settle(int maxTicks = 1000) const;
 
-    /// Every "##" text among the control's windows, lists, tree entries and tooltips.
+    /// Every "##" text among the control's windows, the texts that its pages draw, lists, tree entries and tooltips.
     std::vector<std::wstring> FindMissingTexts() const;
 
 private:

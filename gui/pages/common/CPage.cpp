@@ -33,6 +33,8 @@ void CPage::OnWindowCreated()
     CApplicationViewBase::OnWindowCreated();
     for (HWND item = ::GetWindow(Handle(), GW_CHILD); item; item = ::GetWindow(item, GW_HWNDNEXT))
         TranslateItem(win::CWindow(item));
+    for (win::DrawnText& drawn : DrawnTexts())
+        drawn.text = Caption(drawn.text);
     CreateExplanationHeadings();
 }
 
@@ -47,17 +49,21 @@ void CPage::CreateExplanationHeadings()
             CGlobalSupport::CreateLabel(*this, id, captionKey).SetTextStyle({.points = kHeadingPoints, .bold = true});
 }
 
+std::wstring CPage::Caption(const std::wstring& keys) const
+{
+    if (keys.starts_with(L'='))
+        return keys.substr(1);
+    return keys.empty() ? keys : Text(keys.substr(0, keys.find(L'|')));
+}
+
 void CPage::TranslateItem(win::CWindow item)
 {
     const std::wstring keys = item.Text();
-    if (keys.starts_with(L'=')) {
-        item.SetText(keys.substr(1));
-    } else if (!keys.empty()) {
-        const auto bar = keys.find(L'|');
-        item.SetText(Text(keys.substr(0, bar)));
-        if (bar != keys.npos)
-            SetTooltip(item.Handle(), Text(keys.substr(bar + 1)));
-    }
+    if (keys.empty())
+        return;
+    item.SetText(Caption(keys));
+    if (const auto bar = keys.find(L'|'); bar != keys.npos && !keys.starts_with(L'='))
+        SetTooltip(item.Handle(), Text(keys.substr(bar + 1)));
 }
 
 win::Result CPage::OnMessage(const win::Message& message)

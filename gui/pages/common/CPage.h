@@ -77,6 +77,8 @@ private:
         std::function<void(DialogAnswer)> onAnswer;
     };
 
+    /// The text that a template's "CAPTION_KEY|TOOLTIP_KEY" or "=text" shows.
+    std::wstring Caption(const std::wstring& keys) const;
     void TranslateItem(win::CWindow item);
     void CreateExplanationHeadings();
 

@@ -6,6 +6,7 @@
 #define IDD_NO_FONT 101
 #define IDD_CREATION_DATA 102
 #define IDD_REFUSED 103
+#define IDD_DRAWN 104
 
 #define IDC_ENTRY 1001
 #define IDC_PLAIN 1002
@@ -16,3 +17,8 @@
 #define IDC_FRAMED 1007
 #define IDC_OWN 1008
 #define IDC_CHECK 1009
+#define IDC_NAMED 1010
+#define IDC_FIRST_A 1011
+#define IDC_SECOND_A 1012
+#define IDC_FIRST_B 1013
+#define IDC_SECOND_B 1014

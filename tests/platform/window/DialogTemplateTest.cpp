@@ -1,8 +1,11 @@
-// A dialog makes the items of its template itself: each must come out as the system's dialog manager makes it.
+// A dialog makes the items of its template itself: each must come out as the system's dialog manager makes it, or, for
+// a label or frame that it draws, be drawn where the dialog manager would have put its window.
 #include "platform/window/CDialog.h"
 #include "tests/platform/window/DialogTemplateIds.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 #include <ostream>
 #include <string>
@@ -73,6 +76,23 @@ LRESULT CALLBACK RefusingProcedure(HWND window, UINT id, WPARAM wParam, LPARAM l
     return id == WM_CREATE ? -1 : ::DefWindowProcW(window, id, wParam, lParam);
 }
 
+// Shows what the dialog draws.
+class CDrawingDialog : public win::CDialog {
+public:
+    using CDialog::DrawnTexts;
+};
+
+// The dialog manager's items, less those at the places and with the texts of drawn ones.
+std::vector<ItemFacts> WithoutDrawn(std::vector<ItemFacts> items, const std::vector<win::DrawnText>& drawn)
+{
+    std::erase_if(items, [&](const ItemFacts& item) {
+        return std::ranges::any_of(drawn, [&](const win::DrawnText& text) {
+            return text.text == item.text && EqualRect(&text.bounds, &item.place);
+        });
+    });
+    return items;
+}
+
 class Dialog : public TestWithParam<int> {
 protected:
     void SetUp() override
@@ -91,18 +111,104 @@ TEST_P(Dialog, HasTheItemsThatTheDialogManagerMakesOfItsTemplate)
     const HWND reference =
         ::CreateDialogParamW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(GetParam()), m_parent, &PassiveProcedure, 0);
     ASSERT_NE(reference, nullptr);
-    win::CDialog dialog;
+    CDrawingDialog dialog;
     dialog.CreateFromTemplate(GetParam(), m_parent);
 
     const DialogFacts expected = FactsOf(reference);
     const DialogFacts made = FactsOf(dialog.Handle());
     ::DestroyWindow(reference);
     ASSERT_THAT(expected.items, Not(IsEmpty()));
-    EXPECT_THAT(made.items, ElementsAreArray(expected.items));
+    // Every drawn text stands for one of the dialog manager's windows, and every other window is made alike.
+    EXPECT_EQ(WithoutDrawn(expected.items, dialog.DrawnTexts()).size(),
+              expected.items.size() - dialog.DrawnTexts().size());
+    EXPECT_THAT(made.items, ElementsAreArray(WithoutDrawn(expected.items, dialog.DrawnTexts())));
     EXPECT_EQ(made.defaultId, expected.defaultId);
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, Dialog, Values(IDD_ITEMS, IDD_NO_FONT, IDD_CREATION_DATA));
+
+TEST_F(Dialog, DrawsTheLabelsAndFramesThatNoCodeCanAddress)
+{
+    CDrawingDialog dialog;
+    dialog.CreateFromTemplate(IDD_DRAWN, m_parent);
+
+    std::vector<std::wstring> drawn;
+    for (const win::DrawnText& text : dialog.DrawnTexts())
+        drawn.push_back(text.text);
+    EXPECT_THAT(drawn, ElementsAre(L"Label", L"Right", L"Group", L"Between"));
+    EXPECT_TRUE(dialog.DrawnTexts()[2].frame);
+    EXPECT_EQ(dialog.DrawnTexts()[1].format & (DT_RIGHT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX),
+              static_cast<UINT>(DT_RIGHT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX));
+    // The one with a tooltip, the one with a name and the one with a mnemonic keep their windows.
+    std::vector<std::wstring> windows;
+    for (const ItemFacts& item : FactsOf(dialog.Handle()).items)
+        if (item.className == L"Static")
+            windows.push_back(item.text);
+    EXPECT_THAT(windows, ElementsAre(L"Caption|Tip", L"Named", L"&Mnemonic"));
+
+    // Another module asks for them by message.
+    const win::CWindow window(dialog.Handle());
+    for (WPARAM index = 0; index < drawn.size(); ++index)
+        EXPECT_EQ(reinterpret_cast<const wchar_t*>(window.Send(win::CDialog::DrawnTextQuery(), index)), drawn[index]);
+    EXPECT_EQ(window.Send(win::CDialog::DrawnTextQuery(), drawn.size()), 0);
+}
+
+// A label between two sets of radio buttons ends the first set, whether or not it has a window.
+TEST_F(Dialog, KeepsTheGroupsThatADrawnLabelEnds)
+{
+    const auto checks = [](HWND dialog) {
+        const auto item = [&](int id) { return win::CWindow(::GetDlgItem(dialog, id)); };
+        item(IDC_FIRST_A).Send(BM_CLICK);
+        item(IDC_FIRST_B).Send(BM_CLICK);
+        item(IDC_SECOND_B).Send(BM_CLICK);
+        std::vector<LRESULT> states;
+        for (const int id : {IDC_FIRST_A, IDC_SECOND_A, IDC_FIRST_B, IDC_SECOND_B})
+            states.push_back(item(id).Send(BM_GETCHECK));
+        return states;
+    };
+    const HWND reference =
+        ::CreateDialogParamW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_DRAWN), m_parent, &PassiveProcedure, 0);
+    ASSERT_NE(reference, nullptr);
+    const std::vector<LRESULT> expected = checks(reference);
+    ::DestroyWindow(reference);
+    CDrawingDialog dialog;
+    dialog.CreateFromTemplate(IDD_DRAWN, m_parent);
+    EXPECT_EQ(checks(dialog.Handle()), expected);
+    EXPECT_THAT(expected, ElementsAre(BST_CHECKED, BST_UNCHECKED, BST_UNCHECKED, BST_CHECKED));
+}
+
+// What the dialog draws shows, in the dialog's text colour, inside the place of the item.
+TEST_F(Dialog, PaintsItsDrawnTextsWhereTheItemsWouldBe)
+{
+    CDrawingDialog dialog;
+    dialog.CreateFromTemplate(IDD_DRAWN, m_parent);
+    const RECT client = win::CWindow(dialog.Handle()).ClientRect();
+    const HDC screen = ::GetDC(nullptr);
+    const HDC memory = ::CreateCompatibleDC(screen);
+    const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, client.right, client.bottom);
+    ::ReleaseDC(nullptr, screen);
+    const HGDIOBJ previous = ::SelectObject(memory, bitmap);
+    const RECT all{0, 0, client.right, client.bottom};
+    ::FillRect(memory, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    win::CWindow(dialog.Handle()).Send(WM_PRINTCLIENT, memory, PRF_CLIENT);
+
+    const auto inked = [&](const RECT& place) {
+        int dark = 0;
+        for (LONG y = place.top; y < place.bottom; ++y)
+            for (LONG x = place.left; x < place.right; ++x)
+                dark += GetRValue(::GetPixel(memory, x, y)) < 128 ? 1 : 0;
+        return dark;
+    };
+    for (const win::DrawnText& text : dialog.DrawnTexts())
+        EXPECT_GT(inked(text.bounds), 0) << std::string(text.text.begin(), text.text.end());
+    // Nothing is drawn between the label and its neighbour to the right.
+    const RECT gap{dialog.DrawnTexts()[0].bounds.right, 0, dialog.DrawnTexts()[1].bounds.left,
+                   dialog.DrawnTexts()[0].bounds.bottom};
+    EXPECT_EQ(inked(gap), 0);
+    ::SelectObject(memory, previous);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
+}
 
 // Wine's dialog manager leaves an item's help identifier unset; on Windows WM_HELP reports it.
 TEST_F(Dialog, GivesAnItemTheHelpIdentifierOfItsTemplate)

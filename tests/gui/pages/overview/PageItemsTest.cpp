@@ -1,7 +1,9 @@
 // A page makes the items of its template itself, and the widgets take over their places: what the user sees must be
-// what the system's dialog manager makes of the same template, item by item.
+// what the system's dialog manager makes of the same template, item by item, the labels and frames that the page draws
+// in place of windows included.
 #include "gui/pages/overview/CDashboardIds.h"
 #include "platform/widgets/Inspection.h"
+#include "platform/window/CDialog.h"
 #include "tests/support/pages/CPageDriver.h"
 
 namespace {
@@ -84,6 +86,15 @@ private:
     HWND m_dialog = nullptr;
 };
 
+/// The places of the labels and frames that a page draws.
+std::vector<RECT> DrawnPlaces(HWND dialog)
+{
+    std::vector<RECT> places;
+    for (RECT place{}; win::CWindow(dialog).Send(win::CDialog::DrawnTextQuery(), places.size(), &place);)
+        places.push_back(place);
+    return places;
+}
+
 class PageItems : public Test, public test::CPageDriver {};
 
 TEST_F(PageItems, AreThoseThatTheDialogManagerMakesOfTheTemplate)
@@ -94,9 +105,18 @@ TEST_F(PageItems, AreThoseThatTheDialogManagerMakesOfTheTemplate)
     const CSystemDialog reference(component, IDD_DASHBOARD, ::GetParent(Page().Handle()));
     ASSERT_NE(reference.Handle(), nullptr);
 
-    const std::vector<ItemFacts> expected = ItemsOf(reference.Handle());
+    std::vector<ItemFacts> expected = ItemsOf(reference.Handle());
     // Edits with a border, buttons, labels, group boxes: the template holds each kind that the pages use most.
     ASSERT_THAT(expected, SizeIs(Gt(20)));
+    // Each drawn text stands where the dialog manager put a label or a frame that no code can address.
+    const std::vector<RECT> drawn = DrawnPlaces(Page().Handle());
+    EXPECT_THAT(drawn, SizeIs(Gt(10)));
+    const std::size_t all = expected.size();
+    std::erase_if(expected, [&](const ItemFacts& item) {
+        return item.id == -1 && (item.className == L"Static" || item.className == L"Button") &&
+               std::ranges::any_of(drawn, [&](const RECT& place) { return EqualRect(&place, &item.place); });
+    });
+    EXPECT_EQ(all - expected.size(), drawn.size());
     EXPECT_THAT(ItemsOf(Page().Handle()), ElementsAreArray(expected));
 }
 
