@@ -64,14 +64,19 @@ void Require(bool holds, const char* otherwise, ViewId view = ViewId::None)
 // Counts repeat where timings on a busy machine do not; each costs calls to the window server, which dominate.
 struct Costs {
     int windows = 0;
+    std::map<std::wstring, int> classes;
     std::map<UINT, int> messages;
 };
 Costs* g_costs = nullptr;
 
 LRESULT CALLBACK CountCreation(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (g_costs && code == HCBT_CREATEWND)
+    if (g_costs && code == HCBT_CREATEWND) {
         ++g_costs->windows;
+        wchar_t name[64] = L"?";
+        ::GetClassNameW(reinterpret_cast<HWND>(wParam), name, 64);
+        ++g_costs->classes[name];
+    }
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -108,6 +113,9 @@ void PrintCosts(ViewId view, const Costs& costs)
     std::fprintf(stderr, "   ");
     for (std::size_t i = 0; i < std::min<std::size_t>(top.size(), 12); ++i)
         std::fprintf(stderr, " %04x:%d", top[i].second, top[i].first);
+    std::fprintf(stderr, "\n   ");
+    for (const auto& [name, n] : costs.classes)
+        std::fprintf(stderr, " %ls:%d", name.c_str(), n);
     std::fprintf(stderr, "\n");
 }
 
@@ -172,6 +180,12 @@ int main(int argc, char** argv)
             g_costs = nullptr;
             if (counting)
                 ::GlobalFindAtomW(L"PageOpen.End");
+            if (counting) {
+                std::fprintf(stderr, "view %d: commands", static_cast<int>(view));
+                for (const auto& exchange : channel->Device().Exchanges())
+                    std::fprintf(stderr, " %u", exchange.command);
+                std::fprintf(stderr, "\n");
+            }
             if (!isMenu)
                 Require(probe.Settle(), "The page does not come to rest", view);
             Require(recorder.AwaitIdleDtm(), "The DTM does not come to rest", view);

@@ -52,6 +52,8 @@ start_virtual_display() {
     xvfb=$!
     read -r -u "$number" number
     export DISPLAY=:$number
+    # Xlib reads the resource files again on every query while it has no resources at all, as on a bare server.
+    export XENVIRONMENT=/dev/null
 }
 
 stop_wine() {
