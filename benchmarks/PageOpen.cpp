@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kRuns = 5; // of each view; the median is the figure
+constexpr int kRuns = 5; // passes over the views; a view's median is its figure
 constexpr double kLimitMs = 100;
 constexpr std::chrono::milliseconds kTick{500};
 
@@ -158,19 +158,25 @@ int main(int argc, char** argv)
     }
     if (views.empty())
         views.assign(std::begin(kDeviceViews), std::end(kDeviceViews));
-    for (const ViewId view : views) {
-        const bool isMenu = std::ranges::find(kMenus, view) != std::end(kMenus);
-        std::vector<double> times;
-        std::vector<double> shownTimes;
+    // Each pass opens every view once, so that a stretch of time in which the machine is slow lands on a view in one
+    // pass only, where the median leaves it out.
+    struct Times {
+        std::vector<double> shown;   ///< until the page was created
+        std::vector<double> answers; ///< until it showed its first answer
         Costs costs;
-        for (int run = 0; run < (counting ? 1 : kRuns); ++run) {
+    };
+    std::map<ViewId, Times> times;
+    for (int pass = 0; pass < (counting ? 1 : kRuns); ++pass) {
+        for (const ViewId view : views) {
+            const bool isMenu = std::ranges::find(kMenus, view) != std::end(kMenus);
+            Times& measured = times[view];
             // From a page at rest, as a user comes from one.
             Require(host.ShowView(ViewId::Root) && recorder.AwaitIdleDtm(), "The root did not open", view);
-            g_costs = counting ? &costs : nullptr;
+            g_costs = counting ? &measured.costs : nullptr;
             if (counting)
                 ::GlobalFindAtomW(L"PageOpen.Begin"); // marks in a trace of the server's requests (WINEDEBUG=+server)
-            times.push_back(Milliseconds([&] {
-                shownTimes.push_back(
+            measured.answers.push_back(Milliseconds([&] {
+                measured.shown.push_back(
                     Milliseconds([&] { Require(host.ShowView(view), "The view did not open", view); }));
                 if (!isMenu)
                     Require(probe.Tick(), "The page waits for an answer that does not come", view);
@@ -178,24 +184,28 @@ int main(int argc, char** argv)
                     testbed::PumpMessages(); // its first paint
             }));
             g_costs = nullptr;
-            if (counting)
-                ::GlobalFindAtomW(L"PageOpen.End");
             if (counting) {
+                ::GlobalFindAtomW(L"PageOpen.End");
                 std::fprintf(stderr, "view %d: commands", static_cast<int>(view));
                 for (const auto& exchange : channel->Device().Exchanges())
                     std::fprintf(stderr, " %u", exchange.command);
                 std::fprintf(stderr, "\n");
+                PrintCosts(view, measured.costs);
             }
             if (!isMenu)
                 Require(probe.Settle(), "The page does not come to rest", view);
             Require(recorder.AwaitIdleDtm(), "The DTM does not come to rest", view);
             channel->Device().ClearRecords();
+            recorder.Clear();
         }
-        if (counting)
-            PrintCosts(view, costs);
-        const double median = Median(times);
-        std::fprintf(stderr, "view %d: %.1f ms, of which %.1f ms until it was created\n", static_cast<int>(view),
-                     median, Median(shownTimes));
+    }
+    for (const ViewId view : views) {
+        const double median = Median(times[view].answers);
+        std::fprintf(stderr, "view %d: %.1f ms, of which %.1f ms until it was created (", static_cast<int>(view),
+                     median, Median(times[view].shown));
+        for (const double time : times[view].answers)
+            std::fprintf(stderr, " %.0f", time);
+        std::fprintf(stderr, " )\n");
         if (median > slowest)
             std::tie(slowest, slowestView) = std::tuple(median, view);
     }

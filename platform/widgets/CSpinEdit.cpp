@@ -7,13 +7,18 @@
 #include <commctrl.h>
 #include <ole2.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace widgets {
 namespace {
 
-constexpr int kArrowsId = 1;
 constexpr int kBoxId = 2;
+constexpr UINT_PTR kRepeatTimer = 1;
+// As long as the system's spin control waits before it repeats a held press, and between the repeats.
+constexpr UINT kFirstRepeatMilliseconds = 500;
+constexpr UINT kRepeatMilliseconds = 100;
 
 bool IsSteppingKey(WPARAM key)
 {
@@ -31,13 +36,10 @@ win::Result CSpinEdit::CBox::OnMessage(const win::Message& message)
 
 void CSpinEdit::OnCreated(bool)
 {
-    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_UPDOWN_CLASS};
-    InitCommonControlsEx(&controls);
-
-    RECT arrows = Inset(ClientRect(), 1, 0);
-    if (arrows.right > 2 * arrows.bottom) {
-        arrows.left = arrows.right - GetSystemMetrics(SM_CXVSCROLL);
-        m_box.CreateWindowOfClass(WC_EDITW, Handle(), {0, 0, arrows.left, arrows.bottom},
+    m_arrows = Inset(ClientRect(), 1, 0);
+    if (m_arrows.right > 2 * m_arrows.bottom) {
+        m_arrows.left = m_arrows.right - GetSystemMetrics(SM_CXVSCROLL);
+        m_box.CreateWindowOfClass(WC_EDITW, Handle(), {0, 0, m_arrows.left, m_arrows.bottom},
                                   WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL, kBoxId,
                                   WS_EX_CLIENTEDGE);
         m_box.SetFont(Parent().GetFont());
@@ -46,15 +48,6 @@ void CSpinEdit::OnCreated(bool)
     } else {
         SetTabStop(true);
     }
-
-    // The system's control counts in 32 bits without decimals, so it only reports the presses and never moves.
-    m_arrows = win::CreateChild(UPDOWN_CLASSW, Handle(), arrows, WS_CHILD | WS_VISIBLE, kArrowsId);
-    m_arrows.Move(arrows);
-    m_arrows.Send(UDM_SETRANGE32, -UD_MAXVAL, UD_MAXVAL);
-    MapNotify(kArrowsId, UDN_DELTAPOS, [this](NMHDR& header) {
-        OnArrowPressed(reinterpret_cast<NMUPDOWN&>(header).iDelta);
-        return TRUE;
-    });
     SetValue(m_value);
 }
 
@@ -110,12 +103,59 @@ void CSpinEdit::Step(double amount)
     SetValueForUser(std::round((m_value + amount) * kFinest) / kFinest);
 }
 
+RECT CSpinEdit::ArrowBounds(Arrow arrow) const
+{
+    RECT bounds = m_arrows;
+    const LONG middle = (m_arrows.top + m_arrows.bottom) / 2;
+    (arrow == Arrow::Up ? bounds.bottom : bounds.top) = middle;
+    return bounds;
+}
+
+CSpinEdit::Arrow CSpinEdit::ArrowAt(POINT point) const
+{
+    for (const Arrow arrow : {Arrow::Up, Arrow::Down})
+        if (const RECT bounds = ArrowBounds(arrow); PtInRect(&bounds, point))
+            return arrow;
+    return Arrow::None;
+}
+
 void CSpinEdit::OnArrowPressed(int steps)
 {
     // Taking the focus first makes the page's edit box hand over what was typed into it.
     (m_box.Exists() ? win::CWindow(m_box.Handle()) : win::CWindow(Handle())).Focus();
     if (IsEnabled())
         Step(steps * m_settings.step);
+}
+
+void CSpinEdit::OnButtonDown(POINT point)
+{
+    m_pointer = point;
+    m_pressed = ArrowAt(point);
+    if (m_pressed == Arrow::None)
+        return;
+    SetCapture(Handle());
+    SetTimer(Handle(), kRepeatTimer, kFirstRepeatMilliseconds, nullptr);
+    Redraw();
+    OnArrowPressed(m_pressed == Arrow::Up ? 1 : -1);
+}
+
+// While the pointer stays on the pressed arrow.
+void CSpinEdit::OnRepeat()
+{
+    if (m_pressed == Arrow::None)
+        return;
+    SetTimer(Handle(), kRepeatTimer, kRepeatMilliseconds, nullptr);
+    if (ArrowAt(m_pointer) == m_pressed)
+        OnArrowPressed(m_pressed == Arrow::Up ? 1 : -1);
+}
+
+void CSpinEdit::EndPress()
+{
+    KillTimer(Handle(), kRepeatTimer);
+    if (std::exchange(m_pressed, Arrow::None) != Arrow::None)
+        Redraw();
+    if (GetCapture() == Handle())
+        ReleaseCapture();
 }
 
 void CSpinEdit::OnKey(WPARAM key)
@@ -130,6 +170,22 @@ void CSpinEdit::Paint(CCanvas& canvas)
 {
     if (HasFocus())
         canvas.Frame(canvas.Bounds(), palette::kAccent);
+    const COLORREF mark = IsEnabled() ? palette::kText : palette::kDisabled;
+    for (const Arrow arrow : {Arrow::Up, Arrow::Down}) {
+        const RECT bounds = ArrowBounds(arrow);
+        canvas.Fill(bounds, m_pressed == arrow ? palette::kLine : palette::kPanel);
+        canvas.Frame(bounds, palette::kBorder);
+        // A triangle of whole pixels, as the system draws its small arrows: rows of 1, 3, 5 ... pixels, pointing
+        // the arrow's way.
+        const LONG width = bounds.right - bounds.left;
+        const LONG rows = std::clamp<LONG>((width - 3) / 2, 1, (bounds.bottom - bounds.top) / 2);
+        const LONG middle = bounds.left + width / 2;
+        const LONG top = (bounds.top + bounds.bottom - rows) / 2;
+        for (LONG row = 0; row < rows; ++row) {
+            const LONG half = arrow == Arrow::Up ? row : rows - 1 - row;
+            canvas.Fill(RECT{middle - half, top + row, middle + half + 1, top + row + 1}, mark);
+        }
+    }
 }
 
 bool CSpinEdit::OnInspect(Topic topic, const Inquiry& inquiry)
@@ -144,8 +200,19 @@ win::Result CSpinEdit::OnMessage(const win::Message& message)
     switch (message.id) {
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_KEYDOWN: OnKey(message.wParam); return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: OnButtonDown(message.Point()); return 0;
+    case WM_MOUSEMOVE: m_pointer = message.Point(); break;
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED: EndPress(); return 0;
+    case WM_TIMER:
+        if (message.wParam != kRepeatTimer)
+            break;
+        OnRepeat();
+        return 0;
     case WM_ENABLE:
-        m_arrows.Enable(message.wParam);
+        if (!message.wParam)
+            EndPress();
         m_box.Enable(message.wParam);
         break;
     }

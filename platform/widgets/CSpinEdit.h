@@ -16,7 +16,8 @@ struct SpinSettings {
 };
 
 // Over a narrow placeholder it is just the two arrows, beside an edit box of the page; over one more than twice as
-// wide as high it brings its own box. The keys are Up, Down, Page Up and Page Down.
+// wide as high it brings its own box. The keys are Up, Down, Page Up and Page Down. The arrows are drawn: a press steps
+// once, and holding it steps on.
 class CSpinEdit : public CWidget {
 public:
     // The user has changed the value; it then lies within the bounds.
@@ -45,7 +46,14 @@ private:
         win::Result OnMessage(const win::Message& message) override;
     };
 
+    enum class Arrow { None, Up, Down };
+
+    RECT ArrowBounds(Arrow arrow) const;
+    Arrow ArrowAt(POINT point) const;
     void OnArrowPressed(int steps);
+    void OnButtonDown(POINT point);
+    void OnRepeat();
+    void EndPress();
     void OnKey(WPARAM key);
     void Step(double amount);
     void TakeTypedText();
@@ -53,7 +61,9 @@ private:
 
     SpinSettings m_settings;
     double m_value = 0;
-    win::CWindow m_arrows;
+    RECT m_arrows{}; ///< both arrows, in the client area
+    Arrow m_pressed = Arrow::None;
+    POINT m_pointer{}; ///< last seen, in the client area
     CBox m_box;
 };
 

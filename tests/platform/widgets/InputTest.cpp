@@ -154,15 +154,25 @@ TEST_F(RealInputSerial, ArrowsKeysAndTypingSetASpinEdit)
     std::vector<double> heard;
     spin.onChange = [&](double value) { heard.push_back(value); };
 
-    const win::CWindow arrows(FindWindowExW(spin.Handle(), nullptr, UPDOWN_CLASSW, nullptr));
-    const RECT area = arrows.ClientRect();
-    MoveTo(arrows, {area.right / 2, area.bottom / 4});
+    // The arrows lie at the right, the upper one above the lower.
+    const RECT area = spin.ClientRect();
+    const int arrowsMiddle = area.right - GetSystemMetrics(SM_CXVSCROLL) / 2;
+    MoveTo(spin, {arrowsMiddle, area.bottom / 4});
     Button(true);
     Button(false);
     ASSERT_TRUE(Until([&] { return heard.size() == 1; }));
+    MoveTo(spin, {arrowsMiddle, area.bottom * 3 / 4});
+    Button(true);
+    Button(false);
+    ASSERT_TRUE(Until([&] { return heard.size() == 2; }));
+    MoveTo(spin, {arrowsMiddle, area.bottom / 4});
+    Button(true);
+    Button(false);
+    ASSERT_TRUE(Until([&] { return heard.size() == 3; }));
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre(10.5, 10, 10.5));
     Type({VK_UP, VK_DOWN, VK_DOWN});
-    ASSERT_TRUE(Until([&] { return heard.size() == 4; }));
-    EXPECT_THAT(std::exchange(heard, {}), ElementsAre(10.5, 11, 10.5, 10));
+    ASSERT_TRUE(Until([&] { return heard.size() == 3; }));
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre(11, 10.5, 10));
 
     // What is typed counts once the box is left.
     Type({VK_END, VK_BACK, VK_BACK, VK_BACK, VK_BACK, '4', '2', VK_DECIMAL, '2', '6', VK_TAB});

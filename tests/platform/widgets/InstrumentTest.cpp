@@ -216,7 +216,8 @@ TEST_F(WidgetTest, SpinEditStepsByMouseAndKeysWithinItsBounds)
     spin.onChange = [&](double value) { heard.push_back(value); };
     spin.Configure({-10, 110, 0.1, 1, 1});
     spin.SetValue(0.1);
-    const win::CWindow arrows(GetWindow(spin.Handle(), GW_CHILD));
+    // The upper half of the arrows steps up, the lower down.
+    const win::CWindow arrows(spin.Handle());
     Click(arrows, {8, 4});
     Click(arrows, {8, 4});
     Click(arrows, {8, 16});
@@ -230,6 +231,27 @@ TEST_F(WidgetTest, SpinEditStepsByMouseAndKeysWithinItsBounds)
         Press(spin, VK_UP);
     EXPECT_THAT(heard, ElementsAre(4294967200, 4294967295));
     EXPECT_EQ(spin.Text(), L"4294967295");
+}
+
+// Holding an arrow steps on at each tick of its timer, while the pointer stays on that arrow.
+TEST_F(WidgetTest, SpinEditStepsOnWhileAnArrowIsHeld)
+{
+    constexpr UINT_PTR kRepeatTimer = 1;
+    auto& spin = Add<CSpinEdit>(0, 0, 20, 20);
+    std::vector<double> heard;
+    spin.Configure({.minimum = -10, .maximum = 10});
+    spin.onChange = [&](double value) { heard.push_back(value); };
+    const win::CWindow window(spin.Handle());
+    window.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, 16));
+    window.Send(WM_TIMER, kRepeatTimer);
+    window.Send(WM_TIMER, kRepeatTimer);
+    window.Send(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(8, 4)); // onto the other arrow
+    window.Send(WM_TIMER, kRepeatTimer);
+    window.Send(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(8, 14));
+    window.Send(WM_TIMER, kRepeatTimer);
+    window.Send(WM_LBUTTONUP, 0, MAKELPARAM(8, 14));
+    window.Send(WM_TIMER, kRepeatTimer);
+    EXPECT_THAT(heard, ElementsAre(-1, -2, -3, -4));
 }
 
 TEST_F(WidgetTest, WideSpinEditTakesWhatIsTyped)
