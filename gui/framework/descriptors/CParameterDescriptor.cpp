@@ -66,7 +66,10 @@ void CParameterDescriptor::Parse(const std::wstring& description)
     if (description == m_parsedText)
         return;
     const xml::Document document = LoadXmlDocument(description);
-    const xml::Node controlData = document ? document.Select(L"//ControlData") : xml::Node();
+    // The DTM answers with the element itself; only a document that wraps it is searched.
+    xml::Node controlData = document ? document.Root() : xml::Node();
+    if (controlData && controlData.Name() != L"ControlData")
+        controlData = document.Select(L"//ControlData");
     if (!controlData)
         return;
     m_parsedText.clear();
