@@ -1,6 +1,7 @@
 // A dialog makes the items of its template itself: each must come out as the system's dialog manager makes it, or, for
 // a label or frame that it draws, be drawn where the dialog manager would have put its window.
 #include "platform/window/CDialog.h"
+#include "platform/window/CScrollDialog.h"
 #include "tests/platform/window/DialogTemplateIds.h"
 
 #include <gmock/gmock.h>
@@ -177,37 +178,77 @@ TEST_F(Dialog, KeepsTheGroupsThatADrawnLabelEnds)
     EXPECT_THAT(expected, ElementsAre(BST_CHECKED, BST_UNCHECKED, BST_UNCHECKED, BST_CHECKED));
 }
 
+// The client area as the dialog prints it, without its windows.
+class CPrinted {
+public:
+    explicit CPrinted(HWND dialog) : m_client(win::CWindow(dialog).ClientRect())
+    {
+        const HDC screen = ::GetDC(nullptr);
+        m_dc = ::CreateCompatibleDC(screen);
+        m_bitmap = ::CreateCompatibleBitmap(screen, m_client.right, m_client.bottom);
+        ::ReleaseDC(nullptr, screen);
+        m_previous = ::SelectObject(m_dc, m_bitmap);
+        ::FillRect(m_dc, &m_client, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+        win::CWindow(dialog).Send(WM_PRINTCLIENT, m_dc, PRF_CLIENT);
+    }
+    ~CPrinted()
+    {
+        ::SelectObject(m_dc, m_previous);
+        ::DeleteObject(m_bitmap);
+        ::DeleteDC(m_dc);
+    }
+    CPrinted(const CPrinted&) = delete;
+    CPrinted& operator=(const CPrinted&) = delete;
+
+    /// The dark pixels within the place, as far as it lies in the client area.
+    int Inked(RECT place) const
+    {
+        ::IntersectRect(&place, &place, &m_client);
+        int dark = 0;
+        for (LONG y = place.top; y < place.bottom; ++y)
+            for (LONG x = place.left; x < place.right; ++x)
+                dark += GetRValue(::GetPixel(m_dc, x, y)) < 128 ? 1 : 0;
+        return dark;
+    }
+
+private:
+    RECT m_client;
+    HDC m_dc = nullptr;
+    HBITMAP m_bitmap = nullptr;
+    HGDIOBJ m_previous = nullptr;
+};
+
 // What the dialog draws shows, in the dialog's text colour, inside the place of the item.
 TEST_F(Dialog, PaintsItsDrawnTextsWhereTheItemsWouldBe)
 {
     CDrawingDialog dialog;
     dialog.CreateFromTemplate(IDD_DRAWN, m_parent);
-    const RECT client = win::CWindow(dialog.Handle()).ClientRect();
-    const HDC screen = ::GetDC(nullptr);
-    const HDC memory = ::CreateCompatibleDC(screen);
-    const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, client.right, client.bottom);
-    ::ReleaseDC(nullptr, screen);
-    const HGDIOBJ previous = ::SelectObject(memory, bitmap);
-    const RECT all{0, 0, client.right, client.bottom};
-    ::FillRect(memory, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
-    win::CWindow(dialog.Handle()).Send(WM_PRINTCLIENT, memory, PRF_CLIENT);
-
-    const auto inked = [&](const RECT& place) {
-        int dark = 0;
-        for (LONG y = place.top; y < place.bottom; ++y)
-            for (LONG x = place.left; x < place.right; ++x)
-                dark += GetRValue(::GetPixel(memory, x, y)) < 128 ? 1 : 0;
-        return dark;
-    };
+    const CPrinted printed(dialog.Handle());
     for (const win::DrawnText& text : dialog.DrawnTexts())
-        EXPECT_GT(inked(text.bounds), 0) << std::string(text.text.begin(), text.text.end());
+        EXPECT_GT(printed.Inked(text.bounds), 0) << std::string(text.text.begin(), text.text.end());
     // Nothing is drawn between the label and its neighbour to the right.
     const RECT gap{dialog.DrawnTexts()[0].bounds.right, 0, dialog.DrawnTexts()[1].bounds.left,
                    dialog.DrawnTexts()[0].bounds.bottom};
-    EXPECT_EQ(inked(gap), 0);
-    ::SelectObject(memory, previous);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(memory);
+    EXPECT_EQ(printed.Inked(gap), 0);
+}
+
+// The drawn texts move with the content when a page scrolls, as its windows do.
+TEST_F(Dialog, ScrollsItsDrawnTextsWithTheContent)
+{
+    class CScrollingDialog : public win::CScrollDialog {
+    public:
+        using CScrollDialog::DrawnTexts;
+    } dialog;
+    dialog.CreateFromTemplate(IDD_DRAWN, m_parent);
+    constexpr LONG kDown = 40;
+    dialog.SetContentSize({1000, 1000});
+    dialog.ScrollTo({0, kDown});
+    ASSERT_EQ(dialog.ScrollOffset().y, kDown);
+    const CPrinted printed(dialog.Handle());
+    const win::DrawnText& between = dialog.DrawnTexts().back();
+    RECT shown = between.bounds;
+    ::OffsetRect(&shown, 0, -kDown);
+    EXPECT_GT(printed.Inked(shown), 0);
 }
 
 // Wine's dialog manager leaves an item's help identifier unset; on Windows WM_HELP reports it.
