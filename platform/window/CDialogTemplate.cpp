@@ -178,8 +178,8 @@ bool CDialogTemplate::IsDrawn(Item& item)
     UINT& format = item.format;
     constexpr DWORD kPlain = WS_CHILD | WS_VISIBLE | WS_GROUP;
     constexpr DWORD kStaticOptions = SS_NOPREFIX | SS_CENTERIMAGE;
-    if (!item.text || item.id != -1 || item.helpId || (item.extendedStyle & ~WS_EX_NOPARENTNOTIFY) || !(item.style & WS_VISIBLE) ||
-        std::wcschr(item.text, L'|'))
+    if (!item.text || item.id != -1 || item.helpId || (item.extendedStyle & ~WS_EX_NOPARENTNOTIFY) ||
+        !(item.style & WS_VISIBLE) || std::wcschr(item.text, L'|'))
         return false;
     if (::lstrcmpiW(item.className, L"Button") == 0) {
         format = DT_SINGLELINE | DT_LEFT;
@@ -238,10 +238,10 @@ std::vector<DrawnText> CDialogTemplate::CreateItems(HWND dialog) const
         }
         if (std::exchange(beginsGroup, false))
             style |= WS_GROUP;
-        const HWND window = ::CreateWindowExW(
-            extendedStyle, CVisualStyles::ClassOf(item.className), item.text, style, bounds.left, bounds.top,
-            bounds.right - bounds.left, bounds.bottom - bounds.top, dialog,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), ThisModule(), nullptr);
+        const HWND window =
+            ::CreateWindowExW(extendedStyle, CVisualStyles::ClassOf(item.className), item.text, style, bounds.left,
+                              bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, dialog,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), ThisModule(), nullptr);
         if (!window) {
             if (mayFail)
                 continue;
