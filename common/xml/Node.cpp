@@ -1,6 +1,7 @@
 #include "common/xml/Node.h"
 
 #include "common/xml/Document.h"
+#include "common/xml/Element.h"
 #include "common/xml/Escape.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/Variant.h"
@@ -312,6 +313,15 @@ void Node::Remove() const
 {
     DomNode removed;
     Check(Parent().Dom().removeChild(&Dom(), removed.Out()));
+}
+
+const Node& Node::Merge(const Element& element) const
+{
+    for (const auto& [name, value] : element.Attributes())
+        SetAttribute(name, value);
+    for (const Element& child : element.ChildElements())
+        AppendElement(child.Name()).Merge(child);
+    return *this;
 }
 
 Node Node::Clone() const

@@ -18,6 +18,7 @@ __CRT_UUID_DECL(IXMLDOMSchemaCollection, 0x373984c8, 0xb845, 0x449b, 0x91, 0xe7,
 namespace xml {
 
 class Document;
+class Element;
 
 // Copies refer to the same node. A null node tests false; any operation on it throws com::Error (E_POINTER), as does
 // every failure of the DOM with its own result.
@@ -77,6 +78,8 @@ public:
     Node AppendElement(std::wstring_view name) const;
     void ReplaceWith(const Node& replacement) const;
     void Remove() const;
+    // Takes the attributes of a plain element, in place of any of the same name, and appends copies of its children.
+    const Node& Merge(const Element& element) const;
     // A deep copy without a parent.
     Node Clone() const;
 

@@ -1,9 +1,9 @@
 #include "gui/framework/descriptors/CBitEnumParameterDescriptor.h"
 
-#include "common/xml/Node.h"
+#include "common/xml/Element.h"
 
-void CBitEnumParameterDescriptor::Read(const xml::Node& controlData)
+void CBitEnumParameterDescriptor::Read(const xml::Element& controlData)
 {
     CParameterDescriptor::Read(controlData);
-    ReadChoices(controlData.SelectAll(L"//BitEnumeratorList/BitEnumerator"), L"label", L"value");
+    ReadChoices(controlData, L"BitEnumeratorList", L"BitEnumerator", L"label", L"value");
 }

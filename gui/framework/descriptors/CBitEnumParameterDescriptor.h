@@ -8,5 +8,5 @@ public:
     using CListedParameterDescriptor::CListedParameterDescriptor;
 
 protected:
-    void Read(const xml::Node& controlData) override;
+    void Read(const xml::Element& controlData) override;
 };

@@ -1,7 +1,7 @@
 #include "gui/framework/descriptors/CEnumParameterDescriptor.h"
 
 #include "common/CConversions.h"
-#include "common/xml/Node.h"
+#include "common/xml/Element.h"
 
 #include <algorithm>
 
@@ -20,12 +20,12 @@ int CEnumParameterDescriptor::FindChoiceIndex() const
     return found != choices.end() ? static_cast<int>(found - choices.begin()) : 0;
 }
 
-void CEnumParameterDescriptor::Read(const xml::Node& controlData)
+void CEnumParameterDescriptor::Read(const xml::Element& controlData)
 {
     try {
         CParameterDescriptor::Read(controlData);
         m_selectedIndex = -1; // the old index would show the old value's caption for the new one
-        ReadChoices(controlData.SelectAll(L"//ChoiceCollection/Choice"), L"caption", L"tag");
+        ReadChoices(controlData, L"ChoiceCollection", L"Choice", L"caption", L"tag");
         m_selectedIndex = CConversions::to_short(controlData.Attribute(L"selectedIndex"));
     } catch (const std::exception&) {
         // What has been read so far is still of use.

@@ -13,7 +13,7 @@ public:
     int FindChoiceIndex() const;
 
 protected:
-    void Read(const xml::Node& controlData) override;
+    void Read(const xml::Element& controlData) override;
 
 private:
     int m_selectedIndex = -1;

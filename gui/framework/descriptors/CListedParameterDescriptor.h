@@ -5,6 +5,10 @@
 
 #include <vector>
 
+namespace xml {
+class Element;
+}
+
 struct EnumChoice {
     std::wstring caption;
     std::wstring tooltip;
@@ -21,8 +25,9 @@ public:
     std::wstring GetChoice(std::uint32_t value) const;
 
 protected:
-    /// A failure leaves the entries before the bad one.
-    void ReadChoices(const std::vector<xml::Node>& entries, const wchar_t* captionName, const wchar_t* valueName);
+    /// The entries of the first list of that name. A failure leaves the entries before the bad one.
+    void ReadChoices(const xml::Element& controlData, const wchar_t* listName, const wchar_t* entryName,
+                     const wchar_t* captionName, const wchar_t* valueName);
 
 private:
     std::vector<EnumChoice> m_choices;

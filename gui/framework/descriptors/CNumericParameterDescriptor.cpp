@@ -1,8 +1,8 @@
 #include "gui/framework/descriptors/CNumericParameterDescriptor.h"
 
-#include "common/xml/Node.h"
+#include "common/xml/Element.h"
 
-void CNumericParameterDescriptor::Read(const xml::Node& controlData)
+void CNumericParameterDescriptor::Read(const xml::Element& controlData)
 {
     CParameterDescriptor::Read(controlData);
     m_minimum = controlData.Attribute(L"min");

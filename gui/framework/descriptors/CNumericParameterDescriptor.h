@@ -11,7 +11,7 @@ public:
     const std::wstring& GetMaximum() const { return m_maximum; }
 
 protected:
-    void Read(const xml::Node& controlData) override;
+    void Read(const xml::Element& controlData) override;
 
 private:
     std::wstring m_minimum;

@@ -1,8 +1,8 @@
 #include "gui/framework/descriptors/CParameterDescriptor.h"
 
 #include "common/CConversions.h"
+#include "common/xml/Element.h"
 #include "gui/framework/TextUtilities.h"
-#include "gui/framework/XmlUtilities.h"
 #include "platform/com/Bstr.h"
 
 namespace {
@@ -65,19 +65,17 @@ void CParameterDescriptor::Parse(const std::wstring& description)
     // Pages ask on every tick, and most answers are the same as the last one.
     if (description == m_parsedText)
         return;
-    const xml::Document document = LoadXmlDocument(description);
-    // The DTM answers with the element itself; only a document that wraps it is searched.
-    xml::Node controlData = document ? document.Root() : xml::Node();
-    if (controlData && controlData.Name() != L"ControlData")
-        controlData = document.Select(L"//ControlData");
+    // The DTM answers with the element itself, but one inside a document of more is found as well.
+    const std::optional<xml::Element> document = xml::Element::Parse(description);
+    const std::optional<xml::Element> controlData = document ? document->FindElement(L"ControlData") : std::nullopt;
     if (!controlData)
         return;
     m_parsedText.clear();
-    Read(controlData);
+    Read(*controlData);
     m_parsedText = description;
 }
 
-void CParameterDescriptor::Read(const xml::Node& controlData)
+void CParameterDescriptor::Read(const xml::Element& controlData)
 {
     m_label = controlData.Attribute(L"label");
     m_unit = controlData.Attribute(L"unit");

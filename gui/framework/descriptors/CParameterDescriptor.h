@@ -6,7 +6,7 @@
 #include "idl/Interfaces.h"
 
 namespace xml {
-class Node;
+class Element;
 }
 
 class CParameterDescriptor : public IParameterDescription {
@@ -30,7 +30,7 @@ public:
 
 protected:
     /// Overrides read what is theirs after the common part.
-    virtual void Read(const xml::Node& controlData);
+    virtual void Read(const xml::Element& controlData);
 
 private:
     ParameterId m_id;

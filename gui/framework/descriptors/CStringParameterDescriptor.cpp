@@ -1,9 +1,9 @@
 #include "gui/framework/descriptors/CStringParameterDescriptor.h"
 
 #include "common/CConversions.h"
-#include "common/xml/Node.h"
+#include "common/xml/Element.h"
 
-void CStringParameterDescriptor::Read(const xml::Node& controlData)
+void CStringParameterDescriptor::Read(const xml::Element& controlData)
 {
     CParameterDescriptor::Read(controlData);
     try {

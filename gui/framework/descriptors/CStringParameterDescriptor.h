@@ -13,7 +13,7 @@ public:
     int GetStringLength() const { return m_length; }
 
 protected:
-    void Read(const xml::Node& controlData) override;
+    void Read(const xml::Element& controlData) override;
 
 private:
     int m_length = kUnknownLength;

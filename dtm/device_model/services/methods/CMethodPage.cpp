@@ -108,7 +108,9 @@ void CMethodPage::AddButton(const wchar_t* tag, const wchar_t* labelKey)
 
 void CMethodPage::Describe(const CParameterBase& parameter, IVirtualMemory& memory)
 {
-    CParameterDescriptionBuilder(memory).FillDescription(m_data, parameter);
+    const xml::Element description(L"ControlData");
+    CParameterDescriptionBuilder(memory).FillDescription(description, parameter);
+    m_data.Merge(description);
     m_data.SetAttribute(L"modified", L"0");
     AddAnswerValue(GetControlTag(parameter), m_data.Attribute(L"value"));
 }

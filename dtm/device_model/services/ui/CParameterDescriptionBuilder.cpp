@@ -9,15 +9,21 @@
 #include "dtm/device_model/services/ParameterTexts.h"
 #include "dtm/device_model/services/ValueTypeTraits.h"
 #include "dtm/device_model/services/ui/CLayoutXMLHelper.h"
-#include "dtm/runtime/CXMLLoader.h"
 #include "dtm/runtime/CatchRule.h"
 
 #include <ctime>
 
 namespace {
 
-constexpr wchar_t kTemplate[] =
-    L"<ControlData tag='' name='' type='' value='' unit=''  available='1' enabled='1' modified='0' />";
+// The attributes that every description has, in their order, with what they say of a parameter that says no more.
+xml::Element NewDescription()
+{
+    xml::Element element(L"ControlData");
+    element.SetAttribute(L"tag", {}).SetAttribute(L"name", {}).SetAttribute(L"type", {}).SetAttribute(L"value", {});
+    element.SetAttribute(L"unit", {}).SetAttribute(L"available", L"1").SetAttribute(L"enabled", L"1");
+    element.SetAttribute(L"modified", L"0");
+    return element;
+}
 
 // A device value older than this is shown as not available.
 constexpr std::int64_t kSecondsUntilOutdated = 10;
@@ -45,7 +51,7 @@ bool IsOutdated(const CParameterBase& parameter)
     return ::_time64(nullptr) - parameter.GetTimestamp() > kSecondsUntilOutdated;
 }
 
-void DescribeNumber(const xml::Node& element, const CNumericParameter& parameter)
+void DescribeNumber(const xml::Element& element, const CNumericParameter& parameter)
 {
     using Range = CLayoutXMLHelper::Range;
     const std::wstring minimum = parameter.GetMinimumText();
@@ -56,7 +62,7 @@ void DescribeNumber(const xml::Node& element, const CNumericParameter& parameter
 }
 
 // Here and below the texts are looked up by value, so entries that share a value read alike.
-void DescribeChoices(const xml::Node& element, const CEnumParameter& parameter)
+void DescribeChoices(const xml::Element& element, const CEnumParameter& parameter)
 {
     for (const CPossibleEnumValue& entry : parameter.GetPossibleValues()) {
         CLayoutXMLHelper::AddChoice(element, Translate(parameter.GetPossibleValueText(entry.value)),
@@ -66,7 +72,7 @@ void DescribeChoices(const xml::Node& element, const CEnumParameter& parameter)
     element.SetAttribute(L"selectedIndex", std::to_wstring(parameter.GetCurrentPossibleValueIndex()));
 }
 
-void DescribeBits(const xml::Node& element, const CBitEnumParameter& parameter)
+void DescribeBits(const xml::Element& element, const CBitEnumParameter& parameter)
 {
     for (const CPossibleEnumValue& entry : parameter.GetPossibleValues()) {
         const std::wstring help = parameter.GetPossibleValueSecondText(entry.value);
@@ -99,7 +105,7 @@ ParameterDescriptionKind CParameterDescriptionBuilder::GetDescriptionKind(const 
     return hasUnnamedKind ? ParameterDescriptionKind::Other : ParameterDescriptionKind::NotPrimitive;
 }
 
-void CParameterDescriptionBuilder::FillDescription(const xml::Node& element, const CParameterBase& parameter)
+void CParameterDescriptionBuilder::FillDescription(const xml::Element& element, const CParameterBase& parameter)
 {
     // One lock for all of it, so that value, selected index and modified flag agree.
     const CValueLock lock(*m_memory);
@@ -132,7 +138,7 @@ std::wstring CParameterDescriptionBuilder::Describe(const CParameterBase* parame
     if (!parameter)
         return kEmptyDescription;
     try {
-        const xml::Node element = GetXMLLoader().LoadFromString(kTemplate).Root();
+        const xml::Element element = NewDescription();
         if (m_memory->IsDeviceValueMemory() && IsOutdated(*parameter))
             element.SetAttribute(L"available", L"0");
         FillDescription(element, *parameter);
@@ -147,7 +153,7 @@ std::wstring CParameterDescriptionBuilder::Describe(const CParameterBase* parame
     }
 }
 
-void CParameterDescriptionBuilder::DescribeValue(const xml::Node& element, const CPrimitiveParameter& parameter)
+void CParameterDescriptionBuilder::DescribeValue(const xml::Element& element, const CPrimitiveParameter& parameter)
 {
     const EValueType type = parameter.GetValueType();
     element.SetAttribute(L"valueType", GetValueTypeName(type));

@@ -1,7 +1,7 @@
 // Describes the parameters of a memory: texts, value, state, and the limits or choices of the value type.
 #pragma once
 
-#include "common/xml/Node.h"
+#include "common/xml/Element.h"
 #include "dtm/device_model/services/ui/ICustomParameterDescriptionBuilder.h"
 #include "dtm/device_model/services/ui/IParameterDescriptionBuilder.h"
 
@@ -19,14 +19,14 @@ public:
     /// NotPrimitive also for no parameter at all.
     static ParameterDescriptionKind GetDescriptionKind(const CParameterBase* parameter);
     /// Writes all but the age of the value onto an element of the caller's. Catches nothing.
-    void FillDescription(const xml::Node& element, const CParameterBase& parameter);
+    void FillDescription(const xml::Element& element, const CParameterBase& parameter);
 
 private:
     /// For a device with value types of its own.
-    virtual void DescribeOtherValueType(const CPrimitiveParameter&, const xml::Node&) {}
+    virtual void DescribeOtherValueType(const CPrimitiveParameter&, const xml::Element&) {}
 
     std::wstring Describe(const CParameterBase* parameter, bool enabled);
-    void DescribeValue(const xml::Node& element, const CPrimitiveParameter& parameter);
+    void DescribeValue(const xml::Element& element, const CPrimitiveParameter& parameter);
 
     IVirtualMemory* m_memory;
 };

@@ -1,6 +1,7 @@
 #include "dtm/device_model/services/ui/CViewBuilder.h"
 
 #include "common/CConversions.h"
+#include "common/xml/Element.h"
 #include "dtm/device_model/services/ParameterTexts.h"
 #include "dtm/device_model/services/methods/IMethod.h"
 #include "dtm/device_model/services/ui/ILayoutBuilder.h"
@@ -93,8 +94,8 @@ std::wstring CViewBuilder::DescribeMethod(const std::wstring& name)
     if (!method)
         return IParameterDescriptionBuilder::kEmptyDescription;
 
-    const xml::Node element = GetXMLLoader().LoadFromString(L"<ControlData tag='' name='' tooltip='' />").Root();
-    element.SetAttribute(L"tag", name);
+    const xml::Element element(L"ControlData");
+    element.SetAttribute(L"tag", name).SetAttribute(L"name", {}).SetAttribute(L"tooltip", {});
     if (const std::wstring help = method->GetHelp(); !help.empty())
         element.SetAttribute(L"tooltip", Translate(help));
     return element.SetAttribute(L"onlineMethod", L"1").Xml();
