@@ -199,8 +199,13 @@ int main(int argc, char** argv)
             recorder.Clear();
         }
     }
+    // A view's first opening also makes what the later ones find ready, such as the descriptions of its parameters.
+    double slowestFirst = 0;
+    ViewId slowestFirstView = ViewId::None;
     for (const ViewId view : views) {
         const double median = Median(times[view].answers);
+        if (times[view].answers.front() > slowestFirst)
+            std::tie(slowestFirst, slowestFirstView) = std::tuple(times[view].answers.front(), view);
         std::fprintf(stderr, "view %d: %.1f ms, of which %.1f ms until it was created (", static_cast<int>(view),
                      median, Median(times[view].shown));
         for (const double time : times[view].answers)
@@ -209,7 +214,9 @@ int main(int argc, char** argv)
         if (median > slowest)
             std::tie(slowest, slowestView) = std::tuple(median, view);
     }
-    std::fprintf(stderr, "the slowest is view %d\n", static_cast<int>(slowestView));
+    std::fprintf(stderr, "the slowest is view %d, and at its first opening view %d\n", static_cast<int>(slowestView),
+                 static_cast<int>(slowestFirstView));
     std::printf("page_open_slowest_ms %.1f %g\n", slowest, kLimitMs);
+    std::printf("page_open_first_slowest_ms %.1f %g\n", slowestFirst, kLimitMs);
     host.Close();
 }
