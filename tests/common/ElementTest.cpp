@@ -78,11 +78,12 @@ TEST(Element, ReadsWellFormedTextsAsTheDomDoes)
 
 TEST(Element, RefusesWhatIsNotWellFormed)
 {
-    std::wstring nested;
-    for (int depth = 0; depth < 65; ++depth)
-        nested += L"<a>";
-    for (int depth = 0; depth < 65; ++depth)
-        nested += L"</a>";
+    const auto nestedIn = [](int depth) {
+        std::wstring text;
+        for (int level = 0; level < depth; ++level)
+            text.insert(0, L"<a>").append(L"</a>");
+        return text;
+    };
 
     const std::wstring texts[] = {
         L"",
@@ -114,13 +115,12 @@ TEST(Element, RefusesWhatIsNotWellFormed)
         std::wstring(L"<a x='\xD800'/>"),
         std::wstring(L"<a x='\xDE00\xD83D'/>"),
         std::wstring(L"<a/>\0", 5),
-        nested,
+        nestedIn(65),
     };
     for (const std::wstring& text : texts)
         EXPECT_FALSE(Element::Parse(text)) << testing::PrintToString(text);
 
-    nested.erase(0, 3).erase(nested.size() - 4);
-    EXPECT_TRUE(Element::Parse(nested)) << "64 levels are still read";
+    EXPECT_TRUE(Element::Parse(nestedIn(64))) << "64 levels are still read";
 }
 
 TEST(Element, FindsElementsInDocumentOrderAndSharesThemBetweenCopies)
