@@ -67,17 +67,17 @@ void CBuiltInLibrary::Delay(unsigned seconds, const std::wstring& message, Ident
         while (seconds > 0) {
             m_environment.Pause(std::chrono::seconds(1));
             if (--seconds > 0) {
-                if (const std::optional<std::wstring> answer = TakeAnswer())
+                if (const std::optional<std::wstring> answer = FetchAnswer())
                     page.TakeAnswer(*answer);
                 page.SetMessage(Countdown(Expand(message, identifiers), seconds));
                 Show(page);
             }
         }
     } catch (...) {
-        TakeAnswer(false);
+        FetchAnswer(false);
         throw;
     }
-    TakeAnswer(false);
+    FetchAnswer(false);
 }
 
 void CBuiltInLibrary::DelayTime(unsigned seconds)
@@ -216,11 +216,11 @@ std::optional<std::wstring> CBuiltInLibrary::StopWaiting()
 }
 
 // A delay leaves a cancel alone: it is for the next page that waits.
-std::optional<std::wstring> CBuiltInLibrary::TakeAnswer(bool goOn)
+std::optional<std::wstring> CBuiltInLibrary::FetchAnswer(bool goOnTaking)
 {
     std::optional<std::wstring> answer;
     m_environment.Signal([&] {
-        m_takesAnswers = goOn;
+        m_takesAnswers = goOnTaking;
         answer.swap(m_answer);
     });
     return answer;

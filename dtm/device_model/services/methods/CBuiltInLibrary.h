@@ -70,8 +70,8 @@ private:
     /// Adds the buttons, shows the page and answers the value that the user left on it.
     std::wstring Ask(CMethodPage& page, CMethodPage::Buttons buttons = CMethodPage::Buttons::OkCancel);
     std::optional<std::wstring> StopWaiting();
-    /// The answer that has come since, if any. Without goOn, later answers are dropped.
-    std::optional<std::wstring> TakeAnswer(bool goOn = true);
+    /// The answer that has come since, if any; after the last call, answers are dropped again.
+    std::optional<std::wstring> FetchAnswer(bool goOnTaking = true);
     ValueResult AskValue(CMethodPage& page, CParameterBase* variable);
 
     std::wstring m_title;
@@ -79,8 +79,7 @@ private:
     ILocalVariableAccess* m_locals = nullptr;
     const CBuiltInMasks* m_masks = nullptr;
 
-    // Under the environment's lock.
-    // While a page waits or a delay runs.
+    // Under the environment's lock. Answers are taken while a page waits or a delay runs.
     bool m_takesAnswers = false;
     bool m_cancelled = false;
     std::optional<std::wstring> m_answer;
