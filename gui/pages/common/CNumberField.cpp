@@ -36,27 +36,28 @@ void CNumberField::Enable(bool enable) const
         m_spin->Enable(enable);
 }
 
-void CNumberField::Display(double value)
+void CNumberField::Display(double value, double whole)
 {
     m_value = value;
+    m_whole = whole;
     m_text = CGlobalSupport::FormatNumber(value, m_format.decimals);
     m_entry.SetText(m_text);
     if (m_spin)
-        m_spin->SetValue(value);
+        m_spin->SetValue(whole);
 }
 
 void CNumberField::Show(double value)
 {
-    Display(value);
+    Display(value, value);
     m_touched = false;
 }
 
 void CNumberField::Set(double value)
 {
-    // What the user sees is what will be written.
-    const std::wstring shown =
-        CGlobalSupport::FormatNumber(std::clamp(value, m_format.minimum, m_format.maximum), m_format.decimals);
-    Display(CGlobalSupport::TextToDouble(shown).value_or(m_format.minimum));
+    // What the user sees is what will be written; the arrows go on from the number itself, not from its rounding.
+    const double limited = std::clamp(value, m_format.minimum, m_format.maximum);
+    const std::wstring shown = CGlobalSupport::FormatNumber(limited, m_format.decimals);
+    Display(CGlobalSupport::TextToDouble(shown).value_or(m_format.minimum), limited);
     m_touched = true;
 }
 
