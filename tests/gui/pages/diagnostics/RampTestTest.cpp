@@ -202,6 +202,7 @@ TEST_F(RampTestPage, PrintsTheBothWaysMarkOfTheCheckBoxOrOfThePlottedRun)
     Type(IDC_START_POSITION, L"15");
     EXPECT_EQ(printedMark(), L"X");
     EXPECT_EQ(Printed().back().fields.at(L"StartPosn"), L"15");
+    SavePrintedPages(L"RampTestReportWithoutRun");
     Click(IDC_BIDIRECTIONAL);
     EXPECT_EQ(printedMark(), L"");
 
