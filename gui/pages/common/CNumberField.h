@@ -12,6 +12,8 @@ struct NumberFormat {
     /// A typed fraction goes to the nearest step of the decimals, as the system's number conversion takes it, rather
     /// than down as a value is shown.
     bool nearest = false;
+    /// Where the arrows stop, when they may go beyond the greatest number that may be typed.
+    std::optional<double> arrowsMaximum;
 };
 
 class CNumberField {
@@ -56,6 +58,8 @@ public:
 
 private:
     bool HasTypedText() const { return m_entry.Text() != m_text; }
+    double ArrowsMaximum() const { return m_format.arrowsMaximum.value_or(m_format.maximum); }
+    void SetWithin(double value, double maximum);
     void Display(double value, double whole);
     void OnUserChanged(double value, bool spun = false);
 

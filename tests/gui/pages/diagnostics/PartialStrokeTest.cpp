@@ -258,6 +258,13 @@ TEST_F(PartialStrokePage, KeepsTypedSettingsWithinTheirLimits)
         EXPECT_EQ(Text(c.entry), c.shown) << c.typed;
         EXPECT_DOUBLE_EQ(SpinValue(c.spin), c.spun) << c.typed;
     }
+    // The arrows of both go on to the longest ramp time, and what they reach is still written as it is shown.
+    for (const int spin : {IDC_HOLD_TIME_SPIN, IDC_TIME_LIMIT_SPIN}) {
+        Spin(spin, 1);
+        EXPECT_DOUBLE_EQ(SpinValue(spin), 65.535) << spin;
+    }
+    EXPECT_EQ(Text(IDC_HOLD_TIME), L"65.5");
+    EXPECT_EQ(Text(IDC_TIME_LIMIT), L"65.5");
     Press(IDC_APPLY);
     EXPECT_THAT(Device().Writes(),
                 IsSupersetOf({Wrote(Param::PARAMETER_HoldTime, 65.5), Wrote(Param::PARAMETER_RampTime, 65.5),
