@@ -100,8 +100,7 @@ void CConfig_Cust_Char::OnInitDialog()
 
     for (int point = 1; point < kLastPoint; ++point) {
         m_outputs[point].Create(*this, IDC_OUTPUT(point), IDC_OUTPUT_SPIN(point), kOutputFormat);
-        // The plot takes the number whole, as the arrows hold it; the edit shows it with one decimal.
-        m_outputs[point].onChange = [this, point](double) { OnOutputChanged(point, m_outputs[point].Whole()); };
+        m_outputs[point].onChange = [this, point](double value) { OnOutputChanged(point, value); };
     }
     m_factor = &CGlobalSupport::CreateSpinEdit(*this, IDC_FACTOR, L"IDC_BUTTON_CURVETIP");
     m_factor->Configure({.minimum = kSmallestFactor, .maximum = kLargestFactor, .step = 1, .pageStep = 10});
@@ -223,10 +222,11 @@ void CConfig_Cust_Char::TakeCurve(const CPointSeries& points)
     curve_plot::Show(*m_plot, taken);
 }
 
-void CConfig_Cust_Char::OnOutputChanged(int point, double value)
+// The plot takes the number whole, as the arrows hold it, not as the edit rounds it.
+void CConfig_Cust_Char::OnOutputChanged(int point, double /*shown*/)
 {
     if (Curve().GetPointCount() == kPoints)
-        Curve().SetPointY(point, value);
+        Curve().SetPointY(point, m_outputs[point].Whole());
 }
 
 // A point keeps its place between its neighbours and within 0 to 100 %.
