@@ -332,7 +332,8 @@ void CRampTest::FillReport(widgets::CReport& report)
         throw;
     }
 
-    // The report is of the plotted run, whatever the entries have been changed to since.
+    // The report is of the plotted run, whatever the entries have been changed to since; without one, of the entries
+    // and the check box as they stand.
     const auto& run = PlottedSettings();
     const auto value = [&](Setting setting, int entry) {
         return run ? CGlobalSupport::FormatNumber((*run)[setting], 1) : Item(entry).Text();
@@ -348,7 +349,8 @@ void CRampTest::FillReport(widgets::CReport& report)
         {L"TestDurLbl", Text(L"IDC_STATICTESTDUR")},
         {L"TestDuration", value(kRampDuration, IDC_RAMP_TIME)},
         {L"BiDirLbl", Text(L"IDC_CHECKBIDIR") + L":"},
-        {L"BiDirValue", CPageReport::CheckBoxMarkText(run && (*run)[kBidirectional] > 0)},
+        {L"BiDirValue",
+         CPageReport::CheckBoxMarkText(run ? (*run)[kBidirectional] > 0 : Item(IDC_BIDIRECTIONAL).IsChecked())},
         {L"lblTestDate", Text(L"TestDate")},
         {L"lblTestDateResult", Date().MonthDayYear()},
         {L"StLenLbl", Text(L"IDC_STATICSTRLEN")},

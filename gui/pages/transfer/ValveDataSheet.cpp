@@ -80,7 +80,7 @@ const Line kSheet[] = {
     {L"ValTrimLbl", L"IDC_STATICTRIMGRP"},
     {L"TrimSizeLbl", L"IDC_STATICNUMSIZE", {Choice(L"TrimSizeValue", Param::VT_Trim_Num)}},
     {L"TrimCharLbl", L"IDC_STATICCHARSTIC", {Choice(L"TrimCharValue", Param::VT_Trim_Char)}},
-    {L"TrimTypeLbl", L"IDC_STATICTRTYPE", {Choice(L"TrimTypeValue", Param::VT_Trim_Type)}},
+    {L"TrimTypeLbl", L"IDC_STATICSPRTYPE", {Choice(L"TrimTypeValue", Param::VT_Trim_Type)}},
     {L"TrimMatLbl", L"IDC_STATICTRMAT", {Choice(L"TrimMatValue", Param::VT_Trim_Material)}},
     {L"StrLenLbl", L"IDC_STATICSTRLEN", {Number(L"StrLenValue", Param::StrokeLength)}},
     {L"StrLenUnitLbl", L"IDC_STATICSTRUNI", {Choice(L"StrLenUnitValue", Param::PARAMETER_TRAVEL_units)}},

@@ -69,6 +69,7 @@ public:
     std::wstring Text(int id) const { return Item(id).Text(); }
     bool IsEnabled(int id) const { return Item(id).IsEnabled(); }
     COLORREF LedColour(int id) const { return widgets::Inspect<widgets::LedState>(Item(id).Handle()).value().colour; }
+    double SpinValue(int id) const { return widgets::Inspect<widgets::SpinState>(Item(id).Handle()).value().value; }
     std::vector<std::wstring> Choices(int id) const;
     std::vector<widgets::PlotPointState> Points(int plotId, const wchar_t* channel) const;
 

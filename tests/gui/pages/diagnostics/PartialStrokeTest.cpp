@@ -232,19 +232,43 @@ TEST_F(PartialStrokePage, ReleasingTheChannelInMidRunAbortsTheTest)
     EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::SignatureConfig, 34)));
 }
 
+// The arrows keep the limited number itself; the entry shows it with one decimal, and that is what is written.
 TEST_F(PartialStrokePage, KeepsTypedSettingsWithinTheirLimits)
 {
     Open();
-    for (const auto& [id, typed, shown] : {std::tuple{IDC_START_POSITION, L"120", L"110"},
-                                           {IDC_STOP_POSITION, L"-20", L"-10"},
-                                           {IDC_HOLD_TIME, L"1", L"2"},
-                                           {IDC_HOLD_TIME, L"word", L"2"},
-                                           {IDC_HOLD_TIME, L"70", L"65.5"},
-                                           {IDC_PST_RAMP_TIME, L"70", L"65.5"},
-                                           {IDC_TIME_LIMIT, L"-3", L"0"}}) {
-        Type(id, typed);
-        EXPECT_EQ(Text(id), shown) << typed;
+    struct Case {
+        int entry;
+        int spin;
+        const wchar_t* typed;
+        const wchar_t* shown;
+        double spun;
+    };
+    const Case cases[] = {
+        {IDC_START_POSITION, IDC_START_POSITION_SPIN, L"120", L"110", 110},
+        {IDC_STOP_POSITION, IDC_STOP_POSITION_SPIN, L"-20", L"-10", -10},
+        {IDC_HOLD_TIME, IDC_HOLD_TIME_SPIN, L"1", L"2", 2},
+        {IDC_HOLD_TIME, IDC_HOLD_TIME_SPIN, L"word", L"2", 2},
+        {IDC_HOLD_TIME, IDC_HOLD_TIME_SPIN, L"70", L"65.5", 65.53},
+        {IDC_PST_RAMP_TIME, IDC_PST_RAMP_TIME_SPIN, L"70", L"65.5", 65.535},
+        {IDC_TIME_LIMIT, IDC_TIME_LIMIT_SPIN, L"-3", L"0", 0},
+        {IDC_TIME_LIMIT, IDC_TIME_LIMIT_SPIN, L"70", L"65.5", 65.53},
+    };
+    for (const Case& c : cases) {
+        Type(c.entry, c.typed);
+        EXPECT_EQ(Text(c.entry), c.shown) << c.typed;
+        EXPECT_DOUBLE_EQ(SpinValue(c.spin), c.spun) << c.typed;
     }
+    // The arrows of both go on to the longest ramp time, and what they reach is still written as it is shown.
+    for (const int spin : {IDC_HOLD_TIME_SPIN, IDC_TIME_LIMIT_SPIN}) {
+        Spin(spin, 1);
+        EXPECT_DOUBLE_EQ(SpinValue(spin), 65.535) << spin;
+    }
+    EXPECT_EQ(Text(IDC_HOLD_TIME), L"65.5");
+    EXPECT_EQ(Text(IDC_TIME_LIMIT), L"65.5");
+    Press(IDC_APPLY);
+    EXPECT_THAT(Device().Writes(),
+                IsSupersetOf({Wrote(Param::PARAMETER_HoldTime, 65.5), Wrote(Param::PARAMETER_RampTime, 65.5),
+                              Wrote(Param::PARAMETER_PST_TimeLimit, 65.5)}));
 }
 
 TEST_F(PartialStrokePage, EachSpinMovesOnlyItsOwnSettingAndWritesNothing)

@@ -190,6 +190,29 @@ TEST_F(RampTestPage, PrintsTheRunWithBothPictures)
     SavePrintedPages(L"RampTestReport");
 }
 
+// Without a plotted run the report is of the settings as they stand; with one, of that run's own.
+TEST_F(RampTestPage, PrintsTheBothWaysMarkOfTheCheckBoxOrOfThePlottedRun)
+{
+    Open();
+    const auto printedMark = [&] {
+        Click(IDC_PRINT);
+        return Printed().back().fields.at(L"BiDirValue");
+    };
+    ASSERT_TRUE(Item(IDC_BIDIRECTIONAL).IsChecked());
+    Type(IDC_START_POSITION, L"15");
+    EXPECT_EQ(printedMark(), L"X");
+    EXPECT_EQ(Printed().back().fields.at(L"StartPosn"), L"15");
+    SavePrintedPages(L"RampTestReportWithoutRun");
+    Click(IDC_BIDIRECTIONAL);
+    EXPECT_EQ(printedMark(), L"");
+
+    StartTest(true);
+    AwaitStatus(L"M58TEST_COMPLETE");
+    Click(IDC_BIDIRECTIONAL);
+    ASSERT_FALSE(Item(IDC_BIDIRECTIONAL).IsChecked());
+    EXPECT_EQ(printedMark(), L"X");
+}
+
 TEST_F(RampTestPage, SetsABaselineWithTheInnerLoopAndRetrievesBothItsDirections)
 {
     constexpr int kBaseline = 1;

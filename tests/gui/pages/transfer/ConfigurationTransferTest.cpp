@@ -188,7 +188,8 @@ TEST_F(ConfigurationTransferPage, PrintsTheDataSheetAndOneLineForEachVariable)
     const auto& sheet = printed[0].fields;
     EXPECT_EQ(sheet.at(L"PressCtrlValue"), TextOf(L"ISENABLED"));
     EXPECT_EQ(sheet.at(L"PressCtrlLbl"), TextOf(L"IDC_STATICPRESSCTRLRPT"));
-    EXPECT_EQ(sheet.at(L"TrimTypeLbl"), TextOf(L"IDC_STATICTRTYPE"));
+    // The trim's type stands under the caption of the actuator's spring type.
+    EXPECT_EQ(sheet.at(L"TrimTypeLbl"), TextOf(L"IDC_STATICSPRTYPE"));
     EXPECT_EQ(sheet.at(L"ActSizeUnitStr"), L"sq.cm");
     EXPECT_EQ(sheet.at(L"FeedBkValue"), TextOf(L"ISCOUNTERCLOCKWISE"));
     EXPECT_EQ(sheet.at(L"TimeOpenValue"), L"4");
