@@ -252,11 +252,10 @@ void CDevicePage::FailCommunication()
 void CDevicePage::OfferRetry()
 {
     m_failure = Failure::Reported;
-    // The channel may have begun to go since the failure; a retry would be offered on nothing. The refusal of this
-    // request may be the first that the control hears of it.
-    static_cast<void>(Support().RequestTransfer(RequestType::Nothing));
+    // The channel may have begun to go since the failure; a retry would be offered on nothing.
     if (Support().state.releasingCommunication)
         return;
+    static_cast<void>(Support().RequestTransfer(RequestType::Nothing));
     OpenDialog(ItemName::kCommunicationErrorDialog, Text(L"DTMCOMMERR") + L"\n\n" + Text(L"DTMCOMMRETRY"),
                Notification::CommunicationDialogAnswered, [this](DialogAnswer answer) { OnRetryAnswer(answer); });
 }

@@ -81,9 +81,8 @@ public:
                          const std::wstring& priorCommand = {});
     /// The last "SetCalibration" was "ON".
     bool IsCalibrationMode() const { return m_calibrationMode; }
-    /// True when the DTM has queued the request. A request refused because the channel is going away marks the state
-    /// so, as the notification of the release does.
-    [[nodiscard]] bool RequestTransfer(RequestType type, const std::wstring& argument = {});
+    /// True when the DTM has queued the request.
+    [[nodiscard]] bool RequestTransfer(RequestType type, const std::wstring& argument = {}) const;
     /// Changes the DTM's model only. Answers the reason when the value is refused.
     [[nodiscard]] std::optional<std::wstring> SetEngineeringValue(ParameterId id, const std::wstring& value) const;
 

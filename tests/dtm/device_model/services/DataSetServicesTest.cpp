@@ -49,26 +49,31 @@ TEST_F(Persistence, BothMemoriesComeBackAndOnlyAnEditOfTheConfigurationMakesItDi
     EXPECT_THAT(dtm.errors, IsEmpty());
 }
 
-TEST_F(Persistence, ADamagedImageIsReportedAndLeavesTheMemoryAlone)
+// A damaged image fails the load, so that nothing passes for the stored values; an image of another version is
+// reported and the load goes on without it.
+TEST_F(Persistence, AnImageDamagedOrOfAnotherVersionIsReportedAndLeavesTheMemoryAlone)
 {
     const std::wstring before = dataSetBytes.ToHexString();
     const std::wstring other = L"5e" + before.substr(2);
     const auto offline = [](const std::wstring& hex) { return L"<OfflineData>" + hex + L"</OfflineData>"; };
-    const std::pair<std::wstring, const wchar_t*> cases[] = {
-        {L"<DeviceModel", L"damaged"},
-        {Document(offline(other), L"2"), L"version"},
-        {Document(offline(other), L"0"), L"version"},
-        {Document(offline(other), L"one"), L"damaged"},
-        {Document(L""), L"damaged"},
-        {Document(offline(L"")), L"damaged"},
-        {Document(offline(other.substr(0, other.size() - 2))), L"damaged"},
-        {Document(offline(other + L"0")), L"damaged"},
-        {Document(offline(other + L"ZZ")), L"damaged"},
+    constexpr bool kFails = true;
+    const std::tuple<std::wstring, const wchar_t*, bool> cases[] = {
+        {L"<DeviceModel", L"damaged", kFails},
+        {Document(offline(other), L"2"), L"version", !kFails},
+        {Document(offline(other), L"0"), L"version", !kFails},
+        {Document(offline(other), L"one"), L"damaged", kFails},
+        {Document(L""), L"damaged", kFails},
+        {Document(offline(L"")), L"damaged", kFails},
+        {Document(offline(other.substr(0, other.size() - 2))), L"damaged", kFails},
+        {Document(offline(other + L"0")), L"damaged", kFails},
+        {Document(offline(other + L"ZZ")), L"damaged", kFails},
     };
-    for (const auto& [document, message] : cases) {
+    for (const auto& [document, message, fails] : cases) {
         dtm.errors.clear();
-        // Data of another version is refused like damaged data, so that the load fails and nothing overwrites it.
-        EXPECT_ANY_THROW(persistence.LoadFromXML(document)) << document;
+        if (fails)
+            EXPECT_ANY_THROW(persistence.LoadFromXML(document)) << document;
+        else
+            EXPECT_NO_THROW(persistence.LoadFromXML(document)) << document;
         EXPECT_THAT(dtm.errors, ElementsAre(HasSubstr(message))) << document;
         EXPECT_EQ(dataSetBytes.ToHexString(), before) << document;
     }
