@@ -8,6 +8,9 @@
 
 #include <commctrl.h>
 
+#include <cwctype>
+#include <sstream>
+
 namespace {
 
 using namespace testing;
@@ -291,6 +294,35 @@ TEST_F(DiagnosticView, NamesEachOutputCardInTheTreeAndTheStatusBar)
     for (const auto& [view, label] : {std::pair{AnalogOutCalibration, card1}, {AnalogOut2Calibration, card2}}) {
         Show(view);
         EXPECT_EQ(StatusPane(kMessagePane), label);
+    }
+}
+
+// The status bar names the page that is open, as a title does: "Valve Health", not a sentence about it. The root and
+// the menus leave it empty.
+TEST_F(DiagnosticView, NamesEveryPageInTheStatusBarWithATitle)
+{
+    constexpr std::wstring_view kJoiningWords[] = {L"&",  L"a",  L"an", L"and", L"for", L"in",
+                                                   L"of", L"on", L"or", L"the", L"to",  L"with"};
+    const auto isTitle = [&](const std::wstring& text) {
+        if (text.empty())
+            return true;
+        if (text.find_first_of(L":;!?") != text.npos || text.back() == L'.')
+            return false;
+        std::wistringstream words(text);
+        for (std::wstring word; words >> word;) {
+            if (!std::iswupper(word.front()) && !std::iswdigit(word.front()) &&
+                std::ranges::find(kJoiningWords, word) == std::end(kJoiningWords))
+                return false;
+        }
+        return true;
+    };
+    for (const wchar_t* card : {ItemName::kAddAo, ItemName::kAddAo2, ItemName::kAddTech})
+        Frame().SetItem(card);
+    AwaitDtm();
+    for (const ViewId view : kDeviceViews) {
+        ShowWithoutTicks(view);
+        const std::wstring text = StatusPane(kMessagePane);
+        EXPECT_TRUE(isTitle(text)) << static_cast<int>(view) << ": " << testing::PrintToString(text);
     }
 }
 
