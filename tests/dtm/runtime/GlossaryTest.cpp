@@ -23,7 +23,7 @@ const Term kTerms[] = {
     {L"DIP [Ss]witch", L"Dip Switch", {}},
     {L"\\bLo Friction|\\bHi Friction", L"Low Friction, High Friction", {L"IDC_STATICSTABLLO"}},
     {L"^Stroke length", L"Stroke Length", {}},
-    {L"\\b(Valve|Pilot) Cannot Shut", L"Valve Can't Shut, Pilot Can't Shut", {}},
+    {L"\\b(Valve|Pilot) Cannot (Open|Shut)", L"Can't Open, Can't Shut", {}},
     {L"Position (High|Low) Alert", L"Position High Limit Alert, Position Low Limit Alert", {}},
     {L"\\b(Cmd|Cal|Prog)\\.",
      L"the words spelled out",
