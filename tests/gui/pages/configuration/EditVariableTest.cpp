@@ -77,6 +77,29 @@ TEST_F(EditVariablePage, ListsTheRecordsAndShowsTheFirstVariable)
     EXPECT_THAT(Device().Writes(), IsEmpty());
 }
 
+// A description longer than its column ends in "..."; the row's tooltip then gives the whole of it.
+TEST_F(EditVariablePage, GivesTheWholeDescriptionThatItsColumnCutsShortInTheTooltip)
+{
+    std::ofstream(test::InstallFolder() / L"varnum.txt") << "1 13 -5.5 5.5 R\n25 83 0 32767 RW\n";
+    Show(ViewId::EditVariable);
+    const HWND grid = Item(IDC_VARIABLES).Handle();
+    const HWND list = widgets::Inspect<widgets::GridState>(grid)->listView;
+    const auto tipOf = [&](int item) {
+        wchar_t text[INFOTIPSIZE] = L"the list view's own";
+        NMLVGETINFOTIPW tip{{list, static_cast<UINT_PTR>(::GetDlgCtrlID(list)), LVN_GETINFOTIPW}};
+        tip.pszText = text;
+        tip.cchTextMax = INFOTIPSIZE;
+        tip.iItem = item;
+        ::SendMessageW(grid, WM_NOTIFY, tip.hdr.idFrom, reinterpret_cast<LPARAM>(&tip));
+        return std::wstring(text);
+    };
+    const auto descriptions = Column(1);
+    ASSERT_EQ(descriptions.size(), 2U);
+    EXPECT_EQ(tipOf(0), L"") << "the loop current's description fits";
+    EXPECT_EQ(tipOf(1), descriptions[1]);
+    EXPECT_GT(descriptions[1].size(), 80U);
+}
+
 TEST_F(EditVariablePage, ChecksTheRangeAndWritesOnlyTheChosenVariable)
 {
     Show(ViewId::EditVariable);
