@@ -23,6 +23,7 @@ const Term kTerms[] = {
     {L"DIP [Ss]witch", L"Dip Switch", {}},
     {L"\\bLo Friction|\\bHi Friction", L"Low Friction, High Friction", {L"IDC_STATICSTABLLO"}},
     {L"^Stroke length", L"Stroke Length", {}},
+    {L"[Ss]et-point|[Ss]et [Pp]oint", L"Setpoint", {}},
     {L"\\b(Valve|Pilot) Cannot (Open|Shut)", L"Can't Open, Can't Shut", {}},
     {L"Position (High|Low) Alert", L"Position High Limit Alert, Position Low Limit Alert", {}},
     {L"\\b(Cmd|Cal|Prog)\\.",
