@@ -48,14 +48,14 @@ constexpr std::size_t kDeviceLineGap = 11;
 } // namespace
 
 CCalibrationAnalogOut::CCalibrationAnalogOut(CGlobalSupport& support, const OutputCard& card)
-    : CDevicePage(support, IDD_CALIBRATION_ANALOG_OUT, L"AO_IDD_CALIBRATION_ANALOG_OUT"),
-      m_card(card),
-      m_report(*this, kReport)
+    : CDevicePage(support, IDD_CALIBRATION_ANALOG_OUT, card.titleKey), m_card(card), m_report(*this, kReport)
 {
 }
 
 void CCalibrationAnalogOut::OnInitDialog()
 {
+    // Both cards share the template; only this line tells them apart.
+    SetStaticText(IDC_CARD, m_card.nameKey);
     m_historyLink = &CGlobalSupport::CreateLinkLabel(*this, IDC_HISTORY_LINK, L"IDC_ILABELXHISTLINK",
                                                      L"IDC_ILABELXHISTLINKTIP", false);
     m_historyLink->onClick = [this] { ShowView(ViewId::EventHistory); };

@@ -8,6 +8,9 @@
 
 #include <commctrl.h>
 
+#include <cwctype>
+#include <sstream>
+
 namespace {
 
 using namespace testing;
@@ -95,6 +98,7 @@ constexpr Entry kOnlineTree[] = {
 constexpr int kStatusBarId = 59393;
 constexpr int kConnectionPane = 0;
 constexpr int kLockPane = 2;
+constexpr int kMessagePane = 8;
 
 /// The first descendant of a window that is of the class, or that has the identifier.
 HWND FindDescendant(HWND window, const wchar_t* className, int id = 0)
@@ -271,6 +275,55 @@ TEST_F(DiagnosticView, TogglesTheTechnicianEntriesBehindTheirSiblingsAndAddsEach
     EXPECT_EQ(after(ItemName::kRemoveAo), cards);
     EXPECT_EQ(after(ItemName::kRemoveDo), cards) << "the other card's output stays";
     EXPECT_EQ(after(ItemName::kRemoveDo2), online);
+}
+
+// A positioner may carry two analog output cards; the technician must see which one a page calibrates.
+TEST_F(DiagnosticView, NamesEachOutputCardInTheTreeAndTheStatusBar)
+{
+    for (const wchar_t* card : {ItemName::kAddAo, ItemName::kAddAo2})
+        Frame().SetItem(card);
+    AwaitDtm();
+    const auto lines = TreeLines();
+    ASSERT_GE(lines.size(), 2U);
+    const std::wstring card1 = lines[lines.size() - 2].second;
+    const std::wstring card2 = lines.back().second;
+    EXPECT_THAT(card1, EndsWith(L" 1"));
+    EXPECT_THAT(card2, EndsWith(L" 2"));
+    EXPECT_EQ(card1.substr(0, card1.size() - 1), card2.substr(0, card2.size() - 1));
+
+    for (const auto& [view, label] : {std::pair{AnalogOutCalibration, card1}, {AnalogOut2Calibration, card2}}) {
+        Show(view);
+        EXPECT_EQ(StatusPane(kMessagePane), label);
+    }
+}
+
+// The status bar names the page that is open, as a title does: "Valve Health", not a sentence about it. The root and
+// the menus leave it empty.
+TEST_F(DiagnosticView, NamesEveryPageInTheStatusBarWithATitle)
+{
+    constexpr std::wstring_view kJoiningWords[] = {L"&",  L"a",  L"an", L"and", L"for", L"in",
+                                                   L"of", L"on", L"or", L"the", L"to",  L"with"};
+    const auto isTitle = [&](const std::wstring& text) {
+        if (text.empty())
+            return true;
+        if (text.find_first_of(L":;!?") != text.npos || text.back() == L'.')
+            return false;
+        std::wistringstream words(text);
+        for (std::wstring word; words >> word;) {
+            if (!std::iswupper(word.front()) && !std::iswdigit(word.front()) &&
+                std::ranges::find(kJoiningWords, word) == std::end(kJoiningWords))
+                return false;
+        }
+        return true;
+    };
+    for (const wchar_t* card : {ItemName::kAddAo, ItemName::kAddAo2, ItemName::kAddTech})
+        Frame().SetItem(card);
+    AwaitDtm();
+    for (const ViewId view : kDeviceViews) {
+        ShowWithoutTicks(view);
+        const std::wstring text = StatusPane(kMessagePane);
+        EXPECT_TRUE(isTitle(text)) << static_cast<int>(view) << ": " << testing::PrintToString(text);
+    }
 }
 
 TEST_F(OfflineDiagnosticView, AddsNoTechnicianEntriesToTheDataSetsTree)

@@ -1,5 +1,6 @@
 #include "tests/support/pages/CPageDriver.h"
 
+#include "platform/window/CDialog.h"
 #include "testbed/frame/Screenshot.h"
 
 namespace test {
@@ -138,6 +139,20 @@ win::CWindow CPageDriver::EnabledItem(int id) const
 std::vector<std::wstring> CPageDriver::Choices(int id) const
 {
     return testbed::ListEntries(Item(id));
+}
+
+std::vector<std::wstring> CPageDriver::ShownTexts() const
+{
+    std::vector<std::wstring> texts;
+    for (HWND child = ::GetWindow(Page().Handle(), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        texts.push_back(win::CWindow(child).Text());
+    for (WPARAM index = 0;; ++index) {
+        const auto* drawn = reinterpret_cast<const wchar_t*>(Page().Send(win::CDialog::DrawnTextQuery(), index));
+        if (!drawn)
+            break;
+        texts.emplace_back(drawn);
+    }
+    return texts;
 }
 
 std::vector<widgets::PlotPointState> CPageDriver::Points(int plotId, const wchar_t* channel) const

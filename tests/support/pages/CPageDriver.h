@@ -71,6 +71,8 @@ public:
     COLORREF LedColour(int id) const { return widgets::Inspect<widgets::LedState>(Item(id).Handle()).value().colour; }
     double SpinValue(int id) const { return widgets::Inspect<widgets::SpinState>(Item(id).Handle()).value().value; }
     std::vector<std::wstring> Choices(int id) const;
+    /// The texts of the page's items, and of the labels and frames that the page draws itself.
+    std::vector<std::wstring> ShownTexts() const;
     std::vector<widgets::PlotPointState> Points(int plotId, const wchar_t* channel) const;
 
     /// A button, check box, link or toggle switch; it must be enabled. Waits for the answers to dialogs that it opens.

@@ -69,6 +69,24 @@ TEST_F(AnalogOutputCalibrationPage, ShowsTheStoredCountsAndTheClock)
     }
 }
 
+// Both cards share one page layout: the page must say which card it trims, that the last calibration shown is the
+// device's one record for both, and it must not claim that Print waits for a calibration while Print is offered.
+TEST_F(AnalogOutputCalibrationPage, SaysWhichCardItCalibratesAndThatTheRecordIsShared)
+{
+    for (const auto& [view, number] :
+         {std::pair{ViewId::AnalogOutCalibration, L" 1"}, {ViewId::AnalogOut2Calibration, L" 2"}}) {
+        Show(view);
+        EXPECT_THAT(Text(IDC_CARD), EndsWith(number));
+        const auto shown = ShownTexts();
+        EXPECT_THAT(shown, Contains(HasSubstr(L"both cards")));
+        ASSERT_TRUE(IsEnabled(IDC_PRINT));
+        EXPECT_THAT(shown, Not(Contains(TextOf(L"IDC_STATIC_REPORTNOTE"))));
+        EXPECT_THAT(shown, Contains(StartsWith(L"Device Date and Time")));
+        EXPECT_THAT(shown, Not(Contains(HasSubstr(L"Today"))));
+        LeavePage();
+    }
+}
+
 TEST_F(AnalogOutputCalibrationPage, TrimmedCountsAreStoredWithTheInitials)
 {
     OpenCard1();
