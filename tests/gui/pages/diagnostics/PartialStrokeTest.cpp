@@ -319,7 +319,23 @@ TEST_F(PartialStrokePage, SavesTheRunWithItsResultsAndLoadsItBack)
     EXPECT_EQ(Points(IDC_PLOT, L"Position").size(), 208u);
 }
 
-TEST_F(PartialStrokePage, PrintsTheRunWithTheLimitUnderItsOwnCaption)
+// The captions of the report, field by field. The time limit stands under the caption of the measured time to target,
+// so that caption is printed twice.
+constexpr std::pair<const wchar_t*, const wchar_t*> kReportCaptions[] = {
+    {L"TestSettingsLbl", L"IDC_STATICPARTSET"},
+    {L"StartPosLbl", L"IDC_STATICSTARTPOS"},
+    {L"StopPosLbl", L"IDC_STATICSTOPPOS"},
+    {L"lblTimeTargetSettings", L"IDC_STATICTIMTOTGT"},
+    {L"TestDurLbl", L"IDC_STATICTESTDUR"},
+    {L"lblTestHold", L"IDC_STATICHOLDTIME"},
+    {L"lblTestDate", L"TestDate"},
+    {L"lblTime", L"IDC_STATICBWTIME"},
+    {L"BreakAwayInfo", L"IDC_STATICBWINFO"},
+    {L"lblTimeTargetInfo", L"IDC_STATICTIMTOTGT"},
+    {L"lblResult", L"IDC_STATICBWRES"},
+};
+
+TEST_F(PartialStrokePage, PrintsTheRunUnderItsCaptions)
 {
     Open();
     Click(IDC_PRINT);
@@ -335,7 +351,8 @@ TEST_F(PartialStrokePage, PrintsTheRunWithTheLimitUnderItsOwnCaption)
     ASSERT_EQ(printed.size(), 2u);
     const auto& fields = printed.back().fields;
     EXPECT_EQ(fields.at(L"TitleLbl"), TextOf(L"PSTestReport"));
-    EXPECT_EQ(fields.at(L"lblTimeTargetSettings"), TextOf(L"IDC_STATICBKWTIMLIM"));
+    for (const auto& [field, key] : kReportCaptions)
+        EXPECT_EQ(fields.at(field), TextOf(key)) << PrintToString(std::wstring(field));
     EXPECT_EQ(fields.at(L"TimeTargetValue"), L"10");
     EXPECT_EQ(fields.at(L"TestHoldValue"), L"2");
     EXPECT_EQ(fields.at(L"TimeTargetValueInfo"), Text(IDC_TIME_TO_TARGET));
