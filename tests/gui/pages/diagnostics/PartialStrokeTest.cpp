@@ -236,14 +236,7 @@ TEST_F(PartialStrokePage, ReleasingTheChannelInMidRunAbortsTheTest)
 TEST_F(PartialStrokePage, KeepsTypedSettingsWithinTheirLimits)
 {
     Open();
-    struct Case {
-        int entry;
-        int spin;
-        const wchar_t* typed;
-        const wchar_t* shown;
-        double spun;
-    };
-    const Case cases[] = {
+    const test::TypedNumber cases[] = {
         {IDC_START_POSITION, IDC_START_POSITION_SPIN, L"120", L"110", 110},
         {IDC_STOP_POSITION, IDC_STOP_POSITION_SPIN, L"-20", L"-10", -10},
         {IDC_HOLD_TIME, IDC_HOLD_TIME_SPIN, L"1", L"2", 2},
@@ -253,11 +246,7 @@ TEST_F(PartialStrokePage, KeepsTypedSettingsWithinTheirLimits)
         {IDC_TIME_LIMIT, IDC_TIME_LIMIT_SPIN, L"-3", L"0", 0},
         {IDC_TIME_LIMIT, IDC_TIME_LIMIT_SPIN, L"70", L"65.5", 65.53},
     };
-    for (const Case& c : cases) {
-        Type(c.entry, c.typed);
-        EXPECT_EQ(Text(c.entry), c.shown) << c.typed;
-        EXPECT_DOUBLE_EQ(SpinValue(c.spin), c.spun) << c.typed;
-    }
+    ExpectTyped(cases);
     // The arrows of both go on to the longest ramp time, and what they reach is still written as it is shown.
     for (const int spin : {IDC_HOLD_TIME_SPIN, IDC_TIME_LIMIT_SPIN}) {
         Spin(spin, 1);

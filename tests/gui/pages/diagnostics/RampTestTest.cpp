@@ -125,14 +125,7 @@ TEST_F(RampTestPage, AStartThatIsNotConfirmedSendsNothing)
 TEST_F(RampTestPage, KeepsTypedSettingsWithinTheirLimits)
 {
     Open();
-    struct Case {
-        int entry;
-        int spin;
-        const wchar_t* typed;
-        const wchar_t* shown;
-        double spun;
-    };
-    const Case cases[] = {
+    const test::TypedNumber cases[] = {
         {IDC_START_POSITION, IDC_START_POSITION_SPIN, L"200", L"110", 110},
         {IDC_START_POSITION, IDC_START_POSITION_SPIN, L"-20", L"-10", -10},
         {IDC_STOP_POSITION, IDC_STOP_POSITION_SPIN, L"120", L"110", 110},
@@ -142,11 +135,7 @@ TEST_F(RampTestPage, KeepsTypedSettingsWithinTheirLimits)
         {IDC_RAMP_TIME, IDC_RAMP_TIME_SPIN, L"-3", L"0", 0},
         {IDC_RAMP_TIME, IDC_RAMP_TIME_SPIN, L"70", L"65", 65},
     };
-    for (const Case& c : cases) {
-        Type(c.entry, c.typed);
-        EXPECT_EQ(Text(c.entry), c.shown) << c.typed;
-        EXPECT_DOUBLE_EQ(SpinValue(c.spin), c.spun) << c.typed;
-    }
+    ExpectTyped(cases);
 
     // From 65 the arrows of the hold time stop, and those of the test duration go on to 65.535 s.
     Spin(IDC_HOLD_TIME_SPIN, 1);
