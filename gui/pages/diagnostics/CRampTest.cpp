@@ -11,7 +11,10 @@ using widgets::AxisKind;
 
 constexpr NumberFormat kPosition{.minimum = -10, .maximum = 110, .decimals = 1, .step = 0.1, .pageStep = 1};
 constexpr NumberFormat kHoldTime{.minimum = 1, .maximum = 65, .decimals = 1, .step = 0.1, .pageStep = 1};
-constexpr NumberFormat kRampTime{.minimum = 0, .maximum = 65, .decimals = 1, .step = 0.1, .pageStep = 1};
+// A typed test duration stops at 65 s, while its arrows go on to the longest time the device takes; shown with one
+// decimal, that is written as 65.5 s.
+constexpr NumberFormat kRampTime{
+    .minimum = 0, .maximum = 65, .decimals = 1, .step = 0.1, .pageStep = 1, .arrowsMaximum = 65.535};
 
 // Slots of the positioner's signature store.
 constexpr std::uint8_t kBaselineSlot = 1;

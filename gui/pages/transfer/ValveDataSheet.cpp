@@ -113,9 +113,8 @@ const Line kSheet[] = {
     {L"EmbedVerLbl", L"EmbedVerLbl", {String(L"EmbedVerValue", Param::ESR)}},
     {L"GainSwLbl", L"GainSwLbl", {Choice(L"GainSwValue", Param::RotarySwSaved)}},
     {L"InnerLoopLbl", L"StrkCalILOLbl", {Number(L"InnerLoopValue", Param::PARAMETER_IL_OffsetF)}},
-    {L"PressCtrlLbl",
-     L"IDC_STATICPRESSCTRLRPT",
-     {Value{L"PressCtrlValue", Form::PressureControl, Param::ControlEnable}}},
+    // The pressure control's line stands under the caption of the valve stability switch.
+    {L"PressCtrlLbl", L"IDC_STATICSTABLITY", {Value{L"PressCtrlValue", Form::PressureControl, Param::ControlEnable}}},
     {L"FeedBkLbl", L"FeedBkLbl", {Value{L"FeedBkValue", Form::FeedbackRotation, Param::PotRotation}}},
     {L"PosnGainLbl", L"IDC_STATICGAINS"},
     {L"OpenLbl", L"IDC_STATICOPENGAINS"},

@@ -226,6 +226,15 @@ void CPageDriver::Spin(int id, int steps)
         EnabledItem(id).Send(WM_KEYDOWN, steps > 0 ? VK_UP : VK_DOWN);
 }
 
+void CPageDriver::ExpectTyped(std::span<const TypedNumber> cases)
+{
+    for (const TypedNumber& c : cases) {
+        Type(c.entry, c.typed);
+        EXPECT_EQ(Text(c.entry), c.shown) << testing::PrintToString(std::wstring(c.typed));
+        EXPECT_DOUBLE_EQ(SpinValue(c.spin), c.spun) << testing::PrintToString(std::wstring(c.typed));
+    }
+}
+
 std::vector<std::wstring> CPageDriver::Dialogs() const
 {
     std::vector<std::wstring> texts;

@@ -15,11 +15,22 @@
 
 #include <gmock/gmock.h>
 
+#include <span>
+
 namespace test {
 
 struct DriverOptions {
     bool online = true;
     testbed::UserLevel userLevel = testbed::UserLevel::PlanningEngineer;
+};
+
+/// What typing into a number's entry shows, and where its arrows then stand.
+struct TypedNumber {
+    int entry;
+    int spin;
+    const wchar_t* typed;
+    const wchar_t* shown;
+    double spun;
 };
 
 /// The page's timer does not run: the test delivers each tick, which also moves the positioner's clock by 500 ms.
@@ -84,6 +95,8 @@ public:
     /// Picks the entry of a list by its position.
     void Choose(int id, int index);
     void Spin(int id, int steps);
+    /// Types each case into its entry, and expects what the entry and its arrows show after it.
+    void ExpectTyped(std::span<const TypedNumber> cases);
     void DragPointer(int gaugeId, int pointer, double position);
     /// With the left mouse button, in the item's own coordinates.
     void Drag(int id, POINT from, POINT to);

@@ -236,14 +236,7 @@ TEST_F(PartialStrokePage, ReleasingTheChannelInMidRunAbortsTheTest)
 TEST_F(PartialStrokePage, KeepsTypedSettingsWithinTheirLimits)
 {
     Open();
-    struct Case {
-        int entry;
-        int spin;
-        const wchar_t* typed;
-        const wchar_t* shown;
-        double spun;
-    };
-    const Case cases[] = {
+    const test::TypedNumber cases[] = {
         {IDC_START_POSITION, IDC_START_POSITION_SPIN, L"120", L"110", 110},
         {IDC_STOP_POSITION, IDC_STOP_POSITION_SPIN, L"-20", L"-10", -10},
         {IDC_HOLD_TIME, IDC_HOLD_TIME_SPIN, L"1", L"2", 2},
@@ -253,11 +246,7 @@ TEST_F(PartialStrokePage, KeepsTypedSettingsWithinTheirLimits)
         {IDC_TIME_LIMIT, IDC_TIME_LIMIT_SPIN, L"-3", L"0", 0},
         {IDC_TIME_LIMIT, IDC_TIME_LIMIT_SPIN, L"70", L"65.5", 65.53},
     };
-    for (const Case& c : cases) {
-        Type(c.entry, c.typed);
-        EXPECT_EQ(Text(c.entry), c.shown) << c.typed;
-        EXPECT_DOUBLE_EQ(SpinValue(c.spin), c.spun) << c.typed;
-    }
+    ExpectTyped(cases);
     // The arrows of both go on to the longest ramp time, and what they reach is still written as it is shown.
     for (const int spin : {IDC_HOLD_TIME_SPIN, IDC_TIME_LIMIT_SPIN}) {
         Spin(spin, 1);
@@ -319,7 +308,23 @@ TEST_F(PartialStrokePage, SavesTheRunWithItsResultsAndLoadsItBack)
     EXPECT_EQ(Points(IDC_PLOT, L"Position").size(), 208u);
 }
 
-TEST_F(PartialStrokePage, PrintsTheRunWithTheLimitUnderItsOwnCaption)
+// The captions of the report, field by field. The time limit stands under the caption of the measured time to target,
+// so that caption is printed twice.
+constexpr std::pair<const wchar_t*, const wchar_t*> kReportCaptions[] = {
+    {L"TestSettingsLbl", L"IDC_STATICPARTSET"},
+    {L"StartPosLbl", L"IDC_STATICSTARTPOS"},
+    {L"StopPosLbl", L"IDC_STATICSTOPPOS"},
+    {L"lblTimeTargetSettings", L"IDC_STATICTIMTOTGT"},
+    {L"TestDurLbl", L"IDC_STATICTESTDUR"},
+    {L"lblTestHold", L"IDC_STATICHOLDTIME"},
+    {L"lblTestDate", L"TestDate"},
+    {L"lblTime", L"IDC_STATICBWTIME"},
+    {L"BreakAwayInfo", L"IDC_STATICBWINFO"},
+    {L"lblTimeTargetInfo", L"IDC_STATICTIMTOTGT"},
+    {L"lblResult", L"IDC_STATICBWRES"},
+};
+
+TEST_F(PartialStrokePage, PrintsTheRunUnderItsCaptions)
 {
     Open();
     Click(IDC_PRINT);
@@ -335,7 +340,8 @@ TEST_F(PartialStrokePage, PrintsTheRunWithTheLimitUnderItsOwnCaption)
     ASSERT_EQ(printed.size(), 2u);
     const auto& fields = printed.back().fields;
     EXPECT_EQ(fields.at(L"TitleLbl"), TextOf(L"PSTestReport"));
-    EXPECT_EQ(fields.at(L"lblTimeTargetSettings"), TextOf(L"IDC_STATICBKWTIMLIM"));
+    for (const auto& [field, key] : kReportCaptions)
+        EXPECT_EQ(fields.at(field), TextOf(key)) << PrintToString(std::wstring(field));
     EXPECT_EQ(fields.at(L"TimeTargetValue"), L"10");
     EXPECT_EQ(fields.at(L"TestHoldValue"), L"2");
     EXPECT_EQ(fields.at(L"TimeTargetValueInfo"), Text(IDC_TIME_TO_TARGET));
