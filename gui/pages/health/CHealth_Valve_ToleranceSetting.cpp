@@ -56,7 +56,8 @@ double PoundsPer(std::uint8_t unit)
 }
 
 constexpr HistogramPlotSettings kPlot{L"FRICHISTO", L"FRICCHAN", 0, kInitialScale};
-constexpr HistogramChannel kTrainingChannel{L"Training", L"TRAINMENU", RGB(255, 10, 10)};
+// Shown only once the page has read that the positioner has been trained.
+constexpr HistogramChannel kTrainingChannel{L"Training", L"TRAINMENU", RGB(255, 10, 10), false};
 constexpr HistogramChannel kChannels[] = {kTrainingChannel, kCurrentChannel};
 
 // The first ten bins are a unit of friction per square inch of actuator wide, the last six two units.

@@ -15,7 +15,8 @@ void CHistogramPlot::Create(CPage& page, int id, const HistogramPlotSettings& se
     m_plot->AddXAxis({kXAxis, page.Text(settings.xTitleKey), {settings.xMinimum, settings.xMaximum}});
     m_plot->AddYAxis({kYAxis, page.Text(L"PERCSAMPLES"), {0, 100}});
     for (const HistogramChannel& channel : channels)
-        m_plot->AddChannel({channel.name, page.Text(channel.titleKey), channel.colour, kXAxis, kYAxis, 0, true});
+        m_plot->AddChannel(
+            {channel.name, page.Text(channel.titleKey), channel.colour, kXAxis, kYAxis, 0, true, channel.visible});
 }
 
 void CHistogramPlot::SetXTitle(const std::wstring& title) const

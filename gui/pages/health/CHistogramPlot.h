@@ -21,6 +21,7 @@ struct HistogramChannel {
     const wchar_t* name;
     const wchar_t* titleKey;
     COLORREF colour;
+    bool visible = true; // a channel created hidden shows neither its curve nor its legend entry until shown
 };
 
 inline constexpr HistogramChannel kCurrentChannel{L"Current", L"CURRENTLBL", RGB(0, 0, 255)};

@@ -1,0 +1,43 @@
+#include "tests/support/pages/PageLook.h"
+
+#include "platform/window/CDialog.h"
+
+#include <algorithm>
+
+namespace test {
+
+std::vector<DrawnLabel> DrawnLabels(HWND page)
+{
+    std::vector<DrawnLabel> labels;
+    for (;;) {
+        RECT place{};
+        const auto* text = reinterpret_cast<const wchar_t*>(
+            win::CWindow(page).Send(win::CDialog::DrawnTextQuery(), labels.size(), &place));
+        if (!text)
+            return labels;
+        labels.push_back({text, place});
+    }
+}
+
+std::vector<DrawnLabel> DrawnLabels(HWND page, const std::wstring& text)
+{
+    std::vector<DrawnLabel> labels = DrawnLabels(page);
+    std::erase_if(labels, [&](const DrawnLabel& label) { return label.text != text; });
+    return labels;
+}
+
+RECT PlaceOf(HWND page, int id)
+{
+    const HWND item = ::GetDlgItem(page, id);
+    if (!item)
+        throw std::runtime_error("The page has no item " + std::to_string(id));
+    return win::CWindow(item).Bounds();
+}
+
+bool Encloses(const RECT& outer, const RECT& inner)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+} // namespace test
