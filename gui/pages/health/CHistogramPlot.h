@@ -15,6 +15,7 @@ struct HistogramPlotSettings {
     const wchar_t* xTitleKey;
     double xMinimum;
     double xMaximum;
+    const wchar_t* xTitleSuffix = L""; ///< the unit after the title, as " (%)", where it never changes
 };
 
 struct HistogramChannel {

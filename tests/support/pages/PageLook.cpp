@@ -1,6 +1,7 @@
 #include "tests/support/pages/PageLook.h"
 
 #include "platform/window/CDialog.h"
+#include "platform/window/CMemoryDC.h"
 
 #include <algorithm>
 
@@ -38,6 +39,17 @@ bool Encloses(const RECT& outer, const RECT& inner)
 {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
            inner.bottom <= outer.bottom;
+}
+
+COLORREF PixelOf(HWND window, POINT at)
+{
+    RECT client{};
+    ::GetClientRect(window, &client);
+    const HDC screen = ::GetDC(nullptr);
+    const win::CMemoryDC picture(screen, {client.right, client.bottom});
+    ::ReleaseDC(nullptr, screen);
+    ::SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(picture.Handle()), PRF_CLIENT);
+    return ::GetPixel(picture.Handle(), at.x, at.y);
 }
 
 } // namespace test

@@ -20,5 +20,7 @@ std::vector<DrawnLabel> DrawnLabels(HWND page, const std::wstring& text);
 /// The item's place in the page's content, in pixels.
 RECT PlaceOf(HWND page, int id);
 bool Encloses(const RECT& outer, const RECT& inner);
+/// The colour of a pixel of the window's client area, as the window paints it.
+COLORREF PixelOf(HWND window, POINT at);
 
 } // namespace test
