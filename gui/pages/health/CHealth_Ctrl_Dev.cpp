@@ -57,7 +57,7 @@ void CHealth_Ctrl_Dev::OnInitDialog()
     m_timeFrame.Create(*this, IDC_TIME_FRAME, IDC_TIME_FRAME_SPIN, kSeconds);
     ShowResetPicture(*this, IDC_RESET_HISTOGRAMS);
 
-    CreateHeading(*this, IDC_ILLUSTRATION_TITLE, L"IDC_ILABELILLUSTRATIONPOSDEV", RGB(0, 102, 204));
+    CGlobalSupport::CreateHeading(*this, IDC_ILLUSTRATION_TITLE, L"IDC_ILABELILLUSTRATIONPOSDEV", kIllustrationTitle);
     CGlobalSupport::CreateLedArrow(*this, IDC_ARROW_EXCURSION).Point(widgets::Direction::Down, Colour::kRed);
     CGlobalSupport::CreateLedArrow(*this, IDC_ARROW_ALERT).Point(widgets::Direction::Up, Colour::kRed);
     widgets::CLabel& brace = CGlobalSupport::CreateLabel(*this, IDC_BRACE, L"");

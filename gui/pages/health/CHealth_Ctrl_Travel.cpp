@@ -46,7 +46,8 @@ void CHealth_Ctrl_Travel::OnInitDialog()
         .onClick = [this] { ShowView(ViewId::SoftLimits); };
     ShowResetPicture(*this, IDC_RESET_HISTOGRAM);
 
-    CreateHeading(*this, IDC_ILLUSTRATION_TITLE, L"IDC_ILABELILLUSTRATIONTRAVALERT", RGB(0, 102, 204));
+    CGlobalSupport::CreateHeading(*this, IDC_ILLUSTRATION_TITLE, L"IDC_ILABELILLUSTRATIONTRAVALERT",
+                                  kIllustrationTitle);
     for (const auto& [id, direction] : {std::pair{IDC_ARROW_ABOVE, widgets::Direction::Down},
                                         {IDC_ARROW_BELOW, widgets::Direction::Up},
                                         {IDC_ARROW_HIGH_LINE, widgets::Direction::Left},

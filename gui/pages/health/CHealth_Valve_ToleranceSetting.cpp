@@ -104,7 +104,7 @@ void CHealth_Valve_ToleranceSetting::OnInitDialog()
                                       {IDC_HIGH_WARNING_MARK, kAmberMark},
                                       {IDC_HIGH_ALARM_MARK, kOrangeMark}})
         CGlobalSupport::CreateImageDisplay(*this, id, picture);
-    CreateHeading(*this, IDC_DESCRIPTION_TITLE, L"IDC_ILABELXIMP");
+    CGlobalSupport::CreateHeading(*this, IDC_DESCRIPTION_TITLE, L"IDC_ILABELXIMP");
     ShowResetPicture(*this, IDC_RESET_HISTOGRAM);
     for (int preset : {IDC_TIGHT, IDC_NORMAL, IDC_LOOSE, IDC_NO_LIMITS}) {
         Item(preset).Enable(false);

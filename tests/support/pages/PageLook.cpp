@@ -41,7 +41,7 @@ bool Encloses(const RECT& outer, const RECT& inner)
            inner.bottom <= outer.bottom;
 }
 
-COLORREF PixelOf(HWND window, POINT at)
+std::vector<std::vector<COLORREF>> PixelsOf(HWND window)
 {
     RECT client{};
     ::GetClientRect(window, &client);
@@ -49,7 +49,17 @@ COLORREF PixelOf(HWND window, POINT at)
     const win::CMemoryDC picture(screen, {client.right, client.bottom});
     ::ReleaseDC(nullptr, screen);
     ::SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(picture.Handle()), PRF_CLIENT);
-    return ::GetPixel(picture.Handle(), at.x, at.y);
+    std::vector<std::vector<COLORREF>> rows(client.bottom, std::vector<COLORREF>(client.right));
+    for (LONG y = 0; y < client.bottom; ++y) {
+        for (LONG x = 0; x < client.right; ++x)
+            rows[y][x] = ::GetPixel(picture.Handle(), x, y);
+    }
+    return rows;
+}
+
+COLORREF PixelOf(HWND window, POINT at)
+{
+    return PixelsOf(window).at(at.y).at(at.x);
 }
 
 } // namespace test

@@ -22,5 +22,7 @@ RECT PlaceOf(HWND page, int id);
 bool Encloses(const RECT& outer, const RECT& inner);
 /// The colour of a pixel of the window's client area, as the window paints it.
 COLORREF PixelOf(HWND window, POINT at);
+/// Each pixel of the window's client area, row by row.
+std::vector<std::vector<COLORREF>> PixelsOf(HWND window);
 
 } // namespace test

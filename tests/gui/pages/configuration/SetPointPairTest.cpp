@@ -87,15 +87,13 @@ protected:
     std::pair<LONG, LONG> Rows(int id, const std::function<bool(COLORREF)>& inked) const
     {
         const RECT place = test::PlaceOf(Page().Handle(), id);
+        const auto pixels = test::PixelsOf(Item(id).Handle());
         std::optional<LONG> first;
         LONG last = 0;
-        for (LONG y = 0; y < place.bottom - place.top; ++y) {
-            for (LONG x = 0; x < place.right - place.left; ++x) {
-                if (inked(test::PixelOf(Item(id).Handle(), {x, y}))) {
-                    first = first.value_or(place.top + y);
-                    last = place.top + y;
-                    break;
-                }
+        for (LONG y = 0; y < static_cast<LONG>(pixels.size()); ++y) {
+            if (std::ranges::any_of(pixels[y], inked)) {
+                first = first.value_or(place.top + y);
+                last = place.top + y;
             }
         }
         return {first.value_or(-1), last};
@@ -111,9 +109,10 @@ TEST_F(SoftLimitsPage, TheBraceSpansTheAllowedRangeOfThePicture)
     // Down the picture's first column: the rows of the two light grey bands, and the trace somewhere between them.
     const HWND picture = Item(IDC_ILLUSTRATION).Handle();
     const RECT place = test::PlaceOf(Page().Handle(), IDC_ILLUSTRATION);
+    const auto pixels = test::PixelsOf(picture);
     std::vector<LONG> band;
-    for (LONG y = 0; y < place.bottom - place.top; ++y) {
-        const COLORREF pixel = test::PixelOf(picture, {1, y});
+    for (LONG y = 0; y < static_cast<LONG>(pixels.size()); ++y) {
+        const COLORREF pixel = pixels[y][1];
         if (GetRValue(pixel) > 180 && GetRValue(pixel) < 245 && std::abs(GetRValue(pixel) - GetBValue(pixel)) < 20)
             band.push_back(place.top + y);
     }
