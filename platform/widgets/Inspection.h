@@ -61,6 +61,8 @@ struct LabelState {
     COLORREF backColour;
     bool highlighted;
     bool clickable;
+    int points; // of the text's font, as set; a text too long for its place may be drawn smaller
+    bool bold;
 };
 
 // One for each position of a toggle switch (0 off, 1 on) or a slider switch.

@@ -89,7 +89,7 @@ widgets::CPlotChannel& CConfig_Cust_Char::Curve() const
 void CConfig_Cust_Char::OnInitDialog()
 {
     CGlobalSupport::CreateColourLabel(*this, IDC_WARNING_BANNER, L"IDC_IPANELWARNING", true, Colour::kRed);
-    CGlobalSupport::CreateColourLabel(*this, IDC_INHERENT_HEADING, L"IDC_ILABELINHERENT", true, RGB(0, 0, 0));
+    CGlobalSupport::CreateHeading(*this, IDC_INHERENT_HEADING, L"IDC_ILABELINHERENT");
     SetItemTip(IDC_PROGRESS, L"IDC_PROGRESSCHARTIP");
     SetProgressRange(IDC_PROGRESS, 0, kProgressEnd);
     SetItemTip(IDC_ARM_UNIT, L"UNITEXPLAIN");

@@ -56,7 +56,8 @@ double PoundsPer(std::uint8_t unit)
 }
 
 constexpr HistogramPlotSettings kPlot{L"FRICHISTO", L"FRICCHAN", 0, kInitialScale};
-constexpr HistogramChannel kTrainingChannel{L"Training", L"TRAINMENU", RGB(255, 10, 10)};
+// Shown only once the page has read that the positioner has been trained.
+constexpr HistogramChannel kTrainingChannel{L"Training", L"TRAINMENU", RGB(255, 10, 10), false};
 constexpr HistogramChannel kChannels[] = {kTrainingChannel, kCurrentChannel};
 
 // The first ten bins are a unit of friction per square inch of actuator wide, the last six two units.
@@ -103,7 +104,7 @@ void CHealth_Valve_ToleranceSetting::OnInitDialog()
                                       {IDC_HIGH_WARNING_MARK, kAmberMark},
                                       {IDC_HIGH_ALARM_MARK, kOrangeMark}})
         CGlobalSupport::CreateImageDisplay(*this, id, picture);
-    CreateHeading(*this, IDC_DESCRIPTION_TITLE, L"IDC_ILABELXIMP");
+    CGlobalSupport::CreateHeading(*this, IDC_DESCRIPTION_TITLE, L"IDC_ILABELXIMP");
     ShowResetPicture(*this, IDC_RESET_HISTOGRAM);
     for (int preset : {IDC_TIGHT, IDC_NORMAL, IDC_LOOSE, IDC_NO_LIMITS}) {
         Item(preset).Enable(false);

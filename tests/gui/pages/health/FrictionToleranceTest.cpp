@@ -171,3 +171,39 @@ TEST_F(FrictionTolerancePage, StaysShownWhenTheTreeTakesTheFocus)
 }
 
 } // namespace
+
+namespace {
+
+bool IsTrainingShown(const test::CPageDriver& driver)
+{
+    const HWND plot = driver.Item(IDC_FRICTION_PLOT).Handle();
+    const std::optional<int> training = widgets::FindPlotChannel(plot, L"Training");
+    return training && widgets::Inspect<widgets::PlotChannelState>(plot, *training)->visible;
+}
+
+// The training curve and its legend entry wait for the news that the positioner has been trained.
+TEST_F(FrictionTolerancePage, ShowsTheTrainingHistogramOnlyOnceTrained)
+{
+    Device().Set(Param::TrainingConfig, 0x00);
+    ShowWithoutTicks(ViewId::FrictionTolerance);
+    EXPECT_FALSE(IsTrainingShown(*this));
+    Settle();
+    EXPECT_FALSE(IsTrainingShown(*this));
+    Leave();
+    Device().Set(Param::TrainingConfig, 0x04);
+    Show(ViewId::FrictionTolerance);
+    EXPECT_TRUE(IsTrainingShown(*this));
+}
+
+class OfflineFrictionTolerancePage : public Test, public test::CPageDriver {
+protected:
+    OfflineFrictionTolerancePage() : CPageDriver({.online = false}) {}
+};
+
+TEST_F(OfflineFrictionTolerancePage, ShowsNoTrainingHistogram)
+{
+    Show(ViewId::FrictionTolerance);
+    EXPECT_FALSE(IsTrainingShown(*this));
+}
+
+} // namespace
