@@ -18,8 +18,8 @@ constexpr double kRoomAboveHighAlarm = 1.05;
 constexpr std::uint8_t kFrictionHistogram = 5;
 
 constexpr NumberFormat kForce{.minimum = 0, .maximum = kInitialScale, .decimals = 1, .step = 0.1, .pageStep = 1};
-// In the order of the cascade; the gauge has the warnings first. Until the limits are read the markers wait, showing
-// no value, at their places of old.
+// In the order of the cascade; the gauge numbers the warnings first. Until the limits are read the markers wait at the
+// start places given here, showing no value.
 constexpr Limit kLimits[] = {
     {IDC_LOW_ALARM, IDC_LOW_ALARM_SPIN, Colour::kRed, true, 10, 3},
     {IDC_LOW_WARNING, IDC_LOW_WARNING_SPIN, Colour::kYellow, true, 50, 1},
