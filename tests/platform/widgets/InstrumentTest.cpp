@@ -169,6 +169,12 @@ TEST_F(WidgetTest, InstrumentsShowNoValueUntilTheyAreGivenOne)
     EXPECT_TRUE(Inspect<SwitchPositionState>(toggle.Handle(), 0)->selected);
     EXPECT_GT(inked(PictureOf(toggle), palette::kAccent), 0);
 
+    auto& thermometer = Add<CThermometer>(300, 60, 54, 196);
+    thermometer.SetRange(-50, 150);
+    EXPECT_EQ(inked(PictureOf(thermometer), palette::kAlert), 0) << "an empty glass";
+    thermometer.SetValue(23);
+    EXPECT_GT(inked(PictureOf(thermometer), palette::kAlert), 0);
+
     auto& dial = Add<CKnob>(200, 60, 90, 90);
     dial.SetCaptions({L"A", L"B", L"C"});
     EXPECT_EQ(dial.Text(), L"");
