@@ -100,7 +100,8 @@ struct GaugePointerState {
     double position;
     COLORREF colour;
     bool movable;
-    POINT at; // where the mouse takes hold of it
+    POINT at;   // where the mouse takes hold of it
+    bool known; // false while it holds no value: it is then not drawn
 };
 
 struct PlotAxisState {

@@ -50,6 +50,9 @@ void CDevicePage::OnActivate()
 {
     CPage::OnActivate();
     m_failure = Failure::None;
+    // Where the device would tell its state, a page without one says that nothing on it came from a device.
+    if (!TalksToDevice() && Item(IDC_ALARM_DESCRIPTION).Exists())
+        Item(IDC_ALARM_DESCRIPTION).SetText(Text(L"PAGE_WITHOUT_DEVICE"));
     Reopen();
     StartTimer(kTickTimer, kTickMilliseconds);
 }

@@ -44,7 +44,7 @@ void CHealth_Ctrl_Dev::OnInitDialog()
     m_gauge = &CGlobalSupport::CreateLinearGauge(*this, IDC_DEVIATION_GAUGE, L"IDC_LINEAR_DEV");
     m_gauge->SetColour(widgets::CLinearGauge::kValuePointer, Colour::kBlue);
     for ([[maybe_unused]] int pointer : {kUpperBand, kLowerBand})
-        m_gauge->AddPointer({.position = 0, .colour = Colour::kGreen, .movable = true});
+        m_gauge->AddPointer({.position = 0, .colour = Colour::kGreen, .movable = true, .known = false});
     FitScale(kWidestScale);
     m_gauge->onPointerMoved = [this](int pointer) { OnPointerMoved(pointer); };
 

@@ -18,11 +18,13 @@ constexpr double kRoomAboveHighAlarm = 1.05;
 constexpr std::uint8_t kFrictionHistogram = 5;
 
 constexpr NumberFormat kForce{.minimum = 0, .maximum = kInitialScale, .decimals = 1, .step = 0.1, .pageStep = 1};
+// In the order of the cascade; the gauge numbers the warnings first. Until the limits are read the markers wait at the
+// start places given here, showing no value.
 constexpr Limit kLimits[] = {
-    {IDC_LOW_ALARM, IDC_LOW_ALARM_SPIN, Colour::kRed, true},
-    {IDC_LOW_WARNING, IDC_LOW_WARNING_SPIN, Colour::kYellow, true},
-    {IDC_HIGH_WARNING, IDC_HIGH_WARNING_SPIN, RGB(204, 153, 51), true},
-    {IDC_HIGH_ALARM, IDC_HIGH_ALARM_SPIN, RGB(255, 102, 51), true},
+    {IDC_LOW_ALARM, IDC_LOW_ALARM_SPIN, Colour::kRed, true, 10, 3},
+    {IDC_LOW_WARNING, IDC_LOW_WARNING_SPIN, Colour::kYellow, true, 50, 1},
+    {IDC_HIGH_WARNING, IDC_HIGH_WARNING_SPIN, RGB(204, 153, 51), true, 100, 2},
+    {IDC_HIGH_ALARM, IDC_HIGH_ALARM_SPIN, RGB(255, 102, 51), true, 20, 4},
 };
 constexpr ParameterId kLimitParameters[] = {Param::FRLowEndLimit, Param::FRLowStartLimit, Param::FRHighStartLimit,
                                             Param::FRHighEndLimit};

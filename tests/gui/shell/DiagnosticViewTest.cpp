@@ -218,18 +218,36 @@ TEST_F(DiagnosticView, ShowsTheDevicesTreeAndHeaderOnEveryConnection)
     }
 }
 
-TEST_F(DiagnosticView, DescribesActuatorAndBodyOnceTheFlowDirectionIsRead)
+// Each field joins the header when the device has answered it; until then the model holds only what it was created
+// with, which is not the device's.
+TEST_F(DiagnosticView, DescribesActuatorAndBodyWithWhatTheDeviceHasAnswered)
 {
-    Show(BodyInformation);
-    // Each line names its five or three values, each behind its caption.
+    EXPECT_EQ(HeaderLine(IDC_SECOND_LINE), L"");
+    EXPECT_EQ(HeaderLine(IDC_THIRD_LINE), L"");
+
+    // The actuator page reads the five values of its line and the flow direction, but neither model nor body size.
+    Show(ActuatorInformation);
     const std::wstring actuator = HeaderLine(IDC_SECOND_LINE);
     EXPECT_THAT(actuator, StartsWith(TextOf(L"HEADACTINFO") + L" --> " + TextOf(L"IDC_STATICSIZE") + L" "));
     for (const wchar_t* caption : {L"IDC_STATICMAN", L"IDC_STATICTRTYPE", L"IDC_STATICSPRTYPE", L"IDC_STATICFAILPOS"})
         EXPECT_THAT(actuator, HasSubstr(L", " + TextOf(caption) + L" ")) << caption;
+    const std::wstring flowOnly = HeaderLine(IDC_THIRD_LINE);
+    EXPECT_THAT(flowOnly, StartsWith(TextOf(L"HEADBODINFO") + L" --> " + TextOf(L"IDC_STATICBODFLOWDIR") + L" "));
+    EXPECT_THAT(flowOnly, Not(HasSubstr(TextOf(L"IDC_STATICMODEL"))));
+    EXPECT_THAT(flowOnly, Not(HasSubstr(TextOf(L"IDC_STATICBODSIZE"))));
+
+    Show(BodyInformation);
     const std::wstring body = HeaderLine(IDC_THIRD_LINE);
     EXPECT_THAT(body, StartsWith(TextOf(L"HEADBODINFO") + L" --> " + TextOf(L"IDC_STATICMODEL") + L" "));
     EXPECT_THAT(body, HasSubstr(L", " + TextOf(L"IDC_STATICBODSIZE") + L" "));
     EXPECT_THAT(body, HasSubstr(L",  " + TextOf(L"IDC_STATICBODFLOWDIR") + L" "));
+    EXPECT_EQ(HeaderLine(IDC_SECOND_LINE), actuator);
+
+    // A new connection starts with nothing answered.
+    ASSERT_TRUE(Frame().Disconnect());
+    AwaitDtm();
+    Connect();
+    EXPECT_EQ(HeaderLine(IDC_THIRD_LINE), L"");
 }
 
 TEST_F(ObserverDiagnosticView, OffersOnlyTheRootAndTheDashboard)

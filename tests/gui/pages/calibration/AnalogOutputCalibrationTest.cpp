@@ -52,6 +52,12 @@ protected:
 
 TEST_F(AnalogOutputCalibrationPage, ShowsTheStoredCountsAndTheClock)
 {
+    // The positioner's clock starts at the computer's time; this one has been set.
+    for (const auto& [id, value] : {std::pair{Param::CurrentDateTimeYr, 26},
+                                    {Param::CurrentDateTimeMon, 6},
+                                    {Param::CurrentDateTimeDay, 15},
+                                    {Param::CurrentDateTimeHr, 9}})
+        Device().Set(id, value);
     OpenCard1();
     EXPECT_EQ(Marker(k4mA), 400);
     EXPECT_EQ(Marker(k20mA), 2200);

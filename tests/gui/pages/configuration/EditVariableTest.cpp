@@ -22,6 +22,9 @@ constexpr const char* kList = "// test list\n"
                               "228 162 0 7 RW\n"
                               "234 45 0 0 RW\n";
 
+constexpr int kNumberColumn = 0;
+constexpr int kDescriptionColumn = 1;
+
 class EditVariablePage : public Test, public test::CPageDriver {
 protected:
     EditVariablePage()
@@ -98,6 +101,28 @@ TEST_F(EditVariablePage, GivesTheWholeDescriptionThatItsColumnCutsShortInTheTool
     EXPECT_EQ(tipOf(0), L"") << "the loop current's description fits";
     EXPECT_EQ(tipOf(1), descriptions[1]);
     EXPECT_GT(descriptions[1].size(), 80U);
+}
+
+// The list is the file's, not the device's: without a device it stands all the same, and nothing can be read or
+// written.
+TEST(EditVariableOffline, ListsTheRecordsOfTheFile)
+{
+    test::CPageDriver driver({.online = false});
+    driver.AwaitDtm();
+    std::ofstream(test::InstallFolder() / L"varnum.txt") << kList;
+    driver.Show(ViewId::EditVariable);
+    driver.Tick(3);
+    const HWND grid = driver.Item(IDC_VARIABLES).Handle();
+    std::vector<std::wstring> numbers;
+    for (int row = 1; row < widgets::Inspect<widgets::GridState>(grid)->rowCount; ++row)
+        numbers.push_back(widgets::Inspect<widgets::GridCellState>(grid, kNumberColumn, row)->text);
+    EXPECT_THAT(numbers, ElementsAre(L"59", L"1", L"235", L"228", L"234"));
+    EXPECT_EQ(widgets::Inspect<widgets::GridCellState>(grid, kDescriptionColumn, 1)->text,
+              driver.TextOf(L"TightShutoffUprTip"));
+    for (const int id : {IDC_VALUE, IDC_APPLY, IDC_RETRIEVE})
+        EXPECT_FALSE(driver.IsEnabled(id)) << id;
+    EXPECT_THAT(driver.Device().Exchanges(), IsEmpty());
+    driver.SavePicture(L"EditVariableOffline");
 }
 
 TEST_F(EditVariablePage, ChecksTheRangeAndWritesOnlyTheChosenVariable)

@@ -57,7 +57,7 @@ TEST_F(FrictionTolerancePage, KeepsTheFourLimitsInOrderAndMakesRoomForThem)
 TEST_F(FrictionTolerancePage, ALimitDraggedOrSpunOntoAnotherPushesIt)
 {
     Open();
-    DragPointer(IDC_FRICTION_GAUGE, 3, 10); // the high warning, down onto the low one
+    DragPointer(IDC_FRICTION_GAUGE, 2, 10); // the high warning, down onto the low one
     const double highWarning = std::stod(Text(IDC_HIGH_WARNING));
     EXPECT_NEAR(highWarning, 10, 1);
     EXPECT_NEAR(std::stod(Text(IDC_LOW_WARNING)), highWarning - 1, 0.051);
