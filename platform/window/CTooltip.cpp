@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <map>
+
 namespace win {
 namespace {
 
@@ -26,6 +28,22 @@ void CTooltip::Create(HWND owner, bool balloon)
     Send(TTM_ACTIVATE, TRUE);
 }
 
+std::shared_ptr<CTooltip> CTooltip::SharedBy(HWND window, bool balloon)
+{
+    // Windows belong to their thread, and so do the tooltips that serve them.
+    thread_local std::map<HWND, std::weak_ptr<CTooltip>> shared;
+    std::erase_if(shared, [](const auto& entry) { return entry.second.expired(); });
+    const HWND root = ::GetAncestor(window, GA_ROOT);
+    if (const auto found = shared.find(root); found != shared.end()) {
+        if (auto tooltip = found->second.lock(); tooltip->Exists())
+            return tooltip;
+    }
+    auto tooltip = std::make_shared<CTooltip>();
+    tooltip->Create(root, balloon);
+    shared[root] = tooltip;
+    return tooltip;
+}
+
 void CTooltip::SetTip(HWND window, const std::wstring& text) const
 {
     RemoveTip(window);
@@ -38,6 +56,19 @@ void CTooltip::RemoveTip(HWND window) const
 {
     TTTOOLINFOW tool = ToolFor(window);
     Send(TTM_DELTOOLW, 0, &tool);
+}
+
+void CTooltip::RemoveTipsWithin(HWND window) const
+{
+    for (auto index = Send(TTM_GETTOOLCOUNT); index-- > 0;) {
+        TTTOOLINFOW tool{};
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;
+        if (!Send(TTM_ENUMTOOLSW, index, &tool))
+            continue;
+        const auto tipped = reinterpret_cast<HWND>(tool.uId);
+        if (tool.hwnd == window || ::IsChild(window, tool.hwnd) || !::IsWindow(tool.hwnd) || !::IsWindow(tipped))
+            Send(TTM_DELTOOLW, 0, &tool);
+    }
 }
 
 void CTooltip::Relay(const MSG& message) const
