@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <map>
+#include <mutex>
 
 namespace win {
 namespace {
@@ -30,16 +31,22 @@ void CTooltip::Create(HWND owner, bool balloon)
 
 std::shared_ptr<CTooltip> CTooltip::SharedBy(HWND window, bool balloon)
 {
-    // Windows belong to their thread, and so do the tooltips that serve them.
-    thread_local std::map<HWND, std::weak_ptr<CTooltip>> shared;
-    std::erase_if(shared, [](const auto& entry) { return entry.second.expired(); });
+    // By top-level window, which belongs to one thread; a frame may have several. No lock is held while a window is
+    // made, whose messages may lead anywhere.
+    static std::mutex mutex;
+    static std::map<HWND, std::weak_ptr<CTooltip>> shared;
     const HWND root = ::GetAncestor(window, GA_ROOT);
-    if (const auto found = shared.find(root); found != shared.end()) {
-        if (auto tooltip = found->second.lock(); tooltip->Exists())
-            return tooltip;
+    {
+        const std::scoped_lock lock(mutex);
+        std::erase_if(shared, [](const auto& entry) { return entry.second.expired(); });
+        if (const auto found = shared.find(root); found != shared.end()) {
+            if (auto tooltip = found->second.lock(); tooltip && tooltip->Exists())
+                return tooltip;
+        }
     }
     auto tooltip = std::make_shared<CTooltip>();
     tooltip->Create(root, balloon);
+    const std::scoped_lock lock(mutex);
     shared[root] = tooltip;
     return tooltip;
 }
