@@ -1,5 +1,6 @@
 // What a DTM costs a frame that holds a whole plant: the time from its creation to Configured, whether that grows with
-// the number of DTMs in the process, and the memory that each one commits.
+// the number of DTMs in the process, and the memory that each one commits. Built for 32 bits, where a frame's process
+// has 2 GB in all, it gives the memory alone: the times of its emulator are not those of a machine.
 #include "platform/com/Apartment.h"
 #include "testbed/frame/CFrame.h"
 
@@ -7,13 +8,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <span>
 
 namespace {
 
-constexpr int kDtms = 200;
+constexpr int kDtms = 1000;
 constexpr int kSamples = 9; // a single creation is too short to be compared with another
 
 double CommittedMegabytes()
@@ -47,7 +49,11 @@ int main()
     const double second = Median(std::span(times).first(kSamples));
     const double last = Median(std::span(times).last(kSamples));
 
+    if constexpr (sizeof(void*) == sizeof(std::uint32_t)) {
+        std::printf("committed_mb_per_dtm_x86 %.2f 2\n", megabytesEach);
+        return 0;
+    }
     std::printf("create_dtm_ms %.1f 100\n", second);
-    std::printf("last_of_200_dtms_to_second %.2f 1.2\n", last / second);
+    std::printf("last_of_%d_dtms_to_second %.2f 1.2\n", kDtms, last / second);
     std::printf("committed_mb_per_dtm %.2f 2\n", megabytesEach);
 }

@@ -3,11 +3,16 @@
 // request. A page sends that request on its first tick; the tick is delivered at once, since waiting for the 500 ms
 // timer is the page's cadence and not its cost. A menu sends nothing, and after a moment passes on to its first page,
 // which is timed as a page of its own: for a menu the time ends when it is shown.
+//
+// Absolute times are the machine's. So each pass also has the system's dialog manager make each page's template as it
+// stands, every item a window of its own class, with no widget and no DTM behind it; the time until the page was
+// created, divided by that, is what our own code adds to what the platform costs, on any machine.
 //   PageOpen.exe [VIEW...]    only those views
 //   PageOpen.exe --count ...  opens each view once, and prints the windows that it created and the messages sent
 #include "common/ItemName.h"
 #include "common/ViewId.h"
 #include "platform/com/Apartment.h"
+#include "platform/window/CDialog.h"
 #include "testbed/frame/CControlHost.h"
 #include "testbed/frame/CFrame.h"
 #include "testbed/frame/CNotificationRecorder.h"
@@ -24,6 +29,7 @@ namespace {
 
 constexpr int kRuns = 5; // passes over the views; a view's median is its figure
 constexpr double kLimitMs = 100;
+constexpr double kRatioLimit = 1.5; ///< of the page's creation to the dialog manager's
 constexpr std::chrono::milliseconds kTick{500};
 
 constexpr ViewId kMenus[] = {
@@ -119,6 +125,40 @@ void PrintCosts(ViewId view, const Costs& costs)
     std::fprintf(stderr, "\n");
 }
 
+// The control's module, whose templates and window classes the dialog manager is to use.
+HMODULE ControlModule()
+{
+    const HMODULE module = ::GetModuleHandleW(L"Trn610GUI.dll");
+    Require(module != nullptr, "The control's module is not loaded");
+    return module;
+}
+
+INT_PTR CALLBACK PlainDialog(HWND, UINT, WPARAM, LPARAM)
+{
+    return FALSE;
+}
+
+// The dialog manager making a page's template where the page would be, and showing it: the same items, each a window
+// of the class that the template names, and nothing else. Outside the control's manifest, as a program without one
+// makes a dialog: within it the system looks for the common controls' module again for every item that it makes by
+// name, which would make this measure the slower one. Its windows are gone again when this returns.
+double DialogManagerMilliseconds(HMODULE module, int templateId, HWND parent, ViewId view)
+{
+    const HRSRC resource = ::FindResourceW(module, MAKEINTRESOURCEW(templateId), RT_DIALOG);
+    const HGLOBAL loaded = resource ? ::LoadResource(module, resource) : nullptr;
+    const auto* dialogTemplate = static_cast<const DLGTEMPLATE*>(loaded ? ::LockResource(loaded) : nullptr);
+    Require(dialogTemplate != nullptr, "The page's template is not in the control's module", view);
+    HWND dialog = nullptr;
+    const double time = Milliseconds([&] {
+        dialog = ::CreateDialogIndirectParamW(module, dialogTemplate, parent, &PlainDialog, 0);
+        ::ShowWindow(dialog, SW_SHOWNA);
+    });
+    Require(dialog != nullptr, "The dialog manager cannot make the page's template", view);
+    ::DestroyWindow(dialog);
+    testbed::PumpMessages();
+    return time;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -163,12 +203,14 @@ int main(int argc, char** argv)
     struct Times {
         std::vector<double> shown;   ///< until the page was created
         std::vector<double> answers; ///< until it showed its first answer
+        std::vector<double> ratios;  ///< of shown to the dialog manager's making of the same template
         Costs costs;
     };
+    const HMODULE module = ControlModule();
     std::map<ViewId, Times> times;
+    const auto isMenu = [](ViewId view) { return std::ranges::find(kMenus, view) != std::end(kMenus); };
     for (int pass = 0; pass < (counting ? 1 : kRuns); ++pass) {
         for (const ViewId view : views) {
-            const bool isMenu = std::ranges::find(kMenus, view) != std::end(kMenus);
             Times& measured = times[view];
             // From a page at rest, as a user comes from one.
             Require(host.ShowView(ViewId::Root) && recorder.AwaitIdleDtm(), "The root did not open", view);
@@ -178,12 +220,16 @@ int main(int argc, char** argv)
             measured.answers.push_back(Milliseconds([&] {
                 measured.shown.push_back(
                     Milliseconds([&] { Require(host.ShowView(view), "The view did not open", view); }));
-                if (!isMenu)
+                if (!isMenu(view))
                     Require(probe.Tick(), "The page waits for an answer that does not come", view);
                 else
                     testbed::PumpMessages(); // its first paint
             }));
             g_costs = nullptr;
+            // Asked now: a menu soon passes on to its first page.
+            const win::CWindow page = probe.Page();
+            const int templateId = static_cast<int>(page.Send(win::CDialog::TemplateQuery()));
+            Require(templateId != 0, "The page has no template", view);
             if (counting) {
                 ::GlobalFindAtomW(L"PageOpen.End");
                 std::fprintf(stderr, "view %d: commands", static_cast<int>(view));
@@ -192,16 +238,25 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "\n");
                 PrintCosts(view, measured.costs);
             }
-            if (!isMenu)
+            if (!isMenu(view))
                 Require(probe.Settle(), "The page does not come to rest", view);
             Require(recorder.AwaitIdleDtm(), "The DTM does not come to rest", view);
             channel->Device().ClearRecords();
             recorder.Clear();
+            if (!counting) {
+                // Where the page was, with the root at rest as the page found it.
+                Require(host.ShowView(ViewId::Root) && recorder.AwaitIdleDtm(), "The root did not open", view);
+                const HWND parent = ::GetParent(probe.Page().Handle());
+                measured.ratios.push_back(measured.shown.back() /
+                                          DialogManagerMilliseconds(module, templateId, parent, view));
+            }
         }
     }
     // A view's first opening also makes what the later ones find ready, such as the descriptions of its parameters.
     double slowestFirst = 0;
     ViewId slowestFirstView = ViewId::None;
+    double largestRatio = 0;
+    ViewId largestRatioView = ViewId::None;
     for (const ViewId view : views) {
         const double median = Median(times[view].answers);
         if (times[view].answers.front() > slowestFirst)
@@ -210,13 +265,27 @@ int main(int argc, char** argv)
                      median, Median(times[view].shown));
         for (const double time : times[view].answers)
             std::fprintf(stderr, " %.0f", time);
-        std::fprintf(stderr, " )\n");
+        std::fprintf(stderr, " )");
+        if (!counting) {
+            // Each pass's ratio is taken within a second, so a slow stretch of the machine falls on both of its times.
+            const double ratio = Median(times[view].ratios);
+            std::fprintf(stderr, ", %.2f times the dialog manager's", ratio);
+            // A menu is an empty page: against the dialog manager's empty dialog its ratio would tell only what every
+            // page costs beside its items.
+            if (ratio > largestRatio && !isMenu(view))
+                std::tie(largestRatio, largestRatioView) = std::tuple(ratio, view);
+        }
+        std::fprintf(stderr, "\n");
         if (median > slowest)
             std::tie(slowest, slowestView) = std::tuple(median, view);
     }
-    std::fprintf(stderr, "the slowest is view %d, and at its first opening view %d\n", static_cast<int>(slowestView),
-                 static_cast<int>(slowestFirstView));
+    std::fprintf(stderr,
+                 "the slowest is view %d, at its first opening view %d, and against the dialog manager, menus aside, "
+                 "view %d\n",
+                 static_cast<int>(slowestView), static_cast<int>(slowestFirstView), static_cast<int>(largestRatioView));
     std::printf("page_open_slowest_ms %.1f %g\n", slowest, kLimitMs);
     std::printf("page_open_first_slowest_ms %.1f %g\n", slowestFirst, kLimitMs);
+    if (!counting)
+        std::printf("page_created_to_dialog_manager_largest %.2f %g\n", largestRatio, kRatioLimit);
     host.Close();
 }

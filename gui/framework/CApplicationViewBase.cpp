@@ -24,7 +24,11 @@ bool SystemHasBalloonTips()
 
 CApplicationViewBase::~CApplicationViewBase()
 {
-    UnregisterDialogWindow(m_tooltip);
+    if (m_relayed)
+        UnregisterDialogWindow(m_relayed);
+    // The tooltip may serve the next page, which must not keep what this one's windows said.
+    if (m_tooltip)
+        m_tooltip->RemoveTipsWithin(m_hwnd);
 }
 
 void CApplicationViewBase::Create(HWND parent)
@@ -36,21 +40,21 @@ void CApplicationViewBase::Create(HWND parent)
 void CApplicationViewBase::OnWindowCreated()
 {
     CScrollDialog::OnWindowCreated();
-    m_tooltip.Create(m_hwnd, SystemHasBalloonTips());
+    m_tooltip = win::CTooltip::SharedBy(m_hwnd, SystemHasBalloonTips());
 }
 
 void CApplicationViewBase::OnActivate()
 {
-    if (!std::exchange(m_active, true))
-        RegisterDialogWindow(m_hwnd, m_tooltip);
+    if (!std::exchange(m_active, true) && RegisterDialogWindow(m_hwnd, *m_tooltip))
+        m_relayed = m_hwnd;
 }
 
 void CApplicationViewBase::OnDeactivate()
 {
     if (!std::exchange(m_active, false))
         return;
-    UnregisterDialogWindow(m_tooltip);
-    m_tooltip.Send(TTM_POP);
+    UnregisterDialogWindow(std::exchange(m_relayed, nullptr));
+    m_tooltip->Send(TTM_POP);
     if (m_controller)
         m_controller->GetStatusArea()->SetStatusText(L"");
 }

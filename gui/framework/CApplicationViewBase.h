@@ -29,8 +29,8 @@ public:
     void OnDeactivate() override;
     void OnDialogResult(NotificationId, const std::wstring&) override {}
     void OnEditModelChanged(const std::wstring& item) override;
-    void SetTooltip(HWND window, const std::wstring& text) override { m_tooltip.SetTip(window, text); }
-    void RemoveTooltip(HWND window) override { m_tooltip.RemoveTip(window); }
+    void SetTooltip(HWND window, const std::wstring& text) override { m_tooltip->SetTip(window, text); }
+    void RemoveTooltip(HWND window) override { m_tooltip->RemoveTip(window); }
     void UpdateControls(const std::wstring& viewData) override;
     void RefreshControls(int controlId) override;
     void UpdateControlsEnabled() override;
@@ -59,7 +59,8 @@ private:
     ViewId m_viewId{};
     IUIController* m_controller = nullptr;
     const ITextResource* m_texts = nullptr;
-    win::CTooltip m_tooltip;
+    std::shared_ptr<win::CTooltip> m_tooltip; ///< shared with the other pages in the same top-level window
+    HWND m_relayed = nullptr;                 ///< whose mouse messages the tooltip sees while the page is active
     std::map<unsigned, std::unique_ptr<IFdtControl>> m_controls;
     std::unique_ptr<ILayoutManager> m_layoutManager;
     StatusLevel m_status = StatusLevel::Normal;

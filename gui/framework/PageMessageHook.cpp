@@ -10,13 +10,13 @@ namespace {
 
 std::optional<win::CMessageFilter> g_filter;
 int g_useCount = 0;
-std::map<const win::CTooltip*, HWND> g_pages;
+std::map<HWND, const win::CTooltip*> g_pages;
 
 bool RelayToTooltip(MSG& message)
 {
     if (message.message < WM_MOUSEFIRST || message.message > WM_XBUTTONDBLCLK)
         return false;
-    for (const auto& [tooltip, page] : g_pages) {
+    for (const auto& [page, tooltip] : g_pages) {
         if (::IsChild(page, message.hwnd)) {
             tooltip->Relay(message);
             break;
@@ -49,10 +49,10 @@ void RemoveMessageHook()
 
 bool RegisterDialogWindow(HWND page, const win::CTooltip& tooltip)
 {
-    return g_pages.emplace(&tooltip, page).second;
+    return g_pages.emplace(page, &tooltip).second;
 }
 
-bool UnregisterDialogWindow(const win::CTooltip& tooltip)
+bool UnregisterDialogWindow(HWND page)
 {
-    return g_pages.erase(&tooltip) != 0;
+    return g_pages.erase(page) != 0;
 }

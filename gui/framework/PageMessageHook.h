@@ -11,6 +11,6 @@ class CTooltip;
 bool InstallMessageHook();
 void RemoveMessageHook();
 
-/// False when the tooltip is registered already, or is not registered.
+/// False when the page is registered already, or is not registered. Pages may share a tooltip.
 bool RegisterDialogWindow(HWND page, const win::CTooltip& tooltip);
-bool UnregisterDialogWindow(const win::CTooltip& tooltip);
+bool UnregisterDialogWindow(HWND page);

@@ -72,7 +72,9 @@ void CSpinEdit::SetValue(double value)
 {
     m_value = value;
     const std::wstring text = FormatFixed(value, m_settings.decimals);
-    Publish(text);
+    // The window's text tells the value to whoever reads it; the arrows look the same whatever it is, and a page of
+    // spin edits would otherwise draw them all again each time that it shows its values.
+    DefaultProcessing({WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())});
     if (m_box.Exists())
         m_box.SetText(text);
 }

@@ -61,7 +61,8 @@ void CWidget::Copy(const std::wstring& text, StateText& target)
 void CWidget::PaintOn(HDC dc)
 {
     const RECT client = ClientRect();
-    CCanvas canvas({client.right, client.bottom}, win::BackgroundBehind(Handle()));
+    // Asked on the device context at hand: another one would cost a round of the window system's clipping.
+    CCanvas canvas({client.right, client.bottom}, win::BackgroundBehind(Handle(), dc));
     Paint(canvas);
     canvas.CopyTo(dc);
 }

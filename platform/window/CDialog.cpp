@@ -28,6 +28,7 @@ void CDialog::CreateFromTemplate(int templateId, HWND parent)
     }
     if (!m_hwnd)
         throw std::runtime_error("Cannot create dialog " + std::to_string(templateId));
+    m_templateId = templateId;
 }
 
 INT_PTR CALLBACK CDialog::DialogProcedure(HWND window, UINT id, WPARAM, LPARAM lParam)
@@ -37,10 +38,12 @@ INT_PTR CALLBACK CDialog::DialogProcedure(HWND window, UINT id, WPARAM, LPARAM l
         const CHandlerScope scope(window);
         try {
             // Before the window is ours, as the dialog manager's own items are.
-            self->m_drawnTexts = self->m_creating->CreateItems(window);
+            self->m_drawnTexts = self->m_creating->CreateItems(
+                window, [self](const wchar_t* text) { return self->ItemCaption(text); }, self->m_templateItems);
             self->Subclass(window);
             self->OnWindowCreated();
             self->OnInitDialog();
+            self->m_templateItems = {};
         } catch (...) {
             self->m_initFailure = std::current_exception();
             if (!self->Handle())
@@ -81,8 +84,16 @@ UINT CDialog::DrawnTextQuery()
     return query;
 }
 
+UINT CDialog::TemplateQuery()
+{
+    static const UINT query = ::RegisterWindowMessageW(L"Trn610.DialogTemplate");
+    return query;
+}
+
 Result CDialog::OnMessage(const Message& message)
 {
+    if (message.id == TemplateQuery())
+        return m_templateId;
     if (message.id == DrawnTextQuery()) {
         if (message.wParam >= m_drawnTexts.size())
             return 0;

@@ -29,6 +29,9 @@ public:
     /// takes the item's place in the content. The answer points to the text, valid while the dialog lives and the
     /// texts stay, or is 0 past the last.
     static UINT DrawnTextQuery();
+    /// Asks a dialog for the identifier of the template that it was made from, so that a benchmark can have the
+    /// system's dialog manager make the same.
+    static UINT TemplateQuery();
 
 protected:
     virtual void OnInitDialog() {}
@@ -40,6 +43,12 @@ protected:
     /// The labels and frames of the template that the dialog draws itself; a base may put their final texts in
     /// before they are first shown.
     std::vector<DrawnText>& DrawnTexts() { return m_drawnTexts; }
+    /// What an item of the template shows of the text that the template gives it, for the items and texts that the
+    /// dialog makes itself; by default that text. Runs before OnWindowCreated.
+    virtual std::wstring ItemCaption(const wchar_t* text) const { return text; }
+    /// The windows that the dialog made of its template's items, until OnInitDialog has run; none when the system's
+    /// dialog manager made them, as it does for a template that we leave to it.
+    const std::vector<TemplateItem>& TemplateItems() const { return m_templateItems; }
     /// Where the content's origin lies in the client area; moves as the content scrolls.
     virtual POINT ContentOrigin() const { return {0, 0}; }
 
@@ -54,8 +63,10 @@ private:
     std::map<int, COLORREF> m_itemColours;
     std::map<int, HBITMAP> m_itemPictures;
     std::vector<DrawnText> m_drawnTexts;
+    std::vector<TemplateItem> m_templateItems;
     std::exception_ptr m_initFailure;
     const CDialogTemplate* m_creating = nullptr; ///< whose items WM_INITDIALOG creates
+    int m_templateId = 0;
 };
 
 } // namespace win

@@ -208,7 +208,8 @@ const DLGTEMPLATE* CDialogTemplate::Dialog() const
     return m_dialog.empty() ? m_template : reinterpret_cast<const DLGTEMPLATE*>(m_dialog.data());
 }
 
-std::vector<DrawnText> CDialogTemplate::CreateItems(HWND dialog) const
+std::vector<DrawnText> CDialogTemplate::CreateItems(HWND dialog, const CaptionOf& caption,
+                                                    std::vector<TemplateItem>& windows) const
 {
     std::vector<DrawnText> drawn;
     // A drawn item that begins a group hands that on to the next window, so that the groups of radio buttons and of
@@ -233,14 +234,15 @@ std::vector<DrawnText> CDialogTemplate::CreateItems(HWND dialog) const
                           vertical(item.place.top) + vertical(item.place.bottom)};
         if (item.drawn) {
             beginsGroup = beginsGroup || (style & WS_GROUP);
-            drawn.push_back({bounds, item.text, item.format, item.frame});
+            drawn.push_back({bounds, caption(item.text), item.format, item.frame});
             continue;
         }
         if (std::exchange(beginsGroup, false))
             style |= WS_GROUP;
+        // Made with its caption: a text set afterwards costs an item a second round of redrawing and notifying.
         const HWND window =
-            ::CreateWindowExW(extendedStyle, CVisualStyles::ClassOf(item.className), item.text, style, bounds.left,
-                              bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, dialog,
+            ::CreateWindowExW(extendedStyle, CVisualStyles::ClassOf(item.className), caption(item.text).c_str(), style,
+                              bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, dialog,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), ThisModule(), nullptr);
         if (!window) {
             if (mayFail)
@@ -248,6 +250,7 @@ std::vector<DrawnText> CDialogTemplate::CreateItems(HWND dialog) const
             throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(),
                                     "Cannot create dialog item " + std::to_string(item.id));
         }
+        windows.push_back({window, item.text});
         if (font)
             ::SendMessageW(window, WM_SETFONT, font, FALSE);
         if (item.helpId)

@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,15 @@ struct DrawnText {
     bool frame;  ///< of a group: an etched frame that carries the text in its top edge
 };
 
+/// An item that the dialog made a window of, with the text that the template gives it.
+struct TemplateItem {
+    HWND window;
+    const wchar_t* text; ///< in the module's resource
+};
+
+/// What an item shows of the text that the template gives it.
+using CaptionOf = std::function<std::wstring(const wchar_t* text)>;
+
 class CDialogTemplate {
 public:
     /// Throws when the module has no such template. Registers the window classes of ours that its items name, so
@@ -31,9 +41,9 @@ public:
 
     /// The dialog without its items when they are ours to create, else the whole template.
     const DLGTEMPLATE* Dialog() const;
-    /// Creates the items that Dialog() left out, but for those that the dialog draws, which it returns; throws when
-    /// one cannot be created. Runs while styles are active.
-    std::vector<DrawnText> CreateItems(HWND dialog) const;
+    /// Creates the items that Dialog() left out, each with its caption, but for those that the dialog draws, which it
+    /// returns; the windows made go to `windows`. Throws when one cannot be created. Runs while styles are active.
+    std::vector<DrawnText> CreateItems(HWND dialog, const CaptionOf& caption, std::vector<TemplateItem>& windows) const;
 
 private:
     struct Item {

@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+#include <map>
+#include <mutex>
+
 namespace win {
 namespace {
 
@@ -26,6 +29,28 @@ void CTooltip::Create(HWND owner, bool balloon)
     Send(TTM_ACTIVATE, TRUE);
 }
 
+std::shared_ptr<CTooltip> CTooltip::SharedBy(HWND window, bool balloon)
+{
+    // By top-level window, which belongs to one thread; a frame may have several. No lock is held while a window is
+    // made, whose messages may lead anywhere.
+    static std::mutex mutex;
+    static std::map<HWND, std::weak_ptr<CTooltip>> shared;
+    const HWND root = ::GetAncestor(window, GA_ROOT);
+    {
+        const std::scoped_lock lock(mutex);
+        std::erase_if(shared, [](const auto& entry) { return entry.second.expired(); });
+        if (const auto found = shared.find(root); found != shared.end()) {
+            if (auto tooltip = found->second.lock(); tooltip && tooltip->Exists())
+                return tooltip;
+        }
+    }
+    auto tooltip = std::make_shared<CTooltip>();
+    tooltip->Create(root, balloon);
+    const std::scoped_lock lock(mutex);
+    shared[root] = tooltip;
+    return tooltip;
+}
+
 void CTooltip::SetTip(HWND window, const std::wstring& text) const
 {
     RemoveTip(window);
@@ -38,6 +63,19 @@ void CTooltip::RemoveTip(HWND window) const
 {
     TTTOOLINFOW tool = ToolFor(window);
     Send(TTM_DELTOOLW, 0, &tool);
+}
+
+void CTooltip::RemoveTipsWithin(HWND window) const
+{
+    for (auto index = Send(TTM_GETTOOLCOUNT); index-- > 0;) {
+        TTTOOLINFOW tool{};
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;
+        if (!Send(TTM_ENUMTOOLSW, index, &tool))
+            continue;
+        const auto tipped = reinterpret_cast<HWND>(tool.uId);
+        if (tool.hwnd == window || ::IsChild(window, tool.hwnd) || !::IsWindow(tool.hwnd) || !::IsWindow(tipped))
+            Send(TTM_DELTOOLW, 0, &tool);
+    }
 }
 
 void CTooltip::Relay(const MSG& message) const

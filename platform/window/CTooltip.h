@@ -3,15 +3,23 @@
 
 #include "platform/window/CWindowBase.h"
 
+#include <memory>
+
 namespace win {
 
 class CTooltip : public CWindowBase {
 public:
     void Create(HWND owner, bool balloon = false);
+    /// The tooltip of the windows within the same top-level window as this one, made when they have none yet; it lives
+    /// while someone holds it. Each a top-level window of its own, a tooltip for every page would cost Wine more at
+    /// each opening than many of the page's own windows.
+    static std::shared_ptr<CTooltip> SharedBy(HWND window, bool balloon = false);
 
     /// Replaces the window's tip; an empty text shows none.
     void SetTip(HWND window, const std::wstring& text) const;
     void RemoveTip(HWND window) const;
+    /// Removes the tips of the window, of the windows within it, and of windows that are gone.
+    void RemoveTipsWithin(HWND window) const;
     void Relay(const MSG& message) const;
 };
 

@@ -54,7 +54,15 @@ SIZE TextExtent(HDC dc, const std::wstring& text)
 COLORREF BackgroundBehind(HWND child)
 {
     const CClientDC dc(child);
-    const auto brush = reinterpret_cast<HBRUSH>(CWindow(child).Parent().Send(WM_CTLCOLORSTATIC, dc.Handle(), child));
+    return BackgroundBehind(child, dc.Handle());
+}
+
+COLORREF BackgroundBehind(HWND child, HDC dc)
+{
+    // The parent sets its colours on the context, which belongs to someone who draws on it.
+    const int saved = ::SaveDC(dc);
+    const auto brush = reinterpret_cast<HBRUSH>(CWindow(child).Parent().Send(WM_CTLCOLORSTATIC, dc, child));
+    ::RestoreDC(dc, saved);
     LOGBRUSH description{};
     return ::GetObjectW(brush, sizeof description, &description) ? description.lbColor : ::GetSysColor(COLOR_BTNFACE);
 }

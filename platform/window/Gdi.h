@@ -41,5 +41,7 @@ SIZE TextExtent(HDC dc, const std::wstring& text);
 
 /// The colour that a child's parent wants behind it.
 COLORREF BackgroundBehind(HWND child);
+/// The same, asked with a device context of the child that the caller holds already, such as the one it paints on.
+COLORREF BackgroundBehind(HWND child, HDC dc);
 
 } // namespace win

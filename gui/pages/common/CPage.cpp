@@ -31,10 +31,13 @@ CPage::CPage(CGlobalSupport& support, int dialogId, const wchar_t* titleKey)
 void CPage::OnWindowCreated()
 {
     CApplicationViewBase::OnWindowCreated();
-    for (HWND item = ::GetWindow(Handle(), GW_CHILD); item; item = ::GetWindow(item, GW_HWNDNEXT))
-        TranslateItem(win::CWindow(item));
-    for (win::DrawnText& drawn : DrawnTexts())
-        drawn.text = Caption(drawn.text);
+    // The items that the dialog made have their captions already; those of the system's dialog manager show keys.
+    if (TemplateItems().empty()) {
+        for (HWND item = ::GetWindow(Handle(), GW_CHILD); item; item = ::GetWindow(item, GW_HWNDNEXT))
+            TranslateItem(win::CWindow(item));
+    }
+    for (const auto& [window, keys] : TemplateItems())
+        SetTipOf(window, keys);
     ReachContentWidth();
     CreateExplanationHeadings();
 }
@@ -106,14 +109,24 @@ std::wstring CPage::Caption(const std::wstring& keys) const
     return keys.empty() ? keys : Text(keys.substr(0, keys.find(L'|')));
 }
 
+std::wstring CPage::ItemCaption(const wchar_t* text) const
+{
+    return Caption(text);
+}
+
 void CPage::TranslateItem(win::CWindow item)
 {
     const std::wstring keys = item.Text();
     if (keys.empty())
         return;
     item.SetText(Caption(keys));
+    SetTipOf(item.Handle(), keys);
+}
+
+void CPage::SetTipOf(HWND item, std::wstring_view keys)
+{
     if (const auto bar = keys.find(L'|'); bar != keys.npos && !keys.starts_with(L'='))
-        SetTooltip(item.Handle(), Text(keys.substr(bar + 1)));
+        SetTooltip(item, Text(std::wstring(keys.substr(bar + 1))));
 }
 
 win::Result CPage::OnMessage(const win::Message& message)

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <string_view>
 
 class CPage : public CApplicationViewBase {
 public:
@@ -61,6 +62,7 @@ protected:
     static constexpr UINT_PTR kTickTimer = 1;
 
     void OnWindowCreated() override;
+    std::wstring ItemCaption(const wchar_t* text) const override;
     win::Result OnMessage(const win::Message& message) override;
 
     /// A page that is freed when the user leaves it starts afresh on the next visit.
@@ -83,6 +85,8 @@ private:
     /// The text that a template's "CAPTION_KEY|TOOLTIP_KEY" or "=text" shows.
     std::wstring Caption(const std::wstring& keys) const;
     void TranslateItem(win::CWindow item);
+    /// The tooltip that a template's "CAPTION_KEY|TOOLTIP_KEY" gives an item.
+    void SetTipOf(HWND item, std::wstring_view keys);
     void CreateExplanationHeadings();
     void ReachContentWidth();
 

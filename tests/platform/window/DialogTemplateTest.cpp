@@ -154,6 +154,46 @@ TEST_F(Dialog, DrawsTheLabelsAndFramesThatNoCodeCanAddress)
     EXPECT_EQ(window.Send(win::CDialog::DrawnTextQuery(), drawn.size()), 0);
 }
 
+// A dialog gives each item that it makes, window or drawn, the caption that it makes of the template's text, and lists
+// the windows with the texts that the template gave them; it tells another module which template it was made from.
+TEST_F(Dialog, MakesItsItemsWithTheirCaptions)
+{
+    class CCaptioningDialog : public win::CDialog {
+    public:
+        using CDialog::DrawnTexts;
+        std::vector<std::pair<std::wstring, std::wstring>> made; ///< window text and template text, as first seen
+
+    private:
+        std::wstring ItemCaption(const wchar_t* text) const override { return L"<" + std::wstring(text) + L">"; }
+        void OnWindowCreated() override
+        {
+            for (const auto& [window, text] : TemplateItems())
+                made.emplace_back(win::CWindow(window).Text(), text);
+        }
+    };
+    CCaptioningDialog dialog;
+    dialog.CreateFromTemplate(IDD_DRAWN, m_parent);
+
+    std::vector<std::wstring> drawn;
+    for (const win::DrawnText& text : dialog.DrawnTexts())
+        drawn.push_back(text.text);
+    EXPECT_THAT(drawn, ElementsAre(L"<Label>", L"<Right>", L"<Group>", L"<Between>"));
+    EXPECT_THAT(dialog.made, Contains(std::pair<std::wstring, std::wstring>(L"<Caption|Tip>", L"Caption|Tip")));
+    EXPECT_THAT(dialog.made, Contains(std::pair<std::wstring, std::wstring>(L"<&Mnemonic>", L"&Mnemonic")));
+    EXPECT_EQ(dialog.made.size(), FactsOf(dialog.Handle()).items.size());
+    EXPECT_EQ(win::CWindow(dialog.Handle()).Send(win::CDialog::TemplateQuery()), IDD_DRAWN);
+
+    // Where the dialog manager makes the items, they show the template's texts, and no window is listed.
+    CCaptioningDialog managed;
+    managed.CreateFromTemplate(IDD_CREATION_DATA, m_parent);
+    EXPECT_THAT(managed.made, IsEmpty());
+    EXPECT_THAT(managed.DrawnTexts(), IsEmpty());
+    const std::vector<ItemFacts> items = FactsOf(managed.Handle()).items;
+    ASSERT_THAT(items, Not(IsEmpty()));
+    for (const ItemFacts& item : items)
+        EXPECT_EQ(item.text.find(L'<'), std::wstring::npos);
+}
+
 // A label between two sets of radio buttons ends the first set, whether or not it has a window.
 TEST_F(Dialog, KeepsTheGroupsThatADrawnLabelEnds)
 {
