@@ -272,7 +272,7 @@ void CDataLogger::AddPoints()
 void CDataLogger::ShowTemperatureUnit()
 {
     m_plot->GetYAxis(kTemperatureAxis)
-        .SetTitle(Text(L"IDC_BTN_TEMP") + L" (" + Support().GetEnumText(Param::TEMPERATURE_units) + L")");
+        .SetTitle(Text(L"IDC_BTN_TEMP") + L" ( " + Support().GetEnumText(Param::TEMPERATURE_units) + L" )");
 }
 
 void CDataLogger::OnCommunicationError()
