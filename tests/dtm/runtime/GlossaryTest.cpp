@@ -25,9 +25,11 @@ const Term kTerms[] = {
     // command.
     {L"[Ss]et-?[Pp]oint|[Ss]et [Pp]oint", L"High Alert Limit, Low Alert Limit, High Soft Limit, Low Soft Limit"},
     {L"\\bsecs?\\b", L"s"},
+    {L"\\bhrs?\\b", L"h"},
     {L"\\b(Valve|Pilot) Cannot (Open|Shut)", L"Can't Open, Can't Shut"},
     {L"Position (High|Low) Alert", L"Position High Limit Alert, Position Low Limit Alert"},
     {L"\\b(Cmd|Cal|Prog|Pos|Psn)\\.", L"the words spelled out"},
+    {L"\\bAnalog (In|Out)\\b", L"Analog Input, Analog Output"},
     // The technician's raw values say what they are, then their unit.
     {L"^(Status|Control|Command Input), ", L"a name with its unit in brackets"},
 };
