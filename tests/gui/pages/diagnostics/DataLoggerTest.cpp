@@ -249,22 +249,6 @@ TEST_F(DataLoggerPage, PrintsTheSettingsTheElapsedTimeAndThePlot)
     SavePrintedPages(L"DataLoggerReport");
 }
 
-class OfflineDataLoggerPage : public Test, public test::CPageDriver {
-protected:
-    OfflineDataLoggerPage() : CPageDriver({.online = false}) {}
-};
-
-TEST_F(OfflineDataLoggerPage, OffersOnlyTheFileAndTheReport)
-{
-    ShowWithoutTicks(ViewId::DataLogger);
-    Tick(3);
-    for (const int id : {IDC_LOG_START, IDC_LOG_STOP, IDC_INTERVAL, IDC_DURATION_UNIT, IDC_DURATION})
-        EXPECT_FALSE(IsEnabled(id)) << id;
-    for (const int id : {IDC_LOG_LOAD, IDC_LOG_SAVE, IDC_PRINT})
-        EXPECT_TRUE(IsEnabled(id)) << id;
-    EXPECT_THAT(Device().Exchanges(), IsEmpty());
-}
-
 TEST_F(DataLoggerPage, NamesEachChannelInTheLegendAsItsCheckBoxDoes)
 {
     Open();
@@ -280,6 +264,22 @@ TEST_F(DataLoggerPage, NamesEachChannelInTheLegendAsItsCheckBoxDoes)
         ASSERT_NE(shown, channels.end()) << PrintToString(channel);
         EXPECT_EQ(std::wstring(shown->title), Text(checkBox)) << PrintToString(channel);
     }
+}
+
+class OfflineDataLoggerPage : public Test, public test::CPageDriver {
+protected:
+    OfflineDataLoggerPage() : CPageDriver({.online = false}) {}
+};
+
+TEST_F(OfflineDataLoggerPage, OffersOnlyTheFileAndTheReport)
+{
+    ShowWithoutTicks(ViewId::DataLogger);
+    Tick(3);
+    for (const int id : {IDC_LOG_START, IDC_LOG_STOP, IDC_INTERVAL, IDC_DURATION_UNIT, IDC_DURATION})
+        EXPECT_FALSE(IsEnabled(id)) << id;
+    for (const int id : {IDC_LOG_LOAD, IDC_LOG_SAVE, IDC_PRINT})
+        EXPECT_TRUE(IsEnabled(id)) << id;
+    EXPECT_THAT(Device().Exchanges(), IsEmpty());
 }
 
 TEST(LogClock, SamplesEveryIntervalAcrossTheMinute)
