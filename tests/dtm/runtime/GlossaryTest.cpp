@@ -14,21 +14,24 @@ using namespace test;
 struct Term {
     const wchar_t* otherName; ///< a pattern of the names that must not stand
     const wchar_t* name;      ///< what the texts say instead
-    /// The keys that keep the other name, being the dialogs' own wording that the pages show as it stands.
-    std::vector<std::wstring> keptBy;
 };
 
 const Term kTerms[] = {
-    {L"[Tt]ight [Ss]hut-[Oo]ff|[Tt]ight [Ss]hutoff", L"Tight Shut Off", {L"IDC_STATICUPPER", L"IDC_STATICLOWER"}},
-    {L"DIP [Ss]witch", L"Dip Switch", {}},
-    {L"\\bLo Friction|\\bHi Friction", L"Low Friction, High Friction", {L"IDC_STATICSTABLLO"}},
-    {L"^Stroke length", L"Stroke Length", {}},
-    {L"[Ss]et-point|[Ss]et [Pp]oint", L"Setpoint", {}},
-    {L"\\b(Valve|Pilot) Cannot (Open|Shut)", L"Can't Open, Can't Shut", {}},
-    {L"Position (High|Low) Alert", L"Position High Limit Alert, Position Low Limit Alert", {}},
-    {L"\\b(Cmd|Cal|Prog)\\.",
-     L"the words spelled out",
-     {L"IDC_CHECKMGTAISMALL", L"IDC_CHECKMGTSTRINPROG", L"IDC_CHECKMGTAIINPROG", L"IDC_CHECKMGTJOG"}},
+    {L"[Tt]ight [Ss]hut[- ][Oo]ff|\\b[Cc]ut-?[Oo]ff\\b", L"Tight Shutoff"},
+    {L"\\b[Dd]ip [Ss]witch", L"DIP switch"},
+    {L"\\b(Lo|Hi) [Ff]riction", L"Low Friction, High Friction"},
+    {L"^Stroke length", L"Stroke Length"},
+    // The travel alerts and the soft limits are limits of travel; "setpoint" read beside them would pass for the
+    // command.
+    {L"[Ss]et-?[Pp]oint|[Ss]et [Pp]oint", L"High Alert Limit, Low Alert Limit, High Soft Limit, Low Soft Limit"},
+    {L"\\bsecs?\\b", L"s"},
+    {L"\\bhrs?\\b", L"h"},
+    {L"\\b(Valve|Pilot) Cannot (Open|Shut)", L"Can't Open, Can't Shut"},
+    {L"Position (High|Low) Alert", L"Position High Limit Alert, Position Low Limit Alert"},
+    {L"\\b(Cmd|Cal|Prog|Pos|Psn)\\.", L"the words spelled out"},
+    {L"\\bAnalog (In|Out)\\b", L"Analog Input, Analog Output"},
+    // The technician's raw values say what they are, then their unit.
+    {L"^(Status|Control|Command Input), ", L"a name with its unit in brackets"},
 };
 
 TEST(Glossary, EachThingHasOneNameInTheShippedTexts)
@@ -39,12 +42,9 @@ TEST(Glossary, EachThingHasOneNameInTheShippedTexts)
     for (const Term& term : kTerms) {
         const std::wregex otherName(term.otherName);
         for (const xml::Node& text : texts) {
-            const std::wstring key = text.Attribute(L"key");
-            if (std::ranges::find(term.keptBy, key) != term.keptBy.end())
-                continue;
             EXPECT_FALSE(std::regex_search(text.Text(), otherName))
-                << testing::PrintToString(key) << " says " << testing::PrintToString(text.Text()) << "; the texts say "
-                << testing::PrintToString(term.name);
+                << testing::PrintToString(text.Attribute(L"key")) << " says " << testing::PrintToString(text.Text())
+                << "; the texts say " << testing::PrintToString(term.name);
         }
     }
 }

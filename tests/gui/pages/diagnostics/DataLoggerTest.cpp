@@ -249,6 +249,23 @@ TEST_F(DataLoggerPage, PrintsTheSettingsTheElapsedTimeAndThePlot)
     SavePrintedPages(L"DataLoggerReport");
 }
 
+TEST_F(DataLoggerPage, NamesEachChannelInTheLegendAsItsCheckBoxDoes)
+{
+    Open();
+    const std::pair<int, std::wstring> kCheckBoxes[] = {
+        {IDC_LOG_POSITION, L"Position"},       {IDC_LOG_ANALOG_COMMAND, L"AnalogCommand"},
+        {IDC_LOG_COMMAND, L"Command"},         {IDC_LOG_PILOT_POSITION, L"Spool_Pos"},
+        {IDC_LOG_PILOT_COMMAND, L"Spool_CMD"}, {IDC_LOG_TEMPERATURE, L"Temperature"},
+    };
+    const auto channels = widgets::InspectAll<widgets::PlotChannelState>(Item(IDC_LOG_PLOT).Handle());
+    for (const auto& [checkBox, channel] : kCheckBoxes) {
+        const auto shown =
+            std::ranges::find(channels, channel, [](const auto& state) { return std::wstring(state.name); });
+        ASSERT_NE(shown, channels.end()) << PrintToString(channel);
+        EXPECT_EQ(std::wstring(shown->title), Text(checkBox)) << PrintToString(channel);
+    }
+}
+
 class OfflineDataLoggerPage : public Test, public test::CPageDriver {
 protected:
     OfflineDataLoggerPage() : CPageDriver({.online = false}) {}
