@@ -240,7 +240,11 @@ INSTANTIATE_TEST_SUITE_P(
            StyledLabel{ViewId::PositionDeviation, L"IDC_ILABELILLUSTRATIONPOSDEV", kLightBlue, win::palette::kText},
            StyledLabel{ViewId::TravelAlerts, L"IDC_ILABELILLUSTRATIONTRAVALERT", kLightBlue, win::palette::kText},
            StyledLabel{ViewId::HdrlCompare, L" 1 ", win::palette::kPage, win::palette::kText},
-           StyledLabel{ViewId::HdrlCompare, L" 2 ", win::palette::kPage, win::palette::kText}));
+           StyledLabel{ViewId::HdrlCompare, L" 2 ", win::palette::kPage, win::palette::kText},
+           StyledLabel{ViewId::RampCompare, L" 1 ", win::palette::kPage, win::palette::kText},
+           StyledLabel{ViewId::StepCompare, L" 2 ", win::palette::kPage, win::palette::kText},
+           StyledLabel{ViewId::PartialStrokeCompare, L"1 ", win::palette::kPage, win::palette::kText},
+           StyledLabel{ViewId::PartialStrokeCompare, L" 2", win::palette::kPage, win::palette::kText}));
 
 // A title that says what the axis shows says in brackets in what: "Time (s)", "Friction (lbf)".
 TEST_F(PageLook, NamesTheUnitOfEveryAxis)
