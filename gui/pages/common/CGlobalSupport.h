@@ -152,6 +152,10 @@ public:
     static widgets::CGrid& CreateFlexGrid(CPage& page, int id);
     static widgets::CLabel& CreateLabel(CPage& page, int id, Key captionKey, Key tipKey = L"");
     static widgets::CLabel& CreateColourLabel(CPage& page, int id, Key captionKey, bool bold, COLORREF textColour);
+    /// Arial 10, bold as asked, in the text colour of every label on the given background (a system colour as OLE
+    /// writes it too, button face for none), framed as asked.
+    static widgets::CLabel& AddCaptionLabel(CPage& page, int id, Key captionKey, Key tipKey, bool bold,
+                                            COLORREF background, bool border);
     /// The one look of a heading above boxes, an illustration or a part of a page: Arial 10, bold.
     static widgets::CLabel& CreateHeading(CPage& page, int id, Key captionKey,
                                           COLORREF textColour = win::palette::kText);

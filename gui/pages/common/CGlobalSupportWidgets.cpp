@@ -31,6 +31,16 @@ Widget& Create(CPage& page, int id, const wchar_t* tipKey = L"")
     return widget;
 }
 
+/// By the eye's weights of red, green and blue; a system colour as OLE writes it is that of the system.
+bool IsDark(COLORREF colour)
+{
+    constexpr COLORREF kSystemColour = 0x80000000;
+    constexpr int kMiddle = 128;
+    if (colour & kSystemColour)
+        colour = ::GetSysColor(LOBYTE(colour));
+    return (GetRValue(colour) * 30 + GetGValue(colour) * 59 + GetBValue(colour) * 11) / 100 < kMiddle;
+}
+
 } // namespace
 
 CLed& CGlobalSupport::CreateLedRound(CPage& page, int id, Key tipKey)
@@ -105,6 +115,20 @@ CLabel& CGlobalSupport::CreateColourLabel(CPage& page, int id, Key captionKey, b
     CLabel& label = CreateLabel(page, id, captionKey);
     label.SetTextStyle({.bold = bold});
     label.SetTextColour(textColour);
+    return label;
+}
+
+CLabel& CGlobalSupport::AddCaptionLabel(CPage& page, int id, Key captionKey, Key tipKey, bool bold, COLORREF background,
+                                        bool border)
+{
+    constexpr int kStyledPoints = 10;
+    CLabel& label = CreateLabel(page, id, captionKey, tipKey);
+    label.SetTextStyle({.points = kStyledPoints, .bold = bold});
+    label.SetBackColour(background);
+    // The dark text of the labels cannot be read on the red of a warning or the blue of a note.
+    if (IsDark(background))
+        label.SetTextColour(RGB(255, 255, 255));
+    label.SetBorder(border);
     return label;
 }
 

@@ -267,6 +267,11 @@ bool CPage::ShowView(ViewId view) const
     return GetController()->GetNavigationArea()->SelectView(view);
 }
 
+bool CPage::CanShowView(ViewId view) const
+{
+    return GetController()->GetNavigationArea()->FindItem(view) != nullptr;
+}
+
 void CPage::HidePanes(bool hide)
 {
     if (std::exchange(m_panesHidden, hide) == hide)

@@ -51,6 +51,8 @@ public:
 
     /// Goes to another page, as a click in the navigation tree would; false when the tree does not hold it.
     bool ShowView(ViewId view) const;
+    /// The tree holds the view, so that ShowView would go there.
+    bool CanShowView(ViewId view) const;
     /// Keeps the user on this page by hiding the tree and the toolbar; they return at the latest when it is left.
     void HidePanes(bool hide);
 

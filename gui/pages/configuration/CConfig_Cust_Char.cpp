@@ -88,8 +88,9 @@ widgets::CPlotChannel& CConfig_Cust_Char::Curve() const
 
 void CConfig_Cust_Char::OnInitDialog()
 {
-    CGlobalSupport::CreateColourLabel(*this, IDC_WARNING_BANNER, L"IDC_IPANELWARNING", true, Colour::kRed);
-    CGlobalSupport::CreateHeading(*this, IDC_INHERENT_HEADING, L"IDC_ILABELINHERENT");
+    CGlobalSupport::AddCaptionLabel(*this, IDC_WARNING_BANNER, L"IDC_IPANELWARNING", L"", true, Colour::kRed, false);
+    CGlobalSupport::AddCaptionLabel(*this, IDC_INHERENT_HEADING, L"IDC_ILABELINHERENT", L"", true, Colour::kButtonFace,
+                                    false);
     SetItemTip(IDC_PROGRESS, L"IDC_PROGRESSCHARTIP");
     SetProgressRange(IDC_PROGRESS, 0, kProgressEnd);
     SetItemTip(IDC_ARM_UNIT, L"UNITEXPLAIN");

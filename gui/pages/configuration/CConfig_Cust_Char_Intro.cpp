@@ -49,8 +49,8 @@ CConfig_Cust_Char_Intro::CConfig_Cust_Char_Intro(CGlobalSupport& support)
 
 void CConfig_Cust_Char_Intro::OnInitDialog()
 {
-    CGlobalSupport::CreateColourLabel(*this, IDC_WARNING_BANNER, L"IDC_IPANELWARNING", true, Colour::kRed);
-    CGlobalSupport::CreateColourLabel(*this, IDC_NOTE_BANNER, L"IDC_ILABELXNOTE", true, Colour::kBlue);
+    CGlobalSupport::AddCaptionLabel(*this, IDC_WARNING_BANNER, L"IDC_IPANELWARNING", L"", true, Colour::kRed, false);
+    CGlobalSupport::AddCaptionLabel(*this, IDC_NOTE_BANNER, L"IDC_ILABELXNOTE", L"", true, Colour::kBlue, false);
 
     std::vector<CGlobalSupport::Choice> entries = {{kLinearEntry, Text(L"IDC_STATICLINEAR")}};
     for (const CGlobalSupport::Choice& curve : Support().GetChoices(Param::CharacterizationCurveSelect))

@@ -96,12 +96,13 @@ CConfig_Cust_SoftLimits::CConfig_Cust_SoftLimits(CGlobalSupport& support) : CSet
 void CConfig_Cust_SoftLimits::OnInitDialog()
 {
     CSetPointPairPage::OnInitDialog();
-    CGlobalSupport::CreateLinkLabel(*this, IDC_ALERTS_LINK, L"IDC_BUTTON_INFO_ALERTSLINK", L"IDC_ILABELXCONFIGPA", true)
+    // Offline the tree holds no alert page, and a link that goes nowhere is not drawn as one.
+    CGlobalSupport::CreateLinkLabel(*this, IDC_ALERTS_LINK, L"IDC_BUTTON_INFO_ALERTSLINK", L"IDC_ILABELXCONFIGPA",
+                                    CanShowView(ViewId::TravelAlerts))
         .onClick = [this] { ShowView(ViewId::TravelAlerts); };
 
-    auto& title = CGlobalSupport::CreateHeading(*this, IDC_ILLUSTRATION_TITLE, L"IDC_ILABELILLUSTRATIONSOFTLIMIT");
-    title.SetBackColour(kTitleBack);
-    title.SetAlignment(widgets::Alignment::Centre);
+    CGlobalSupport::AddCaptionLabel(*this, IDC_ILLUSTRATION_TITLE, L"IDC_ILABELILLUSTRATIONSOFTLIMIT", L"", true,
+                                    kTitleBack, true);
 
     CGlobalSupport::CreateImageDisplay(*this, IDC_ILLUSTRATION, L"SoftLimits.bmp");
     CGlobalSupport::CreateColourLabel(*this, IDC_POSITION_LEGEND, L"IDC_STATICPOSNLBL", true, kPositionColour);

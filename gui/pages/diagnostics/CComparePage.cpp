@@ -63,6 +63,11 @@ CComparePage::CComparePage(CGlobalSupport& support, int dialogId, const CompareK
 
 void CComparePage::OnInitDialog()
 {
+    for (int block = 0; block < kRunHeadingBlocks; ++block)
+        for (int run = 0; run < 2; ++run)
+            if (Item(IDC_RUN_HEADING(block, run)).Exists())
+                CGlobalSupport::AddCaptionLabel(*this, IDC_RUN_HEADING(block, run), m_kind.runHeadingKeys[run], L"",
+                                                true, Colour::kButtonFace, false);
     for (std::size_t row = 0; row < m_kind.settings.size(); ++row) {
         const CompareSetting& setting = m_kind.settings[row];
         widgets::CLabel& label =

@@ -17,6 +17,8 @@
 #include "gui/pages/diagnostics/PlotSetup.h"
 #include "gui/pages/diagnostics/TestDate.h"
 
+#include <array>
+
 namespace widgets {
 class CLabel;
 } // namespace widgets
@@ -69,6 +71,7 @@ struct CompareKind {
     int monthIndex; ///< month, day and year follow one another
     bool dayFirst;  ///< how the date is shown
     ReportTemplate report;
+    std::array<const wchar_t*, 2> runHeadingKeys = {L" 1 ", L" 2 "};
 };
 
 class CComparePage : public CPage {

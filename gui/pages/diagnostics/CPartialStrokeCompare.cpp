@@ -93,6 +93,7 @@ const CompareKind kPartialStrokeCompare{
                .name = L"PSTCmpRep",
                .titleKey = L"PSTCMPREPORTTITLE",
                .pageNumberField = L"PageLine1"},
+    .runHeadingKeys = {L"1 ", L" 2"},
 };
 
 struct ResultItems {

@@ -22,5 +22,9 @@
 #define IDC_SETTING2(row) (150 + (row))
 #define IDC_SETTING_UNIT(row) (160 + (row))
 
+// The headings of the two runs' columns, one pair for each block of columns.
+#define IDC_RUN_HEADING(block, run) (190 + 2 * (block) + (run))
+#define kRunHeadingBlocks 5
+
 #define IDC_VIEW_OVER_TIME 170
 #define IDC_VIEW_AGAINST_COMMAND 171

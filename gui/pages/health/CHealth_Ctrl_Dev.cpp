@@ -57,12 +57,13 @@ void CHealth_Ctrl_Dev::OnInitDialog()
     m_timeFrame.Create(*this, IDC_TIME_FRAME, IDC_TIME_FRAME_SPIN, kSeconds);
     ShowResetPicture(*this, IDC_RESET_HISTOGRAMS);
 
-    CGlobalSupport::CreateHeading(*this, IDC_ILLUSTRATION_TITLE, L"IDC_ILABELILLUSTRATIONPOSDEV", kIllustrationTitle);
+    CGlobalSupport::AddCaptionLabel(*this, IDC_ILLUSTRATION_TITLE, L"IDC_ILABELILLUSTRATIONPOSDEV", L"", true,
+                                    kIllustrationTitle, true);
     CGlobalSupport::CreateLedArrow(*this, IDC_ARROW_EXCURSION).Point(widgets::Direction::Down, Colour::kRed);
     CGlobalSupport::CreateLedArrow(*this, IDC_ARROW_ALERT).Point(widgets::Direction::Up, Colour::kRed);
     widgets::CLabel& brace = CGlobalSupport::CreateLabel(*this, IDC_BRACE, L"");
     brace.SetText(L"{");
-    brace.SetTextStyle({.points = 36, .face = L"Times New Roman"});
+    brace.SetTextStyle({.points = kBracePoints, .face = L"Times New Roman"});
 
     MapRequest(IDC_APPLY, &CHealth_Ctrl_Dev::Apply);
     MapRequest(IDC_RETRIEVE, &CHealth_Ctrl_Dev::Retrieve);

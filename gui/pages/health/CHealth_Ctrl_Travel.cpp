@@ -42,12 +42,12 @@ void CHealth_Ctrl_Travel::OnInitDialog()
     m_setpoints.Create(*this, CGlobalSupport::CreateLinearGauge(*this, IDC_POSITION_GAUGE, L"IDC_LINEAR_POSN"),
                        kSetpoints, kPercent, kSetpointRule);
     CGlobalSupport::CreateLinkLabel(*this, IDC_SOFT_LIMITS_LINK, L"IDC_BUTTON_SOFTLIMITSLINK",
-                                    L"IDC_BUTTON_SOFTLIMITSTIP", true)
+                                    L"IDC_BUTTON_SOFTLIMITSTIP", CanShowView(ViewId::SoftLimits))
         .onClick = [this] { ShowView(ViewId::SoftLimits); };
     ShowResetPicture(*this, IDC_RESET_HISTOGRAM);
 
-    CGlobalSupport::CreateHeading(*this, IDC_ILLUSTRATION_TITLE, L"IDC_ILABELILLUSTRATIONTRAVALERT",
-                                  kIllustrationTitle);
+    CGlobalSupport::AddCaptionLabel(*this, IDC_ILLUSTRATION_TITLE, L"IDC_ILABELILLUSTRATIONTRAVALERT", L"", true,
+                                    kIllustrationTitle, true);
     for (const auto& [id, direction] : {std::pair{IDC_ARROW_ABOVE, widgets::Direction::Down},
                                         {IDC_ARROW_BELOW, widgets::Direction::Up},
                                         {IDC_ARROW_HIGH_LINE, widgets::Direction::Left},
@@ -55,7 +55,7 @@ void CHealth_Ctrl_Travel::OnInitDialog()
         CGlobalSupport::CreateLedArrow(*this, id).Point(direction, Colour::kRed);
     widgets::CLabel& brace = CGlobalSupport::CreateLabel(*this, IDC_BRACE, L"");
     brace.SetText(L"{");
-    brace.SetTextStyle({.points = 36, .face = L"Times New Roman"});
+    brace.SetTextStyle({.points = kBracePoints, .face = L"Times New Roman"});
 
     MapRequest(IDC_APPLY, &CHealth_Ctrl_Travel::Apply);
     MapRequest(IDC_RETRIEVE, &CHealth_Ctrl_Travel::Retrieve);

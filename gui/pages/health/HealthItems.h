@@ -10,8 +10,10 @@ class CLabel;
 /// Gives a RESET_BUTTON its picture.
 void ShowResetPicture(CPage& page, int id);
 
-/// The colour of the titles of the health pages' illustrations.
+/// The colour of the bar behind the titles of the health pages' illustrations.
 inline constexpr COLORREF kIllustrationTitle = RGB(0x00, 0xCC, 0xFF);
+/// The brace beside an illustration, in Times New Roman: its pictures' bands are drawn to fit it.
+inline constexpr int kBracePoints = 48;
 
 /// The marks of the limits, in the colours of their markers.
 inline constexpr const wchar_t* kRedMark = L"Red_Indicator.bmp";

@@ -176,9 +176,9 @@ CDiagnosticHDRLCompare::CDiagnosticHDRLCompare(CGlobalSupport& support)
 void CDiagnosticHDRLCompare::OnInitDialog()
 {
     for (const int id : {IDC_HD_RUN1, IDC_REPEAT_RUN1, IDC_LINEARITY_RUN1})
-        CGlobalSupport::CreateColourLabel(*this, id, L" 1 ", true, RGB(0, 0, 0));
+        CGlobalSupport::AddCaptionLabel(*this, id, L" 1 ", L"", true, Colour::kButtonFace, false);
     for (const int id : {IDC_HD_RUN2, IDC_REPEAT_RUN2, IDC_LINEARITY_RUN2})
-        CGlobalSupport::CreateColourLabel(*this, id, L" 2 ", true, RGB(0, 0, 0));
+        CGlobalSupport::AddCaptionLabel(*this, id, L" 2 ", L"", true, Colour::kButtonFace, false);
     for (const int id : {IDC_HD_DELTA_MARK, IDC_REPEAT_DELTA_MARK, IDC_LINEARITY_DELTA_MARK})
         Item(id).SetText(L"\u0394");
 

@@ -3,7 +3,11 @@
 #include "platform/window/CDialog.h"
 #include "platform/window/CMemoryDC.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 namespace test {
 
@@ -55,6 +59,58 @@ std::vector<std::vector<COLORREF>> PixelsOf(HWND window)
             rows[y][x] = ::GetPixel(picture.Handle(), x, y);
     }
     return rows;
+}
+
+std::pair<LONG, LONG> InkedRows(HWND page, int id, const std::function<bool(COLORREF)>& inked)
+{
+    const RECT place = PlaceOf(page, id);
+    std::optional<LONG> first;
+    LONG last = 0;
+    const auto rows = PixelsOf(::GetDlgItem(page, id));
+    for (LONG y = 0; y < static_cast<LONG>(rows.size()); ++y) {
+        if (std::ranges::any_of(rows[y], inked)) {
+            first = first.value_or(place.top + y);
+            last = place.top + y;
+        }
+    }
+    return {first.value_or(-1), last};
+}
+
+std::pair<LONG, LONG> BetweenBands(HWND page, int id, const std::function<bool(COLORREF)>& band)
+{
+    // The second column: the first may be the edge of a frame.
+    constexpr LONG kColumn = 1;
+    const RECT place = PlaceOf(page, id);
+    std::vector<LONG> rows;
+    const auto pixels = PixelsOf(::GetDlgItem(page, id));
+    for (LONG y = 0; y < static_cast<LONG>(pixels.size()); ++y) {
+        if (band(pixels[y].at(kColumn)))
+            rows.push_back(place.top + y);
+    }
+    // The upper band runs from the first row on without a gap, the lower one ends at the last.
+    auto upperEnd = rows.begin();
+    while (upperEnd != rows.end() && std::next(upperEnd) != rows.end() && *std::next(upperEnd) == *upperEnd + 1)
+        ++upperEnd;
+    auto lowerStart = rows.empty() ? rows.end() : std::prev(rows.end());
+    while (lowerStart != rows.end() && lowerStart != rows.begin() && *std::prev(lowerStart) == *lowerStart - 1)
+        --lowerStart;
+    if (rows.size() < 2 || upperEnd >= lowerStart) {
+        ADD_FAILURE() << "no two bands in item " << id;
+        return {-1, -1};
+    }
+    return {*upperEnd, *lowerStart};
+}
+
+void ExpectBraceBetweenBands(HWND page, int brace, int picture)
+{
+    constexpr LONG kSlack = 3;
+    const auto [braceTop, braceBottom] =
+        InkedRows(page, brace, [](COLORREF pixel) { return GetRValue(pixel) < 128 && GetGValue(pixel) < 128; });
+    const auto [upperBand, lowerBand] = BetweenBands(page, picture, [](COLORREF pixel) {
+        return GetRValue(pixel) > 180 && GetRValue(pixel) < 230 && std::abs(GetRValue(pixel) - GetBValue(pixel)) < 20;
+    });
+    EXPECT_NEAR(braceTop, upperBand + 1, kSlack);
+    EXPECT_NEAR(braceBottom, lowerBand - 1, kSlack);
 }
 
 COLORREF PixelOf(HWND window, POINT at)

@@ -3,7 +3,9 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -20,6 +22,15 @@ std::vector<DrawnLabel> DrawnLabels(HWND page, const std::wstring& text);
 /// The item's place in the page's content, in pixels.
 RECT PlaceOf(HWND page, int id);
 bool Encloses(const RECT& outer, const RECT& inner);
+/// The first and the last row of the item, in the page's pixels, in which some pixel is as `inked` says; -1 and 0
+/// when none is.
+std::pair<LONG, LONG> InkedRows(HWND page, int id, const std::function<bool(COLORREF)>& inked);
+/// Down the item's first columns, between two bands of what `band` says: the page's rows of the last pixel of the
+/// upper band and of the first pixel of the lower one. Fails the test when the item has no two such bands.
+std::pair<LONG, LONG> BetweenBands(HWND page, int id, const std::function<bool(COLORREF)>& band);
+/// The dark ink of the brace reaches from the row below the light grey upper band of the picture to the row above its
+/// lower one, give or take three rows.
+void ExpectBraceBetweenBands(HWND page, int brace, int picture);
 /// The colour of a pixel of the window's client area, as the window paints it.
 COLORREF PixelOf(HWND window, POINT at);
 /// Each pixel of the window's client area, row by row.

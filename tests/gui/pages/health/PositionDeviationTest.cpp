@@ -1,6 +1,7 @@
 #include "gui/pages/health/CHealth_Ctrl_DevIds.h"
 #include "testbed/positioner/CHistograms.h"
 #include "tests/support/pages/CPageDriver.h"
+#include "tests/support/pages/PageLook.h"
 
 namespace {
 
@@ -89,6 +90,13 @@ TEST_F(PositionDeviationPage, AnApplyWithNothingEditedChangesNothing)
     Press(IDC_APPLY);
     EXPECT_EQ(Device().Get(Param::POSA_Toll_Err_Band), 5);
     EXPECT_EQ(Device().Get(Param::POSA_Dev_Time_Frm), 90);
+}
+
+// The brace spans the band between the picture's two grey bands, within which a deviation raises no alert.
+TEST_F(PositionDeviationPage, TheBraceSpansTheTolerableBandOfThePicture)
+{
+    Show(ViewId::PositionDeviation);
+    test::ExpectBraceBetweenBands(Page().Handle(), IDC_BRACE, IDC_ILLUSTRATION);
 }
 
 } // namespace

@@ -125,4 +125,11 @@ TEST_F(TravelAlertsPage, ThePositionBlinksOnlyBeyondTheSetpoints)
     EXPECT_NE(beyond[1], beyond[2]);
 }
 
+// The brace spans the range between the picture's two grey bands, within which the position raises no alert.
+TEST_F(TravelAlertsPage, TheBraceSpansTheRangeWithoutAlertsOfThePicture)
+{
+    Show(ViewId::TravelAlerts);
+    test::ExpectBraceBetweenBands(Page().Handle(), IDC_BRACE, IDC_ILLUSTRATION);
+}
+
 } // namespace

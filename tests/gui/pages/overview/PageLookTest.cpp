@@ -5,6 +5,7 @@
 #include "gui/pages/health/CHealth_Valve_MainIds.h"
 #include "gui/pages/health/CHealth_Valve_ToleranceSettingIds.h"
 #include "platform/widgets/Inspection.h"
+#include "platform/window/Palette.h"
 #include "tests/support/pages/CPageDriver.h"
 
 namespace {
@@ -189,6 +190,61 @@ TEST_F(PageLook, HeadingsHaveOneStyle)
     });
     EXPECT_GT(headings, 10);
 }
+
+struct StyledLabel {
+    ViewId view;
+    const wchar_t* captionKey;
+    COLORREF background;
+    COLORREF text;
+};
+
+void PrintTo(const StyledLabel& label, std::ostream* out)
+{
+    *out << static_cast<int>(label.view) << " " << testing::PrintToString(std::wstring(label.captionKey));
+}
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kLightBlue = RGB(0x00, 0xCC, 0xFF);
+
+class StyledLabels : public PageLook, public WithParamInterface<StyledLabel> {};
+
+// Banners and titles are Arial 10, bold, on the colour they are given; a dark one takes white text, which can be read
+// on it.
+TEST_P(StyledLabels, AreBoldTenPointsOnTheirColour)
+{
+    const StyledLabel& expected = GetParam();
+    Show(expected.view);
+    const std::wstring caption = TextOf(expected.captionKey);
+    int found = 0;
+    for (const HWND widget : Widgets(Page().Handle())) {
+        if (win::CWindow(widget).Text() != caption)
+            continue;
+        ++found;
+        const auto label = widgets::Inspect<widgets::LabelState>(widget);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->points, 10);
+        EXPECT_TRUE(label->bold);
+        EXPECT_EQ(label->backColour, expected.background);
+        EXPECT_EQ(label->textColour, expected.text);
+    }
+    EXPECT_GT(found, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, StyledLabels,
+    Values(StyledLabel{ViewId::Characterization, L"IDC_IPANELWARNING", Colour::kRed, kWhite},
+           StyledLabel{ViewId::Characterization, L"IDC_ILABELXNOTE", Colour::kBlue, kWhite},
+           StyledLabel{ViewId::CustomCharacterization, L"IDC_IPANELWARNING", Colour::kRed, kWhite},
+           StyledLabel{ViewId::CustomCharacterization, L"IDC_ILABELINHERENT", win::palette::kPage, win::palette::kText},
+           StyledLabel{ViewId::SoftLimits, L"IDC_ILABELILLUSTRATIONSOFTLIMIT", kLightBlue, win::palette::kText},
+           StyledLabel{ViewId::PositionDeviation, L"IDC_ILABELILLUSTRATIONPOSDEV", kLightBlue, win::palette::kText},
+           StyledLabel{ViewId::TravelAlerts, L"IDC_ILABELILLUSTRATIONTRAVALERT", kLightBlue, win::palette::kText},
+           StyledLabel{ViewId::HdrlCompare, L" 1 ", win::palette::kPage, win::palette::kText},
+           StyledLabel{ViewId::HdrlCompare, L" 2 ", win::palette::kPage, win::palette::kText},
+           StyledLabel{ViewId::RampCompare, L" 1 ", win::palette::kPage, win::palette::kText},
+           StyledLabel{ViewId::StepCompare, L" 2 ", win::palette::kPage, win::palette::kText},
+           StyledLabel{ViewId::PartialStrokeCompare, L"1 ", win::palette::kPage, win::palette::kText},
+           StyledLabel{ViewId::PartialStrokeCompare, L" 2", win::palette::kPage, win::palette::kText}));
 
 // A title that says what the axis shows says in brackets in what: "Time (s)", "Friction (lbf)".
 TEST_F(PageLook, NamesTheUnitOfEveryAxis)
