@@ -21,15 +21,19 @@ constexpr LineItem kBodyItems[] = {
     {L"IDC_STATICBODFLOWDIR", Param::ValveFlowDirection},
 };
 
+// As in the header, a field that the device has not answered is left out, and a line without one stays empty: the
+// model's value would be the one it was created with.
 std::wstring Line(const CGlobalSupport& support, const wchar_t* headingKey, std::span<const LineItem> items)
 {
-    std::wstring line = support.Text(headingKey);
-    const wchar_t* separator = L" --> ";
+    std::wstring line;
     for (const auto& [labelKey, parameter] : items) {
+        if (!support.state.identificationAnswered.contains(parameter))
+            continue;
         std::wstring caption = support.GetEnumText(parameter);
         if (parameter == Param::ACT_Manufact_Id)
             caption = CGlobalSupport::ReplaceText(caption, L"ä", L"a");
-        line += std::exchange(separator, L", ") + support.Text(labelKey) + L" " + caption;
+        line += (line.empty() ? support.Text(headingKey) + L" --> " : std::wstring(L", ")) + support.Text(labelKey) +
+                L" " + caption;
     }
     return line;
 }

@@ -1,5 +1,6 @@
 #include "gui/pages/transfer/ValveDataSheet.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -180,6 +181,18 @@ std::wstring ValueText(const Value& value, const CGlobalSupport& support)
     return {};
 }
 
+// The values that the header names are those that the model holds as created until the device has answered them;
+// until then their fields stay blank, as in the header.
+bool Unanswered(const Value& value, const CGlobalSupport& support)
+{
+    constexpr ParameterId kIdentification[] = {
+        Param::VALVE_Model, Param::VALVE_Body_Size, Param::ValveFlowDirection, Param::ACT_Manufact_Id,
+        Param::ACT_Size,    Param::ACT_Spring_Type, Param::ACT_Type_LR,        Param::ValveFailDirection,
+    };
+    return std::ranges::find(kIdentification, value.parameter) != std::end(kIdentification) &&
+           !support.state.identificationAnswered.contains(value.parameter);
+}
+
 } // namespace
 
 void FillValveDataSheet(widgets::CReport& report, const CGlobalSupport& support)
@@ -188,6 +201,6 @@ void FillValveDataSheet(widgets::CReport& report, const CGlobalSupport& support)
         report.SetText(line.labelField, LabelText(line, support));
         for (const Value& value : line.values)
             if (value.field)
-                report.SetText(value.field, ValueText(value, support));
+                report.SetText(value.field, Unanswered(value, support) ? std::wstring() : ValueText(value, support));
     }
 }
