@@ -1,5 +1,7 @@
 #include "gui/pages/common/CPageReport.h"
 
+#include <algorithm>
+
 namespace {
 
 struct LineItem {
@@ -27,7 +29,7 @@ std::wstring Line(const CGlobalSupport& support, const wchar_t* headingKey, std:
 {
     std::wstring line;
     for (const auto& [labelKey, parameter] : items) {
-        if (!support.state.identificationAnswered.contains(parameter))
+        if (!CPageReport::IsAnswered(support, parameter))
             continue;
         std::wstring caption = support.GetEnumText(parameter);
         if (parameter == Param::ACT_Manufact_Id)
@@ -39,6 +41,13 @@ std::wstring Line(const CGlobalSupport& support, const wchar_t* headingKey, std:
 }
 
 } // namespace
+
+bool CPageReport::IsAnswered(const CGlobalSupport& support, ParameterId id)
+{
+    const auto names = [id](const LineItem& item) { return item.parameter == id; };
+    const bool identifying = std::ranges::any_of(kActuatorItems, names) || std::ranges::any_of(kBodyItems, names);
+    return !identifying || support.state.identificationAnswered.contains(id);
+}
 
 std::wstring CPageReport::DeviceLine() const
 {

@@ -1,6 +1,7 @@
 #include "gui/pages/transfer/ValveDataSheet.h"
 
-#include <algorithm>
+#include "gui/pages/common/CPageReport.h"
+
 #include <array>
 
 namespace {
@@ -181,26 +182,17 @@ std::wstring ValueText(const Value& value, const CGlobalSupport& support)
     return {};
 }
 
-// The values that the header names are those that the model holds as created until the device has answered them;
-// until then their fields stay blank, as in the header.
-bool Unanswered(const Value& value, const CGlobalSupport& support)
-{
-    constexpr ParameterId kIdentification[] = {
-        Param::VALVE_Model, Param::VALVE_Body_Size, Param::ValveFlowDirection, Param::ACT_Manufact_Id,
-        Param::ACT_Size,    Param::ACT_Spring_Type, Param::ACT_Type_LR,        Param::ValveFailDirection,
-    };
-    return std::ranges::find(kIdentification, value.parameter) != std::end(kIdentification) &&
-           !support.state.identificationAnswered.contains(value.parameter);
-}
-
 } // namespace
 
+// A value of the identification lines that the device has not answered stays blank, as in the header.
 void FillValveDataSheet(widgets::CReport& report, const CGlobalSupport& support)
 {
     for (const Line& line : kSheet) {
         report.SetText(line.labelField, LabelText(line, support));
         for (const Value& value : line.values)
             if (value.field)
-                report.SetText(value.field, Unanswered(value, support) ? std::wstring() : ValueText(value, support));
+                report.SetText(value.field, CPageReport::IsAnswered(support, value.parameter)
+                                                ? ValueText(value, support)
+                                                : std::wstring());
     }
 }
