@@ -337,7 +337,7 @@ void CEditModel::OnOnlineChange(OnlineChange change)
 {
     // Pages are removed before the mode changes, so that each ends in the mode in which it began.
     m_support->state.releasingCommunication = false;
-    m_headerAnswered.clear();
+    m_support->state.identificationAnswered.clear();
     switch (change) {
     case OnlineChange::CommunicationSet:
         Tree().Clear();
@@ -380,8 +380,8 @@ void CEditModel::OnParameterChanged(const std::wstring& parameter)
         OnDeviceTag();
     } else if (const auto id = CIdentificationLines::FieldOf(parameter)) {
         // Each field joins the lines as its value arrives; one that has not come shows nothing of the model's.
-        m_headerAnswered.insert(*id);
-        const CIdentificationLines lines(*m_descriptions, *m_texts, &m_headerAnswered);
+        m_support->state.identificationAnswered.insert(*id);
+        const CIdentificationLines lines(*m_descriptions, *m_texts, &m_support->state.identificationAnswered);
         m_controller->GetIdentificationArea()->SetSecondLine(lines.ActuatorLine());
         m_controller->GetIdentificationArea()->SetThirdLine(lines.BodyLine());
     }

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,9 @@ public:
         bool releasingCommunication = false; ///< the frame is taking the channel back; the DTM takes no request
         std::uint16_t communicationErrors = 0;
         std::wstring deviceTag;
+        /// The parameters of the identification lines that the device has answered since the communication last
+        /// changed; until then the model holds only what it was created with.
+        std::set<ParameterId> identificationAnswered;
     };
 
     struct Choice {

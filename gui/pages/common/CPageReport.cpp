@@ -1,5 +1,7 @@
 #include "gui/pages/common/CPageReport.h"
 
+#include <algorithm>
+
 namespace {
 
 struct LineItem {
@@ -21,20 +23,31 @@ constexpr LineItem kBodyItems[] = {
     {L"IDC_STATICBODFLOWDIR", Param::ValveFlowDirection},
 };
 
+// As in the header, a field that the device has not answered is left out, and a line without one stays empty: the
+// model's value would be the one it was created with.
 std::wstring Line(const CGlobalSupport& support, const wchar_t* headingKey, std::span<const LineItem> items)
 {
-    std::wstring line = support.Text(headingKey);
-    const wchar_t* separator = L" --> ";
+    std::wstring line;
     for (const auto& [labelKey, parameter] : items) {
+        if (!CPageReport::IsAnswered(support, parameter))
+            continue;
         std::wstring caption = support.GetEnumText(parameter);
         if (parameter == Param::ACT_Manufact_Id)
             caption = CGlobalSupport::ReplaceText(caption, L"ä", L"a");
-        line += std::exchange(separator, L", ") + support.Text(labelKey) + L" " + caption;
+        line += (line.empty() ? support.Text(headingKey) + L" --> " : std::wstring(L", ")) + support.Text(labelKey) +
+                L" " + caption;
     }
     return line;
 }
 
 } // namespace
+
+bool CPageReport::IsAnswered(const CGlobalSupport& support, ParameterId id)
+{
+    const auto names = [id](const LineItem& item) { return item.parameter == id; };
+    const bool identifying = std::ranges::any_of(kActuatorItems, names) || std::ranges::any_of(kBodyItems, names);
+    return !identifying || support.state.identificationAnswered.contains(id);
+}
 
 std::wstring CPageReport::DeviceLine() const
 {

@@ -32,6 +32,10 @@ public:
     std::wstring ActuatorLine() const;
     std::wstring BodyLine() const;
 
+    /// False for a value of the identification lines that the device has not answered since the connection changed:
+    /// the model holds only what it was created with. Every other value is the model's to print.
+    static bool IsAnswered(const CGlobalSupport& support, ParameterId id);
+
     /// What a check box prints.
     static std::wstring CheckBoxMarkText(bool checked) { return checked ? L"X" : L""; }
 

@@ -59,8 +59,13 @@ void CConfig_Basic_DipSwitches::OnInitDialog()
 
     m_upsideDown = &CGlobalSupport::CreateImageDisplay(*this, IDC_UPSIDE_DOWN, kUpsideDownPicture);
     m_upsideDown->Show(false);
-    CGlobalSupport::CreateLedArrow(*this, IDC_ARROW_UP).Point(widgets::Direction::Up, kArrowColour);
-    CGlobalSupport::CreateLedArrow(*this, IDC_ARROW_DOWN).Point(widgets::Direction::Down, kArrowColour);
+    m_arrows = {&CGlobalSupport::CreateLedArrow(*this, IDC_ARROW_UP),
+                &CGlobalSupport::CreateLedArrow(*this, IDC_ARROW_DOWN)};
+    m_arrows[0]->Point(widgets::Direction::Up, kArrowColour);
+    m_arrows[1]->Point(widgets::Direction::Down, kArrowColour);
+    // They light with the orientation that they stand beside, once it has been read.
+    for (widgets::CArrowLed* arrow : m_arrows)
+        arrow->SetLit(false);
     m_orientation = &CGlobalSupport::CreateSwitchSlider(*this, IDC_ORIENTATION, L"IDC_ISWITCHORIENTTIP");
     m_orientation->SetCaptions({Text(L"IDC_LBLNORMAL"), Text(L"IDC_LBLREVERSE")});
     m_orientation->onChange = [this](int position) { ShowOrientation(position); };
@@ -134,6 +139,9 @@ void CConfig_Basic_DipSwitches::ShowSettings()
     m_shownSquawk = Support().GetEnumValue(Param::SquawkModeConfig) == kOn;
     m_squawk->SetOn(m_shownSquawk);
     gain_dial::Show(*m_dial, Support());
+    for (widgets::CArrowLed* arrow : m_arrows)
+        arrow->SetLit(true);
+    m_settingsShown = true;
     EnableButtons(true);
 }
 
@@ -147,12 +155,20 @@ void CConfig_Basic_DipSwitches::ShowTamperLock()
     m_tamperLock->SetOn(Support().GetEnumValue(Param::LocalPanel) == kOn);
 }
 
-// The lock is written at once, so like Apply it waits until nothing else is under way.
+// What the user may set follows the buttons: nothing before it has been read, which offline is never, since a switch
+// moved then would stand for a setting that no device has. The lock is written at once, so like Apply it waits until
+// nothing else is under way.
 void CConfig_Basic_DipSwitches::EnableButtons(bool enable)
 {
     CDevicePage::EnableButtons(enable);
-    if (m_tamperLock)
-        m_tamperLock->SetInputEnabled(enable);
+    const bool settable = enable && m_settingsShown;
+    for (widgets::CSwitch* control : m_software)
+        if (control)
+            control->SetInputEnabled(settable);
+    for (widgets::CSwitch* control : std::initializer_list<widgets::CSwitch*>{m_tamperLock, m_squawk, m_orientation})
+        if (control)
+            control->SetInputEnabled(settable);
+    m_pin.Enable(settable);
 }
 
 void CConfig_Basic_DipSwitches::OnRefused()

@@ -6,6 +6,7 @@
 #include <array>
 
 namespace widgets {
+class CArrowLed;
 class CImageDisplay;
 class CKnob;
 class CSliderSwitch;
@@ -41,7 +42,9 @@ private:
     widgets::CSliderSwitch* m_orientation = nullptr;
     widgets::CImageDisplay* m_upsideDown = nullptr;
     widgets::CKnob* m_dial = nullptr;
+    std::array<widgets::CArrowLed*, 2> m_arrows{};
     CNumberField m_pin;
+    bool m_settingsShown = false; ///< the page has shown what the device holds
     int m_shownOrientation = 0;
     bool m_shownSquawk = false;
 };

@@ -56,8 +56,9 @@ void CHealth_Positioner_TempHum::ShowScale(const Scale& scale)
 void CHealth_Positioner_TempHum::ShowUnit()
 {
     const std::wstring unit = Support().GetEnumText(Param::TEMPERATURE_units);
+    // The unit's caption is also the key of the text that shows it, so that a language may word it.
     for (int id : {IDC_TEMPERATURE_UNIT, IDC_LOW_WARNING_UNIT, IDC_HIGH_WARNING_UNIT})
-        Item(id).SetText(unit);
+        SetStaticText(id, unit);
     const Scale& scale = unit == L"\u00B0C" ? kCelsius : kFahrenheit;
     ShowScale(scale);
     ShowNumber(IDC_LOW_WARNING, scale.low, 1);

@@ -112,8 +112,7 @@ void CDashboard::CreateWidgets()
 
     m_commandGauge = &CGlobalSupport::CreateLinearGauge(*this, IDC_COMMAND_GAUGE, L"IDC_ILINEARGAUGE_COMMANDTIP");
     m_commandGauge->SetRange(kCommandPercent.minimum, kCommandPercent.maximum);
-    m_commandGauge->SetBand(kCommandPercent.minimum, kCommandPercent.maximum);
-    m_commandGauge->SetAlertMarks(kCommandPercent.minimum, kCommandPercent.maximum);
+    // The soft limits and travel alerts are drawn once read; at the scale's ends they would pass for the device's.
     m_commandGauge->SetMovable(CLinearGauge::kValuePointer, true);
     m_commandGauge->SetInputEnabled(false);
     m_commandGauge->onPointerMoved = [this](int pointer) { OnPointerMoved(pointer); };
@@ -121,8 +120,6 @@ void CDashboard::CreateWidgets()
 
     m_positionGauge = &CGlobalSupport::CreateLinearGauge(*this, IDC_POSITION_GAUGE, L"IDC_EDITX_FBPOSITIONTIP");
     m_positionGauge->SetRange(0, 100);
-    m_positionGauge->SetBand(0, 100);
-    m_positionGauge->SetAlertMarks(0, 100);
     m_positionGauge->SetColour(CLinearGauge::kValuePointer, Colour::kGreen);
 
     m_thermometer = &CGlobalSupport::CreateThermometer(*this, IDC_THERMOMETER, L"IDC_BTN_TEMP");

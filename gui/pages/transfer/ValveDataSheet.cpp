@@ -1,5 +1,7 @@
 #include "gui/pages/transfer/ValveDataSheet.h"
 
+#include "gui/pages/common/CPageReport.h"
+
 #include <array>
 
 namespace {
@@ -182,12 +184,15 @@ std::wstring ValueText(const Value& value, const CGlobalSupport& support)
 
 } // namespace
 
+// A value of the identification lines that the device has not answered stays blank, as in the header.
 void FillValveDataSheet(widgets::CReport& report, const CGlobalSupport& support)
 {
     for (const Line& line : kSheet) {
         report.SetText(line.labelField, LabelText(line, support));
         for (const Value& value : line.values)
             if (value.field)
-                report.SetText(value.field, ValueText(value, support));
+                report.SetText(value.field, CPageReport::IsAnswered(support, value.parameter)
+                                                ? ValueText(value, support)
+                                                : std::wstring());
     }
 }

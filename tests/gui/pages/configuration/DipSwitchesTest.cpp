@@ -52,6 +52,10 @@ TEST_F(DipSwitchesPage, ShowsWhatTheDeviceHoldsAndWritesOnlyWhatWasChanged)
     EXPECT_TRUE(IsOn(IDC_SQUAWK));
     EXPECT_FALSE(IsOn(IDC_TAMPER_LOCK));
     EXPECT_TRUE(Item(IDC_UPSIDE_DOWN).IsShown());
+    for (const int id : {IDC_ARROW_UP, IDC_ARROW_DOWN}) {
+        const auto arrow = widgets::Inspect<widgets::LedState>(Item(id).Handle()).value();
+        EXPECT_TRUE(arrow.lit && arrow.colour == RGB(0, 0, 255)) << id;
+    }
     SavePicture(L"DipSwitches");
 
     Click(Software(0)); // air action
@@ -154,6 +158,22 @@ TEST(DipSwitchesOffline, ShowsNoPositionAndSaysWhy)
     }
     EXPECT_EQ(driver.Text(IDC_GAIN_DIAL), L"") << "the dial shows no letter";
     EXPECT_EQ(driver.Text(IDC_ALARM_DESCRIPTION), driver.TextOf(L"PAGE_WITHOUT_DEVICE"));
+
+    // Nor can anything be set: a switch moved here would stand for a setting that no device holds.
+    for (const int id : switches) {
+        const RECT bounds = driver.Item(id).ClientRect();
+        for (const POINT at :
+             {POINT{bounds.right / 4, bounds.bottom / 4}, POINT{3 * bounds.right / 4, 3 * bounds.bottom / 4}})
+            driver.Drag(id, at, at);
+        for (const auto& position : widgets::InspectAll<widgets::SwitchPositionState>(driver.Item(id).Handle())) {
+            EXPECT_FALSE(position.selected) << id << " was moved";
+            EXPECT_FALSE(position.takesInput) << id;
+        }
+    }
+    EXPECT_FALSE(driver.IsEnabled(IDC_PIN));
+    // The arrows beside the orientation stay dark, as the orientation is not known.
+    for (const int id : {IDC_ARROW_UP, IDC_ARROW_DOWN})
+        EXPECT_FALSE(widgets::Inspect<widgets::LedState>(driver.Item(id).Handle())->lit) << id;
     driver.SavePicture(L"DipSwitchesOffline");
 }
 

@@ -1,6 +1,10 @@
 #include "gui/pages/health/CHealth_Positioner_TempHumIds.h"
 #include "tests/gui/pages/health/GaugePage.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 namespace {
 
 using namespace testing;
@@ -55,6 +59,34 @@ TEST(TemperaturePageOffline, ShowsNoTemperatureNoLimitsAndNoAlarm)
                          IDC_HIGH_WARNING_UNIT})
         EXPECT_EQ(driver.Text(id), L"") << id;
     driver.SavePicture(L"TemperatureOffline");
+}
+
+// The unit's caption is itself the key of the text that the page shows beside each number. A language that captions
+// the unit "degC" shows what it gives for "degC"; nothing stands there before the unit has been read.
+TEST(TemperaturePageUnits, ShowTheTextOfTheKeyThatTheUnitNames)
+{
+    const std::filesystem::path texts = test::InstallFolder() / L"XML" / L"Language.xml";
+    std::string content = (std::ostringstream() << std::ifstream(texts, std::ios::binary).rdbuf()).str();
+    const std::string celsius = "<text key=\"\xC2\xB0"
+                                "C\"><locale code=\"en\">\xC2\xB0"
+                                "C</locale></text>";
+    const std::size_t at = content.find(celsius);
+    ASSERT_NE(at, std::string::npos);
+    content.replace(at, celsius.size(),
+                    "<text key=\"\xC2\xB0"
+                    "C\"><locale code=\"en\">degC</locale></text>"
+                    "<text key=\"degC\"><locale code=\"en\">deg. C</locale></text>");
+    std::ofstream(texts, std::ios::binary) << content;
+
+    test::CPageDriver driver;
+    driver.Device().Set(Param::TEMPERATURE_units, 32);
+    driver.ShowWithoutTicks(ViewId::TemperatureHumidity);
+    constexpr int kUnitCaptions[] = {IDC_TEMPERATURE_UNIT, IDC_LOW_WARNING_UNIT, IDC_HIGH_WARNING_UNIT};
+    for (const int id : kUnitCaptions)
+        EXPECT_EQ(driver.Text(id), L"") << id;
+    driver.TickUntil([&] { return !driver.Text(IDC_LOW_WARNING).empty(); }, 10);
+    for (const int id : kUnitCaptions)
+        EXPECT_EQ(driver.Text(id), L"deg. C") << id;
 }
 
 TEST_F(TemperaturePage, TheHealthBranchPassesTheUserOnToTheValve)

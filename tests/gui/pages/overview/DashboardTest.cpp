@@ -4,6 +4,8 @@
 #include "testbed/positioner/StatusFlags.h"
 #include "tests/support/pages/CPageDriver.h"
 
+#include <cmath>
+
 namespace {
 
 using namespace testing;
@@ -48,6 +50,53 @@ TEST_F(Dashboard, ReadsItsSetupOnceThenTheStatusAfterEveryFourLiveReads)
                 ElementsAre(Names{L"1", L"1"}, Names{L"2", L"2"}, Names{L"3", L"3"}, Names{L"4", L"4"},
                             Names{L"STAT", L"STAT"}, Names{L"IDLE", L"IDLE"}, Names{L"IDLE", L"IDLE"},
                             Names{L"IDLE", L"IDLE"}, Names{L"IDLE", L"IDLE"}, Names{L"STAT", L"STAT"}));
+}
+
+// The soft-limit band and the travel-alert marks are the device's: none stands before the set-up has been read, nor
+// offline, and the position gauge, which is given none, never shows any.
+struct Stripes {
+    double bandLow, bandHigh, alertLow, alertHigh;
+};
+
+Stripes StripesOf(HWND gauge)
+{
+    const auto state = widgets::Inspect<widgets::GaugeState>(gauge).value();
+    return {state.bandLow, state.bandHigh, state.alertLow, state.alertHigh};
+}
+
+void ExpectNoStripes(HWND gauge, const char* which)
+{
+    const Stripes stripes = StripesOf(gauge);
+    for (double place : {stripes.bandLow, stripes.bandHigh, stripes.alertLow, stripes.alertHigh})
+        EXPECT_TRUE(std::isnan(place)) << which << " shows " << place;
+}
+
+TEST_F(Dashboard, DrawsTheLimitsOfTheCommandOnlyOnceTheyHaveBeenRead)
+{
+    Device().Set(Param::SLC_Limit_LowF, 5);
+    Device().Set(Param::SLC_Limit_HighF, 95);
+    Device().Set(Param::POSA_Trvl_Low_Alert, 2);
+    Device().Set(Param::POSA_Trvl_High_Alert, 98);
+    ShowWithoutTicks(ViewId::Dashboard);
+    ExpectNoStripes(Item(IDC_COMMAND_GAUGE).Handle(), "the command gauge before the read");
+    ExpectNoStripes(Item(IDC_POSITION_GAUGE).Handle(), "the position gauge");
+
+    TickUntil([&] { return !std::isnan(StripesOf(Item(IDC_COMMAND_GAUGE).Handle()).bandLow); }, 10);
+    const Stripes read = StripesOf(Item(IDC_COMMAND_GAUGE).Handle());
+    EXPECT_EQ(std::pair(read.bandLow, read.bandHigh), std::pair(5.0, 95.0));
+    EXPECT_EQ(std::pair(read.alertLow, read.alertHigh), std::pair(2.0, 98.0));
+    ExpectNoStripes(Item(IDC_POSITION_GAUGE).Handle(), "the position gauge after the read");
+}
+
+TEST(DashboardOffline, DrawsNoLimits)
+{
+    test::CPageDriver driver({.online = false});
+    driver.AwaitDtm();
+    driver.Show(ViewId::Dashboard);
+    driver.Tick(10);
+    ExpectNoStripes(driver.Item(IDC_COMMAND_GAUGE).Handle(), "the command gauge");
+    ExpectNoStripes(driver.Item(IDC_POSITION_GAUGE).Handle(), "the position gauge");
+    driver.SavePicture(L"DashboardOffline");
 }
 
 TEST_F(Dashboard, FollowsTheValveAndShowsItsState)

@@ -287,6 +287,44 @@ TEST_F(ConfigurationTransferPage, PrintsTheDataSheetAndOneLineForEachVariable)
     EXPECT_THAT(printed[1].addedRows[0], ElementsAre(L"59", L"12.3", TextOf(L"TightShutoffUprTip")));
 }
 
+// Until the device has answered a value of the identification lines, the model holds what it was created with: the
+// report leaves such a value out, in its header lines and on the data sheet, and prints it once it has been read.
+TEST_F(ConfigurationTransferPage, PrintsTheValveBodyOnlyOnceTheDeviceHasAnsweredIt)
+{
+    constexpr int kOneInch = 2; // the model was created with the smallest size
+    Device().Set(Param::VALVE_Body_Size, kOneInch);
+    AllowDialogs();
+    Show(ViewId::ConfigurationTransfer);
+    Press(IDC_RETRIEVE); // the list holds the actuator's maker, and nothing else of the two lines
+    Press(IDC_PRINT);
+    Show(ViewId::BodyInformation);
+    Show(ViewId::ConfigurationTransfer);
+    Press(IDC_RETRIEVE);
+    Press(IDC_PRINT);
+    const auto printed = Printed();
+    ASSERT_THAT(printed, SizeIs(2)) << PrintToString(Dialogs());
+
+    const auto& before = printed[0].fields;
+    const std::wstring maker = TextOf(L"ACT_Manufact_Id_2_EnumDescr");
+    EXPECT_EQ(before.at(L"ActInfoLine"), TextOf(L"HEADACTINFO") + L" --> " + TextOf(L"IDC_STATICMAN") + L" " + maker);
+    EXPECT_EQ(before.at(L"BodInfoLine"), L"");
+    EXPECT_EQ(before.at(L"ActManValue"), maker);
+    for (const wchar_t* field : {L"BodModValue", L"BodSizeValue", L"FlowDirValue", L"ActModelValue", L"ActSprTypeValue",
+                                 L"ActSprStyleValue", L"ActFailValue"})
+        EXPECT_EQ(before.at(field), L"") << PrintToString(std::wstring(field));
+    // Values that the header does not name print as the sheet has them.
+    EXPECT_EQ(before.at(L"TagNameLbl"), TextOf(L"IDC_STATICBODTAG"));
+
+    const auto& after = printed[1].fields;
+    const std::wstring size = TextOf(L"VALVE_Body_Size_2_EnumDescr");
+    EXPECT_EQ(after.at(L"BodSizeValue"), size);
+    EXPECT_NE(after.at(L"BodModValue"), L"");
+    EXPECT_EQ(after.at(L"BodInfoLine"), TextOf(L"HEADBODINFO") + L" --> " + TextOf(L"IDC_STATICMODEL") + L" " +
+                                            after.at(L"BodModValue") + L", " + TextOf(L"IDC_STATICBODSIZE") + L" " +
+                                            size + L", " + TextOf(L"IDC_STATICBODFLOWDIR") + L" " +
+                                            after.at(L"FlowDirValue"));
+}
+
 TEST_F(ConfigurationTransferPage, AFailedReadOffersARetryThatEndsThePassAndAGridClickDoesNothing)
 {
     Show(ViewId::ConfigurationTransfer);
