@@ -145,6 +145,8 @@ bool CDialogTemplate::ReadItems(const BYTE* bytes, DWORD size)
         WORD textNumber = 0;
         if (!reader.NameOrNumber(item.className, classNumber) || !reader.NameOrNumber(item.text, textNumber))
             return false;
+        if (!item.text)
+            item.resource = textNumber;
         if (!item.className) {
             const std::size_t system = classNumber - std::size_t{kFirstClassOrdinal};
             if (classNumber < kFirstClassOrdinal || system >= std::size(kClassOrdinals))
@@ -156,8 +158,8 @@ bool CDialogTemplate::ReadItems(const BYTE* bytes, DWORD size)
             return false;
         if (CVisualStyles::ClassOf(item.className) == item.className)
             CWindowBase::RegisterUnlessKnown(item.className); // one of ours, such as the place of a widget
-        // What the dialog manager passes on as it is, a resource as the text or creation data, is left to it.
-        ours = ours && item.text && *dataSize == 0;
+        // What the dialog manager passes on as it is, creation data, is left to it.
+        ours = ours && *dataSize == 0;
         item.helpId = *helpId;
         item.extendedStyle = *extendedStyle;
         item.style = *itemStyle;
@@ -239,10 +241,13 @@ std::vector<DrawnText> CDialogTemplate::CreateItems(HWND dialog, const CaptionOf
         }
         if (std::exchange(beginsGroup, false))
             style |= WS_GROUP;
-        // Made with its caption: a text set afterwards costs an item a second round of redrawing and notifying.
+        // Made with its caption: a text set afterwards costs an item a second round of redrawing and notifying. A
+        // resource in place of the text, such as a static's picture, goes as the template writes it, which the
+        // control loads out of this module as it does for the dialog manager.
+        const std::wstring text = item.text ? caption(item.text) : std::wstring{kOrdinal, item.resource};
         const HWND window =
-            ::CreateWindowExW(extendedStyle, CVisualStyles::ClassOf(item.className), caption(item.text).c_str(), style,
-                              bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, dialog,
+            ::CreateWindowExW(extendedStyle, CVisualStyles::ClassOf(item.className), text.c_str(), style, bounds.left,
+                              bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, dialog,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), ThisModule(), nullptr);
         if (!window) {
             if (mayFail)
@@ -250,7 +255,8 @@ std::vector<DrawnText> CDialogTemplate::CreateItems(HWND dialog, const CaptionOf
             throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(),
                                     "Cannot create dialog item " + std::to_string(item.id));
         }
-        windows.push_back({window, item.text});
+        if (item.text)
+            windows.push_back({window, item.text});
         if (font)
             ::SendMessageW(window, WM_SETFONT, font, FALSE);
         if (item.helpId)

@@ -53,7 +53,8 @@ private:
         RECT place; ///< in dialog units, as x, y, width and height
         int id;
         const wchar_t* className;
-        const wchar_t* text;
+        const wchar_t* text; ///< or none, and the number of a resource of this module
+        WORD resource;
         bool drawn; ///< by the dialog, with this format, and as a frame or not
         UINT format;
         bool frame;
@@ -63,7 +64,7 @@ private:
     static bool IsDrawn(Item& item);
 
     /// False, and no items, for a template that holds what we leave to the dialog manager: the old format, or an item
-    /// with creation data or a resource in place of its text.
+    /// with creation data.
     bool ReadItems(const BYTE* bytes, DWORD size);
 
     const DLGTEMPLATE* m_template = nullptr;

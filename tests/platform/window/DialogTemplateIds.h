@@ -7,6 +7,9 @@
 #define IDD_CREATION_DATA 102
 #define IDD_REFUSED 103
 #define IDD_DRAWN 104
+#define IDD_PICTURE 105
+
+#define IDB_PICTURE 200
 
 #define IDC_ENTRY 1001
 #define IDC_PLAIN 1002
@@ -22,3 +25,4 @@
 #define IDC_SECOND_A 1012
 #define IDC_FIRST_B 1013
 #define IDC_SECOND_B 1014
+#define IDC_PICTURE 1015

@@ -126,7 +126,21 @@ TEST_P(Dialog, HasTheItemsThatTheDialogManagerMakesOfItsTemplate)
     EXPECT_EQ(made.defaultId, expected.defaultId);
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, Dialog, Values(IDD_ITEMS, IDD_NO_FONT, IDD_CREATION_DATA));
+INSTANTIATE_TEST_SUITE_P(Templates, Dialog, Values(IDD_ITEMS, IDD_NO_FONT, IDD_CREATION_DATA, IDD_PICTURE));
+
+TEST_F(Dialog, MakesAPictureThatStandsInPlaceOfAnItemsText)
+{
+    CDrawingDialog dialog;
+    dialog.CreateFromTemplate(IDD_PICTURE, m_parent);
+
+    // Made by the dialog itself, which draws the label, and showing the module's picture at its own size.
+    EXPECT_EQ(dialog.DrawnTexts().size(), 1U);
+    const auto picture = reinterpret_cast<HBITMAP>(dialog.Item(IDC_PICTURE).Send(STM_GETIMAGE, IMAGE_BITMAP));
+    BITMAP facts{};
+    ASSERT_TRUE(::GetObjectW(picture, sizeof facts, &facts));
+    EXPECT_EQ(facts.bmWidth, 6);
+    EXPECT_EQ(facts.bmHeight, 4);
+}
 
 TEST_F(Dialog, DrawsTheLabelsAndFramesThatNoCodeCanAddress)
 {
