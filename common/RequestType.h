@@ -25,8 +25,3 @@ enum class RequestType : std::int32_t {
     KeptWriteList = 17,
     KeptWriteSeveralValues = 18,
 };
-
-/// What RequestTransfer returns (S_FALSE, with the request not accepted) when the DTM takes no request because the
-/// frame is taking its channel back. The control learns so from the refusal itself, which may reach it before the
-/// notification of the release does.
-inline constexpr long kRefusedForRelease = 1;

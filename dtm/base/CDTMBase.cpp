@@ -286,13 +286,18 @@ HRESULT CDTMBase::_PrivateDialogEnabled(VARIANT_BOOL enabled, VARIANT_BOOL* resu
 HRESULT CDTMBase::_InitNew()
 {
     return HandlePersistCall(
-        true, Condition::PersistInitNew, [&] { SetState(DtmState::NewCreated); },
+        true, Condition::PersistInitNew,
+        [&] {
+            ForgetUntoldErrors();
+            SetState(DtmState::NewCreated);
+        },
         Here(L"CDTMBase::_InitNew (IPersistInit)"));
 }
 
 HRESULT CDTMBase::_Load(IStream* stream)
 {
     return HandlePersistCall(stream != nullptr, Condition::PersistLoad, [&] {
+        ForgetUntoldErrors();
         GetPersistenceManager().Load(*stream);
         SetState(DtmState::ExistingCreated);
     });

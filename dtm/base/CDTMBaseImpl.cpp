@@ -169,6 +169,23 @@ void CDTMBaseImpl::SetContainer(IFdtContainer* container)
     if (FAILED(container->GetXmlSchemaPath(schemaPath.Out())) || schemaPath.Str().empty())
         throw CBaseException(Here(), ErrorCode::SchemaPathNotAvailable);
     GetXMLLoader().LoadSchemas(schemaPath.Str());
+
+    std::vector<std::wstring> untold;
+    {
+        CAutoLock lock(m.lock);
+        if (m.untoldErrors)
+            untold = std::move(*m.untoldErrors);
+        m.untoldErrors.reset();
+    }
+    for (const std::wstring& message : untold)
+        SignalError(message);
+}
+
+void CDTMBaseImpl::ForgetUntoldErrors()
+{
+    CAutoLock lock(m_members->lock);
+    if (m_members->untoldErrors)
+        m_members->untoldErrors->clear();
 }
 
 void CDTMBaseImpl::SetCommunicationInterface(IFdtCommunication* communication)

@@ -118,7 +118,10 @@ protected:
     // Throws NotInitialized outside the time between the two.
     void VerifyInitialized() const;
 
+    // The first container also hears of the error messages signalled before it came.
     void SetContainer(IFdtContainer* container);
+    // The messages that the frame has not heard yet belonged to a data set that was not opened.
+    void ForgetUntoldErrors();
     void SetCommunicationInterface(IFdtCommunication* communication);
     void SetSystemTag(const std::wstring& systemTag);
     void SetUserInfo(const std::wstring& document);

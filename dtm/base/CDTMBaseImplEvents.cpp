@@ -136,6 +136,14 @@ void CDTMBaseImpl::SignalScanResponse(const std::wstring& invokeId, const std::w
 
 void CDTMBaseImpl::SignalError(const std::wstring& message)
 {
+    {
+        // A stored data set is loaded before the frame is known; what went wrong there is told once it is.
+        CAutoLock lock(m_members->lock);
+        if (m_members->untoldErrors) {
+            m_members->untoldErrors->push_back(message);
+            return;
+        }
+    }
     CFrameCall(*this, m_members->events, L"OnErrorMessage")(&IDtmEvents::OnErrorMessage, GetSystemTag(), message);
 }
 

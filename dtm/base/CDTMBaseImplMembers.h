@@ -16,7 +16,9 @@
 #include "idl/Interfaces.h"
 
 #include <deque>
+#include <optional>
 #include <set>
+#include <vector>
 
 /// The DTMs of the frame that this process has asked for and not given back.
 inline std::atomic<int> g_dtmForSystemTagBalance = 0;
@@ -70,5 +72,7 @@ struct CDTMBaseImpl::Members final : IParameterDocumentOwner {
     std::wstring language;
     std::set<LibraryNotification> libraryNotifications;
     std::deque<std::wstring> postedCloseRequests;
+    // The error messages of the time before the frame gave its container, which then hears of them; none after that.
+    std::optional<std::vector<std::wstring>> untoldErrors = std::vector<std::wstring>();
     std::shared_ptr<const CFdtVersionExtenderBase> versionExtender;
 };

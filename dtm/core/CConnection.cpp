@@ -18,6 +18,10 @@ constexpr DWORD kAnswerLimitAtReleaseMs = 5'000;
 /// The same once the frame has cancelled a transfer.
 constexpr DWORD kAnswerLimitAfterCancelMs = 5'000;
 
+/// How long the release waits for the user interfaces to take its notice. They take it at once, unless the frame
+/// releases the channel while one of them is inside a notification, which then ends only after this call.
+constexpr DWORD kNoticePatienceMs = 2'000;
+
 constexpr std::chrono::milliseconds kProgressInterval{500};
 constexpr int kProgressStepPercent = 10;
 
@@ -74,9 +78,13 @@ void CConnection::Abandon()
 
 void CConnection::WindDownRequests(const DropHandler& onDropped)
 {
-    // Told before the first refusal, the user interfaces hear of every failure that the release causes after they
-    // know that the channel is going, and offer no retry for it.
-    m_dtm.GetUIManager().NotifyAll(Notification::ReleasingCommunication, L"1");
+    // The user interfaces have the notice before the first refusal, and before every failure that the release causes,
+    // so that none of them offers a retry for it: a refusal itself says nothing of why.
+    CUIManager& userInterfaces = m_dtm.GetUIManager();
+    userInterfaces.NotifyAll(Notification::ReleasingCommunication, L"1");
+    if (!userInterfaces.AwaitNotifications(kNoticePatienceMs))
+        Trace(LogLevel::Warning, m_dtm.GetTraceContext(),
+              L"The user interfaces did not take the notice of the release in time");
     m_queue.SetEnabled(false);
     m_provider.LimitWaits(kAnswerLimitAtReleaseMs);
     for (const CommandRequest& request : m_queue.Flush()) {

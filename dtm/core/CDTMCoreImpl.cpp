@@ -332,15 +332,11 @@ HRESULT CDTMCoreImpl::SetEngineeringValue(long memory, long parameterId, BSTR va
 
 HRESULT CDTMCoreImpl::RequestTransfer(long memory, long requestType, BSTR argument, VARIANT_BOOL* accepted)
 {
-    const HRESULT result = Answer(accepted, [&] {
+    // A refusal is an answer, whatever its reason: the user interfaces have heard of a release before it refuses.
+    return Answer(accepted, [&] {
         return Submit(
             {.text = com::ToString(argument), .memory = memory, .type = static_cast<RequestType>(requestType)});
     });
-    static_assert(kRefusedForRelease == S_FALSE);
-    // Not a failure to retry: the channel is going away.
-    if (result == S_OK && *accepted == VARIANT_FALSE && !m_queue.IsEnabled())
-        return kRefusedForRelease;
-    return result;
 }
 
 HRESULT CDTMCoreImpl::GetUserInterfaceMode(BSTR functionCall, long* mode)

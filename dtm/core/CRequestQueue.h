@@ -19,8 +19,6 @@ public:
 
     /// Whether a user interface may add a request now. The frame's requests and the DTM's own writes do not ask.
     bool IsAdmitting() const { return m_enabled && m_queue.GetCount() < m_limit; }
-    /// False from the moment the DTM starts giving its channel up until it has a channel again.
-    bool IsEnabled() const { return m_enabled; }
     void SetEnabled(bool enabled) { m_enabled = enabled; }
     void SetLimit(std::size_t limit) { m_limit = limit; }
 

@@ -22,6 +22,8 @@ struct CNotificationDispatcher::Job {
     std::wstring text;
     // Set for a job that delivers nothing, but lets go of the control.
     std::shared_ptr<Threading::CEvent> released;
+    // Set for a job that delivers nothing, but tells when all before it has been delivered.
+    std::shared_ptr<Threading::CEvent> reached;
 };
 
 // The controls' proxies, which live and die on the worker: fetching one costs many times more than a call through it.
@@ -29,7 +31,9 @@ class CNotificationDispatcher::CListeners {
 public:
     void Run(const Job& job)
     {
-        if (job.released) {
+        if (job.reached) {
+            job.reached->Set();
+        } else if (job.released) {
             m_listeners.erase(job.cookie);
             job.released->Set();
         } else if (const auto listener = Find(job.cookie)) {
@@ -73,9 +77,18 @@ void CNotificationDispatcher::Forget(DWORD cookie)
     ReleaseListener(cookie);
 }
 
+bool CNotificationDispatcher::AwaitDeliveries(DWORD milliseconds)
+{
+    const auto reached = std::make_shared<Threading::CEvent>(Threading::EventReset::Manual);
+    // Without a running thread nothing waits to be delivered.
+    return !m_queue->Push(std::make_unique<Job>(Job{.reached = reached})) ||
+           WaitOneWithMessagePump(reached->Get(), milliseconds);
+}
+
 void CNotificationDispatcher::Stop()
 {
-    m_queue->RemoveIf([](const Job&) { return true; });
+    // Whoever awaits the deliveries is let go when the thread ends.
+    m_queue->RemoveIf([](const Job& job) { return !job.reached; });
     if (ReleaseListener(0)) {
         m_queue->Stop(true);
         return;

@@ -24,6 +24,8 @@ public:
     void Post(DWORD cookie, NotificationId id, const std::wstring& text);
     // Drops what is queued for the control and lets go of it.
     void Forget(DWORD cookie);
+    // Pumps messages until what was posted before has been delivered. False when that took longer than allowed.
+    bool AwaitDeliveries(DWORD milliseconds);
     // Drops everything that is queued and ends the thread.
     void Stop();
 

@@ -120,6 +120,12 @@ void CUIManager::NotifyAll(NotificationId id, const std::wstring& text)
         QueueNotification(*entry, id, text);
 }
 
+bool CUIManager::AwaitNotifications(DWORD milliseconds)
+{
+    // Not under the lock: a user interface may unregister while it takes its notification.
+    return m_dispatcher.AwaitDeliveries(milliseconds);
+}
+
 void CUIManager::NotifyControl(const std::wstring& progId, NotificationId id, const std::wstring& text)
 {
     CAutoLock lock(m_lock);

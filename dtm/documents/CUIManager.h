@@ -33,6 +33,8 @@ public:
     bool HasOpenControls() const;
 
     void NotifyAll(NotificationId id, const std::wstring& text) override;
+    // Pumps messages until every user interface has had what was sent to it before. False when that took longer.
+    bool AwaitNotifications(DWORD milliseconds);
     // Reaches the first control that registered with exactly this ProgID.
     void NotifyControl(const std::wstring& progId, NotificationId id, const std::wstring& text);
 

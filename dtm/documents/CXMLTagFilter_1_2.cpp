@@ -131,10 +131,9 @@ void CXMLTagFilter_1_2::FunctionsDocument(std::wstring& text) const
         for (const xml::Node& group : document.SelectAll(L"(//Functions|//StandardFunctions)"))
             editor.RemoveXMLAttribute(group, L"moduleId");
 
-        // Inner groups first: replacing an outer one copies what it holds.
-        std::vector<xml::Node> groups = document.SelectAll(L"//StandardFunctions");
-        std::ranges::reverse(groups);
-        for (const xml::Node& group : groups)
+        // In document order: an outer group's copy takes its inner groups as they were, and the inner group that is
+        // converted after it is the original, which has left the document.
+        for (const xml::Node& group : document.SelectAll(L"//StandardFunctions"))
             MakeOrdinary(editor, group, L"Functions", {});
         for (const xml::Node& function : document.SelectAll(L"//StandardFunction"))
             MakeOrdinary(editor, function, L"Function", kStandardFunctionAttributes);

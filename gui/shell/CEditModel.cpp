@@ -337,6 +337,7 @@ void CEditModel::OnOnlineChange(OnlineChange change)
 {
     // Pages are removed before the mode changes, so that each ends in the mode in which it began.
     m_support->state.releasingCommunication = false;
+    m_headerAnswered.clear();
     switch (change) {
     case OnlineChange::CommunicationSet:
         Tree().Clear();
@@ -377,9 +378,10 @@ void CEditModel::OnParameterChanged(const std::wstring& parameter)
     const ViewId view = m_controller->GetCurrentViewId();
     if (parameter == std::to_wstring(Param::tag)) {
         OnDeviceTag();
-    } else if (parameter == std::to_wstring(Param::ValveFlowDirection)) {
-        // Pages read this one after the other values of the two lines.
-        const CIdentificationLines lines(*m_descriptions, *m_texts);
+    } else if (const auto id = CIdentificationLines::FieldOf(parameter)) {
+        // Each field joins the lines as its value arrives; one that has not come shows nothing of the model's.
+        m_headerAnswered.insert(*id);
+        const CIdentificationLines lines(*m_descriptions, *m_texts, &m_headerAnswered);
         m_controller->GetIdentificationArea()->SetSecondLine(lines.ActuatorLine());
         m_controller->GetIdentificationArea()->SetThirdLine(lines.BodyLine());
     }

@@ -11,6 +11,8 @@
 #include "gui/shell/CMethodProxy.h"
 #include "gui/shell/CNavigationTree.h"
 
+#include <set>
+
 class CEditModel : public CEditModelBase, public ICustomFdtControlFactory {
 public:
     void Initialise() override;
@@ -60,4 +62,6 @@ private:
     std::unique_ptr<CGenericViews> m_genericViews;
     /// The memory that the control was opened for: the stored data set, or the device.
     MemoryId m_mode = Memory::Current;
+    /// The parameters of the header that the device has answered since the communication last changed.
+    std::set<ParameterId> m_headerAnswered;
 };

@@ -5,6 +5,41 @@
 #include "gui/framework/descriptors/CStringParameterDescriptor.h"
 #include "gui/framework/descriptors/IDirectParameterAccess.h"
 
+/// One value of a header line, behind its caption.
+struct HeaderField {
+    std::wstring_view separator; ///< before it, when a field stands before it
+    const wchar_t* labelKey;
+    ParameterId id;
+    bool translated = false; ///< its caption is itself a text key
+};
+
+namespace {
+
+constexpr HeaderField kActuatorFields[] = {
+    {L", ", L"IDC_STATICSIZE", Param::ACT_Size},
+    {L", ", L"IDC_STATICMAN", Param::ACT_Manufact_Id},
+    {L", ", L"IDC_STATICTRTYPE", Param::ACT_Type_LR, true},
+    {L", ", L"IDC_STATICSPRTYPE", Param::ACT_Spring_Type},
+    {L", ", L"IDC_STATICFAILPOS", Param::ValveFailDirection},
+};
+constexpr HeaderField kBodyFields[] = {
+    {L", ", L"IDC_STATICMODEL", Param::VALVE_Model},
+    {L", ", L"IDC_STATICBODSIZE", Param::VALVE_Body_Size},
+    {L",  ", L"IDC_STATICBODFLOWDIR", Param::ValveFlowDirection},
+};
+
+} // namespace
+
+std::optional<ParameterId> CIdentificationLines::FieldOf(const std::wstring& notified)
+{
+    for (const auto& fields :
+         {std::span<const HeaderField>(kActuatorFields), std::span<const HeaderField>(kBodyFields)})
+        for (const HeaderField& field : fields)
+            if (notified == std::to_wstring(field.id))
+                return field.id;
+    return std::nullopt;
+}
+
 template <class Descriptor>
 const Descriptor* CIdentificationLines::Find(ParameterId id) const
 {
@@ -37,19 +72,31 @@ std::wstring CIdentificationLines::TagLine(const std::wstring& dtmName, const st
     return dtmName + L"           " + Field(L"DEVTAGID", tag);
 }
 
+std::wstring CIdentificationLines::ValueOf(const HeaderField& field) const
+{
+    const std::wstring caption = Choice(field.id);
+    return field.translated ? m_texts.Translate(caption) : caption;
+}
+
+// A line without a single answered field stays empty.
+std::wstring CIdentificationLines::Line(const wchar_t* headingKey, std::span<const HeaderField> fields) const
+{
+    std::wstring line;
+    for (const HeaderField& field : fields) {
+        if (!m_answered || !m_answered->contains(field.id))
+            continue;
+        line += line.empty() ? m_texts.GetText(headingKey) + L" --> " : std::wstring(field.separator);
+        line += Field(field.labelKey, ValueOf(field));
+    }
+    return line;
+}
+
 std::wstring CIdentificationLines::ActuatorLine() const
 {
-    // The caption of the travel type may itself be a text key.
-    const std::wstring travelType = m_texts.Translate(Choice(Param::ACT_Type_LR));
-    return m_texts.GetText(L"HEADACTINFO") + L" --> " + Field(L"IDC_STATICSIZE", Choice(Param::ACT_Size)) + L", " +
-           Field(L"IDC_STATICMAN", Choice(Param::ACT_Manufact_Id)) + L", " + Field(L"IDC_STATICTRTYPE", travelType) +
-           L", " + Field(L"IDC_STATICSPRTYPE", Choice(Param::ACT_Spring_Type)) + L", " +
-           Field(L"IDC_STATICFAILPOS", Choice(Param::ValveFailDirection));
+    return Line(L"HEADACTINFO", kActuatorFields);
 }
 
 std::wstring CIdentificationLines::BodyLine() const
 {
-    return m_texts.GetText(L"HEADBODINFO") + L" --> " + Field(L"IDC_STATICMODEL", Choice(Param::VALVE_Model)) + L", " +
-           Field(L"IDC_STATICBODSIZE", Choice(Param::VALVE_Body_Size)) + L",  " +
-           Field(L"IDC_STATICBODFLOWDIR", Choice(Param::ValveFlowDirection));
+    return Line(L"HEADBODINFO", kBodyFields);
 }

@@ -101,7 +101,7 @@ constexpr CardRow kCardRows[] = {
      {AnalogOutCalibration, L"AO_IDD_CALIBRATION_ANALOG_OUT", Card1Menu}},
     {Notification::AddAnalogOutput2,
      Notification::RemoveAnalogOutput2,
-     {AnalogOut2Calibration, L"AO_IDD_CALIBRATION_ANALOG_OUT", Card2Menu}},
+     {AnalogOut2Calibration, L"AO_IDD_CALIBRATION_ANALOG_OUT2", Card2Menu}},
     {Notification::AddDigitalOutput, Notification::RemoveDigitalOutput, {DigitalOut, L"IDC_RADIO_DO", Card1Menu}},
     {Notification::AddDigitalOutput2, Notification::RemoveDigitalOutput2, {DigitalOut2, L"IDC_RADIO_DO", Card2Menu}},
 };

@@ -10,6 +10,7 @@ namespace widgets {
 void CKnob::SetPosition(double degrees)
 {
     m_degrees = degrees;
+    m_known = true;
     Publish(FormatFixed(degrees, 0));
 }
 
@@ -41,6 +42,8 @@ void CKnob::Paint(CCanvas& canvas)
     }
     const double radius = rim - kMarkLength - 2;
     canvas.Fill(Circle(centre, radius), palette::kPanel, palette::kBorder);
+    if (!m_known)
+        return;
     canvas.Stroke({centre, AtAngle(centre, radius - 3, m_degrees)}, palette::kAccent, 3);
     canvas.Fill(Circle(centre, 3.5), palette::kAccent);
 }

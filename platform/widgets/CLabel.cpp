@@ -87,7 +87,7 @@ bool CLabel::OnInspect(Topic topic, const Inquiry& inquiry)
 {
     return topic == Topic::Label && inquiry.index == 0 &&
            Answer(inquiry, LabelState{m_textColour, m_backColour.value_or(win::BackgroundBehind(Handle())),
-                                      m_highlighted, IsClickable()});
+                                      m_highlighted, IsClickable(), m_style.points, m_style.bold});
 }
 
 win::Result CLabel::OnMessage(const win::Message& message)

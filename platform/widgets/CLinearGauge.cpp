@@ -112,8 +112,16 @@ int CLinearGauge::AddPointer(const GaugePointer& pointer)
 
 void CLinearGauge::SetPosition(int pointer, double position)
 {
-    m_pointers[Checked(pointer)].position = position;
-    Publish(FormatFixed(GetValue(), 1));
+    GaugePointer& changed = m_pointers[Checked(pointer)];
+    changed.position = position;
+    if (!std::exchange(changed.known, true))
+        OnInputRightsChanged();
+    PublishValue();
+}
+
+void CLinearGauge::PublishValue()
+{
+    Publish(IsKnown(kValuePointer) ? FormatFixed(GetValue(), 1) : std::wstring());
 }
 
 void CLinearGauge::MovePointer(int pointer, double position)
@@ -154,7 +162,9 @@ void CLinearGauge::SetAlertMarks(double low, double high)
 
 bool CLinearGauge::TakesInput() const
 {
-    return m_inputEnabled && IsEnabled() && std::ranges::any_of(m_pointers, &GaugePointer::movable);
+    return m_inputEnabled && IsEnabled() && std::ranges::any_of(m_pointers, [](const GaugePointer& pointer) {
+               return pointer.movable && pointer.known;
+           });
 }
 
 void CLinearGauge::OnInputRightsChanged()
@@ -174,7 +184,8 @@ void CLinearGauge::Paint(CCanvas& canvas)
     canvas.Fill(track, palette::kTrack);
     // On a scale of deviations the bar grows from the middle.
     const double origin = m_range.minimum == -m_range.maximum ? 0 : m_range.minimum;
-    canvas.Fill(layout.Track(origin, GetValue()), GetColour(kValuePointer));
+    if (IsKnown(kValuePointer))
+        canvas.Fill(layout.Track(origin, GetValue()), GetColour(kValuePointer));
     canvas.Frame(track, HasFocus() ? palette::kAccent : palette::kBorder);
     layout.Scale().Draw(canvas);
 
@@ -195,7 +206,7 @@ void CLinearGauge::Paint(CCanvas& canvas)
 void CLinearGauge::PaintPointer(CCanvas& canvas, const CLayout& layout, int index) const
 {
     const GaugePointer& pointer = m_pointers[index];
-    if (index == kValuePointer && !CanMove(index))
+    if (!pointer.known || (index == kValuePointer && !CanMove(index)))
         return;
     canvas.Stroke(layout.Mark(pointer.position), EdgeOf(pointer.colour));
     Shape head = layout.Head(pointer);
@@ -219,8 +230,8 @@ bool CLinearGauge::OnInspect(Topic topic, const Inquiry& inquiry)
     if (topic != Topic::GaugePointer || inquiry.index < 0 || inquiry.index >= PointerCount())
         return false;
     const GaugePointer& pointer = m_pointers[inquiry.index];
-    return Answer(inquiry,
-                  GaugePointerState{pointer.position, pointer.colour, CanMove(inquiry.index), layout.Grip(pointer)});
+    return Answer(inquiry, GaugePointerState{pointer.position, pointer.colour, CanMove(inquiry.index),
+                                             layout.Grip(pointer), pointer.known});
 }
 
 std::optional<int> CLinearGauge::PointerAt(POINT point) const

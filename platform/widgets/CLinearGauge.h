@@ -11,9 +11,13 @@ struct GaugePointer {
     COLORREF colour = palette::kAccent;
     bool movable = false;
     int size = 12; // its height in pixels; pointers that may meet are told apart by it
+    // False for a place that holds no value yet, such as a limit before it has been read: such a pointer is not
+    // drawn and cannot be moved until SetPosition gives it one.
+    bool known = true;
 };
 
-// Upright when its placeholder is taller than wide. Pointer 0 is the value, drawn as the bar; it is always there.
+// Upright when its placeholder is taller than wide. Pointer 0 is the value, drawn as the bar; it is always there, but
+// shows nothing until the first SetValue.
 // A position beyond the scale is kept and drawn at the end; an index that names no pointer throws CWidgetError.
 //
 // The user drags a pointer, or picks one (a click or Space) and then holds an arrow, Page, Home or End key. Either way
@@ -41,7 +45,9 @@ public:
     // Answers its index: 1 for the first one added.
     int AddPointer(const GaugePointer& pointer);
     double GetPosition(int pointer) const { return m_pointers[Checked(pointer)].position; }
+    // Gives the pointer a value, which it shows from then on.
     void SetPosition(int pointer, double position);
+    bool IsKnown(int pointer) const { return m_pointers[Checked(pointer)].known; }
     // SetPosition, and then onPointerMoved as if the user had moved it.
     void MovePointer(int pointer, double position);
     COLORREF GetColour(int pointer) const { return m_pointers[Checked(pointer)].colour; }
@@ -58,7 +64,7 @@ public:
     void SetAlertMarks(double low, double high);
 
 protected:
-    void OnCreated(bool) override { SetValue(0); }
+    void OnCreated(bool) override { PublishValue(); }
     void Paint(CCanvas& canvas) override;
     bool OnInspect(Topic topic, const Inquiry& inquiry) override;
     win::Result OnMessage(const win::Message& message) override;
@@ -69,7 +75,11 @@ private:
 
     int Checked(int pointer) const;
     int PointerCount() const { return static_cast<int>(m_pointers.size()); }
-    bool CanMove(int pointer) const { return m_inputEnabled && IsEnabled() && m_pointers[pointer].movable; }
+    bool CanMove(int pointer) const
+    {
+        return m_inputEnabled && IsEnabled() && m_pointers[pointer].movable && m_pointers[pointer].known;
+    }
+    void PublishValue();
     bool TakesInput() const;
     void OnInputRightsChanged();
 
@@ -85,7 +95,7 @@ private:
     void EndHold();
 
     Range m_range;
-    std::vector<GaugePointer> m_pointers{1};
+    std::vector<GaugePointer> m_pointers{GaugePointer{.known = false}};
     std::optional<Range> m_band;
     std::optional<Range> m_alerts;
     std::optional<double> m_keyStep;

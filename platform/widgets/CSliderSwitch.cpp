@@ -15,7 +15,10 @@ constexpr int kCaptionGap = 6;
 void CSliderSwitch::SetCaptions(std::vector<std::wstring> captions)
 {
     m_captions = std::move(captions);
-    Select(Position());
+    if (HasPosition())
+        Select(Position());
+    else
+        Redraw();
 }
 
 int CSliderSwitch::RowHeight() const
@@ -32,7 +35,7 @@ void CSliderSwitch::Paint(CCanvas& canvas)
 {
     PaintSlot(canvas, {0, PlaceOf(0).y - kSlotRadius, 2 * kSlotRadius, PlaceOf(PositionCount() - 1).y + kSlotRadius});
     for (int position = 0; position < PositionCount(); ++position) {
-        const bool selected = position == Position();
+        const bool selected = HasPosition() && position == Position();
         const RECT row{2 * kSlotRadius + kCaptionGap, position * RowHeight(), canvas.Bounds().right,
                        (position + 1) * RowHeight()};
         const COLORREF colour = !IsEnabled() ? palette::kDisabled : selected ? palette::kText : palette::kMutedText;

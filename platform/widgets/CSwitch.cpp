@@ -9,7 +9,7 @@ namespace widgets {
 void CSwitch::OnCreated(bool)
 {
     SetInputEnabled(true);
-    Select(0);
+    Publish({});
 }
 
 void CSwitch::SetInputEnabled(bool enabled)
@@ -22,14 +22,16 @@ void CSwitch::SetInputEnabled(bool enabled)
 void CSwitch::Select(int position)
 {
     m_position = std::max(0, std::min(position, PositionCount() - 1));
+    m_known = true;
     Publish(std::to_wstring(m_position));
 }
 
 void CSwitch::SelectForUser(int position)
 {
     const int before = m_position;
+    const bool known = m_known;
     Select(position);
-    if (m_position != before)
+    if (m_position != before || !known)
         OnUserChanged();
 }
 
@@ -39,6 +41,8 @@ void CSwitch::PaintSlot(CCanvas& canvas, const RECT& slot) const
     canvas.Fill(RoundedBox(slot, radius), HasFocus() ? palette::kSelection : palette::kTrack,
                 HasFocus() ? palette::kAccent : palette::kBorder);
 
+    if (!m_known)
+        return;
     const POINT place = PlaceOf(m_position);
     const bool upright = win::Height(slot) > win::Width(slot);
     const Spot thumb{upright ? CentreOf(slot).x : place.x, upright ? place.y : CentreOf(slot).y};
@@ -50,7 +54,7 @@ bool CSwitch::OnInspect(Topic topic, const Inquiry& inquiry)
 {
     if (topic != Topic::Switch || inquiry.index < 0 || inquiry.index >= PositionCount())
         return false;
-    SwitchPositionState state{inquiry.index == m_position, TakesInput(), {}, PlaceOf(inquiry.index)};
+    SwitchPositionState state{m_known && inquiry.index == m_position, TakesInput(), {}, PlaceOf(inquiry.index)};
     Copy(CaptionOf(inquiry.index), state.caption);
     return Answer(inquiry, state);
 }

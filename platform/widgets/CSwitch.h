@@ -20,6 +20,8 @@ protected:
     virtual void OnUserChanged() = 0;
 
     int Position() const { return m_position; }
+    // Until the first Select it shows no position at all, so that a value that was never read is not taken for one.
+    bool HasPosition() const { return m_known; }
     void Select(int position);
     // Draws the slot, rounded at its ends, and the thumb in it.
     void PaintSlot(CCanvas& canvas, const RECT& slot) const;
@@ -34,6 +36,7 @@ private:
     void SelectForUser(int position);
 
     int m_position = 0;
+    bool m_known = false;
     bool m_inputEnabled = true;
 };
 

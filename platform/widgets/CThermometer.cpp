@@ -43,6 +43,9 @@ void CThermometer::Paint(CCanvas& canvas)
     const RECT tube{left, 1, left + kTubeWidth, ToPoint(bulb).y};
     canvas.Fill(RoundedBox(tube, kTubeWidth / 2.0 - 0.5), palette::kPanel, palette::kBorder);
     canvas.Fill(Circle(bulb, kBulbRadius), palette::kPanel, palette::kBorder);
+    // Without a value the glass stays empty, so that it reads as no temperature rather than as the coldest one.
+    if (std::isnan(m_value))
+        return;
     canvas.Fill(Circle(bulb, kBulbRadius - 2), palette::kAlert);
     canvas.Fill(RECT{tube.left + 2, scale.PixelOf(m_range.Clamp(m_value)), tube.right - 2, tube.bottom},
                 palette::kAlert);

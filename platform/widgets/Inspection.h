@@ -61,6 +61,8 @@ struct LabelState {
     COLORREF backColour;
     bool highlighted;
     bool clickable;
+    int points; // of the text's font, as set; a text too long for its place may be drawn smaller
+    bool bold;
 };
 
 // One for each position of a toggle switch (0 off, 1 on) or a slider switch.
@@ -98,7 +100,8 @@ struct GaugePointerState {
     double position;
     COLORREF colour;
     bool movable;
-    POINT at; // where the mouse takes hold of it
+    POINT at;   // where the mouse takes hold of it
+    bool known; // false while it holds no value: it is then not drawn
 };
 
 struct PlotAxisState {

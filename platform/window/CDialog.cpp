@@ -1,6 +1,7 @@
 #include "platform/window/CDialog.h"
 
 #include "platform/window/CHandlerScope.h"
+#include "platform/window/CMemoryDC.h"
 #include "platform/window/CPaintDC.h"
 #include "platform/window/CSelection.h"
 #include "platform/window/CVisualStyles.h"
@@ -62,6 +63,12 @@ void CDialog::SetItemColour(int id, COLORREF colour)
     Item(id).Invalidate();
 }
 
+void CDialog::SetItemPicture(int id, HBITMAP picture)
+{
+    m_itemPictures[id] = picture;
+    Item(id).Invalidate();
+}
+
 RECT CDialog::DialogUnitsToPixels(RECT rect) const
 {
     ::MapDialogRect(m_hwnd, &rect);
@@ -92,6 +99,10 @@ Result CDialog::OnMessage(const Message& message)
         return 0;
     // A transparent item asks for what lies behind it, the background having come with WM_ERASEBKGND.
     case WM_PRINTCLIENT: DrawTexts(reinterpret_cast<HDC>(message.wParam)); return 0;
+    case WM_DRAWITEM:
+        if (DrawItemPicture(message.Record<DRAWITEMSTRUCT>()))
+            return TRUE;
+        return CWindowBase::OnMessage(message);
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORSTATIC:
@@ -109,6 +120,52 @@ Result CDialog::OnItemColour(HDC dc, CWindow item) const
     ::SetTextColor(dc, own != m_itemColours.end() ? own->second : palette::kText);
     ::SetBkColor(dc, m_background);
     return reinterpret_cast<LRESULT>(m_backgroundBrush.get());
+}
+
+namespace {
+
+// Each pixel the grey of its brightness, lightened halfway towards the background, as disabled texts are lighter.
+void DrawGreyed(HDC dc, POINT at, HBITMAP picture, COLORREF background)
+{
+    const SIZE size = BitmapSize(picture);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), size.cx, -size.cy, 1, 32, BI_RGB};
+    std::vector<RGBQUAD> pixels(static_cast<std::size_t>(size.cx) * static_cast<std::size_t>(size.cy));
+    const HDC screen = ::GetDC(nullptr);
+    const int rows = ::GetDIBits(screen, picture, 0, size.cy, pixels.data(), &info, DIB_RGB_COLORS);
+    ::ReleaseDC(nullptr, screen);
+    if (rows != size.cy)
+        return;
+    for (RGBQUAD& pixel : pixels) {
+        const int brightness = (pixel.rgbRed * 30 + pixel.rgbGreen * 59 + pixel.rgbBlue * 11) / 100;
+        const auto lighten = [&](BYTE behind) { return static_cast<BYTE>((brightness + behind) / 2); };
+        pixel = {lighten(GetBValue(background)), lighten(GetGValue(background)), lighten(GetRValue(background)), 0};
+    }
+    ::SetDIBitsToDevice(dc, at.x, at.y, size.cx, size.cy, 0, 0, 0, size.cy, pixels.data(), &info, DIB_RGB_COLORS);
+}
+
+} // namespace
+
+bool CDialog::DrawItemPicture(const DRAWITEMSTRUCT& item) const
+{
+    const auto own = m_itemPictures.find(static_cast<int>(item.CtlID));
+    if (item.CtlType != ODT_BUTTON || own == m_itemPictures.end())
+        return false;
+    ::FillRect(item.hDC, &item.rcItem, m_backgroundBrush.get());
+    const SIZE size = BitmapSize(own->second);
+    // A pressed button's picture moves a little, as a button's face does.
+    const int pressed = (item.itemState & ODS_SELECTED) ? 1 : 0;
+    const POINT at{(item.rcItem.left + item.rcItem.right - size.cx) / 2 + pressed,
+                   (item.rcItem.top + item.rcItem.bottom - size.cy) / 2 + pressed};
+    if (item.itemState & ODS_DISABLED) {
+        DrawGreyed(item.hDC, at, own->second, m_background);
+    } else {
+        const CMemoryDC picture(own->second);
+        ::BitBlt(item.hDC, at.x, at.y, size.cx, size.cy, picture, 0, 0, SRCCOPY);
+    }
+    if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT))
+        ::DrawFocusRect(item.hDC, &item.rcItem);
+    return true;
 }
 
 // As the static control and the group box draw themselves, in the colours that the dialog gives its items.

@@ -19,6 +19,9 @@ public:
     void SetBackground(COLORREF colour);
     /// Gives a static item a text colour of its own.
     void SetItemColour(int id, COLORREF colour);
+    /// Shows the picture, which the caller keeps, in an owner-drawn button (BS_OWNERDRAW): on the dialog's background,
+    /// without a frame, and in greys while the button is disabled, as every disabled item looks.
+    void SetItemPicture(int id, HBITMAP picture);
 
     RECT DialogUnitsToPixels(RECT rect) const;
 
@@ -43,11 +46,13 @@ protected:
 private:
     static INT_PTR CALLBACK DialogProcedure(HWND window, UINT id, WPARAM wParam, LPARAM lParam);
     Result OnItemColour(HDC dc, CWindow item) const;
+    bool DrawItemPicture(const DRAWITEMSTRUCT& item) const;
     void DrawTexts(HDC dc) const;
 
     COLORREF m_background = 0;
     Brush m_backgroundBrush;
     std::map<int, COLORREF> m_itemColours;
+    std::map<int, HBITMAP> m_itemPictures;
     std::vector<DrawnText> m_drawnTexts;
     std::exception_ptr m_initFailure;
     const CDialogTemplate* m_creating = nullptr; ///< whose items WM_INITDIALOG creates

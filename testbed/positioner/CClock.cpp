@@ -2,6 +2,8 @@
 
 #include "testbed/positioner/CPositioner.h"
 
+#include <windows.h>
+
 namespace testbed {
 namespace {
 
@@ -31,6 +33,14 @@ void SetTime(CPositioner& device, sys_seconds time)
 }
 
 } // namespace
+
+CClock::CClock(CPositioner& device) : CBehaviour(device)
+{
+    SYSTEMTIME now{};
+    ::GetLocalTime(&now);
+    SetTime(m_device, sys_days(year(now.wYear) / now.wMonth / now.wDay) + hours(now.wHour) + minutes(now.wMinute) +
+                          std::chrono::seconds(now.wSecond));
+}
 
 void CClock::OnAdvance(double seconds)
 {

@@ -1,4 +1,5 @@
-// Keeps the positioner's date and time running, from whatever they were last set to.
+// Keeps the positioner's date and time running: from the computer's local time when the positioner is made, then from
+// whatever they were last set to.
 #pragma once
 
 #include "testbed/positioner/CBehaviour.h"
@@ -9,7 +10,7 @@ namespace testbed {
 
 class CClock : public CBehaviour {
 public:
-    using CBehaviour::CBehaviour;
+    explicit CClock(CPositioner& device);
 
     void OnAdvance(double seconds) override;
 

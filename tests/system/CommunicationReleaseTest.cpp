@@ -1,4 +1,5 @@
 // Giving the channel back: the positioner is returned to normal service, and no moment is a bad one.
+#include "common/CParameterListBuilder.h"
 #include "common/ItemName.h"
 #include "tests/system/ConnectedDtm.h"
 
@@ -63,6 +64,37 @@ TEST_F(CommunicationRelease, WritesNothingForModesThatThePagesHaveEnded)
     EXPECT_TRUE(ui.WaitFor(Notification::ReleasingCommunication, L"1"));
     EXPECT_FALSE(frame.Events(EventKind::Progress).back().flag);
     EXPECT_FALSE(RequestRead({Param::ControlEnable}));
+}
+
+// While the channel goes, every request of a user interface is refused as a full queue refuses it, before its
+// argument is even read. Why it was refused the user interfaces know already: the notification has reached them
+// within the frame's call.
+TEST_F(CommunicationRelease, TellsTheUserInterfacesBeforeItRefusesThemAnything)
+{
+    GoOnline();
+    ASSERT_TRUE(frame.Ask(&IDtm::PrepareToReleaseCommunication));
+    EXPECT_THAT(ui.Texts(Notification::ReleasingCommunication), ElementsAre(L"1"));
+
+    const std::wstring list = CParameterListBuilder().AddParameter(Param::ControlEnable, L"1").GetXml();
+    const std::pair<RequestType, std::wstring> requests[] = {
+        {RequestType::Open, L""},
+        {RequestType::ReadParameter, L"abc"},
+        {RequestType::WriteParameter, std::to_wstring(Param::PGainMaxCls)},
+        {RequestType::DropQueuedReads, L""},
+        {RequestType::ReadList, list},
+        {RequestType::WriteList, list},
+        {RequestType::Nothing, L""},
+    };
+    const auto access = frame.As<IDTMParameterAccess>();
+    for (const auto& [type, argument] : requests) {
+        SCOPED_TRACE(static_cast<int>(type));
+        VARIANT_BOOL accepted = VARIANT_TRUE;
+        EXPECT_EQ(access->RequestTransfer(Memory::Diagnosis, static_cast<long>(type), com::Bstr(argument), &accepted),
+                  S_OK);
+        EXPECT_EQ(accepted, VARIANT_FALSE);
+    }
+    ASSERT_TRUE(frame.WaitFor(EventKind::PreparedToReleaseCommunication));
+    EXPECT_THAT(device.Exchanges(), IsEmpty());
 }
 
 TEST_F(CommunicationRelease, EndsAModeWhoseOwnEndingWriteWasStillWaiting)

@@ -1,6 +1,7 @@
 // The data set as the frame sees it: its stream, its parameter document and its lock.
 
 #include "testbed/frame/CFrame.h"
+#include "testbed/frame/CTraceReader.h"
 #include "testbed/frame/MemoryStream.h"
 
 #include <gmock/gmock.h>
@@ -16,14 +17,17 @@ constexpr wchar_t kTag[] = L"//DtmDevice/@fdt:tag";
 constexpr wchar_t kAddress[] = L"//SlaveAddress/@slaveAddress";
 constexpr wchar_t kMagic[] = L"786733B6-1A38-4008-8279-35199C31106C";
 
-/// The last item of a stream that a DTM wrote.
+/// The last item of a stream that a DTM wrote: the device model's values.
+std::wstring DeviceModelOf(const DataSet& saved)
+{
+    const std::wstring all(reinterpret_cast<const wchar_t*>(saved.data()), saved.size() / 2);
+    return all.substr(all.rfind(L"<DeviceModel"));
+}
+
+/// The same of a new DTM.
 const std::wstring& DeviceModelText()
 {
-    static const std::wstring text = [] {
-        const DataSet saved = CFrame().Save();
-        const std::wstring all(reinterpret_cast<const wchar_t*>(saved.data()), saved.size() / 2);
-        return all.substr(all.rfind(L"<DeviceModel"));
-    }();
+    static const std::wstring text = DeviceModelOf(CFrame().Save());
     return text;
 }
 
@@ -175,7 +179,6 @@ TEST(DataSet, ADamagedStreamIsRefusedAndLeavesNoTrace)
         Stored{.subType = L"<"}.Bytes(),
         Stored{.items = {L"FV-7", L"<BusInformation><SlaveAddress slaveAddress='x'/></BusInformation>"}}.Bytes(),
         Stored{.items = {Stored{}.items[0], Stored{}.items[1], L"<DeviceModel"}}.Bytes(),
-        Stored{.items = {Stored{}.items[0], Stored{}.items[1], OfAnotherVersion(DeviceModelText())}}.Bytes(),
         DataSet(200, 0xFF),
     };
     for (std::size_t size = 0; size < whole.size(); size += size < 600 ? 7 : 4001)
@@ -189,6 +192,7 @@ TEST(DataSet, ADamagedStreamIsRefusedAndLeavesNoTrace)
             EXPECT_EQ(frame.Load(dataSet), E_FAIL) << dataSet.size();
 
         frame.Open({.dataSet = thenLoad ? other : DataSet()});
+        EXPECT_THAT(frame.Events(ErrorMessage), IsEmpty()) << "the frame is told of data sets that it did not open";
         EXPECT_THAT(TagAndAddress(frame), Pair(L"Tarno610", L"0"));
         EXPECT_EQ(frame.Status(L"dataSetState"), L"default");
         if (thenLoad)
@@ -196,6 +200,33 @@ TEST(DataSet, ADamagedStreamIsRefusedAndLeavesNoTrace)
         else
             EXPECT_TRUE(frame.Save() == untouched);
     }
+}
+
+// The device values of another version cannot be read here. The data set opens with the rest of what it holds and the
+// values of a new DTM, and the user hears that the stored ones were not taken as soon as the frame can be told.
+TEST(DataSet, DeviceValuesOfAnotherVersionAreNotTakenAndTheUserHearsSo)
+{
+    // Values that a new DTM does not have, in a later format.
+    std::wstring later = OfAnotherVersion(DeviceModelText());
+    const std::wstring_view offline = L"<OfflineData>";
+    later.replace(later.find(offline) + offline.size(), 2, L"5E");
+
+    CTraceReader trace;
+    CFrame frame(CFrame::Unopened{});
+    ASSERT_EQ(frame.Load(Stored{.items = {L"FV-7", Stored{}.items[1], later}}.Bytes()), S_OK);
+    EXPECT_TRUE(trace.Has("Error during loading Device Model data: data version mismatch or invalid data!"));
+
+    ASSERT_TRUE(frame.Ask(&IDtm::Environment, L"FV", frame.Site().Get()));
+    ASSERT_TRUE(frame.Ask(&IDtm::Config, UserInformationDocument(UserLevel::PlanningEngineer)));
+    const std::wstring text =
+        frame.AskText(&IDTMBaseServices::GetText, L"PERSISTENCE_SERVICE_ERROR_DATA_VERSION_MISMATCH");
+    const std::vector<FrameEvent> told = frame.Events(ErrorMessage);
+    ASSERT_THAT(told, SizeIs(1));
+    EXPECT_EQ(told[0].text, text);
+
+    EXPECT_THAT(TagAndAddress(frame), Pair(L"FV-7", L"7"));
+    EXPECT_EQ(DeviceModelOf(frame.Save(false)), DeviceModelText());
+    EXPECT_FALSE(frame.IsDirty()) << "the frame keeps what it stored until the user changes something";
 }
 
 // The first image is longer than the memory, which a later catalogue's image may be; the second is too short.

@@ -190,7 +190,7 @@ TEST(DataFiles, TheLayoutIsAnsweredInTheLanguageOfTheMoment)
     EXPECT_THAT(labels(), ElementsAre(L"Ventil", L"##", L"VALVE}"));
 }
 
-TEST(DataFiles, AControlThatNamesNothingCostsOnlyItsOwnDescription)
+TEST(DataFiles, AControlThatNamesNothingFailsTheWholeRequestAndTheNextOneStandsOnItsOwn)
 {
     ReplaceDataFile(L"UILayout.xml",
                     "<UILayoutDescription><ApplicationArea><GenericView viewId='9001'>"
@@ -198,14 +198,18 @@ TEST(DataFiles, AControlThatNamesNothingCostsOnlyItsOwnDescription)
                     "</GenericView></ApplicationArea></UILayoutDescription>");
     const CFrame frame;
     const testbed::CTraceReader trace;
+    const auto controls = [&](const std::wstring& list) {
+        return frame.AskText(&IDTMParameterAccess::GetViewDataForControls, Memory::Configuration,
+                             L"<ListOfControls>" + list + L"</ListOfControls>");
+    };
 
-    const std::wstring view = frame.AskText(&IDTMParameterAccess::GetViewData, Memory::Diagnosis, 9001);
-    EXPECT_THAT(XmlValues(view, L"/ViewData/ControlData/@tag"), ElementsAre(L"1", L"0"));
-    const std::wstring controls =
-        frame.AskText(&IDTMParameterAccess::GetViewDataForControls, Memory::Configuration,
-                      L"<ListOfControls><Control tag='NoSuchMethod'/><Control tag='1'/></ListOfControls>");
-    EXPECT_THAT(XmlValues(controls, L"/ViewData/ControlData/@tag"), ElementsAre(L"1"));
-    EXPECT_TRUE(trace.Has("A control names neither a parameter nor a method"));
+    EXPECT_THAT(XmlValues(controls(L"<Control tag='1'/><Control tag='0'/>"), L"/ViewData/ControlData/@tag"),
+                ElementsAre(L"1", L"0"));
+    EXPECT_EQ(frame.AskText(&IDTMParameterAccess::GetViewData, Memory::Diagnosis, 9001), L"<ViewData />");
+    EXPECT_EQ(controls(L"<Control tag='NoSuchMethod'/><Control tag='1'/>"), L"<ViewData />");
+    EXPECT_EQ(controls(L"<Control tag='1'/><Control/>"), L"<ViewData />");
+    EXPECT_EQ(trace.Errors().size(), 3u);
+    EXPECT_TRUE(trace.HasError("Error in GetViewData()"));
 }
 
 TEST(DataFiles, WithoutAUsableLayoutTheFrameIsToldDescriptionsAreEmptyAndValuesCanStillBeSet)

@@ -18,7 +18,7 @@ constexpr std::int64_t kUInt24Max = 0xFFFFFF;
 std::int64_t AtMost(std::int64_t maximum, std::int64_t value, const char* complaint)
 {
     if (value > maximum)
-        throw std::range_error(complaint);
+        throw CBinaryBuffer::RangeError{complaint};
     return value;
 }
 

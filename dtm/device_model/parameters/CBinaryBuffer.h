@@ -14,6 +14,12 @@ enum class EByteOrder { LittleEndian = 0, BigEndian = 1 };
 // Not synchronised. A call that throws leaves the buffer as it was.
 class CBinaryBuffer {
 public:
+    /// What a 24-bit item that does not fit throws. It stands outside the std::exception family, so that only a handler
+    /// of everything takes it, and the DTM's rule for what it catches counts it as an unknown failure.
+    struct RangeError {
+        const char* what;
+    };
+
     CBinaryBuffer() = default;
     explicit CBinaryBuffer(std::size_t capacity);
     explicit CBinaryBuffer(ByteSpan bytes);
@@ -63,7 +69,7 @@ public:
     double ReadDouble(std::size_t offset) const;
     std::int16_t ReadInt16BigEndian(std::size_t offset) const;
 
-    // The 24-bit forms throw std::range_error for a value above their maximum.
+    // The 24-bit forms throw RangeError for a value above their maximum.
     void WriteInt8(std::int8_t value, std::size_t offset) { WriteInteger(value, offset, 1); }
     void WriteInt16(std::int16_t value, std::size_t offset) { WriteInteger(value, offset, 2); }
     void WriteInt24(std::int32_t value, std::size_t offset);

@@ -22,9 +22,9 @@ int CEnumParameterDescriptor::FindChoiceIndex() const
 
 void CEnumParameterDescriptor::Read(const xml::Element& controlData)
 {
+    // An index that cannot be read keeps the last one; the DTM writes one for every enumeration it lists.
     try {
         CParameterDescriptor::Read(controlData);
-        m_selectedIndex = -1; // the old index would show the old value's caption for the new one
         ReadChoices(controlData, L"ChoiceCollection", L"Choice", L"caption", L"tag");
         m_selectedIndex = CConversions::to_short(controlData.Attribute(L"selectedIndex"));
     } catch (const std::exception&) {

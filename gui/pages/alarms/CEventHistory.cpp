@@ -44,7 +44,7 @@ CEventHistory::CEventHistory(CGlobalSupport& support)
 void CEventHistory::OnInitDialog()
 {
     m_clearPicture = win::LoadBitmapResource(IDB_CLEAR_HISTORY);
-    Item(IDC_CLEAR_HISTORY).Send(BM_SETIMAGE, IMAGE_BITMAP, m_clearPicture.get());
+    SetItemPicture(IDC_CLEAR_HISTORY, m_clearPicture.get());
     SetItemTip(IDC_PROGRESS, L"IDC_EVTPROGRESSTIP");
 
     m_grid = &CGlobalSupport::CreateFlexGrid(*this, IDC_HISTORY_GRID);

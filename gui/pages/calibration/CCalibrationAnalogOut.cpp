@@ -22,11 +22,12 @@ constexpr double kHighestCount = 4095;
 enum Marker { k4mA = 1, kZero, kSpan, k20mA };
 constexpr int kMarkers = 4;
 
+// The stored counts show no value, and cannot be dragged, until the card's counts have been read.
 constexpr widgets::GaugePointer kPointers[kMarkers] = {
-    {.position = 400, .colour = Colour::kGreen, .movable = true, .size = 18},
-    {.position = 450, .colour = Colour::kBlue, .movable = true, .size = 6},
-    {.position = 2150, .colour = RGB(0, 0, 0), .movable = true, .size = 6},
-    {.position = 2200, .colour = Colour::kGreen, .movable = true, .size = 18},
+    {.position = 400, .colour = Colour::kGreen, .movable = true, .size = 18, .known = false},
+    {.position = 450, .colour = Colour::kBlue, .movable = true, .size = 6, .known = false},
+    {.position = 2150, .colour = RGB(0, 0, 0), .movable = true, .size = 6, .known = false},
+    {.position = 2200, .colour = Colour::kGreen, .movable = true, .size = 18, .known = false},
 };
 
 struct Push {
@@ -48,14 +49,14 @@ constexpr std::size_t kDeviceLineGap = 11;
 } // namespace
 
 CCalibrationAnalogOut::CCalibrationAnalogOut(CGlobalSupport& support, const OutputCard& card)
-    : CDevicePage(support, IDD_CALIBRATION_ANALOG_OUT, L"AO_IDD_CALIBRATION_ANALOG_OUT"),
-      m_card(card),
-      m_report(*this, kReport)
+    : CDevicePage(support, IDD_CALIBRATION_ANALOG_OUT, card.titleKey), m_card(card), m_report(*this, kReport)
 {
 }
 
 void CCalibrationAnalogOut::OnInitDialog()
 {
+    // Both cards share the template; only this line tells them apart.
+    SetStaticText(IDC_CARD, m_card.nameKey);
     m_historyLink = &CGlobalSupport::CreateLinkLabel(*this, IDC_HISTORY_LINK, L"IDC_ILABELXHISTLINK",
                                                      L"IDC_ILABELXHISTLINKTIP", false);
     m_historyLink->onClick = [this] { ShowView(ViewId::EventHistory); };

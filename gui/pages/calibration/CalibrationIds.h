@@ -37,6 +37,7 @@
 #define IDC_DA_COUNT 142
 #define IDC_GAUGE 143
 #define IDC_SERVICE 144
+#define IDC_CARD 145
 
 // Supply sensor zero
 #define IDC_CAPTURE 150

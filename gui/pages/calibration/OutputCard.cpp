@@ -27,6 +27,8 @@ constexpr ReportFlag kCard2Flags[] = {
 } // namespace
 
 const OutputCard kOutputCard1{
+    L"AO_IDD_CALIBRATION_ANALOG_OUT",
+    L"IDC_STATICAOCARD1",
     Param::MfcOOS1,
     ItemName::kSetOutputCardOutOfService,
     Param::MfcDac121,
@@ -37,6 +39,8 @@ const OutputCard kOutputCard1{
 };
 
 const OutputCard kOutputCard2{
+    L"AO_IDD_CALIBRATION_ANALOG_OUT2",
+    L"IDC_STATICAOCARD2",
     Param::MfcOOS2,
     ItemName::kSetOutputCard2OutOfService,
     Param::MfcDac122,

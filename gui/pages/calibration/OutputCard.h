@@ -7,6 +7,8 @@
 #include <span>
 
 struct OutputCard {
+    const wchar_t* titleKey;    ///< names the card's page in the tree and the status bar
+    const wchar_t* nameKey;     ///< the card that the page calibrates, as the page says it
     ParameterId outOfService;   ///< 0 in service, 1 out of service
     const wchar_t* serviceMode; ///< the DTM's mode key for a card that a calibration has taken out of service
     ParameterId rawCount;       ///< what the card drives onto its loop while it is out of service

@@ -50,6 +50,9 @@ void CDevicePage::OnActivate()
 {
     CPage::OnActivate();
     m_failure = Failure::None;
+    // Where the device would tell its state, a page without one says that nothing on it came from a device.
+    if (!TalksToDevice() && Item(IDC_ALARM_DESCRIPTION).Exists())
+        Item(IDC_ALARM_DESCRIPTION).SetText(Text(L"PAGE_WITHOUT_DEVICE"));
     Reopen();
     StartTimer(kTickTimer, kTickMilliseconds);
 }
@@ -252,11 +255,10 @@ void CDevicePage::FailCommunication()
 void CDevicePage::OfferRetry()
 {
     m_failure = Failure::Reported;
-    // The channel may have begun to go since the failure; a retry would be offered on nothing. The refusal of this
-    // request may be the first that the control hears of it.
-    static_cast<void>(Support().RequestTransfer(RequestType::Nothing));
+    // The channel may have begun to go since the failure; a retry would be offered on nothing.
     if (Support().state.releasingCommunication)
         return;
+    static_cast<void>(Support().RequestTransfer(RequestType::Nothing));
     OpenDialog(ItemName::kCommunicationErrorDialog, Text(L"DTMCOMMERR") + L"\n\n" + Text(L"DTMCOMMRETRY"),
                Notification::CommunicationDialogAnswered, [this](DialogAnswer answer) { OnRetryAnswer(answer); });
 }

@@ -90,13 +90,11 @@ bool CGlobalSupport::SendModeCommand(const std::wstring& key, const std::wstring
     return SUCCEEDED(services->SetItem(com::Bstr(key), com::Variant(value), &handled));
 }
 
-bool CGlobalSupport::RequestTransfer(RequestType type, const std::wstring& argument)
+bool CGlobalSupport::RequestTransfer(RequestType type, const std::wstring& argument) const
 {
     VARIANT_BOOL accepted = VARIANT_FALSE;
     const HRESULT result =
         m_dtm->RequestTransfer(Memory::Diagnosis, static_cast<long>(type), com::Bstr(argument), &accepted);
-    if (result == kRefusedForRelease)
-        state.releasingCommunication = true;
     return SUCCEEDED(result) && accepted != VARIANT_FALSE;
 }
 

@@ -9,6 +9,7 @@
 #include "gui/pages/common/Colours.h"
 #include "idl/Interfaces.h"
 #include "platform/window/CWindow.h"
+#include "platform/window/Palette.h"
 
 #include <cstdint>
 #include <optional>
@@ -81,9 +82,8 @@ public:
                          const std::wstring& priorCommand = {});
     /// The last "SetCalibration" was "ON".
     bool IsCalibrationMode() const { return m_calibrationMode; }
-    /// True when the DTM has queued the request. A request refused because the channel is going away marks the state
-    /// so, as the notification of the release does.
-    [[nodiscard]] bool RequestTransfer(RequestType type, const std::wstring& argument = {});
+    /// True when the DTM has queued the request.
+    [[nodiscard]] bool RequestTransfer(RequestType type, const std::wstring& argument = {}) const;
     /// Changes the DTM's model only. Answers the reason when the value is refused.
     [[nodiscard]] std::optional<std::wstring> SetEngineeringValue(ParameterId id, const std::wstring& value) const;
 
@@ -152,6 +152,9 @@ public:
     static widgets::CGrid& CreateFlexGrid(CPage& page, int id);
     static widgets::CLabel& CreateLabel(CPage& page, int id, Key captionKey, Key tipKey = L"");
     static widgets::CLabel& CreateColourLabel(CPage& page, int id, Key captionKey, bool bold, COLORREF textColour);
+    /// The one look of a heading above boxes, an illustration or a part of a page: Arial 10, bold.
+    static widgets::CLabel& CreateHeading(CPage& page, int id, Key captionKey,
+                                          COLORREF textColour = win::palette::kText);
     /// Underlined, and clickable while it is active (CLabel::SetLinkActive).
     static widgets::CLabel& CreateLinkLabel(CPage& page, int id, Key captionKey, Key tipKey, bool active);
     static widgets::CPanel& CreatePanel(CPage& page, int id, Key captionKey);

@@ -108,6 +108,14 @@ CLabel& CGlobalSupport::CreateColourLabel(CPage& page, int id, Key captionKey, b
     return label;
 }
 
+CLabel& CGlobalSupport::CreateHeading(CPage& page, int id, Key captionKey, COLORREF textColour)
+{
+    constexpr int kHeadingPoints = 10;
+    CLabel& label = CreateColourLabel(page, id, captionKey, true, textColour);
+    label.SetTextStyle({.points = kHeadingPoints, .bold = true});
+    return label;
+}
+
 CLabel& CGlobalSupport::CreateLinkLabel(CPage& page, int id, Key captionKey, Key tipKey, bool active)
 {
     CLabel& label = CreateLabel(page, id, captionKey, tipKey);

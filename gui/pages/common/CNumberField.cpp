@@ -17,7 +17,7 @@ void CNumberField::Create(CPage& page, int entryId, int spinId, const NumberForm
     if (spinId == kNoSpin)
         return;
     m_spin = &CGlobalSupport::CreateSpinEdit(page, spinId);
-    m_spin->Configure({format.minimum, format.maximum, format.step, format.pageStep, format.decimals});
+    m_spin->Configure({format.minimum, ArrowsMaximum(), format.step, format.pageStep, format.decimals});
     m_spin->onChange = [this](double value) { OnUserChanged(value, true); };
 }
 
@@ -25,6 +25,7 @@ void CNumberField::SetLimits(double minimum, double maximum)
 {
     m_format.minimum = minimum;
     m_format.maximum = std::max(minimum, maximum);
+    m_format.arrowsMaximum.reset();
     if (m_spin)
         m_spin->SetRange(m_format.minimum, m_format.maximum);
 }
@@ -36,27 +37,33 @@ void CNumberField::Enable(bool enable) const
         m_spin->Enable(enable);
 }
 
-void CNumberField::Display(double value)
+void CNumberField::Display(double value, double whole)
 {
     m_value = value;
+    m_whole = whole;
     m_text = CGlobalSupport::FormatNumber(value, m_format.decimals);
     m_entry.SetText(m_text);
     if (m_spin)
-        m_spin->SetValue(value);
+        m_spin->SetValue(whole);
 }
 
 void CNumberField::Show(double value)
 {
-    Display(value);
+    Display(value, value);
     m_touched = false;
 }
 
 void CNumberField::Set(double value)
 {
-    // What the user sees is what will be written.
-    const std::wstring shown =
-        CGlobalSupport::FormatNumber(std::clamp(value, m_format.minimum, m_format.maximum), m_format.decimals);
-    Display(CGlobalSupport::TextToDouble(shown).value_or(m_format.minimum));
+    SetWithin(value, m_format.maximum);
+}
+
+void CNumberField::SetWithin(double value, double maximum)
+{
+    // What the user sees is what will be written; the arrows go on from the number itself, not from its rounding.
+    const double limited = std::clamp(value, m_format.minimum, maximum);
+    const std::wstring shown = CGlobalSupport::FormatNumber(limited, m_format.decimals);
+    Display(CGlobalSupport::TextToDouble(shown).value_or(m_format.minimum), limited);
     m_touched = true;
 }
 
@@ -68,7 +75,7 @@ void CNumberField::OnUserChanged(double value, bool spun)
         const double scale = std::pow(10.0, m_format.decimals);
         value = std::nearbyint(value * scale) / scale;
     }
-    Set(value);
+    SetWithin(value, spun ? ArrowsMaximum() : m_format.maximum);
     if (onChange)
         onChange(m_value);
 }

@@ -12,6 +12,8 @@ struct NumberFormat {
     /// A typed fraction goes to the nearest step of the decimals, as the system's number conversion takes it, rather
     /// than down as a value is shown.
     bool nearest = false;
+    /// Where the arrows stop, when they may go beyond the greatest number that may be typed.
+    std::optional<double> arrowsMaximum;
 };
 
 class CNumberField {
@@ -38,10 +40,13 @@ public:
 
     /// Shows what the device holds, even beyond the limits; the field is then untouched.
     void Show(double value);
-    /// Changes the number on the user's behalf, within the limits and without calling onChange.
+    /// Changes the number on the user's behalf, within the limits and without calling onChange. The entry, and so
+    /// Value() and what a step takes, is the number rounded as shown; the arrows keep it whole.
     void Set(double value);
     /// As it was shown while untouched, not rounded; otherwise as the entry shows it.
     double Value() const { return m_value; }
+    /// The number as it was last shown, set or spun, before the entry rounded it: what the arrows hold.
+    double Whole() const { return m_whole; }
     bool IsTouched() const { return m_touched || HasTypedText(); }
 
     /// For a step: the value, with a text that the user has typed but not yet left. Refuses the step when that text is
@@ -53,7 +58,9 @@ public:
 
 private:
     bool HasTypedText() const { return m_entry.Text() != m_text; }
-    void Display(double value);
+    double ArrowsMaximum() const { return m_format.arrowsMaximum.value_or(m_format.maximum); }
+    void SetWithin(double value, double maximum);
+    void Display(double value, double whole);
     void OnUserChanged(double value, bool spun = false);
 
     CPage* m_page = nullptr;
@@ -61,6 +68,7 @@ private:
     widgets::CSpinEdit* m_spin = nullptr;
     NumberFormat m_format{};
     double m_value = 0;
+    double m_whole = 0;
     std::wstring m_text;
     bool m_touched = false;
     bool m_spun = false;

@@ -53,6 +53,9 @@ public:
     /// Keeps the user on this page by hiding the tree and the toolbar; they return at the latest when it is left.
     void HidePanes(bool hide);
 
+    /// In dialog units: where the content of every page ends on the right, that of the widest pages (Page.rc2).
+    static constexpr int kContentRight = 552;
+
 protected:
     /// The timer that deactivation stops.
     static constexpr UINT_PTR kTickTimer = 1;
@@ -81,6 +84,7 @@ private:
     std::wstring Caption(const std::wstring& keys) const;
     void TranslateItem(win::CWindow item);
     void CreateExplanationHeadings();
+    void ReachContentWidth();
 
     CGlobalSupport& m_support;
     const wchar_t* m_titleKey;

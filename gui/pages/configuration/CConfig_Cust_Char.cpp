@@ -36,9 +36,10 @@ constexpr int kProgressEnd = 2 * curve_plot::kPoints; ///< a step for each point
 constexpr const wchar_t* kPropertiesExtension = L".StrCharprp";
 constexpr const wchar_t* kDefaultProperties = L"\\default.StrCharprp";
 
-double Rounded(double value)
+// The number that an edit shows, as the user reads it; what is no number counts as none.
+double NumberShown(const win::CWindow& edit)
 {
-    return CGlobalSupport::TextToDouble(CGlobalSupport::FormatNumber(value, kDecimals)).value_or(0);
+    return CGlobalSupport::TextToDouble(edit.Text()).value_or(0);
 }
 
 CPointSeries LinearCurve()
@@ -88,7 +89,7 @@ widgets::CPlotChannel& CConfig_Cust_Char::Curve() const
 void CConfig_Cust_Char::OnInitDialog()
 {
     CGlobalSupport::CreateColourLabel(*this, IDC_WARNING_BANNER, L"IDC_IPANELWARNING", true, Colour::kRed);
-    CGlobalSupport::CreateColourLabel(*this, IDC_INHERENT_HEADING, L"IDC_ILABELINHERENT", true, RGB(0, 0, 0));
+    CGlobalSupport::CreateHeading(*this, IDC_INHERENT_HEADING, L"IDC_ILABELINHERENT");
     SetItemTip(IDC_PROGRESS, L"IDC_PROGRESSCHARTIP");
     SetProgressRange(IDC_PROGRESS, 0, kProgressEnd);
     SetItemTip(IDC_ARM_UNIT, L"UNITEXPLAIN");
@@ -212,29 +213,30 @@ void CConfig_Cust_Char::ShowPoint(int point, double x, double y, bool fromDevice
 
 void CConfig_Cust_Char::TakeCurve(const CPointSeries& points)
 {
-    CPointSeries shown;
+    CPointSeries taken;
     for (int i = 0; i < kPoints; ++i) {
         const DataPoint point = i == 0 ? DataPoint{0, 0} : i == kLastPoint ? DataPoint{100, 100} : points[i];
-        shown.Append({Rounded(point.x), Rounded(std::clamp(point.y, 0.0, 100.0))});
-        ShowPoint(i, shown[i].x, shown[i].y, false);
+        taken.Append({point.x, std::clamp(point.y, 0.0, 100.0)});
+        ShowPoint(i, taken[i].x, taken[i].y, false);
     }
-    curve_plot::Show(*m_plot, shown);
+    curve_plot::Show(*m_plot, taken);
 }
 
-void CConfig_Cust_Char::OnOutputChanged(int point, double value)
+// The plot takes the number whole, as the arrows hold it, not as the edit rounds it.
+void CConfig_Cust_Char::OnOutputChanged(int point, double /*shown*/)
 {
     if (Curve().GetPointCount() == kPoints)
-        Curve().SetPointY(point, value);
+        Curve().SetPointY(point, m_outputs[point].Whole());
 }
 
-// A point keeps its place between its neighbours and within 0 to 100 %, and goes where the edits say it is.
+// A point keeps its place between its neighbours and within 0 to 100 %.
 void CConfig_Cust_Char::OnPointDragged(int point)
 {
     if (point <= 0 || point >= kLastPoint || m_stored.Size() != kPoints)
         return;
     const DataPoint moved = Curve().GetPoint(point);
-    const double x = Rounded(std::clamp(moved.x, m_stored[point - 1].x, m_stored[point + 1].x));
-    const double y = Rounded(std::clamp(moved.y, 0.0, 100.0));
+    const double x = std::clamp(moved.x, m_stored[point - 1].x, m_stored[point + 1].x);
+    const double y = std::clamp(moved.y, 0.0, 100.0);
     Curve().SetPoint(point, {x, y});
     ShowPoint(point, x, y, false);
 }
@@ -254,12 +256,15 @@ void CConfig_Cust_Char::Apply()
 {
     if (Curve().GetPointCount() != kPoints)
         Refuse(Text(L"CURVE_INCOMPLETE"));
-    // Every point is put before the first half goes, so the two halves always belong to one curve.
+    // Every point is put before the first half goes, so the two halves always belong to one curve. The plot holds
+    // the points whole, the edits one decimal: the device gets what the user sees.
     for (int i = 0; i < kPoints; ++i) {
         const bool end = i == 0 || i == kLastPoint;
         if (!end)
             m_outputs[i].Take();
-        const DataPoint point = i == 0 ? DataPoint{0, 0} : end ? DataPoint{100, 100} : Curve().GetPoint(i);
+        const DataPoint point = i == 0 ? DataPoint{0, 0}
+                                : end  ? DataPoint{100, 100}
+                                       : DataPoint{NumberShown(Item(IDC_INPUT(i))), NumberShown(Item(IDC_OUTPUT(i)))};
         Put(Param::CurveCstX_00 + i, point.x);
         Put(Param::CurveCstY_0 + i, point.y);
     }

@@ -31,7 +31,8 @@ private:
     void ShowSettings();
     void ShowDeviceCurve();
 
-    /// Shows a curve that the user has not yet written, rounded as it is shown, so that Apply writes what is seen.
+    /// Shows a curve that the user has not yet written: the plot and the arrows take its points whole, the edits
+    /// with one decimal, and Apply writes what the edits show.
     void TakeCurve(const widgets::CPointSeries& points);
     void ShowPoint(int point, double x, double y, bool fromDevice);
     void OnOutputChanged(int point, double value);

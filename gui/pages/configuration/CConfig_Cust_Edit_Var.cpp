@@ -57,9 +57,15 @@ void CConfig_Cust_Edit_Var::OnInitDialog()
     MapClick(IDC_RETRIEVE, [this] { Request(&CConfig_Cust_Edit_Var::LookUp); });
 }
 
-void CConfig_Cust_Edit_Var::Open()
+void CConfig_Cust_Edit_Var::OnActivate()
 {
     FillList();
+    EnableEditing(false);
+    CDevicePage::OnActivate();
+}
+
+void CConfig_Cust_Edit_Var::Open()
+{
     EnableEditing(false);
     Send(ReadEndOfBatchParameter(), [this] {
         EnableItems({IDC_RETRIEVE}, true);

@@ -8,6 +8,9 @@ class CConfig_Cust_Edit_Var : public CDevicePage {
 public:
     explicit CConfig_Cust_Edit_Var(CGlobalSupport& support);
 
+    /// The list comes from the file, so it stands whether or not a device is connected.
+    void OnActivate() override;
+
 private:
     enum class Kind { Text, Number, Code, Date, None };
 

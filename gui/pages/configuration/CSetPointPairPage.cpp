@@ -28,7 +28,6 @@ constexpr COLORREF kMarkerGreen = RGB(0, 255, 0);
 constexpr COLORREF kPositionColour = RGB(0x2E, 0x9E, 0x5B);
 constexpr COLORREF kCommandColour = RGB(0x32, 0x3F, 0x4B);
 constexpr COLORREF kTitleBack = RGB(0x00, 0xCC, 0xFF);
-constexpr int kTitlePoints = 10;
 constexpr int kBracePoints = 48;
 
 } // namespace
@@ -100,8 +99,7 @@ void CConfig_Cust_SoftLimits::OnInitDialog()
     CGlobalSupport::CreateLinkLabel(*this, IDC_ALERTS_LINK, L"IDC_BUTTON_INFO_ALERTSLINK", L"IDC_ILABELXCONFIGPA", true)
         .onClick = [this] { ShowView(ViewId::TravelAlerts); };
 
-    auto& title = CGlobalSupport::CreateLabel(*this, IDC_ILLUSTRATION_TITLE, L"IDC_ILABELILLUSTRATIONSOFTLIMIT");
-    title.SetTextStyle({.points = kTitlePoints, .bold = true});
+    auto& title = CGlobalSupport::CreateHeading(*this, IDC_ILLUSTRATION_TITLE, L"IDC_ILABELILLUSTRATIONSOFTLIMIT");
     title.SetBackColour(kTitleBack);
     title.SetAlignment(widgets::Alignment::Centre);
 

@@ -138,6 +138,11 @@ void CDataLogger::OnInitDialog()
     m_unit.Fill(Numbered(units));
     m_unit.Select(0);
     m_duration.Create(*this, IDC_DURATION, IDC_DURATION_SPIN, kDuration);
+    // A whole number of 16 bits, as the settling time of the HDRL test takes it: what does not fit counts as none,
+    // which the limits then raise to the shortest duration.
+    m_duration.readTyped = [](const std::wstring& text) {
+        return static_cast<double>(CGlobalSupport::TextToInt16(text).value_or(0));
+    };
     m_duration.Set(kDuration.minimum);
 
     m_plot = &CGlobalSupport::CreatePlot(*this, IDC_LOG_PLOT);
@@ -267,7 +272,7 @@ void CDataLogger::AddPoints()
 void CDataLogger::ShowTemperatureUnit()
 {
     m_plot->GetYAxis(kTemperatureAxis)
-        .SetTitle(Text(L"IDC_BTN_TEMP") + L" ( " + Support().GetEnumText(Param::TEMPERATURE_units) + L" )");
+        .SetTitle(Text(L"IDC_BTN_TEMP") + L" (" + Support().GetEnumText(Param::TEMPERATURE_units) + L")");
 }
 
 void CDataLogger::OnCommunicationError()

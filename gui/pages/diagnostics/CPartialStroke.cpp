@@ -10,9 +10,14 @@ namespace {
 using widgets::AxisKind;
 
 constexpr NumberFormat kPosition{.minimum = -10, .maximum = 110, .decimals = 1, .step = 0.1, .pageStep = 1};
-constexpr NumberFormat kRampTime{.minimum = 0, .maximum = 65.535, .decimals = 1, .step = 0.1, .pageStep = 1};
-constexpr NumberFormat kHoldTime{.minimum = 2, .maximum = 65.53, .decimals = 1, .step = 0.1, .pageStep = 1};
-constexpr NumberFormat kTimeLimit{.minimum = 0, .maximum = 65.53, .decimals = 1, .step = 0.1, .pageStep = 1};
+constexpr double kLongestTime = 65.535;
+constexpr NumberFormat kRampTime{.minimum = 0, .maximum = kLongestTime, .decimals = 1, .step = 0.1, .pageStep = 1};
+// A typed hold time or limit stops at 65.53 s, while the arrows go on to the longest ramp time; shown with one
+// decimal, either is written as 65.5 s.
+constexpr NumberFormat kHoldTime{
+    .minimum = 2, .maximum = 65.53, .decimals = 1, .step = 0.1, .pageStep = 1, .arrowsMaximum = kLongestTime};
+constexpr NumberFormat kTimeLimit{
+    .minimum = 0, .maximum = 65.53, .decimals = 1, .step = 0.1, .pageStep = 1, .arrowsMaximum = kLongestTime};
 
 // Slots of the positioner's signature store.
 constexpr std::uint8_t kBaselineSlot = 3;
@@ -301,8 +306,8 @@ void CPartialStroke::FillReport(widgets::CReport& report)
         {L"StartPosn", value(kStartPosition, IDC_START_POSITION)},
         {L"StopPosLbl", Text(L"IDC_STATICSTOPPOS")},
         {L"StopPosn", value(kStopPosition, IDC_STOP_POSITION)},
-        // The limit, under its own caption rather than that of the measured time.
-        {L"lblTimeTargetSettings", Text(L"IDC_STATICBKWTIMLIM")},
+        // The limit stands under the caption of the measured time to target, as the results do below.
+        {L"lblTimeTargetSettings", Text(L"IDC_STATICTIMTOTGT")},
         {L"TimeTargetValue", value(kTimeLimitSetting, IDC_TIME_LIMIT)},
         {L"TestDurLbl", Text(L"IDC_STATICTESTDUR")},
         {L"TestDuration", value(kRamp, IDC_PST_RAMP_TIME)},

@@ -11,7 +11,10 @@ using widgets::AxisKind;
 
 constexpr NumberFormat kPosition{.minimum = -10, .maximum = 110, .decimals = 1, .step = 0.1, .pageStep = 1};
 constexpr NumberFormat kHoldTime{.minimum = 1, .maximum = 65, .decimals = 1, .step = 0.1, .pageStep = 1};
-constexpr NumberFormat kRampTime{.minimum = 0, .maximum = 65, .decimals = 1, .step = 0.1, .pageStep = 1};
+// A typed test duration stops at 65 s, while its arrows go on to the longest time the device takes; shown with one
+// decimal, that is written as 65.5 s.
+constexpr NumberFormat kRampTime{
+    .minimum = 0, .maximum = 65, .decimals = 1, .step = 0.1, .pageStep = 1, .arrowsMaximum = 65.535};
 
 // Slots of the positioner's signature store.
 constexpr std::uint8_t kBaselineSlot = 1;
@@ -332,7 +335,8 @@ void CRampTest::FillReport(widgets::CReport& report)
         throw;
     }
 
-    // The report is of the plotted run, whatever the entries have been changed to since.
+    // The report is of the plotted run, whatever the entries have been changed to since; without one, of the entries
+    // and the check box as they stand.
     const auto& run = PlottedSettings();
     const auto value = [&](Setting setting, int entry) {
         return run ? CGlobalSupport::FormatNumber((*run)[setting], 1) : Item(entry).Text();
@@ -348,7 +352,8 @@ void CRampTest::FillReport(widgets::CReport& report)
         {L"TestDurLbl", Text(L"IDC_STATICTESTDUR")},
         {L"TestDuration", value(kRampDuration, IDC_RAMP_TIME)},
         {L"BiDirLbl", Text(L"IDC_CHECKBIDIR") + L":"},
-        {L"BiDirValue", CPageReport::CheckBoxMarkText(run && (*run)[kBidirectional] > 0)},
+        {L"BiDirValue",
+         CPageReport::CheckBoxMarkText(run ? (*run)[kBidirectional] > 0 : Item(IDC_BIDIRECTIONAL).IsChecked())},
         {L"lblTestDate", Text(L"TestDate")},
         {L"lblTestDateResult", Date().MonthDayYear()},
         {L"StLenLbl", Text(L"IDC_STATICSTRLEN")},

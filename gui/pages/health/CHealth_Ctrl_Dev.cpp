@@ -22,7 +22,7 @@ constexpr double kLongestTimeFrame = 60;
 constexpr NumberFormat kBandPercent{.minimum = 0, .maximum = kWidestScale, .decimals = 1, .step = 0.1, .pageStep = 1};
 constexpr NumberFormat kSeconds{.minimum = 0, .maximum = kLongestTimeFrame, .decimals = 1, .step = 0.1, .pageStep = 1};
 
-constexpr HistogramPlotSettings kPlot{L"IDC_IPLOT_DEV", L"IDC_BTN_DEVIATION", -100, 100};
+constexpr HistogramPlotSettings kPlot{L"IDC_IPLOT_DEV", L"IDC_BTN_DEVIATION", -100, 100, L" (%)"};
 // Histogram 0 holds the large negative deviations, 1 those around zero, 2 the large positive ones.
 constexpr BinPlace kBins[] = {{-97.5, 0}, {-90, 1},    {-80, 2}, {-70, 3}, {-60, 4}, {-50, 5},    {-40, 6},  {-30, 7},
                               {-20, 8},   {-10.25, 9}, {-5, 10}, {-4, 11}, {-3, 12}, {-2, 13},    {-1, 14},  {0, 15},
@@ -44,7 +44,7 @@ void CHealth_Ctrl_Dev::OnInitDialog()
     m_gauge = &CGlobalSupport::CreateLinearGauge(*this, IDC_DEVIATION_GAUGE, L"IDC_LINEAR_DEV");
     m_gauge->SetColour(widgets::CLinearGauge::kValuePointer, Colour::kBlue);
     for ([[maybe_unused]] int pointer : {kUpperBand, kLowerBand})
-        m_gauge->AddPointer({.position = 0, .colour = Colour::kGreen, .movable = true});
+        m_gauge->AddPointer({.position = 0, .colour = Colour::kGreen, .movable = true, .known = false});
     FitScale(kWidestScale);
     m_gauge->onPointerMoved = [this](int pointer) { OnPointerMoved(pointer); };
 
@@ -57,7 +57,7 @@ void CHealth_Ctrl_Dev::OnInitDialog()
     m_timeFrame.Create(*this, IDC_TIME_FRAME, IDC_TIME_FRAME_SPIN, kSeconds);
     ShowResetPicture(*this, IDC_RESET_HISTOGRAMS);
 
-    CreateHeading(*this, IDC_ILLUSTRATION_TITLE, L"IDC_ILABELILLUSTRATIONPOSDEV", RGB(0, 102, 204));
+    CGlobalSupport::CreateHeading(*this, IDC_ILLUSTRATION_TITLE, L"IDC_ILABELILLUSTRATIONPOSDEV", kIllustrationTitle);
     CGlobalSupport::CreateLedArrow(*this, IDC_ARROW_EXCURSION).Point(widgets::Direction::Down, Colour::kRed);
     CGlobalSupport::CreateLedArrow(*this, IDC_ARROW_ALERT).Point(widgets::Direction::Up, Colour::kRed);
     widgets::CLabel& brace = CGlobalSupport::CreateLabel(*this, IDC_BRACE, L"");

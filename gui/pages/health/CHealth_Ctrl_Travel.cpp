@@ -23,7 +23,7 @@ constexpr Limit kSetpoints[] = {
 };
 constexpr LimitRule kSetpointRule{.typed = {0.1, 0.1}, .moved = {0.1, 0.01}};
 
-constexpr HistogramPlotSettings kPlot{L"IDC_IPLOT_POS", L"IDC_STATICPOSNLBL", kBottom, kTop};
+constexpr HistogramPlotSettings kPlot{L"IDC_IPLOT_POS", L"IDC_STATICPOSNLBL", kBottom, kTop, L" (%)"};
 constexpr BinPlace kBins[] = {{1, 0},  {6, 1},  {15, 2}, {25, 3}, {35, 4},  {45, 5},
                               {55, 6}, {65, 7}, {75, 8}, {85, 9}, {91, 10}, {96, 11}};
 constexpr double kAnchor = 0;
@@ -46,7 +46,8 @@ void CHealth_Ctrl_Travel::OnInitDialog()
         .onClick = [this] { ShowView(ViewId::SoftLimits); };
     ShowResetPicture(*this, IDC_RESET_HISTOGRAM);
 
-    CreateHeading(*this, IDC_ILLUSTRATION_TITLE, L"IDC_ILABELILLUSTRATIONTRAVALERT", RGB(0, 102, 204));
+    CGlobalSupport::CreateHeading(*this, IDC_ILLUSTRATION_TITLE, L"IDC_ILABELILLUSTRATIONTRAVALERT",
+                                  kIllustrationTitle);
     for (const auto& [id, direction] : {std::pair{IDC_ARROW_ABOVE, widgets::Direction::Down},
                                         {IDC_ARROW_BELOW, widgets::Direction::Up},
                                         {IDC_ARROW_HIGH_LINE, widgets::Direction::Left},

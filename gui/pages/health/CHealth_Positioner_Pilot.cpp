@@ -17,17 +17,21 @@ constexpr NumberFormat kResponseMs{.minimum = 0, .maximum = 1000, .decimals = 1,
 constexpr NumberFormat kCycles{.minimum = 0, .maximum = kCountCeiling, .step = 1000, .pageStep = 100000};
 constexpr NumberFormat kStrokes{.minimum = 0, .maximum = kCountCeiling, .step = 100, .pageStep = 10000};
 
+// Where the markers wait, and the scale of a counter, until the limits are read.
+constexpr double kMarkerStart = 50;
+constexpr double kCounterScaleBeforeRead = 400000000;
+
 constexpr Limit kResponseLimits[] = {
-    {IDC_RESPONSE_WARNING, IDC_RESPONSE_WARNING_SPIN, Colour::kYellow, true},
-    {IDC_RESPONSE_ALARM, IDC_RESPONSE_ALARM_SPIN, Colour::kRed, true},
+    {IDC_RESPONSE_WARNING, IDC_RESPONSE_WARNING_SPIN, Colour::kYellow, true, kMarkerStart},
+    {IDC_RESPONSE_ALARM, IDC_RESPONSE_ALARM_SPIN, Colour::kRed, true, kMarkerStart},
 };
 constexpr Limit kCyclesLimits[] = {
-    {IDC_CYCLES_INITIAL, CNumberField::kNoSpin, Colour::kYellow, false},
-    {IDC_CYCLES_FULL, IDC_CYCLES_FULL_SPIN, Colour::kOrange, true},
+    {IDC_CYCLES_INITIAL, CNumberField::kNoSpin, Colour::kYellow, false, kMarkerStart},
+    {IDC_CYCLES_FULL, IDC_CYCLES_FULL_SPIN, Colour::kOrange, true, kMarkerStart},
 };
 constexpr Limit kTravelLimits[] = {
-    {IDC_TRAVEL_INITIAL, CNumberField::kNoSpin, Colour::kYellow, false},
-    {IDC_TRAVEL_FULL, IDC_TRAVEL_FULL_SPIN, Colour::kOrange, true},
+    {IDC_TRAVEL_INITIAL, CNumberField::kNoSpin, Colour::kYellow, false, kMarkerStart},
+    {IDC_TRAVEL_FULL, IDC_TRAVEL_FULL_SPIN, Colour::kOrange, true, kMarkerStart},
 };
 
 // The alarm stays above the warning. A marker that is spun or dragged down onto the warning pushes it two below.
@@ -71,6 +75,8 @@ void CHealth_Positioner_Pilot::OnInitDialog()
                     kCyclesLimits, kCycles, kCounterRule);
     m_travel.Create(*this, CGlobalSupport::CreateLinearGauge(*this, IDC_TRAVEL_GAUGE, L"IDC_LINEAR_Spool_Travel"),
                     kTravelLimits, kStrokes, kCounterRule);
+    for (CLimitEditor* counter : {&m_cycles, &m_travel})
+        counter->SetScale(0, kCounterScaleBeforeRead);
     for (const auto& [id, picture] : {std::pair{IDC_RESPONSE_WARNING_MARK, kYellowMark},
                                       {IDC_RESPONSE_ALARM_MARK, kRedMark},
                                       {IDC_CYCLES_INITIAL_MARK, kYellowMark},

@@ -27,9 +27,10 @@ void CHealth_Positioner_TempHum::OnInitDialog()
 {
     m_gauge = &CGlobalSupport::CreateLinearGauge(*this, IDC_TEMPERATURE_GAUGE, L"IDC_LINEAR_Pos_Temp");
     m_gauge->SetColour(widgets::CLinearGauge::kValuePointer, Colour::kGreen);
-    m_gauge->AddPointer({.colour = Colour::kYellow});
-    m_gauge->AddPointer({.colour = Colour::kOrange});
-    ShowScale(kUnknownUnit);
+    // The limits follow the unit, so until it is known they are places only and show nothing.
+    m_gauge->SetRange(kUnknownUnit.bottom, kUnknownUnit.top);
+    m_gauge->AddPointer({.position = kUnknownUnit.low, .colour = Colour::kYellow, .known = false});
+    m_gauge->AddPointer({.position = kUnknownUnit.high, .colour = Colour::kOrange, .known = false});
     CGlobalSupport::CreateImageDisplay(*this, IDC_LOW_WARNING_MARK, kYellowMark);
     CGlobalSupport::CreateImageDisplay(*this, IDC_HIGH_WARNING_MARK, kOrangeMark);
 }
@@ -70,9 +71,11 @@ void CHealth_Positioner_TempHum::ShowTemperature()
     m_gauge->SetValue(temperature);
 }
 
-// A temperature on a limit is still within it.
+// A temperature on a limit is still within it. Neither a temperature nor limits that have not been read blink.
 void CHealth_Positioner_TempHum::OnTick()
 {
+    if (!m_gauge->IsKnown(widgets::CLinearGauge::kValuePointer) || !m_gauge->IsKnown(kLowMarker))
+        return;
     const COLORREF zone = ZoneColour(
         m_gauge->GetValue(), Colour::kRed,
         {{m_gauge->GetPosition(kLowMarker), Colour::kGreen}, {m_gauge->GetPosition(kHighMarker), Colour::kRed, false}});

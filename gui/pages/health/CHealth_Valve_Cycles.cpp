@@ -15,13 +15,17 @@ constexpr COLORREF kFullWarningColour = RGB(204, 153, 51);
 constexpr NumberFormat kCount{.minimum = 0, .maximum = kCountCeiling, .step = 100, .pageStep = 1000};
 constexpr NumberFormat kDeadband{.minimum = 0, .maximum = 100, .decimals = 1, .step = 1, .pageStep = 10};
 
+// The markers wait at these places, showing no value, until the limits are read.
+constexpr double kInitialStart = 50;
+constexpr double kFullStart = 100;
+
 constexpr Limit kCyclesLimits[] = {
-    {IDC_CYCLES_INITIAL, CNumberField::kNoSpin, Colour::kYellow, false},
-    {IDC_CYCLES_FULL, IDC_CYCLES_FULL_SPIN, kFullWarningColour, true},
+    {IDC_CYCLES_INITIAL, CNumberField::kNoSpin, Colour::kYellow, false, kInitialStart},
+    {IDC_CYCLES_FULL, IDC_CYCLES_FULL_SPIN, kFullWarningColour, true, kFullStart},
 };
 constexpr Limit kTravelLimits[] = {
-    {IDC_TRAVEL_INITIAL, CNumberField::kNoSpin, Colour::kYellow, false},
-    {IDC_TRAVEL_FULL, IDC_TRAVEL_FULL_SPIN, kFullWarningColour, true},
+    {IDC_TRAVEL_INITIAL, CNumberField::kNoSpin, Colour::kYellow, false, kInitialStart},
+    {IDC_TRAVEL_FULL, IDC_TRAVEL_FULL_SPIN, kFullWarningColour, true, kFullStart},
 };
 // The user sets the full warning, the initial one follows at 90 %, and the scale ends a tenth above the full one.
 constexpr LimitRule kCounterRule{

@@ -18,11 +18,13 @@ constexpr double kRoomAboveHighAlarm = 1.05;
 constexpr std::uint8_t kFrictionHistogram = 5;
 
 constexpr NumberFormat kForce{.minimum = 0, .maximum = kInitialScale, .decimals = 1, .step = 0.1, .pageStep = 1};
+// In the order of the cascade; the gauge numbers the warnings first. Until the limits are read the markers wait at the
+// start places given here, showing no value.
 constexpr Limit kLimits[] = {
-    {IDC_LOW_ALARM, IDC_LOW_ALARM_SPIN, Colour::kRed, true},
-    {IDC_LOW_WARNING, IDC_LOW_WARNING_SPIN, Colour::kYellow, true},
-    {IDC_HIGH_WARNING, IDC_HIGH_WARNING_SPIN, RGB(204, 153, 51), true},
-    {IDC_HIGH_ALARM, IDC_HIGH_ALARM_SPIN, RGB(255, 102, 51), true},
+    {IDC_LOW_ALARM, IDC_LOW_ALARM_SPIN, Colour::kRed, true, 10, 3},
+    {IDC_LOW_WARNING, IDC_LOW_WARNING_SPIN, Colour::kYellow, true, 50, 1},
+    {IDC_HIGH_WARNING, IDC_HIGH_WARNING_SPIN, RGB(204, 153, 51), true, 100, 2},
+    {IDC_HIGH_ALARM, IDC_HIGH_ALARM_SPIN, RGB(255, 102, 51), true, 20, 4},
 };
 constexpr ParameterId kLimitParameters[] = {Param::FRLowEndLimit, Param::FRLowStartLimit, Param::FRHighStartLimit,
                                             Param::FRHighEndLimit};
@@ -56,7 +58,8 @@ double PoundsPer(std::uint8_t unit)
 }
 
 constexpr HistogramPlotSettings kPlot{L"FRICHISTO", L"FRICCHAN", 0, kInitialScale};
-constexpr HistogramChannel kTrainingChannel{L"Training", L"TRAINMENU", RGB(255, 10, 10)};
+// Shown only once the page has read that the positioner has been trained.
+constexpr HistogramChannel kTrainingChannel{L"Training", L"TRAINMENU", RGB(255, 10, 10), false};
 constexpr HistogramChannel kChannels[] = {kTrainingChannel, kCurrentChannel};
 
 // The first ten bins are a unit of friction per square inch of actuator wide, the last six two units.
@@ -103,7 +106,7 @@ void CHealth_Valve_ToleranceSetting::OnInitDialog()
                                       {IDC_HIGH_WARNING_MARK, kAmberMark},
                                       {IDC_HIGH_ALARM_MARK, kOrangeMark}})
         CGlobalSupport::CreateImageDisplay(*this, id, picture);
-    CreateHeading(*this, IDC_DESCRIPTION_TITLE, L"IDC_ILABELXIMP");
+    CGlobalSupport::CreateHeading(*this, IDC_DESCRIPTION_TITLE, L"IDC_ILABELXIMP");
     ShowResetPicture(*this, IDC_RESET_HISTOGRAM);
     for (int preset : {IDC_TIGHT, IDC_NORMAL, IDC_LOOSE, IDC_NO_LIMITS}) {
         Item(preset).Enable(false);

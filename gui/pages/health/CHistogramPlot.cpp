@@ -12,10 +12,17 @@ void CHistogramPlot::Create(CPage& page, int id, const HistogramPlotSettings& se
 {
     m_plot = &CGlobalSupport::CreatePlot(page, id);
     m_plot->SetTitle(page.Text(settings.titleKey));
-    m_plot->AddXAxis({kXAxis, page.Text(settings.xTitleKey), {settings.xMinimum, settings.xMaximum}});
+    m_plot->AddXAxis(
+        {kXAxis, page.Text(settings.xTitleKey) + settings.xTitleSuffix, {settings.xMinimum, settings.xMaximum}});
     m_plot->AddYAxis({kYAxis, page.Text(L"PERCSAMPLES"), {0, 100}});
     for (const HistogramChannel& channel : channels)
-        m_plot->AddChannel({channel.name, page.Text(channel.titleKey), channel.colour, kXAxis, kYAxis, 0, true});
+        m_plot->AddChannel({.name = channel.name,
+                            .title = page.Text(channel.titleKey),
+                            .colour = channel.colour,
+                            .xAxis = kXAxis,
+                            .yAxis = kYAxis,
+                            .visible = channel.visible,
+                            .bars = true});
 }
 
 void CHistogramPlot::SetXTitle(const std::wstring& title) const

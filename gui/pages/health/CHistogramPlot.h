@@ -15,12 +15,14 @@ struct HistogramPlotSettings {
     const wchar_t* xTitleKey;
     double xMinimum;
     double xMaximum;
+    const wchar_t* xTitleSuffix = L""; ///< the unit after the title, as " (%)", where it never changes
 };
 
 struct HistogramChannel {
     const wchar_t* name;
     const wchar_t* titleKey;
     COLORREF colour;
+    bool visible = true; // a channel created hidden shows neither its curve nor its legend entry until shown
 };
 
 inline constexpr HistogramChannel kCurrentChannel{L"Current", L"CURRENTLBL", RGB(0, 0, 255)};

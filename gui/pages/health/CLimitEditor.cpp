@@ -16,7 +16,12 @@ void CLimitEditor::Create(CPage& page, widgets::CLinearGauge& gauge, std::span<c
         field.onChange = [this, limit](double value) {
             OnChanged(limit, value, m_fields[limit].WasSpun() ? Source::Spun : Source::Typed);
         };
-        gauge.AddPointer({.position = 0, .colour = limits[limit].colour, .movable = limits[limit].movable});
+        m_markers.push_back(limits[limit].marker != 0 ? limits[limit].marker : static_cast<int>(limit) + 1);
+    }
+    // The gauge numbers its pointers in the order in which they are added.
+    for (int marker = 1; marker <= static_cast<int>(limits.size()); ++marker) {
+        const Limit& limit = limits[static_cast<std::size_t>(std::ranges::find(m_markers, marker) - m_markers.begin())];
+        gauge.AddPointer({.position = limit.start, .colour = limit.colour, .movable = limit.movable, .known = false});
     }
     gauge.onPointerMoved = [this](int marker) { OnMarkerMoved(marker); };
     SetScale(format.minimum, format.maximum);
@@ -117,9 +122,10 @@ void CLimitEditor::FollowProportion(double value, Source source)
 
 void CLimitEditor::OnMarkerMoved(int marker)
 {
-    if (marker < 1 || marker > static_cast<int>(m_fields.size()))
+    const auto found = std::ranges::find(m_markers, marker);
+    if (found == m_markers.end())
         return;
-    const std::size_t limit = marker - 1;
+    const auto limit = static_cast<std::size_t>(found - m_markers.begin());
     const double position = m_gauge->GetPosition(marker);
     if (position >= m_gauge->GetMaximum() || position <= m_gauge->GetMinimum()) {
         m_gauge->SetPosition(marker, std::clamp(position, m_gauge->GetMinimum(), m_gauge->GetMaximum()));

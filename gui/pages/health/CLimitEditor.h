@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <span>
+#include <vector>
 
 namespace widgets {
 class CLinearGauge;
@@ -15,7 +16,9 @@ struct Limit {
     int entryId;
     int spinId; ///< CNumberField::kNoSpin for one that follows another
     COLORREF colour;
-    bool movable; ///< its marker can be dragged
+    bool movable;     ///< its marker can be dragged
+    double start = 0; ///< where its marker waits, showing no value, until the limit is read or set
+    int marker = 0;   ///< the gauge's pointer for it, when that is not its place in the order plus one
 };
 
 /// How the limits of one gauge hang together.
@@ -36,7 +39,8 @@ struct LimitRule {
     bool scaleFollows = false;
 };
 
-/// Markers are the gauge's pointers 1, 2 ... in the order of the limits. What the user types is clamped to the scale,
+/// Markers are the gauge's pointers 1, 2 ..., by default in the order of the limits; each shows no value until its
+/// limit has been read or set. What the user types is clamped to the scale,
 /// what the device holds is shown as it is. The entries are untouched until the user, or the rule on the user's
 /// behalf, changes them; CNumberField::PutInto then puts only what was changed.
 class CLimitEditor {
@@ -60,7 +64,7 @@ public:
     void PutInto(CDevicePage& page, std::size_t limit, ParameterId id) { m_fields[limit].PutInto(page, id); }
 
 private:
-    int MarkerOf(std::size_t limit) const { return static_cast<int>(limit) + 1; }
+    int MarkerOf(std::size_t limit) const { return m_markers[limit]; }
     double TypedCeiling(double maximum) const;
     std::vector<double> Values() const;
     void Place(std::size_t limit, double value);
@@ -73,5 +77,6 @@ private:
 
     widgets::CLinearGauge* m_gauge = nullptr;
     std::deque<CNumberField> m_fields;
+    std::vector<int> m_markers; ///< by limit
     LimitRule m_rule;
 };

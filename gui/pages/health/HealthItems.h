@@ -10,8 +10,8 @@ class CLabel;
 /// Gives a RESET_BUTTON its picture.
 void ShowResetPicture(CPage& page, int id);
 
-/// The heading of a page's explanation boxes or of its illustration: Arial 10, bold.
-widgets::CLabel& CreateHeading(CPage& page, int id, const wchar_t* captionKey, COLORREF colour = RGB(0, 0, 0));
+/// The colour of the titles of the health pages' illustrations.
+inline constexpr COLORREF kIllustrationTitle = RGB(0x00, 0xCC, 0xFF);
 
 /// The marks of the limits, in the colours of their markers.
 inline constexpr const wchar_t* kRedMark = L"Red_Indicator.bmp";

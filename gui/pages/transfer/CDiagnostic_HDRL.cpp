@@ -186,9 +186,10 @@ void CDiagnostic_HDRL::EnableButtons(bool enable)
     const bool online = TalksToDevice();
     const bool idle = enable && !m_running;
     Item(IDC_HDRL_LOAD).Enable(idle || !online);
-    Item(IDC_HDRL_SAVE).Enable(idle && online && m_known);
+    // A file of a run cut short would pass for a whole test.
+    Item(IDC_HDRL_SAVE).Enable(idle && online && m_known && m_runWhole);
     Item(IDC_HDRL_START).Enable(idle && online && m_known);
-    Item(IDC_PRINT).Enable(idle && (m_known || m_runShown));
+    Item(IDC_PRINT).Enable(idle && online && m_known);
     Item(IDC_HDRL_STOP).Enable(online && m_running && !m_stopping);
 }
 
@@ -252,6 +253,7 @@ void CDiagnostic_HDRL::StartTest()
     m_running = true;
     m_stopping = false;
     m_runShown = true;
+    m_runWhole = false;
     m_date = TestDate::Today();
     ClearResults();
     SYSTEMTIME now{};
@@ -329,6 +331,7 @@ void CDiagnostic_HDRL::Record()
     if (++m_step < hdrl::kSteps)
         return Next(&CDiagnostic_HDRL::WriteCommand);
     ShowResults(true);
+    m_runWhole = true;
     Next(&CDiagnostic_HDRL::WriteBack);
 }
 
@@ -439,7 +442,7 @@ void CDiagnostic_HDRL::Load()
     m_date = {Whole16(settings[hdrl::kMonth]), Whole16(settings[hdrl::kDay]), Whole16(settings[hdrl::kYear])};
     m_settlingTime.Set(Whole16(settings[hdrl::kSettlingTime]));
     m_runSettlingTime = m_settlingTime.Value();
-    m_runShown = true;
+    m_runShown = m_runWhole = true;
     ClearResults();
     ShowResults(false);
     m_plot->GetXAxis(L"Time").ResetAxis();

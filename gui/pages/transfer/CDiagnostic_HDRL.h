@@ -72,6 +72,7 @@ private:
     bool m_stopping = false;    ///< the originals are being written back
     bool m_restoreOwed = false; ///< the page was left during a run; the next visit writes the originals back first
     bool m_runShown = false;    ///< a run or a file is shown, with its date
+    bool m_runWhole = false;    ///< the run shown ran to its end or came from a file: only such a run is saved
     /// The settling time of the run or file shown: the entry may since have been changed for the next run.
     std::optional<double> m_runSettlingTime;
 

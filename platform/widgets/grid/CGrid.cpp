@@ -12,6 +12,8 @@ namespace {
 constexpr int kListId = 1;
 constexpr int kTwipsPerPixel = 15;
 constexpr int kNarrowestColumn = 60;
+// What a list view leaves on either side of a cell's text.
+constexpr int kCellMargins = 12;
 
 // The list view's items are the rows below the headings.
 constexpr int ItemOf(int row)
@@ -45,12 +47,18 @@ void CGrid::OnCreated(bool)
                                kListId);
     m_list.SetFont(Parent().GetFont());
     m_list.Send(LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
-                LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER | LVS_EX_LABELTIP);
+                LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER | LVS_EX_LABELTIP | LVS_EX_INFOTIP);
 
     MapNotify(kListId, LVN_GETDISPINFOW, [this](NMHDR& header) {
         const LVITEMW& item = reinterpret_cast<NMLVDISPINFOW&>(header).item;
         if ((item.mask & LVIF_TEXT) && RowOf(item.iItem) < GetRowCount() && item.iSubItem < GetColumnCount())
             lstrcpynW(item.pszText, GetCell(RowOf(item.iItem), item.iSubItem).c_str(), item.cchTextMax);
+        return 0;
+    });
+    MapNotify(kListId, LVN_GETINFOTIPW, [this](NMHDR& header) {
+        auto& tip = reinterpret_cast<NMLVGETINFOTIPW&>(header);
+        if (tip.pszText && tip.cchTextMax > 0)
+            lstrcpynW(tip.pszText, ClippedTexts(RowOf(tip.iItem)).c_str(), tip.cchTextMax);
         return 0;
     });
     MapNotify(kListId, NM_CUSTOMDRAW, [this](NMHDR& header) { return OnCustomDraw(header); });
@@ -72,6 +80,23 @@ LRESULT CGrid::OnCustomDraw(NMHDR& header) const
     draw.clrText = palette::kText;
     draw.clrTextBk = palette::kSelection;
     return CDRF_NEWFONT;
+}
+
+std::wstring CGrid::ClippedTexts(int row) const
+{
+    std::wstring texts;
+    if (row <= 0 || row >= GetRowCount())
+        return texts;
+    for (int column = 0; column < GetColumnCount(); ++column) {
+        const std::wstring& text = GetCell(row, column);
+        const auto width = m_list.Send(LVM_GETSTRINGWIDTHW, 0, text.c_str()) + kCellMargins;
+        if (width <= m_list.Send(LVM_GETCOLUMNWIDTH, column))
+            continue;
+        if (!texts.empty())
+            texts += L'\n';
+        texts += text;
+    }
+    return texts;
 }
 
 void CGrid::OnColumnsChanged()

@@ -32,6 +32,8 @@ private:
     };
 
     LRESULT OnCustomDraw(NMHDR& header) const;
+    /// The whole texts of the row's cells that its columns cut short: what the row's tooltip shows.
+    std::wstring ClippedTexts(int row) const;
     void Choose(int row);
 
     CList m_list;

@@ -27,6 +27,9 @@ struct ChannelStyle {
     int lineWidth = 2;
     bool dashed = false;
     bool draggable = false; // see CPlot::onPointDragged
+    // Each point a bar up from 0 that reaches halfway to its neighbours, for counts in bins; the bars of channels
+    // shown side by side share their width.
+    bool bars = false;
 };
 
 class CPlotChannel {

@@ -25,6 +25,13 @@ bool ShowsMarkers(const CPlotChannel& channel)
     return channel.GetStyle().markers || channel.GetStyle().draggable || !channel.GetMarkedPoints().empty();
 }
 
+// Lighter than the edge, so that bars side by side stay apart.
+COLORREF BarFill(COLORREF colour)
+{
+    constexpr double kTowardsPage = 0.45;
+    return Mix(colour, palette::kPage, kTowardsPage);
+}
+
 // Precise to about a thousandth of what the scale shows.
 std::wstring Reading(double value, const CScaleLine& scale)
 {
@@ -55,8 +62,15 @@ void CPlotPainter::PaintPlot()
         if (axis.axis->GetStyle().visible)
             PaintAxis(axis);
     }
-    for (const CPlotChannel* channel : m_drawn)
-        PaintCurve(*channel);
+    const auto slots = static_cast<int>(
+        std::ranges::count_if(m_drawn, [](const CPlotChannel* channel) { return channel->GetStyle().bars; }));
+    int slot = 0;
+    for (const CPlotChannel* channel : m_drawn) {
+        if (channel->GetStyle().bars)
+            PaintBars(*channel, slot++, slots);
+        else
+            PaintCurve(*channel);
+    }
     PaintLegend();
 }
 
@@ -108,6 +122,32 @@ void CPlotPainter::PaintCurve(const CPlotChannel& channel)
     m_canvas.Stamp(MarkerOf(channel), MarkerPlaces(channel, curve), style.colour);
 }
 
+void CPlotPainter::PaintBars(const CPlotChannel& channel, int slot, int slots)
+{
+    const CScaleLine& xScale = m_layout.ScaleOf(channel, AxisKind::X);
+    const CScaleLine& yScale = m_layout.ScaleOf(channel, AxisKind::Y);
+    const double base = yScale.PlaceOf(yScale.GetRange().Clamp(0));
+    const CPointSeries& points = channel.GetPoints();
+    const ChannelStyle& style = channel.GetStyle();
+    m_canvas.SetClip(m_layout.Curves());
+    for (std::size_t index = 0; index < points.Size(); ++index) {
+        const DataPoint point = points[index];
+        const double from = index > 0 ? (points[index - 1].x + point.x) / 2 : point.x;
+        const double to = index + 1 < points.Size() ? (point.x + points[index + 1].x) / 2 : point.x;
+        if (point.y == 0 || !(to > from))
+            continue;
+        const double left = xScale.PlaceOf(from);
+        const double width = (xScale.PlaceOf(to) - left) / slots;
+        const double top = yScale.PlaceOf(point.y);
+        const Shape bar{{left + slot * width, top},
+                        {left + (slot + 1) * width, top},
+                        {left + (slot + 1) * width, base},
+                        {left + slot * width, base}};
+        m_canvas.Fill(bar, BarFill(style.colour), style.colour);
+    }
+    m_canvas.SetClip(m_canvas.Bounds());
+}
+
 Shape CPlotPainter::MarkerPlaces(const CPlotChannel& channel, const Shape& curve) const
 {
     constexpr int kMostPointsAllMarked = 64;
@@ -143,8 +183,13 @@ void CPlotPainter::PaintLegend()
         const int middle = row.top + height / 2;
         const Spot from{legend.left + 0.5, middle + 0.5};
         const Spot to{from.x + CPlotLayout::kLegendSampleWidth - 6, from.y};
-        m_canvas.Stroke({from, to}, style.colour, style.lineWidth, style.dashed);
-        if (ShowsMarkers(*channel))
+        if (style.bars) {
+            const Shape box{{from.x, middle - 4.0}, {to.x, middle - 4.0}, {to.x, middle + 5.0}, {from.x, middle + 5.0}};
+            m_canvas.Fill(box, BarFill(style.colour), style.colour);
+        } else {
+            m_canvas.Stroke({from, to}, style.colour, style.lineWidth, style.dashed);
+        }
+        if (ShowsMarkers(*channel) && !style.bars)
             m_canvas.Stamp(MarkerOf(*channel), {{(from.x + to.x) / 2, from.y}}, style.colour);
         m_canvas.Write(LegendTextOf(*channel), row, Alignment::Left, palette::kText);
         OffsetRect(&row, 0, height);

@@ -21,6 +21,7 @@ private:
     void PaintGridLines(AxisKind kind);
     void PaintAxis(const CPlotLayout::Axis& axis);
     void PaintCurve(const CPlotChannel& channel);
+    void PaintBars(const CPlotChannel& channel, int slot, int slots);
     Shape MarkerPlaces(const CPlotChannel& channel, const Shape& curve) const;
     void PaintLegend();
     std::vector<DataPoint> OutlineOf(const CPlotChannel& channel) const;

@@ -92,6 +92,18 @@ TEST_F(TagFilter, FunctionsDocument)
                  L"</appId:FDTApplicationIds></Function>"));
 }
 
+TEST_F(TagFilter, GroupsAreConvertedInDocumentOrderSoTheCopyOfAnOuterOneHoldsItsInnerOneAsItWas)
+{
+    const std::wstring inner = L"<StandardFunctions><appId:ApplicationId applicationId='fdtCalibration'/>"
+                               L"<Function fdt:name='n'/></StandardFunctions>";
+    Expect(&CXMLTagFilterBase::FunctionsDocument,
+           InFdt(L"<StandardFunctions><appId:ApplicationId applicationId='fdtIdentify'/>" + inner +
+                 L"</StandardFunctions>"),
+           InFdt(L"<Functions label='fdtIdentify'>" + inner + L"</Functions>"));
+    EXPECT_EQ(log.Count("Replaced element \"StandardFunctions\" with \"Functions\""), 2);
+    EXPECT_EQ(log.Errors(), 0);
+}
+
 TEST_F(TagFilter, AFailureIsTracedAndCostsOnlyItsOwnChange)
 {
     Expect(&CXMLTagFilterBase::InformationDocument,

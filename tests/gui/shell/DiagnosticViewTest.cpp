@@ -8,6 +8,9 @@
 
 #include <commctrl.h>
 
+#include <cwctype>
+#include <sstream>
+
 namespace {
 
 using namespace testing;
@@ -95,6 +98,7 @@ constexpr Entry kOnlineTree[] = {
 constexpr int kStatusBarId = 59393;
 constexpr int kConnectionPane = 0;
 constexpr int kLockPane = 2;
+constexpr int kMessagePane = 8;
 
 /// The first descendant of a window that is of the class, or that has the identifier.
 HWND FindDescendant(HWND window, const wchar_t* className, int id = 0)
@@ -214,18 +218,36 @@ TEST_F(DiagnosticView, ShowsTheDevicesTreeAndHeaderOnEveryConnection)
     }
 }
 
-TEST_F(DiagnosticView, DescribesActuatorAndBodyOnceTheFlowDirectionIsRead)
+// Each field joins the header when the device has answered it; until then the model holds only what it was created
+// with, which is not the device's.
+TEST_F(DiagnosticView, DescribesActuatorAndBodyWithWhatTheDeviceHasAnswered)
 {
-    Show(BodyInformation);
-    // Each line names its five or three values, each behind its caption.
+    EXPECT_EQ(HeaderLine(IDC_SECOND_LINE), L"");
+    EXPECT_EQ(HeaderLine(IDC_THIRD_LINE), L"");
+
+    // The actuator page reads the five values of its line and the flow direction, but neither model nor body size.
+    Show(ActuatorInformation);
     const std::wstring actuator = HeaderLine(IDC_SECOND_LINE);
     EXPECT_THAT(actuator, StartsWith(TextOf(L"HEADACTINFO") + L" --> " + TextOf(L"IDC_STATICSIZE") + L" "));
     for (const wchar_t* caption : {L"IDC_STATICMAN", L"IDC_STATICTRTYPE", L"IDC_STATICSPRTYPE", L"IDC_STATICFAILPOS"})
         EXPECT_THAT(actuator, HasSubstr(L", " + TextOf(caption) + L" ")) << caption;
+    const std::wstring flowOnly = HeaderLine(IDC_THIRD_LINE);
+    EXPECT_THAT(flowOnly, StartsWith(TextOf(L"HEADBODINFO") + L" --> " + TextOf(L"IDC_STATICBODFLOWDIR") + L" "));
+    EXPECT_THAT(flowOnly, Not(HasSubstr(TextOf(L"IDC_STATICMODEL"))));
+    EXPECT_THAT(flowOnly, Not(HasSubstr(TextOf(L"IDC_STATICBODSIZE"))));
+
+    Show(BodyInformation);
     const std::wstring body = HeaderLine(IDC_THIRD_LINE);
     EXPECT_THAT(body, StartsWith(TextOf(L"HEADBODINFO") + L" --> " + TextOf(L"IDC_STATICMODEL") + L" "));
     EXPECT_THAT(body, HasSubstr(L", " + TextOf(L"IDC_STATICBODSIZE") + L" "));
     EXPECT_THAT(body, HasSubstr(L",  " + TextOf(L"IDC_STATICBODFLOWDIR") + L" "));
+    EXPECT_EQ(HeaderLine(IDC_SECOND_LINE), actuator);
+
+    // A new connection starts with nothing answered.
+    ASSERT_TRUE(Frame().Disconnect());
+    AwaitDtm();
+    Connect();
+    EXPECT_EQ(HeaderLine(IDC_THIRD_LINE), L"");
 }
 
 TEST_F(ObserverDiagnosticView, OffersOnlyTheRootAndTheDashboard)
@@ -271,6 +293,55 @@ TEST_F(DiagnosticView, TogglesTheTechnicianEntriesBehindTheirSiblingsAndAddsEach
     EXPECT_EQ(after(ItemName::kRemoveAo), cards);
     EXPECT_EQ(after(ItemName::kRemoveDo), cards) << "the other card's output stays";
     EXPECT_EQ(after(ItemName::kRemoveDo2), online);
+}
+
+// A positioner may carry two analog output cards; the technician must see which one a page calibrates.
+TEST_F(DiagnosticView, NamesEachOutputCardInTheTreeAndTheStatusBar)
+{
+    for (const wchar_t* card : {ItemName::kAddAo, ItemName::kAddAo2})
+        Frame().SetItem(card);
+    AwaitDtm();
+    const auto lines = TreeLines();
+    ASSERT_GE(lines.size(), 2U);
+    const std::wstring card1 = lines[lines.size() - 2].second;
+    const std::wstring card2 = lines.back().second;
+    EXPECT_THAT(card1, EndsWith(L" 1"));
+    EXPECT_THAT(card2, EndsWith(L" 2"));
+    EXPECT_EQ(card1.substr(0, card1.size() - 1), card2.substr(0, card2.size() - 1));
+
+    for (const auto& [view, label] : {std::pair{AnalogOutCalibration, card1}, {AnalogOut2Calibration, card2}}) {
+        Show(view);
+        EXPECT_EQ(StatusPane(kMessagePane), label);
+    }
+}
+
+// The status bar names the page that is open, as a title does: "Valve Health", not a sentence about it. The root and
+// the menus leave it empty.
+TEST_F(DiagnosticView, NamesEveryPageInTheStatusBarWithATitle)
+{
+    constexpr std::wstring_view kJoiningWords[] = {L"&",  L"a",  L"an", L"and", L"for", L"in",
+                                                   L"of", L"on", L"or", L"the", L"to",  L"with"};
+    const auto isTitle = [&](const std::wstring& text) {
+        if (text.empty())
+            return true;
+        if (text.find_first_of(L":;!?") != text.npos || text.back() == L'.')
+            return false;
+        std::wistringstream words(text);
+        for (std::wstring word; words >> word;) {
+            if (!std::iswupper(word.front()) && !std::iswdigit(word.front()) &&
+                std::ranges::find(kJoiningWords, word) == std::end(kJoiningWords))
+                return false;
+        }
+        return true;
+    };
+    for (const wchar_t* card : {ItemName::kAddAo, ItemName::kAddAo2, ItemName::kAddTech})
+        Frame().SetItem(card);
+    AwaitDtm();
+    for (const ViewId view : kDeviceViews) {
+        ShowWithoutTicks(view);
+        const std::wstring text = StatusPane(kMessagePane);
+        EXPECT_TRUE(isTitle(text)) << static_cast<int>(view) << ": " << testing::PrintToString(text);
+    }
 }
 
 TEST_F(OfflineDiagnosticView, AddsNoTechnicianEntriesToTheDataSetsTree)

@@ -121,6 +121,69 @@ TEST_F(WidgetTest, SwitchesReportTheUserAndNotTheCode)
     EXPECT_THAT(heard, ElementsAre(1, 0));
 }
 
+// A widget that has been given no value draws and reports none, and takes no input that would start from one.
+TEST_F(WidgetTest, InstrumentsShowNoValueUntilTheyAreGivenOne)
+{
+    const auto inked = [](const CPicture& picture, COLORREF colour) {
+        int count = 0;
+        for (LONG y = 0; y < picture.Size().cy; ++y)
+            for (LONG x = 0; x < picture.Size().cx; ++x)
+                count += picture.ColourAt({x, y}) == colour;
+        return count;
+    };
+
+    auto& gauge = Add<CLinearGauge>(0, 0, 419, 45);
+    gauge.SetRange(0, 100);
+    gauge.SetColour(CLinearGauge::kValuePointer, kGreen);
+    const int limit = gauge.AddPointer({.position = 50, .colour = kRed, .movable = true, .known = false});
+    EXPECT_EQ(gauge.Text(), L"");
+    EXPECT_EQ(inked(PictureOf(gauge), kGreen), 0) << "no bar";
+    EXPECT_EQ(inked(PictureOf(gauge), kRed), 0) << "no marker";
+    const GaugePointerState unknown = *Inspect<GaugePointerState>(gauge.Handle(), limit);
+    EXPECT_FALSE(unknown.known);
+    EXPECT_FALSE(unknown.movable);
+    EXPECT_FALSE(Inspect<GaugeState>(gauge.Handle())->takesInput);
+    bool moved = false;
+    gauge.onPointerMoved = [&](int) { moved = true; };
+    Drag(gauge, unknown.at, {unknown.at.x + 100, unknown.at.y});
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(gauge.GetPosition(limit), 50);
+
+    gauge.SetValue(0);
+    gauge.SetPosition(limit, 50);
+    EXPECT_EQ(gauge.Text(), L"0.0");
+    EXPECT_GT(inked(PictureOf(gauge), kRed), 0);
+    EXPECT_TRUE(Inspect<GaugePointerState>(gauge.Handle(), limit)->movable);
+
+    auto& toggle = Add<CToggleSwitch>(0, 60, 36, 18);
+    auto& slider = Add<CSliderSwitch>(50, 60, 108, 42);
+    slider.SetCaptions({L"Normal", L"Reverse"});
+    for (const win::CWindow& widget : {win::CWindow(toggle.Handle()), win::CWindow(slider.Handle())}) {
+        EXPECT_EQ(widget.Text(), L"");
+        for (const SwitchPositionState& position : InspectAll<SwitchPositionState>(widget.Handle()))
+            EXPECT_FALSE(position.selected) << position.caption;
+        EXPECT_EQ(inked(PictureOf(widget), palette::kAccent), 0) << "no thumb";
+    }
+    toggle.SetOn(false);
+    EXPECT_EQ(toggle.Text(), L"0");
+    EXPECT_TRUE(Inspect<SwitchPositionState>(toggle.Handle(), 0)->selected);
+    EXPECT_GT(inked(PictureOf(toggle), palette::kAccent), 0);
+
+    auto& thermometer = Add<CThermometer>(300, 60, 54, 196);
+    thermometer.SetRange(-50, 150);
+    EXPECT_EQ(inked(PictureOf(thermometer), palette::kAlert), 0) << "an empty glass";
+    thermometer.SetValue(23);
+    EXPECT_GT(inked(PictureOf(thermometer), palette::kAlert), 0);
+
+    auto& dial = Add<CKnob>(200, 60, 90, 90);
+    dial.SetCaptions({L"A", L"B", L"C"});
+    EXPECT_EQ(dial.Text(), L"");
+    EXPECT_EQ(inked(PictureOf(dial), palette::kAccent), 0) << "no needle";
+    dial.SetPosition(0);
+    EXPECT_EQ(dial.Text(), L"0");
+    EXPECT_GT(inked(PictureOf(dial), palette::kAccent), 0);
+}
+
 class GaugeTest : public WidgetTest {
 protected:
     CLinearGauge& AddGauge(int width, int height)

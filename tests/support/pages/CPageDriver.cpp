@@ -1,5 +1,6 @@
 #include "tests/support/pages/CPageDriver.h"
 
+#include "platform/window/CDialog.h"
 #include "testbed/frame/Screenshot.h"
 
 namespace test {
@@ -140,6 +141,20 @@ std::vector<std::wstring> CPageDriver::Choices(int id) const
     return testbed::ListEntries(Item(id));
 }
 
+std::vector<std::wstring> CPageDriver::ShownTexts() const
+{
+    std::vector<std::wstring> texts;
+    for (HWND child = ::GetWindow(Page().Handle(), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        texts.push_back(win::CWindow(child).Text());
+    for (WPARAM index = 0;; ++index) {
+        const auto* drawn = reinterpret_cast<const wchar_t*>(Page().Send(win::CDialog::DrawnTextQuery(), index));
+        if (!drawn)
+            break;
+        texts.emplace_back(drawn);
+    }
+    return texts;
+}
+
 std::vector<widgets::PlotPointState> CPageDriver::Points(int plotId, const wchar_t* channel) const
 {
     const HWND plot = Item(plotId).Handle();
@@ -209,6 +224,15 @@ void CPageDriver::Spin(int id, int steps)
 {
     for (int step = 0; step < std::abs(steps); ++step)
         EnabledItem(id).Send(WM_KEYDOWN, steps > 0 ? VK_UP : VK_DOWN);
+}
+
+void CPageDriver::ExpectTyped(std::span<const TypedNumber> cases)
+{
+    for (const TypedNumber& c : cases) {
+        Type(c.entry, c.typed);
+        EXPECT_EQ(Text(c.entry), c.shown) << testing::PrintToString(std::wstring(c.typed));
+        EXPECT_DOUBLE_EQ(SpinValue(c.spin), c.spun) << testing::PrintToString(std::wstring(c.typed));
+    }
 }
 
 std::vector<std::wstring> CPageDriver::Dialogs() const

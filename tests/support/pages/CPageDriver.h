@@ -15,11 +15,22 @@
 
 #include <gmock/gmock.h>
 
+#include <span>
+
 namespace test {
 
 struct DriverOptions {
     bool online = true;
     testbed::UserLevel userLevel = testbed::UserLevel::PlanningEngineer;
+};
+
+/// What typing into a number's entry shows, and where its arrows then stand.
+struct TypedNumber {
+    int entry;
+    int spin;
+    const wchar_t* typed;
+    const wchar_t* shown;
+    double spun;
 };
 
 /// The page's timer does not run: the test delivers each tick, which also moves the positioner's clock by 500 ms.
@@ -69,7 +80,10 @@ public:
     std::wstring Text(int id) const { return Item(id).Text(); }
     bool IsEnabled(int id) const { return Item(id).IsEnabled(); }
     COLORREF LedColour(int id) const { return widgets::Inspect<widgets::LedState>(Item(id).Handle()).value().colour; }
+    double SpinValue(int id) const { return widgets::Inspect<widgets::SpinState>(Item(id).Handle()).value().value; }
     std::vector<std::wstring> Choices(int id) const;
+    /// The texts of the page's items, and of the labels and frames that the page draws itself.
+    std::vector<std::wstring> ShownTexts() const;
     std::vector<widgets::PlotPointState> Points(int plotId, const wchar_t* channel) const;
 
     /// A button, check box, link or toggle switch; it must be enabled. Waits for the answers to dialogs that it opens.
@@ -81,6 +95,8 @@ public:
     /// Picks the entry of a list by its position.
     void Choose(int id, int index);
     void Spin(int id, int steps);
+    /// Types each case into its entry, and expects what the entry and its arrows show after it.
+    void ExpectTyped(std::span<const TypedNumber> cases);
     void DragPointer(int gaugeId, int pointer, double position);
     /// With the left mouse button, in the item's own coordinates.
     void Drag(int id, POINT from, POINT to);

@@ -183,4 +183,50 @@ TEST(UserUnitsTest, RecordedTemperaturesAndTheAreaFollowTheChosenUnits)
     EXPECT_NEAR(device.Get(Param::ActuatorAreaIn2), 153.6 / 6.452, 1e-4);
 }
 
+TEST_F(PositionerTest, ItsClockStartsAtTheComputersTime)
+{
+    using namespace std::chrono;
+    SYSTEMTIME now{};
+    ::GetLocalTime(&now);
+    const auto computer = sys_days(year(now.wYear) / now.wMonth / now.wDay) + hours(now.wHour) + minutes(now.wMinute) +
+                          seconds(now.wSecond);
+    const auto positioner =
+        sys_days(year(2000 + device.GetInt(Param::CurrentDateTimeYr)) / device.GetInt(Param::CurrentDateTimeMon) /
+                 device.GetInt(Param::CurrentDateTimeDay)) +
+        hours(device.GetInt(Param::CurrentDateTimeHr)) + minutes(device.GetInt(Param::CurrentDateTimeMin)) +
+        seconds(device.GetInt(Param::CurrentDateTimeSec));
+    // The positioner was made a moment before the computer's clock was read.
+    EXPECT_LE(abs(computer - positioner), 5s);
+}
+
+// A reversal ends each movement, and no movement is longer than the full stroke: the travel in full strokes cannot
+// outrun the cycles, and the rates per hour in service agree with the counts.
+TEST_F(PositionerTest, ItsWearCountersAgreeWithEachOther)
+{
+    struct Counters {
+        ParameterId travel, cycles, travelWarning, cycleWarning;
+        std::optional<ParameterId> travelRate, cycleRate;
+    };
+    const Counters counters[] = {
+        {Param::PARAMETER_ValveTravel, Param::ValveCycles, Param::VTHighStartLimit, Param::VCHighStartLimit,
+         Param::PARAMETER_VTCnterRateMonitor, Param::PARAMETER_VCCnterRateMonitor},
+        {Param::PARAMETER_ActuatorTravel, Param::ActuatorCycles, Param::ATHighStartLimit, Param::ACHighStartLimit},
+        {Param::PARAMETER_BellowsTravel, Param::BellowsCycles, Param::BTHighStartLimit, Param::BCHighStartLimit},
+        {Param::PARAMETER_PilotTravel, Param::PilotCycles, Param::PTHighStartLimit, Param::PCHighStartLimit,
+         Param::PARAMETER_PTCnterRateMonitor, Param::PARAMETER_PCCnterRateMonitor},
+    };
+    const double hours = device.Get(Param::PARAMETER_LifetimeHours);
+    for (const Counters& counter : counters) {
+        EXPECT_LE(device.Get(counter.travel), device.Get(counter.cycles)) << counter.travel;
+        EXPECT_LE(device.Get(counter.travelWarning), device.Get(counter.cycleWarning)) << counter.travel;
+        for (const auto& [count, rate] :
+             {std::pair{counter.travel, counter.travelRate}, {counter.cycles, counter.cycleRate}})
+            if (rate) {
+                EXPECT_NEAR(device.Get(*rate) * hours, device.Get(count), device.Get(count) * 0.01) << count;
+            }
+    }
+    EXPECT_EQ(device.Get(Param::PARAMETER_ActuatorTravel), device.Get(Param::PARAMETER_ValveTravel));
+    EXPECT_EQ(device.Get(Param::ActuatorCycles), device.Get(Param::ValveCycles));
+}
+
 } // namespace

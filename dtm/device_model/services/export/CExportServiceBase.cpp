@@ -83,9 +83,17 @@ void CExportServiceBase::WriteVariables(const xml::Document& document)
     if (m_exported.empty())
         return;
 
-    const xml::Node variables =
-        document.Select(L"/FDT/DtmDevice").AppendElement(L"ExportedVariables").AppendElement(L"fdt:DtmVariables");
-    variables.SetAttribute(L"name", L"DTM Variables");
+    // Only the first old list goes; a second one of the document takes the variables and keeps its own name.
+    xml::Node exported = document.Select(kExportedVariables);
+    if (!exported)
+        exported = document.Select(L"/FDT/DtmDevice").AppendElement(L"ExportedVariables");
+    xml::Node variables = document.Select(L"//ExportedVariables/fdt:DtmVariables");
+    if (!variables) {
+        variables = document.CreateElement(L"fdt:DtmVariables", exported.NamespaceFor(L"fdt:DtmVariables"));
+        CXMLUtilities::InsertChild(exported, variables, false, true);
+    }
+    if (!variables.FindAttribute(L"name"))
+        variables.SetAttribute(L"name", L"DTM Variables");
 
     const CValueLock lock(m_parameters);
     for (const ParameterId id : m_exported) {
@@ -99,7 +107,7 @@ std::optional<std::wstring> CExportServiceBase::ImportVariable(const xml::Node& 
     try {
         return ReadVariable(variable);
     } catch (const CBaseException& failure) {
-        return Translate(L"EXPORT_SERVICE_ERROR_SETTING_PARAM") + L" " + failure.GetDescription();
+        return Translate(L"EXPORT_SERVICE_ERROR_SETTING_PARAM") + failure.GetDescription();
     } catch (...) {
         return Translate(L"EXPORT_SERVICE_ERROR_SETTING_PARAM_UNKNOWN_REASON");
     }
@@ -114,12 +122,12 @@ std::optional<std::wstring> CExportServiceBase::ReadVariable(const xml::Node& va
     const auto id = m_common.GetNameLookup().GetId(name);
     CParameterBase* parameter = DataSet().GetParameter(static_cast<ParameterId>(id));
     if (!parameter)
-        return Translate(L"EXPORT_SERVICE_UNKNOWN_PARAM") + L" " + std::to_wstring(id);
+        return Translate(L"EXPORT_SERVICE_UNKNOWN_PARAM") + std::to_wstring(id);
 
     auto* primitive = dynamic_cast<CPrimitiveParameter*>(parameter);
     const auto value = primitive ? ReadImportedValue(variable, *primitive) : std::nullopt;
     if (!value)
-        return Translate(L"EXPORT_SERVICE_ERROR_SETTING_PARAM") + L" " + name;
+        return Translate(L"EXPORT_SERVICE_ERROR_SETTING_PARAM") + name;
 
     std::wstring reason;
     if (SetValueAudited(*primitive, value->text, reason))

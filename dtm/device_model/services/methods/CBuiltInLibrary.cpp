@@ -60,14 +60,24 @@ void CBuiltInLibrary::Delay(unsigned seconds, const std::wstring& message, Ident
 {
     CMethodPage page(m_title);
     page.AddFittedMessage(Countdown(Expand(message, identifiers), seconds));
-    Show(page);
-    while (seconds > 0) {
-        m_environment.Pause(std::chrono::seconds(1));
-        if (--seconds > 0) {
-            page.SetMessage(Countdown(Expand(message, identifiers), seconds));
-            Show(page);
+    // An answer that arrives meanwhile becomes the page that the countdown goes on with, and does nothing more.
+    m_environment.Signal([&] { m_takesAnswers = true; });
+    try {
+        Show(page);
+        while (seconds > 0) {
+            m_environment.Pause(std::chrono::seconds(1));
+            if (--seconds > 0) {
+                if (const std::optional<std::wstring> answer = FetchAnswer())
+                    page.TakeAnswer(*answer);
+                page.SetMessage(Countdown(Expand(message, identifiers), seconds));
+                Show(page);
+            }
         }
+    } catch (...) {
+        FetchAnswer(false);
+        throw;
     }
+    FetchAnswer(false);
 }
 
 void CBuiltInLibrary::DelayTime(unsigned seconds)
@@ -129,7 +139,7 @@ bool CBuiltInLibrary::GetDictionaryString(const std::wstring& key, std::span<cha
 void CBuiltInLibrary::Response(const std::wstring& answer)
 {
     m_environment.Signal([&] {
-        if (!m_waiting)
+        if (!m_takesAnswers)
             return;
         GetXMLLoader().LoadFromString(answer);
         m_answer = answer;
@@ -174,7 +184,7 @@ void CBuiltInLibrary::Show(const CMethodPage& page)
 std::wstring CBuiltInLibrary::Ask(CMethodPage& page, Buttons buttons)
 {
     page.AddButtons(buttons);
-    m_environment.Signal([&] { m_waiting = true; });
+    m_environment.Signal([&] { m_takesAnswers = true; });
     try {
         Show(page);
         m_environment.WaitUntil([&] { return m_answer || m_cancelled; });
@@ -197,10 +207,21 @@ std::optional<std::wstring> CBuiltInLibrary::StopWaiting()
 {
     std::optional<std::wstring> answer;
     m_environment.Signal([&] {
-        m_waiting = false;
+        m_takesAnswers = false;
         answer.swap(m_answer);
         if (!answer)
             m_cancelled = false;
+    });
+    return answer;
+}
+
+// A delay leaves a cancel alone: it is for the next page that waits.
+std::optional<std::wstring> CBuiltInLibrary::FetchAnswer(bool goOnTaking)
+{
+    std::optional<std::wstring> answer;
+    m_environment.Signal([&] {
+        m_takesAnswers = goOnTaking;
+        answer.swap(m_answer);
     });
     return answer;
 }

@@ -29,7 +29,8 @@ public:
     /// Shows the message as it stands and goes on.
     void Info(const std::wstring& message);
 
-    /// Counts down on the page. A cancel does not end it, but the next page that waits.
+    /// Counts down on the page, or on an answer that comes meanwhile. A cancel does not end it, but the next page
+    /// that waits.
     void Delay(unsigned seconds, const std::wstring& message, Identifiers identifiers = {});
     /// Shows the time once.
     void DelayTime(unsigned seconds);
@@ -51,7 +52,8 @@ public:
     void SetLocalVariableAccess(ILocalVariableAccess* locals) { m_locals = locals; }
     void SetMasks(const CBuiltInMasks* masks) { m_masks = masks; }
 
-    // From the user interface's thread. An answer that no page waits for is dropped; one that is not XML throws.
+    // From the user interface's thread. An answer that neither a page nor a delay takes is dropped; one that is not
+    // XML throws.
     void Response(const std::wstring& answer);
     void Cancel();
     void ClearCancel();
@@ -68,6 +70,8 @@ private:
     /// Adds the buttons, shows the page and answers the value that the user left on it.
     std::wstring Ask(CMethodPage& page, CMethodPage::Buttons buttons = CMethodPage::Buttons::OkCancel);
     std::optional<std::wstring> StopWaiting();
+    /// The answer that has come since, if any; after the last call, answers are dropped again.
+    std::optional<std::wstring> FetchAnswer(bool goOnTaking = true);
     ValueResult AskValue(CMethodPage& page, CParameterBase* variable);
 
     std::wstring m_title;
@@ -75,8 +79,8 @@ private:
     ILocalVariableAccess* m_locals = nullptr;
     const CBuiltInMasks* m_masks = nullptr;
 
-    // Under the environment's lock.
-    bool m_waiting = false;
+    // Under the environment's lock. Answers are taken while a page waits or a delay runs.
+    bool m_takesAnswers = false;
     bool m_cancelled = false;
     std::optional<std::wstring> m_answer;
 };

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr wchar_t kSkeleton[] = L"<MethodPage>\t<UILayoutDescription/>\t<ControlData/>\t<Response/>\t</MethodPage>";
+constexpr wchar_t kDataPath[] = L"/MethodPage/ControlData";
+constexpr wchar_t kResponsePath[] = L"/MethodPage/Response";
 constexpr wchar_t kTextTag[] = L"static_control";
 constexpr wchar_t kSelectionTag[] = L"user_selection";
 
@@ -28,8 +30,8 @@ int HeightOf(const std::wstring& text)
 
 CMethodPage::CMethodPage(const std::wstring& title)
     : m_document(GetXMLLoader().LoadFromString(kSkeleton)),
-      m_data(m_document.Select(L"/MethodPage/ControlData")),
-      m_response(m_document.Select(L"/MethodPage/Response")),
+      m_data(m_document.Select(kDataPath)),
+      m_response(m_document.Select(kResponsePath)),
       m_layout(m_document)
 {
     m_layout.AddGenericView(kViewId, CUILayoutXMLBuilder::Layout::SingleColumn);
@@ -46,9 +48,11 @@ void CMethodPage::AddFittedMessage(const std::wstring& text)
     AddMessage(text, HeightOf(text));
 }
 
+// An answer without the element has no place for the text.
 void CMethodPage::SetMessage(const std::wstring& text)
 {
-    m_data.SetAttribute(L"tag", kTextTag).SetAttribute(L"label", text);
+    if (m_data)
+        m_data.SetAttribute(L"tag", kTextTag).SetAttribute(L"label", text);
 }
 
 void CMethodPage::AddPrompt(const std::wstring& text, bool fitHeight)
@@ -91,6 +95,13 @@ void CMethodPage::AddButtons(Buttons buttons)
     if (buttons == Buttons::OkCancel)
         AddButton(L"cancel", L"METHOD_LABEL_CANCEL");
     m_response.SetAttribute(L"clicked", L"ok");
+}
+
+void CMethodPage::TakeAnswer(const std::wstring& answer)
+{
+    m_document = GetXMLLoader().LoadFromString(answer);
+    m_data = m_document.Select(kDataPath);
+    m_response = m_document.Select(kResponsePath);
 }
 
 void CMethodPage::AddMessage(const std::wstring& text, int height)

@@ -30,6 +30,8 @@ public:
 
     /// A page with buttons waits for its answer.
     void AddButtons(Buttons buttons);
+    /// Takes the user interface's answer as the page, for SetMessage to go on with. Nothing can be added after it.
+    void TakeAnswer(const std::wstring& answer);
 
     std::wstring GetPageXml() const { return m_document.Xml(); }
 

@@ -8,7 +8,6 @@
 #include "dtm/device_model/services/CaughtFailure.h"
 #include "dtm/device_model/services/ParameterTexts.h"
 #include "dtm/documents/IDTMNotification.h"
-#include "dtm/runtime/CBaseException.h"
 #include "dtm/runtime/CXMLLoader.h"
 #include "dtm/runtime/CXMLUtilities.h"
 
@@ -53,21 +52,14 @@ CPersistenceService::CPersistenceService(ICommonServices& common, IParameters& p
 
 void CPersistenceService::LoadFromXML(const std::wstring& text)
 {
-    bool known = false;
     try {
-        known = Load(text);
+        Load(text);
     } catch (...) {
         Report(L"PERSISTENCE_SERVICE_ERROR_LOADING_DATA", L"Error during loading Device Model data.");
-        // A data set is loaded before the DTM knows its frame, so only a failed load tells of lost values. An empty
-        // text never held any.
+        // Half-read values would pass for the stored ones; an empty text never held any.
         if (!text.empty())
             throw;
-        return;
     }
-    // Values that this DTM cannot read are values lost: taking the load for a success would let the next save
-    // overwrite them, or a download put the initial values into the device.
-    if (!known)
-        throw CBaseException(Here(), ErrorCode::InvalidXmlFormat, L"Device model data of another version");
 }
 
 std::wstring CPersistenceService::WriteToXML() const
@@ -92,14 +84,15 @@ void CPersistenceService::ClearDirty()
         m_parameters.GetMemory(image.memory).GetBufferAdministration().RefreshBeforeImage();
 }
 
-bool CPersistenceService::Load(const std::wstring& text)
+void CPersistenceService::Load(const std::wstring& text)
 {
     const xml::Document document = GetXMLLoader().LoadFromString(text);
     const std::wstring version = CXMLUtilities::GetAttributeValue(document, L"/DeviceModel", L"version", true);
+    // The data set still opens, with the values as they were; the user hears that the stored ones were not taken.
     if (CConversions::to_ulong(version) != kDataVersion) {
         Report(L"PERSISTENCE_SERVICE_ERROR_DATA_VERSION_MISMATCH",
                L"Error during loading Device Model data: data version mismatch or invalid data!");
-        return false;
+        return;
     }
 
     // Both images are read before either is replaced: a refused data set must leave both memories as they were, and
@@ -110,7 +103,6 @@ bool CPersistenceService::Load(const std::wstring& text)
         images.push_back(ReadImage(m_parameters.GetMemory(image.memory), document.Select(image.path).Text()));
     for (std::size_t i = 0; i < images.size(); ++i)
         RestoreImage(m_parameters.GetMemory(kImages[i].memory), images[i]);
-    return true;
 }
 
 std::wstring CPersistenceService::Write() const

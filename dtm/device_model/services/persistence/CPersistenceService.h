@@ -14,8 +14,8 @@ public:
 
     IPersistence* GetPersistence() override { return this; }
 
-    /// A failure is logged and sent to the frame. A damaged text, or one of another data version, also throws, with
-    /// the values as they were; an empty one leaves them as they are.
+    /// A failure is logged and sent to the frame. A damaged text also throws, with the values as they were; an empty
+    /// one, or one of another data version, leaves them as they are.
     void LoadFromXML(const std::wstring& text) override;
     /// Reports a failure in the same way and then throws, so that the save fails and the data set stays dirty.
     std::wstring WriteToXML() const override;
@@ -24,8 +24,7 @@ public:
     void ClearDirty() override;
 
 private:
-    /// False, with the failure reported, for data of another version.
-    bool Load(const std::wstring& text);
+    void Load(const std::wstring& text);
     std::wstring Write() const;
     void Report(const wchar_t* textKey, const wchar_t* message, const std::wstring& details = {}) const;
 

@@ -15,10 +15,10 @@ constexpr wchar_t kLayoutFile[] = L".\\XML\\UILayout.xml";
 
 void AddBitEntries(const CListedValueParameter& parameter, CUILayoutXMLBuilder& page)
 {
+    // Unlike a description, a method page gives every entry the language text of its second text, an empty one too.
     for (const CPossibleEnumValue& entry : parameter.GetPossibleValues()) {
-        const std::wstring help = parameter.GetPossibleValueSecondText(entry.value);
         page.AddBitEnumerator(Translate(parameter.GetPossibleValueText(entry.value)), entry.value,
-                              help.empty() ? help : Translate(help));
+                              Translate(parameter.GetPossibleValueSecondText(entry.value)));
     }
 }
 

@@ -6,7 +6,6 @@
 #include "dtm/device_model/services/methods/IMethod.h"
 #include "dtm/device_model/services/ui/ILayoutBuilder.h"
 #include "dtm/device_model/services/ui/IParameterDescriptionBuilder.h"
-#include "dtm/runtime/CLogger.h"
 #include "dtm/runtime/CXMLLoader.h"
 #include "dtm/runtime/CatchRule.h"
 
@@ -84,13 +83,8 @@ std::wstring CViewBuilder::DescribeMethod(const std::wstring& name)
 {
     if (!m_operations)
         return {};
-    const IMethod* method = nullptr;
-    try {
-        method = m_operations->GetMethodByName(name);
-    } catch (const std::out_of_range&) {
-        // A tag that names nothing is a fault of that one control; the rest of the page still wants its data.
-        Trace(LogLevel::Warning, {}, L"A control names neither a parameter nor a method", name);
-    }
+    // A name that the lookup table lacks throws, and a layout or list with such a tag gets no data at all.
+    const IMethod* method = m_operations->GetMethodByName(name);
     if (!method)
         return IParameterDescriptionBuilder::kEmptyDescription;
 

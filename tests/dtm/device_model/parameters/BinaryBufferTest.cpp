@@ -1,4 +1,5 @@
 #include "dtm/device_model/parameters/CBinaryBuffer.h"
+#include "dtm/runtime/CatchRule.h"
 
 #include <gmock/gmock.h>
 
@@ -63,13 +64,42 @@ TEST(BinaryBuffer, AFailureLeavesItUnchanged)
     CBinaryBuffer buffer = original;
     buffer.EnsureSize(50);
 
-    EXPECT_THAT([&] { buffer.AppendInt24(8388608); },
-                ThrowsMessage<std::range_error>(StrEq("Value is too large for an Int24")));
-    EXPECT_THROW(buffer.WriteUInt24(16777216, 0), std::range_error);
+    EXPECT_THROW(buffer.AppendInt24(8388608), CBinaryBuffer::RangeError);
+    EXPECT_THROW(buffer.WriteUInt24(16777216, 0), CBinaryBuffer::RangeError);
     EXPECT_THROW(buffer.FromHexString(L"0A1"), std::invalid_argument);
     EXPECT_THROW(buffer.FromHexString(L"0AZZ"), std::runtime_error);
     EXPECT_TRUE(buffer.IsEqual(original));
 
     buffer.FromHexString(L"");
     EXPECT_EQ(buffer.ToHexString(), L"");
+}
+
+// Only a handler of everything takes a 24-bit item that does not fit, so the DTM counts it as an unknown failure; the
+// lower bound of the signed form is not checked.
+TEST(BinaryBuffer, A24BitItemTooLargeIsAnUnknownFailure)
+{
+    CBinaryBuffer buffer;
+    const std::pair<std::function<void()>, const char*> refusals[] = {
+        {[&] { buffer.WriteInt24(8388608, 0); }, "Value is too large for Int24"},
+        {[&] { buffer.AppendInt24(8388608); }, "Value is too large for an Int24"},
+        {[&] { buffer.WriteUInt24(16777216, 0); }, "Value is too large for UInt24"},
+        {[&] { buffer.AppendUInt24(0xFFFFFFFF); }, "Value is too large for an UInt24"},
+    };
+    for (const auto& [refused, complaint] : refusals) {
+        SCOPED_TRACE(complaint);
+        try {
+            refused();
+            ADD_FAILURE() << "taken";
+        } catch (const std::exception&) {
+            ADD_FAILURE() << "a handler of standard exceptions took it";
+        } catch (const CBinaryBuffer::RangeError& error) {
+            EXPECT_STREQ(error.what, complaint);
+            EXPECT_EQ(CurrentException().GetErrorCode(), ErrorCode::Unknown);
+            EXPECT_EQ(CurrentException().GetDescription(), L"");
+        }
+        EXPECT_TRUE(buffer.IsEmpty());
+    }
+
+    EXPECT_EQ(buffer.AppendInt24(-9000000), 0u);
+    EXPECT_EQ(buffer.ToHexString(), L"C0AB76");
 }

@@ -104,6 +104,8 @@ TEST_F(NumericParameter, TypedAccessRefusesWhatWouldChangeTheNumber)
     small.SetInt32(-100);
     EXPECT_THAT([&] { small.SetInt32(200); },
                 ThrowsMessage<std::range_error>(StrEq("Int32 used to set Int8Parameter is bigger than CHAR_MAX")));
+    // Below the slot as above it: its low byte alone would be 56, a number that the device and the data set would
+    // take for the one that was set.
     EXPECT_THROW(small.SetInt32(-200), std::range_error);
     EXPECT_THROW(small.GetUInt8(), std::exception);
     EXPECT_THROW(small.SetDouble(1), std::exception);

@@ -49,26 +49,31 @@ TEST_F(Persistence, BothMemoriesComeBackAndOnlyAnEditOfTheConfigurationMakesItDi
     EXPECT_THAT(dtm.errors, IsEmpty());
 }
 
-TEST_F(Persistence, ADamagedImageIsReportedAndLeavesTheMemoryAlone)
+// A damaged image fails the load, so that nothing passes for the stored values; an image of another version is
+// reported and the load goes on without it.
+TEST_F(Persistence, AnImageDamagedOrOfAnotherVersionIsReportedAndLeavesTheMemoryAlone)
 {
     const std::wstring before = dataSetBytes.ToHexString();
     const std::wstring other = L"5e" + before.substr(2);
     const auto offline = [](const std::wstring& hex) { return L"<OfflineData>" + hex + L"</OfflineData>"; };
-    const std::pair<std::wstring, const wchar_t*> cases[] = {
-        {L"<DeviceModel", L"damaged"},
-        {Document(offline(other), L"2"), L"version"},
-        {Document(offline(other), L"0"), L"version"},
-        {Document(offline(other), L"one"), L"damaged"},
-        {Document(L""), L"damaged"},
-        {Document(offline(L"")), L"damaged"},
-        {Document(offline(other.substr(0, other.size() - 2))), L"damaged"},
-        {Document(offline(other + L"0")), L"damaged"},
-        {Document(offline(other + L"ZZ")), L"damaged"},
+    constexpr bool kFails = true;
+    const std::tuple<std::wstring, const wchar_t*, bool> cases[] = {
+        {L"<DeviceModel", L"damaged", kFails},
+        {Document(offline(other), L"2"), L"version", !kFails},
+        {Document(offline(other), L"0"), L"version", !kFails},
+        {Document(offline(other), L"one"), L"damaged", kFails},
+        {Document(L""), L"damaged", kFails},
+        {Document(offline(L"")), L"damaged", kFails},
+        {Document(offline(other.substr(0, other.size() - 2))), L"damaged", kFails},
+        {Document(offline(other + L"0")), L"damaged", kFails},
+        {Document(offline(other + L"ZZ")), L"damaged", kFails},
     };
-    for (const auto& [document, message] : cases) {
+    for (const auto& [document, message, fails] : cases) {
         dtm.errors.clear();
-        // Data of another version is refused like damaged data, so that the load fails and nothing overwrites it.
-        EXPECT_ANY_THROW(persistence.LoadFromXML(document)) << document;
+        if (fails)
+            EXPECT_ANY_THROW(persistence.LoadFromXML(document)) << document;
+        else
+            EXPECT_NO_THROW(persistence.LoadFromXML(document)) << document;
         EXPECT_THAT(dtm.errors, ElementsAre(HasSubstr(message))) << document;
         EXPECT_EQ(dataSetBytes.ToHexString(), before) << document;
     }
@@ -87,14 +92,19 @@ TEST_F(Persistence, AFailedWriteFailsTheSave)
 
 class Export : public SmallModel {
 protected:
-    static CDTMParameterDocumentImpl Document(const std::wstring& variables)
+    static CDTMParameterDocumentImpl Device(const std::wstring& content)
     {
         CDTMParameterDocumentImpl document;
         document.LoadFromXML(
             L"<FDT xmlns='x-schema:DTMParameterSchema.xml' xmlns:fdt='x-schema:FDTDataTypesSchema.xml'>"
-            L"<DtmDevice><ExportedVariables>" +
-            variables + L"</ExportedVariables></DtmDevice></FDT>");
+            L"<DtmDevice>" +
+            content + L"</DtmDevice></FDT>");
         return document;
+    }
+
+    static CDTMParameterDocumentImpl Document(const std::wstring& variables)
+    {
+        return Device(L"<ExportedVariables>" + variables + L"</ExportedVariables>");
     }
 
     static std::wstring Variable(const std::wstring& name, const std::wstring& content, const wchar_t* writable = L"1")
@@ -108,9 +118,9 @@ protected:
         return L"<fdt:Value><fdt:Variant><fdt:NumberData number='" + number + L"'/></fdt:Variant></fdt:Value>";
     }
 
-    std::wstring Exported()
+    std::wstring Exported(const std::wstring& device = L"<ExportedVariables><Stale/></ExportedVariables>")
     {
-        CDTMParameterDocumentImpl document = Document(L"<Stale/>");
+        CDTMParameterDocumentImpl document = Device(device);
         service.ExportVariables(document);
         return document.GetXML();
     }
@@ -142,6 +152,36 @@ TEST_F(Export, TheListedVariablesReplaceWhatTheDocumentHeld)
     EXPECT_EQ(At(text, L"//fdt:BitEnumeratorVariable//fdt:EnumeratorEntry/@*"),
               L"3,UNKNOWN VALUE,1,Low,2,High,4,Broken");
     EXPECT_EQ(parameters.GetSelectedSetId(), Memory::Diagnosis);
+}
+
+TEST_F(Export, OnlyTheFirstOldListGoesAndTheNextTakesTheVariablesUnderItsOwnName)
+{
+    constexpr wchar_t kStale[] = L"<ExportedVariables><Stale/></ExportedVariables>";
+    struct Case {
+        std::wstring second;
+        const wchar_t* lists;
+        const wchar_t* variables;
+        const wchar_t* names;
+    };
+    const Case cases[] = {
+        {L"<ExportedVariables><fdt:DtmVariables name='Kept'><fdt:DtmVariable name='Old'/></fdt:DtmVariables>"
+         L"</ExportedVariables>",
+         L"fdt:DtmVariables", L"Old,Limit", L"Kept"},
+        {L"<ExportedVariables><Other/><fdt:DtmVariables/></ExportedVariables>", L"Other,fdt:DtmVariables", L"Limit",
+         L"DTM Variables"},
+        {L"<ExportedVariables><Other/></ExportedVariables>", L"fdt:DtmVariables,Other", L"Limit", L"DTM Variables"},
+    };
+    service.AddExportedVariable(kLimit);
+
+    for (const Case& each : cases) {
+        const std::wstring text = Exported(kStale + each.second);
+        EXPECT_EQ(At(text, L"//DtmDevice/*"), L"ExportedVariables") << each.lists;
+        EXPECT_EQ(At(text, L"//ExportedVariables/*"), each.lists);
+        EXPECT_EQ(At(text, L"//fdt:DtmVariable/@name"), each.variables) << each.lists;
+        EXPECT_EQ(At(text, L"//fdt:DtmVariables/@name"), each.names) << each.lists;
+        EXPECT_EQ(xml::Document::Parse(text).Select(L"//fdt:DtmVariables").NamespaceUri(),
+                  L"x-schema:FDTDataTypesSchema.xml");
+    }
 }
 
 TEST_F(Export, WhatWasExportedComesBackIntoTheDataSetOnceItIsMarkedWritable)
@@ -181,13 +221,24 @@ TEST_F(Export, EachVariableThatCannotBeImportedIsReportedAndTheRestGoesOn)
                     Variable(L"WideMode", L"") + Variable(L"Limit", Number(L"20"), L"maybe") +
                     Variable(L"Gain", Number(L"1.5"))));
 
+    // The blank before the identifier or the description is the language file's.
     EXPECT_THAT(dtm.errors,
                 ElementsAre(testing::Not(IsEmpty()), HasSubstr(L"100"), L"A variable could not be imported.",
-                            HasSubstr(L"identifier 9"), HasSubstr(L"imported: .//fdt:Value"),
-                            HasSubstr(L"imported: WideMode"), L"A variable could not be imported."));
+                            L"There is no parameter for the variable with the identifier 9",
+                            testing::StartsWith(L"A variable could not be imported: .//fdt:Value"),
+                            L"A variable could not be imported: WideMode", L"A variable could not be imported."));
     EXPECT_EQ(Value(dataSet, kLimit), L"50");
     EXPECT_EQ(std::stod(Value(dataSet, kGain)), 1.5);
     EXPECT_EQ(model.audited.size(), 1u);
+
+    GetLanguageSupport().SetLanguageFromString(
+        L"<texts><languages><language lcid='1031' code='de'/></languages>"
+        L"<text key='EXPORT_SERVICE_UNKNOWN_PARAM'><locale code='de'>Nr.</locale></text>"
+        L"<text key='EXPORT_SERVICE_ERROR_SETTING_PARAM'><locale code='de'>Fehler:</locale></text></texts>",
+        L"1031");
+    dtm.errors.clear();
+    Import(Document(Variable(L"Absent", Number(L"1")) + Variable(L"WideMode", L"")));
+    EXPECT_THAT(dtm.errors, ElementsAre(L"Nr.9", L"Fehler:WideMode"));
 }
 
 class Documentation : public SmallModel {

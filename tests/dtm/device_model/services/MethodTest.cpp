@@ -216,7 +216,7 @@ TEST_F(Methods, ReferencesAreExpandedAndOneThatLeadsNowhereIsRefused)
     EXPECT_STREQ(narrow, "##N");
 }
 
-TEST_F(Methods, ADelayCountsDownAndACancelMeanwhileEndsTheNextPageButNotTheNextRun)
+TEST_F(Methods, ADelayCountsDownOnAnAnswerMeanwhileAndACancelEndsTheNextPageButNotTheNextRun)
 {
     int runs = 0, acknowledged = 0;
     Add(1, [&](CTestMethod& self) {
@@ -230,15 +230,22 @@ TEST_F(Methods, ADelayCountsDownAndACancelMeanwhileEndsTheNextPageButNotTheNextR
         ++acknowledged;
     });
 
-    onPage = [&](const std::wstring&) {
+    onPage = [&](const std::wstring& page) {
         if (pages.size() == 1)
             operations.Cancel();
-        if (pages.size() == 2)
-            operations.Response(L"<MethodPage><Response clicked='ok'/></MethodPage>"); // nothing waits for it
+        if (pages.size() == 2) { // the delay takes it as its page, and the next page does not
+            const xml::Document answer = xml::Document::Parse(page);
+            answer.Select(L"//GenericView").SetAttribute(L"viewId", L"999999");
+            answer.Select(L"//Response").SetAttribute(L"clicked", L"ok");
+            operations.Response(answer.Xml());
+        }
     };
     operations.InvokeMethod(1);
     EXPECT_THAT((Texts{Message(0), Message(1), Message(2), Message(3)}),
                 ElementsAre(L"Wait\nDelay for 3 s", L"Wait\nDelay for 2 s", L"Wait\nDelay for 1 s", L"Go on?"));
+    EXPECT_EQ(At(pages[1], L"//GenericView/@viewId") + At(pages[2], L"//GenericView/@viewId"), L"1999999");
+    EXPECT_EQ(At(pages[2], L"//Response/@clicked"), L"ok");
+    EXPECT_EQ(At(pages[3], L"//GenericView/@viewId"), L"1");
     EXPECT_EQ(environment.paused, 3s);
     EXPECT_EQ(acknowledged, 0);
 

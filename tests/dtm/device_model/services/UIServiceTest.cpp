@@ -10,6 +10,7 @@
 #include "dtm/device_model/services/ui/CUILayoutXMLBuilder.h"
 #include "dtm/documents/CUIManager.h"
 #include "tests/dtm/device_model/services/SmallModel.h"
+#include "tests/dtm/runtime/RuntimeFixture.h"
 
 #include <ctime>
 #include <fstream>
@@ -32,8 +33,9 @@ protected:
         std::ofstream(test::TempFolder() / L"XML" / L"UILayout.xml")
             << "<UILayoutDescription><ApplicationArea><GenericView viewId='4'>"
                "<FdtCaptionControl label='{LAYOUT_TAG}'/><FdtTextControl tag='1' label='{half'/>"
-               "<FdtTextControl tag='Unnamed'/><Row><FdtTextControl tag='5' enabled='0'/></Row>"
-               "</GenericView></ApplicationArea></UILayoutDescription>";
+               "<Row><FdtTextControl tag='5' enabled='0'/></Row></GenericView>"
+               "<GenericView viewId='6'><FdtTextControl tag='1'/><FdtTextControl tag='Unnamed'/></GenericView>"
+               "</ApplicationArea></UILayoutDescription>";
         return test::TempFolder().wstring();
     }
 
@@ -122,8 +124,7 @@ TEST_F(UIService, TheLayoutIsTranslatedButADeviceTextInBracesIsNot)
     Enter(dataSet, kNote, L"{LAYOUT_MESSAGE}");
     const std::wstring data = ui.GetViewData(Memory::Configuration, 4);
 
-    // The control whose tag names nothing is left empty, and the controls around it keep their data.
-    EXPECT_EQ(At(data, L"/ViewData/*"), L"ControlData,ControlData,ControlData");
+    EXPECT_EQ(At(data, L"/ViewData/*"), L"ControlData,ControlData");
     EXPECT_EQ(At(data, L"/ViewData/ControlData/@value"), L"50,{LAYOUT_MESSAGE}");
     EXPECT_EQ(At(data, L"/ViewData/ControlData/@enabled"), L"1,0");
     EXPECT_EQ(At(ui.GetViewData(Memory::Configuration, 5), L"//*"), L"ViewData");
@@ -147,8 +148,22 @@ TEST_F(UIService, AControlListMayNameMethodsAndWhatIsMissingAndAFailureAnswersNo
     EXPECT_EQ(At(data, L"/ViewData/*"), L"ControlData,ControlData,ControlData,ControlData");
     EXPECT_EQ(At(data, L"/ViewData/*/@tag"), L"3,SelfTest");
     EXPECT_EQ(At(data, L"/ViewData/*[@onlineMethod='1']/@tooltip"), L"Tag");
-    EXPECT_EQ(At(DataFor({L"NoSuchName", L"3", L""}), L"/ViewData/*/@tag"), L"3");
     EXPECT_EQ(ui.GetViewData(Memory::Configuration, L"<ListOf"), L"<ViewData />");
+}
+
+TEST_F(UIService, ATagThatNamesNothingFailsTheWholeRequest)
+{
+    const test::TraceLog trace;
+    const std::wstring failures[] = {
+        DataFor({L"3", L"NoSuchName"}),
+        ui.GetViewData(Memory::Configuration, L"<ListOfControls><Control tag='3'/><Control/></ListOfControls>"),
+        ui.GetViewData(Memory::Configuration, 6),
+    };
+
+    for (const std::wstring& answer : failures)
+        EXPECT_EQ(answer, L"<ViewData />");
+    EXPECT_EQ(trace.Count("Error in GetViewData()"), 3);
+    EXPECT_EQ(At(DataFor({L"3"}), L"/ViewData/*/@tag"), L"3");
 }
 
 TEST_F(UIService, TheDescriptionBuilderCanBeRemovedAndReplaced)
@@ -189,7 +204,8 @@ TEST_F(UIService, AParameterGetsTheControlThatSuitsItsValueTypeOrNone)
         }
         if (id == kAlarms) {
             EXPECT_EQ(At(page.Xml(), L"//BitEnumerator/@value"), L"1,2,4");
-            EXPECT_EQ(At(page.Xml(), L"//BitEnumerator/@tooltip"), L"Tag,,");
+            // Unlike a description, a page's entry always has a tooltip: that of the empty key without a second text.
+            EXPECT_EQ(At(page.Xml(), L"//BitEnumerator/@tooltip"), L"Tag,##,##");
             EXPECT_EQ(At(page.Xml(), L"//BitEnumerator/@status"), L"ok,ok,ok");
         }
     }

@@ -52,6 +52,12 @@ protected:
 
 TEST_F(AnalogOutputCalibrationPage, ShowsTheStoredCountsAndTheClock)
 {
+    // The positioner's clock starts at the computer's time; this one has been set.
+    for (const auto& [id, value] : {std::pair{Param::CurrentDateTimeYr, 26},
+                                    {Param::CurrentDateTimeMon, 6},
+                                    {Param::CurrentDateTimeDay, 15},
+                                    {Param::CurrentDateTimeHr, 9}})
+        Device().Set(id, value);
     OpenCard1();
     EXPECT_EQ(Marker(k4mA), 400);
     EXPECT_EQ(Marker(k20mA), 2200);
@@ -66,6 +72,24 @@ TEST_F(AnalogOutputCalibrationPage, ShowsTheStoredCountsAndTheClock)
     for (const auto& [typed, kept] : {std::pair{L"A", L"A**"}, {L"", L"***"}, {L"ABCD", L"ABCD"}}) {
         Type(IDC_INITIALS, typed);
         EXPECT_EQ(Text(IDC_INITIALS), kept);
+    }
+}
+
+// Both cards share one page layout: the page must say which card it trims, that the last calibration shown is the
+// device's one record for both, and it must not claim that Print waits for a calibration while Print is offered.
+TEST_F(AnalogOutputCalibrationPage, SaysWhichCardItCalibratesAndThatTheRecordIsShared)
+{
+    for (const auto& [view, number] :
+         {std::pair{ViewId::AnalogOutCalibration, L" 1"}, {ViewId::AnalogOut2Calibration, L" 2"}}) {
+        Show(view);
+        EXPECT_THAT(Text(IDC_CARD), EndsWith(number));
+        const auto shown = ShownTexts();
+        EXPECT_THAT(shown, Contains(HasSubstr(L"both cards")));
+        ASSERT_TRUE(IsEnabled(IDC_PRINT));
+        EXPECT_THAT(shown, Not(Contains(TextOf(L"IDC_STATIC_REPORTNOTE"))));
+        EXPECT_THAT(shown, Contains(StartsWith(L"Device Date and Time")));
+        EXPECT_THAT(shown, Not(Contains(HasSubstr(L"Today"))));
+        LeavePage();
     }
 }
 

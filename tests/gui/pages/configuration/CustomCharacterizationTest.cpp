@@ -56,10 +56,13 @@ protected:
     }
 };
 
-TEST_F(CustomCharacterizationPage, ShowsTheCurveAndWritesTheWholeOfItWithTheChangesOnly)
+// The plot and the arrows hold the points whole; the edits show one decimal, and Apply writes what they show.
+TEST_F(CustomCharacterizationPage, ShowsTheCurveAndWritesItAsItsEditsShowIt)
 {
     Show(ViewId::CustomCharacterization);
     EXPECT_EQ(Text(IDC_OUTPUT(5)), L"12.3");
+    EXPECT_DOUBLE_EQ(Points(IDC_CURVE_PLOT, L"Custom")[5].y, 12.34);
+    EXPECT_DOUBLE_EQ(SpinValue(IDC_OUTPUT_SPIN(5)), 12.34);
     EXPECT_EQ(Text(IDC_INPUT(20)), L"100");
     EXPECT_EQ(Text(IDC_STROKE_LENGTH), L"2");
     EXPECT_EQ(Text(IDC_SETTING), TextOf(L"CharCustom"));
@@ -72,6 +75,10 @@ TEST_F(CustomCharacterizationPage, ShowsTheCurveAndWritesTheWholeOfItWithTheChan
     EXPECT_EQ(Text(IDC_OUTPUT(4)), L"0");
     Spin(IDC_OUTPUT_SPIN(6), 2);
     EXPECT_EQ(Text(IDC_OUTPUT(6)), L"30.2");
+    Type(IDC_OUTPUT(7), L"36.66");
+    EXPECT_EQ(Text(IDC_OUTPUT(7)), L"36.7");
+    EXPECT_DOUBLE_EQ(Points(IDC_CURVE_PLOT, L"Custom")[7].y, 36.66);
+    EXPECT_DOUBLE_EQ(SpinValue(IDC_OUTPUT_SPIN(7)), 36.66);
     Press(IDC_APPLY);
 
     // First every input, then every output: the two commands of the curve.
@@ -83,8 +90,9 @@ TEST_F(CustomCharacterizationPage, ShowsTheCurveAndWritesTheWholeOfItWithTheChan
         expected.push_back(5 * i);
     expected[3] = 100;
     expected[4] = 0;
-    expected[5] = 12.34;
+    expected[5] = 12.3;
     expected[6] = 30.2;
+    expected[7] = 36.7;
     EXPECT_THAT(DeviceOutputs(), Pointwise(DoubleNear(1e-9), expected));
     EXPECT_EQ(Text(IDC_OUTPUT(3)), L"100");
 
@@ -113,6 +121,18 @@ TEST_F(CustomCharacterizationPage, CalculatesTheLinkageCurveWhichApplyThenWrites
     EXPECT_EQ(Text(IDC_OUTPUT(10)), L"50");
     EXPECT_EQ(Text(IDC_OUTPUT(19)), L"94.9");
     EXPECT_THAT(Device().Writes(), IsEmpty());
+    // The worked curve for a parallel arm at 50 %, an arm of 4 and a stroke of 2, plotted as it was calculated.
+    const std::pair<int, double> kWorked[] = {{1, 5.09}, {10, 49.99}, {19, 94.89}};
+    const auto plotted = [&] {
+        const auto points = Points(IDC_CURVE_PLOT, L"Custom");
+        for (const auto& [point, y] : kWorked)
+            EXPECT_NEAR(points[point].y, y, 0.005) << point;
+    };
+    plotted();
+    Type(IDC_OUTPUT(1), L"20");
+    Press(IDC_RESET_CURVE);
+    plotted();
+    EXPECT_EQ(Text(IDC_OUTPUT(1)), L"5.1");
 
     Press(IDC_APPLY);
     EXPECT_NEAR(Device().Get(Param::CurveCstY_0 + 1), 5.1, 1e-9);
@@ -161,11 +181,29 @@ TEST_F(CustomCharacterizationPage, MakesAnEqualPercentageCurveAndKeepsItInAFile)
     EXPECT_EQ(Text(IDC_OUTPUT(1)), L"0.6");
     EXPECT_EQ(Text(IDC_OUTPUT(10)), L"14.9");
     EXPECT_EQ(Text(IDC_OUTPUT(19)), L"81");
+    EXPECT_NEAR(SpinValue(IDC_OUTPUT_SPIN(1)), 0.618, 0.0005);
     const auto curve = Shown(Output);
+    // For the factor 30, as the plot and the file hold it.
+    const auto equalPercentage = [](const widgets::CPointSeries& points) {
+        const std::pair<int, double> kOutputs[] = {{1, 0.618}, {10, 14.924}, {19, 81.028}};
+        for (const auto& [point, y] : kOutputs)
+            EXPECT_NEAR(points[point].y, y, 0.0005) << point;
+    };
+    const auto plotted = [&] {
+        widgets::CPointSeries points;
+        for (const auto& point : Points(IDC_CURVE_PLOT, L"Custom"))
+            points.Append({point.x, point.y});
+        return points;
+    };
+    equalPercentage(plotted());
 
     const std::filesystem::path file = ChooseFile(L"line.curve");
     Press(IDC_SAVE);
     EXPECT_TRUE(std::filesystem::exists(file));
+    widgets::CPlotModel saved;
+    saved.AddChannel({.name = L"Custom"});
+    saved.LoadData(file.wstring());
+    equalPercentage(saved.GetChannel(L"Custom").GetPoints());
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(file).replace_extension(L".StrCharprp")));
     EXPECT_THAT(ProposedFileName(), StartsWith(L"FV-101_" + TextOf(L"CONFIG_CUST_CHAR") + L"_"));
 
@@ -177,6 +215,7 @@ TEST_F(CustomCharacterizationPage, MakesAnEqualPercentageCurveAndKeepsItInAFile)
     ChooseFile(L"line.curve");
     Press(IDC_LOAD);
     EXPECT_EQ(Shown(Output), curve);
+    equalPercentage(plotted());
     EXPECT_THAT(Dialogs(), IsEmpty());
     EXPECT_THAT(Device().Writes(), IsEmpty());
 
@@ -224,12 +263,16 @@ TEST_F(CustomCharacterizationPage, KeepsADraggedPointBetweenItsNeighbours)
         return POINT{x.minimumAt.x + static_cast<LONG>((x.maximumAt.x - x.minimumAt.x) * px / 100),
                      y.minimumAt.y + static_cast<LONG>((y.maximumAt.y - y.minimumAt.y) * py / 100)};
     };
-    Drag(IDC_CURVE_PLOT, Points(IDC_CURVE_PLOT, L"Custom")[5].at, pixel(40, 60));
+    const POINT to = pixel(40, 60);
+    Drag(IDC_CURVE_PLOT, Points(IDC_CURVE_PLOT, L"Custom")[5].at, to);
     EXPECT_EQ(Text(IDC_INPUT(5)), L"30");
-    EXPECT_NEAR(std::stod(Text(IDC_OUTPUT(5))), 60, 1);
+    // The point stays where it was let go, between whole pixels; its edit shows it with one decimal.
+    const double dropped = 100.0 * (to.y - y.minimumAt.y) / (y.maximumAt.y - y.minimumAt.y);
     const auto moved = Points(IDC_CURVE_PLOT, L"Custom")[5];
     EXPECT_EQ(moved.x, 30);
-    EXPECT_NEAR(moved.y, std::stod(Text(IDC_OUTPUT(5))), 1e-9);
+    EXPECT_NEAR(moved.y, dropped, 1e-9);
+    EXPECT_DOUBLE_EQ(SpinValue(IDC_OUTPUT_SPIN(5)), moved.y);
+    EXPECT_NEAR(std::stod(Text(IDC_OUTPUT(5))), std::floor(dropped * 10 + 0.5) / 10, 1e-9);
 }
 
 class OfflineCustomCharacterizationPage : public CustomCharacterizationPage {

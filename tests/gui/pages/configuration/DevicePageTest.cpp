@@ -131,14 +131,14 @@ TEST_F(DevicePage, RefusedRequestIsACommunicationErrorAndNoStopsThePage)
     EXPECT_FALSE(IsEnabled(IDC_APPLY));
 }
 
-// The frame may take the channel back at any moment: a request that the DTM refuses for that, even one refused before
-// the control has heard that the channel is going, is no failure to retry.
+// The frame may take the channel back at any moment. The DTM then refuses a request as it does when its queue is full
+// (above), but it has told the control first, and the page stands still on that.
 TEST_F(DevicePage, ARequestRefusedAsTheFrameTakesTheChannelBackAsksNothing)
 {
     Show(ViewId::PressureControl);
     Click(IDC_RETRIEVE);
     ASSERT_TRUE(Frame().Ask(&IDtm::PrepareToReleaseCommunication));
-    // Nothing pumps messages between these ticks, so the DTM's notification of the release cannot reach the control.
+    // Nothing pumps messages between these ticks: the notification of the release came within the frame's call.
     for (int tick = 0; tick < 3; ++tick)
         TickWithoutWaiting();
     ASSERT_TRUE(Frame().WaitFor(testbed::EventKind::PreparedToReleaseCommunication));
@@ -160,9 +160,9 @@ TEST_F(DevicePage, AFailureThatTheReleaseOvertakesAsksNothing)
     EXPECT_THAT(Dialogs(), Each(Not(StartsWith(TextOf(L"DTMCOMMERR")))));
 }
 
-// The question comes on the tick after the failure; the release may begin before it, and the refusal of the request
-// that the question sends first may be the control's first news of that.
-TEST_F(DevicePage, AFailureWhoseQuestionTheReleaseOvertakesUnheardAsksNothing)
+// The question comes on the tick after the failure; the release may begin before it, and the control has heard of the
+// release by then.
+TEST_F(DevicePage, AFailureWhoseQuestionTheReleaseOvertakesAsksNothing)
 {
     Show(ViewId::PressureControl);
     Device().Inject({FaultKind::CommunicationError});
@@ -171,6 +171,20 @@ TEST_F(DevicePage, AFailureWhoseQuestionTheReleaseOvertakesUnheardAsksNothing)
     ASSERT_TRUE(Frame().Ask(&IDtm::PrepareToReleaseCommunication));
     TickWithoutWaiting();
     EXPECT_THAT(Dialogs(), Each(Not(StartsWith(TextOf(L"DTMCOMMERR")))));
+}
+
+// Where the device would tell its state, a page that talks to no device says so, in the one place of every page.
+TEST(DevicePageOffline, SaysThatNothingOnItWasRead)
+{
+    test::CPageDriver driver({.online = false});
+    driver.AwaitDtm();
+    for (const ViewId view : {ViewId::DipSwitches, ViewId::Gains, ViewId::PressureControl, ViewId::PilotRelay,
+                              ViewId::TemperatureHumidity, ViewId::HdrlTest}) {
+        driver.Show(view);
+        EXPECT_EQ(driver.Text(IDC_ALARM_DESCRIPTION), driver.TextOf(L"PAGE_WITHOUT_DEVICE")) << static_cast<int>(view);
+        EXPECT_EQ(driver.Text(IDC_COMMAND_SOURCE), L"");
+    }
+    EXPECT_THAT(driver.Device().Exchanges(), IsEmpty());
 }
 
 } // namespace

@@ -138,4 +138,23 @@ TEST_F(DipSwitchesPage, TheTamperLockWaitsUntilNothingElseIsUnderWay)
     EXPECT_TRUE(widgets::Inspect<widgets::SwitchPositionState>(Item(IDC_TAMPER_LOCK).Handle(), 1)->takesInput);
 }
 
+// Offline nothing has been read: no switch, dial or picture may stand as if it had been.
+TEST(DipSwitchesOffline, ShowsNoPositionAndSaysWhy)
+{
+    test::CPageDriver driver({.online = false});
+    driver.AwaitDtm();
+    driver.Show(ViewId::DipSwitches);
+    std::vector<int> switches = {IDC_TAMPER_LOCK, IDC_SQUAWK, IDC_ORIENTATION};
+    for (int row = 0; row < kRows; ++row)
+        switches.insert(switches.end(), {IDC_SOFTWARE_SWITCH(row), IDC_PHYSICAL_SWITCH(row)});
+    for (const int id : switches) {
+        EXPECT_EQ(driver.Text(id), L"") << id;
+        for (const auto& position : widgets::InspectAll<widgets::SwitchPositionState>(driver.Item(id).Handle()))
+            EXPECT_FALSE(position.selected) << id << " " << position.caption;
+    }
+    EXPECT_EQ(driver.Text(IDC_GAIN_DIAL), L"") << "the dial shows no letter";
+    EXPECT_EQ(driver.Text(IDC_ALARM_DESCRIPTION), driver.TextOf(L"PAGE_WITHOUT_DEVICE"));
+    driver.SavePicture(L"DipSwitchesOffline");
+}
+
 } // namespace

@@ -22,6 +22,9 @@ constexpr const char* kList = "// test list\n"
                               "228 162 0 7 RW\n"
                               "234 45 0 0 RW\n";
 
+constexpr int kNumberColumn = 0;
+constexpr int kDescriptionColumn = 1;
+
 class EditVariablePage : public Test, public test::CPageDriver {
 protected:
     EditVariablePage()
@@ -75,6 +78,51 @@ TEST_F(EditVariablePage, ListsTheRecordsAndShowsTheFirstVariable)
     EXPECT_FALSE(IsEnabled(IDC_VALUE));
     EXPECT_FALSE(IsEnabled(IDC_APPLY));
     EXPECT_THAT(Device().Writes(), IsEmpty());
+}
+
+// A description longer than its column ends in "..."; the row's tooltip then gives the whole of it.
+TEST_F(EditVariablePage, GivesTheWholeDescriptionThatItsColumnCutsShortInTheTooltip)
+{
+    std::ofstream(test::InstallFolder() / L"varnum.txt") << "1 13 -5.5 5.5 R\n25 83 0 32767 RW\n";
+    Show(ViewId::EditVariable);
+    const HWND grid = Item(IDC_VARIABLES).Handle();
+    const HWND list = widgets::Inspect<widgets::GridState>(grid)->listView;
+    const auto tipOf = [&](int item) {
+        wchar_t text[INFOTIPSIZE] = L"the list view's own";
+        NMLVGETINFOTIPW tip{{list, static_cast<UINT_PTR>(::GetDlgCtrlID(list)), LVN_GETINFOTIPW}};
+        tip.pszText = text;
+        tip.cchTextMax = INFOTIPSIZE;
+        tip.iItem = item;
+        ::SendMessageW(grid, WM_NOTIFY, tip.hdr.idFrom, reinterpret_cast<LPARAM>(&tip));
+        return std::wstring(text);
+    };
+    const auto descriptions = Column(1);
+    ASSERT_EQ(descriptions.size(), 2U);
+    EXPECT_EQ(tipOf(0), L"") << "the loop current's description fits";
+    EXPECT_EQ(tipOf(1), descriptions[1]);
+    EXPECT_GT(descriptions[1].size(), 80U);
+}
+
+// The list is the file's, not the device's: without a device it stands all the same, and nothing can be read or
+// written.
+TEST(EditVariableOffline, ListsTheRecordsOfTheFile)
+{
+    test::CPageDriver driver({.online = false});
+    driver.AwaitDtm();
+    std::ofstream(test::InstallFolder() / L"varnum.txt") << kList;
+    driver.Show(ViewId::EditVariable);
+    driver.Tick(3);
+    const HWND grid = driver.Item(IDC_VARIABLES).Handle();
+    std::vector<std::wstring> numbers;
+    for (int row = 1; row < widgets::Inspect<widgets::GridState>(grid)->rowCount; ++row)
+        numbers.push_back(widgets::Inspect<widgets::GridCellState>(grid, kNumberColumn, row)->text);
+    EXPECT_THAT(numbers, ElementsAre(L"59", L"1", L"235", L"228", L"234"));
+    EXPECT_EQ(widgets::Inspect<widgets::GridCellState>(grid, kDescriptionColumn, 1)->text,
+              driver.TextOf(L"TightShutoffUprTip"));
+    for (const int id : {IDC_VALUE, IDC_APPLY, IDC_RETRIEVE})
+        EXPECT_FALSE(driver.IsEnabled(id)) << id;
+    EXPECT_THAT(driver.Device().Exchanges(), IsEmpty());
+    driver.SavePicture(L"EditVariableOffline");
 }
 
 TEST_F(EditVariablePage, ChecksTheRangeAndWritesOnlyTheChosenVariable)
@@ -134,6 +182,68 @@ TEST_F(EditVariablePage, WithoutItsListTheDeviceIsLeftAlone)
     EXPECT_FALSE(IsEnabled(IDC_VALUE));
     Tick(11);
     EXPECT_EQ(Text(IDC_ALARM_DESCRIPTION), TextOf(L"SYSNOM"));
+}
+
+// With the list that the product installs: a reading is shown with the range in which the positioner reports it.
+class ShippedVariableList : public Test, public test::CPageDriver {
+protected:
+    ShippedVariableList()
+    {
+        Frame().SetItem(ItemName::kAddTech);
+        AwaitDtm();
+    }
+
+    struct Shown {
+        double value;
+        double low;
+        double high;
+    };
+
+    /// Chooses the variable's row and reads what the page shows of it.
+    Shown Choose(const std::wstring& number)
+    {
+        const HWND grid = Item(IDC_VARIABLES).Handle();
+        const HWND list = widgets::Inspect<widgets::GridState>(grid)->listView;
+        for (int row = 1; row < widgets::Inspect<widgets::GridState>(grid)->rowCount; ++row) {
+            if (widgets::Inspect<widgets::GridCellState>(grid, 0, row)->text != number)
+                continue;
+            ListView_SetItemState(list, row - 1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+            ::SendMessageW(list, WM_KEYUP, VK_DOWN, 0);
+            Settle();
+            return {std::stod(Text(IDC_VALUE)), std::stod(Text(IDC_LOW_LIMIT)), std::stod(Text(IDC_HIGH_LIMIT))};
+        }
+        ADD_FAILURE() << "no variable " << testing::PrintToString(number);
+        return {};
+    }
+};
+
+TEST_F(ShippedVariableList, ShowsReadingsWithTheRangeThatThePositionerReports)
+{
+    constexpr double kSaturatedLow = 3.8; // mA: a 4-20 mA loop reads at least this much before it counts as failed
+    constexpr double kSaturatedHigh = 20.5;
+    constexpr double kEncodedSpan = 327.67 * 2; // what a reading's encoding could hold
+    Device().Set(Param::PARAMETER_Loop_Current, 12);
+    Show(ViewId::EditVariable);
+
+    const Shown current = Choose(L"1");
+    EXPECT_EQ(current.value, 12);
+    EXPECT_LE(current.low, kSaturatedLow);
+    EXPECT_GE(current.high, kSaturatedHigh);
+    EXPECT_LT(current.high - current.low, kEncodedSpan / 10);
+
+    // The command in percent follows from the loop current: 4 mA is 0 %, 20 mA is 100 %.
+    const Shown command = Choose(L"2");
+    EXPECT_NEAR(command.low, (current.low - 4) / 16 * 100, 0.1);
+    EXPECT_NEAR(command.high, (current.high - 4) / 16 * 100, 0.1);
+    EXPECT_NEAR(command.value, 50, 0.1);
+
+    for (const wchar_t* reading : {L"10", L"20", L"136"}) {
+        const Shown shown = Choose(reading);
+        EXPECT_LE(shown.low, shown.value) << reading;
+        EXPECT_LE(shown.value, shown.high) << reading;
+        EXPECT_LT(shown.high - shown.low, kEncodedSpan) << reading;
+    }
+    EXPECT_THAT(Device().Writes(), IsEmpty());
 }
 
 } // namespace

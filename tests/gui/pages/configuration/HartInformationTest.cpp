@@ -45,6 +45,14 @@ TEST_F(HartInformationPage, ShowsWhatTheFirstReadBrings)
     SavePicture(L"HartInformation");
 }
 
+// The analog output page shows the positioner's clock; this date is the computer's, and the label must say so.
+TEST_F(HartInformationPage, NamesTheComputersDateAsSuch)
+{
+    Show(ViewId::HartInformation);
+    EXPECT_THAT(ShownTexts(), Contains(StartsWith(L"Computer Date")));
+    EXPECT_THAT(ShownTexts(), Not(Contains(StartsWith(L"Today's Date"))));
+}
+
 TEST_F(HartInformationPage, WritesUpperCaseTextsCutToTheirLengthAndTheDate)
 {
     Show(ViewId::HartInformation);

@@ -1,5 +1,6 @@
 #include "gui/pages/configuration/CSetPointPairIds.h"
 #include "tests/support/pages/CPageDriver.h"
+#include "tests/support/pages/PageLook.h"
 
 namespace {
 
@@ -79,5 +80,52 @@ INSTANTIATE_TEST_SUITE_P(Pages, SetPointPair,
                                          Param::PARAMETER_TightShutoffLwr, L"TightShutoff"},
                                 PairPage{ViewId::SoftLimits, Param::SLC_Limit_HighF, Param::SLC_Limit_LowF,
                                          L"SoftLimits"}));
+
+class SoftLimitsPage : public Test, public test::CPageDriver {
+protected:
+    /// The first and the last row of the item, in the page's pixels, in which some pixel is as `inked` says.
+    std::pair<LONG, LONG> Rows(int id, const std::function<bool(COLORREF)>& inked) const
+    {
+        const RECT place = test::PlaceOf(Page().Handle(), id);
+        const auto pixels = test::PixelsOf(Item(id).Handle());
+        std::optional<LONG> first;
+        LONG last = 0;
+        for (LONG y = 0; y < static_cast<LONG>(pixels.size()); ++y) {
+            if (std::ranges::any_of(pixels[y], inked)) {
+                first = first.value_or(place.top + y);
+                last = place.top + y;
+            }
+        }
+        return {first.value_or(-1), last};
+    }
+};
+
+// The brace spans the range between the picture's two grey bands, beyond which the position does not go.
+TEST_F(SoftLimitsPage, TheBraceSpansTheAllowedRangeOfThePicture)
+{
+    Show(ViewId::SoftLimits);
+    const auto [braceTop, braceBottom] =
+        Rows(IDC_RANGE_BRACE, [](COLORREF pixel) { return GetRValue(pixel) < 128 && GetGValue(pixel) < 128; });
+    // Down the picture's first column: the rows of the two light grey bands, and the trace somewhere between them.
+    const HWND picture = Item(IDC_ILLUSTRATION).Handle();
+    const RECT place = test::PlaceOf(Page().Handle(), IDC_ILLUSTRATION);
+    const auto pixels = test::PixelsOf(picture);
+    std::vector<LONG> band;
+    for (LONG y = 0; y < static_cast<LONG>(pixels.size()); ++y) {
+        const COLORREF pixel = pixels[y][1];
+        if (GetRValue(pixel) > 180 && GetRValue(pixel) < 245 && std::abs(GetRValue(pixel) - GetBValue(pixel)) < 20)
+            band.push_back(place.top + y);
+    }
+    ASSERT_THAT(band, SizeIs(Gt(10)));
+    auto topEnd = band.begin();
+    while (std::next(topEnd) != band.end() && *std::next(topEnd) == *topEnd + 1)
+        ++topEnd;
+    auto bottomStart = std::prev(band.end());
+    while (bottomStart != band.begin() && *std::prev(bottomStart) == *bottomStart - 1)
+        --bottomStart;
+    ASSERT_LT(topEnd, bottomStart);
+    EXPECT_NEAR(braceTop, *topEnd + 1, 3);
+    EXPECT_NEAR(braceBottom, *bottomStart - 1, 3);
+}
 
 } // namespace

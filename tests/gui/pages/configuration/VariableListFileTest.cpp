@@ -11,6 +11,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <map>
 #include <set>
 
 namespace {
@@ -128,6 +129,64 @@ const std::set<ParameterId> kNoSettings = {
 // A secret: the list is saved to configuration files, so it does not name these at all.
 const std::set<ParameterId> kUnlisted = {Param::LocalInterfacePinCode};
 
+// What the positioner reports of its measurements, where that is narrower than what the parameter can hold: the
+// technician is shown the range of the reading, not of its encoding.
+constexpr double kHighestLoopCurrent = 25; // mA, above the 20 mA of the loop and its saturation
+constexpr double kLowestLoopPercent = (0 - 4) / 16.0 * 100;
+constexpr double kHighestLoopPercent = (kHighestLoopCurrent - 4) / 16.0 * 100;
+constexpr double kLowestPosition = -25; // percent of the calibrated stroke, beyond the stops
+constexpr double kHighestPosition = 125;
+constexpr double kLowestTarget = -10; // percent: the soft limits keep the target within these
+constexpr double kHighestTarget = 110;
+constexpr double kLargestDeviation = kHighestPosition - kLowestTarget;
+constexpr double kHighestPressure = 150; // psi, what the pressure sensors read
+constexpr double kLowestCelsius = -50;   // what the temperature sensor reads
+constexpr double kHighestCelsius = 125;
+constexpr double kLowestFahrenheit = kLowestCelsius * 9 / 5 + 32; // a temperature in the user's unit may be either
+constexpr double kHighestFahrenheit = kHighestCelsius * 9 / 5 + 32;
+constexpr double kHighestLoopVoltage = 30; // V: nothing in a loop-powered device measures more
+
+const std::map<ParameterId, std::pair<double, double>> kMeasuredRanges = {
+    {Param::PARAMETER_Loop_Current, {0, kHighestLoopCurrent}},
+    {Param::ShuntmA, {0, kHighestLoopCurrent}},
+    {Param::AvgCurrentUsage, {0, kHighestLoopCurrent}},
+    {Param::PARAMETER_command_perc, {kLowestLoopPercent, kHighestLoopPercent}},
+    {Param::PARAMETER_CmdPct, {kLowestLoopPercent, kHighestLoopPercent}},
+    {Param::PARAMETER_CmdPctTarget, {kLowestTarget, kHighestTarget}},
+    {Param::position_percent_range, {kLowestPosition, kHighestPosition}},
+    {Param::AbsDevPct, {0, kLargestDeviation}},
+    {Param::PARAMETER_DevPct, {-kLargestDeviation, kLargestDeviation}},
+    {Param::PARAMETER_IL_OffsetF, {0, 100}},
+    {Param::PilotNullPct, {0, 100}},
+    {Param::PilotCmdPct, {0, 100}},
+    {Param::PilotPsnPct, {0, 100}},
+    {Param::SignaturePctComplete, {0, 100}},
+    {Param::PARAMETER_TrainingPctComplete, {0, 100}},
+    {Param::PARAMETER_HumidityPct, {0, 100}},
+    {Param::StrokeShiftPct0, {-100, 100}},
+    {Param::StrokeShiftPct100, {-100, 100}},
+    {Param::StrokeSpanChangePct, {-100, 100}},
+    {Param::PSPsi, {0, kHighestPressure}},
+    {Param::PAPsi, {0, kHighestPressure}},
+    {Param::PBPsi, {0, kHighestPressure}},
+    {Param::PressureControlTarget, {0, kHighestPressure}},
+    {Param::PDPsi, {-kHighestPressure, kHighestPressure}},
+    {Param::TemperatureC, {kLowestCelsius, kHighestCelsius}},
+    {Param::PARAMETER_TemperatureUser, {kLowestFahrenheit, kHighestFahrenheit}},
+    {Param::PARAMETER_LifetimeTemperatureMax, {kLowestFahrenheit, kHighestFahrenheit}},
+    {Param::PARAMETER_LifetimeTemperatureMin, {kLowestFahrenheit, kHighestFahrenheit}},
+    {Param::PARAMETER_ResetTemperatureMax, {kLowestFahrenheit, kHighestFahrenheit}},
+    {Param::PARAMETER_ResetTemperatureMin, {kLowestFahrenheit, kHighestFahrenheit}},
+    {Param::PARAMETER_PowerTemperatureMax, {kLowestFahrenheit, kHighestFahrenheit}},
+    {Param::PARAMETER_PowerTemperatureMin, {kLowestFahrenheit, kHighestFahrenheit}},
+    {Param::RefVolts, {0, kHighestLoopVoltage}},
+    {Param::SupplyVolts, {0, kHighestLoopVoltage}},
+    {Param::ShuntVolts, {0, kHighestLoopVoltage}},
+    {Param::PsnPotVolts, {0, kHighestLoopVoltage}},
+    {Param::HallSensorVolts, {0, kHighestLoopVoltage}},
+    {Param::Supply24Volts, {0, kHighestLoopVoltage}},
+};
+
 std::string Number(double value)
 {
     char text[32];
@@ -167,8 +226,11 @@ std::string ExpectedFile()
         if (kUnlisted.contains(variable.parameter))
             continue;
         const ParameterRow* row = ParameterCatalogue::Find(variable.parameter);
-        const auto [low, high] = row ? Limits(*row) : std::pair{0.0, 0.0};
         const bool setting = variable.writable && !kNoSettings.contains(variable.parameter);
+        const auto measured = kMeasuredRanges.find(variable.parameter);
+        const auto [low, high] = !setting && measured != kMeasuredRanges.end() ? measured->second
+                                 : row                                         ? Limits(*row)
+                                                                               : std::pair{0.0, 0.0};
         file += std::to_string(variable.index) + ' ' + std::to_string(variable.parameter) + ' ' + Number(low) + ' ' +
                 Number(high) + (setting ? " RW" : " R") + '\n';
     }

@@ -232,19 +232,32 @@ TEST_F(PartialStrokePage, ReleasingTheChannelInMidRunAbortsTheTest)
     EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::SignatureConfig, 34)));
 }
 
+// The arrows keep the limited number itself; the entry shows it with one decimal, and that is what is written.
 TEST_F(PartialStrokePage, KeepsTypedSettingsWithinTheirLimits)
 {
     Open();
-    for (const auto& [id, typed, shown] : {std::tuple{IDC_START_POSITION, L"120", L"110"},
-                                           {IDC_STOP_POSITION, L"-20", L"-10"},
-                                           {IDC_HOLD_TIME, L"1", L"2"},
-                                           {IDC_HOLD_TIME, L"word", L"2"},
-                                           {IDC_HOLD_TIME, L"70", L"65.5"},
-                                           {IDC_PST_RAMP_TIME, L"70", L"65.5"},
-                                           {IDC_TIME_LIMIT, L"-3", L"0"}}) {
-        Type(id, typed);
-        EXPECT_EQ(Text(id), shown) << typed;
+    const test::TypedNumber cases[] = {
+        {IDC_START_POSITION, IDC_START_POSITION_SPIN, L"120", L"110", 110},
+        {IDC_STOP_POSITION, IDC_STOP_POSITION_SPIN, L"-20", L"-10", -10},
+        {IDC_HOLD_TIME, IDC_HOLD_TIME_SPIN, L"1", L"2", 2},
+        {IDC_HOLD_TIME, IDC_HOLD_TIME_SPIN, L"word", L"2", 2},
+        {IDC_HOLD_TIME, IDC_HOLD_TIME_SPIN, L"70", L"65.5", 65.53},
+        {IDC_PST_RAMP_TIME, IDC_PST_RAMP_TIME_SPIN, L"70", L"65.5", 65.535},
+        {IDC_TIME_LIMIT, IDC_TIME_LIMIT_SPIN, L"-3", L"0", 0},
+        {IDC_TIME_LIMIT, IDC_TIME_LIMIT_SPIN, L"70", L"65.5", 65.53},
+    };
+    ExpectTyped(cases);
+    // The arrows of both go on to the longest ramp time, and what they reach is still written as it is shown.
+    for (const int spin : {IDC_HOLD_TIME_SPIN, IDC_TIME_LIMIT_SPIN}) {
+        Spin(spin, 1);
+        EXPECT_DOUBLE_EQ(SpinValue(spin), 65.535) << spin;
     }
+    EXPECT_EQ(Text(IDC_HOLD_TIME), L"65.5");
+    EXPECT_EQ(Text(IDC_TIME_LIMIT), L"65.5");
+    Press(IDC_APPLY);
+    EXPECT_THAT(Device().Writes(),
+                IsSupersetOf({Wrote(Param::PARAMETER_HoldTime, 65.5), Wrote(Param::PARAMETER_RampTime, 65.5),
+                              Wrote(Param::PARAMETER_PST_TimeLimit, 65.5)}));
 }
 
 TEST_F(PartialStrokePage, EachSpinMovesOnlyItsOwnSettingAndWritesNothing)
@@ -295,7 +308,23 @@ TEST_F(PartialStrokePage, SavesTheRunWithItsResultsAndLoadsItBack)
     EXPECT_EQ(Points(IDC_PLOT, L"Position").size(), 208u);
 }
 
-TEST_F(PartialStrokePage, PrintsTheRunWithTheLimitUnderItsOwnCaption)
+// The captions of the report, field by field. The time limit stands under the caption of the measured time to target,
+// so that caption is printed twice.
+constexpr std::pair<const wchar_t*, const wchar_t*> kReportCaptions[] = {
+    {L"TestSettingsLbl", L"IDC_STATICPARTSET"},
+    {L"StartPosLbl", L"IDC_STATICSTARTPOS"},
+    {L"StopPosLbl", L"IDC_STATICSTOPPOS"},
+    {L"lblTimeTargetSettings", L"IDC_STATICTIMTOTGT"},
+    {L"TestDurLbl", L"IDC_STATICTESTDUR"},
+    {L"lblTestHold", L"IDC_STATICHOLDTIME"},
+    {L"lblTestDate", L"TestDate"},
+    {L"lblTime", L"IDC_STATICBWTIME"},
+    {L"BreakAwayInfo", L"IDC_STATICBWINFO"},
+    {L"lblTimeTargetInfo", L"IDC_STATICTIMTOTGT"},
+    {L"lblResult", L"IDC_STATICBWRES"},
+};
+
+TEST_F(PartialStrokePage, PrintsTheRunUnderItsCaptions)
 {
     Open();
     Click(IDC_PRINT);
@@ -311,7 +340,8 @@ TEST_F(PartialStrokePage, PrintsTheRunWithTheLimitUnderItsOwnCaption)
     ASSERT_EQ(printed.size(), 2u);
     const auto& fields = printed.back().fields;
     EXPECT_EQ(fields.at(L"TitleLbl"), TextOf(L"PSTestReport"));
-    EXPECT_EQ(fields.at(L"lblTimeTargetSettings"), TextOf(L"IDC_STATICBKWTIMLIM"));
+    for (const auto& [field, key] : kReportCaptions)
+        EXPECT_EQ(fields.at(field), TextOf(key)) << PrintToString(std::wstring(field));
     EXPECT_EQ(fields.at(L"TimeTargetValue"), L"10");
     EXPECT_EQ(fields.at(L"TestHoldValue"), L"2");
     EXPECT_EQ(fields.at(L"TimeTargetValueInfo"), Text(IDC_TIME_TO_TARGET));

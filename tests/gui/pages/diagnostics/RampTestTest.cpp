@@ -121,17 +121,32 @@ TEST_F(RampTestPage, AStartThatIsNotConfirmedSendsNothing)
     EXPECT_EQ(Tests().StartCount(), 0);
 }
 
+// The arrows keep the limited number itself; the entry shows it with one decimal, and that is what is written.
 TEST_F(RampTestPage, KeepsTypedSettingsWithinTheirLimits)
 {
     Open();
-    for (const auto& [id, typed, shown] : {std::tuple{IDC_START_POSITION, L"200", L"110"},
-                                           {IDC_START_POSITION, L"-20", L"-10"},
-                                           {IDC_HOLD_TIME, L"word", L"1"},
-                                           {IDC_HOLD_TIME, L"0", L"1"},
-                                           {IDC_RAMP_TIME, L"70", L"65"}}) {
-        Type(id, typed);
-        EXPECT_EQ(Text(id), shown) << typed;
-    }
+    const test::TypedNumber cases[] = {
+        {IDC_START_POSITION, IDC_START_POSITION_SPIN, L"200", L"110", 110},
+        {IDC_START_POSITION, IDC_START_POSITION_SPIN, L"-20", L"-10", -10},
+        {IDC_STOP_POSITION, IDC_STOP_POSITION_SPIN, L"120", L"110", 110},
+        {IDC_HOLD_TIME, IDC_HOLD_TIME_SPIN, L"word", L"1", 1},
+        {IDC_HOLD_TIME, IDC_HOLD_TIME_SPIN, L"0", L"1", 1},
+        {IDC_HOLD_TIME, IDC_HOLD_TIME_SPIN, L"70", L"65", 65},
+        {IDC_RAMP_TIME, IDC_RAMP_TIME_SPIN, L"-3", L"0", 0},
+        {IDC_RAMP_TIME, IDC_RAMP_TIME_SPIN, L"70", L"65", 65},
+    };
+    ExpectTyped(cases);
+
+    // From 65 the arrows of the hold time stop, and those of the test duration go on to 65.535 s.
+    Spin(IDC_HOLD_TIME_SPIN, 1);
+    EXPECT_DOUBLE_EQ(SpinValue(IDC_HOLD_TIME_SPIN), 65);
+    Spin(IDC_RAMP_TIME_SPIN, 10);
+    EXPECT_DOUBLE_EQ(SpinValue(IDC_RAMP_TIME_SPIN), 65.535);
+    EXPECT_EQ(Text(IDC_RAMP_TIME), L"65.5");
+    Answer(Button::Yes);
+    Click(IDC_START);
+    TickUntil([&] { return Tests().IsRunning(); });
+    EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::PARAMETER_RampTime, 65.5)));
 }
 
 TEST_F(RampTestPage, SavesThePlottedRunAndLoadsItBack)
@@ -188,6 +203,29 @@ TEST_F(RampTestPage, PrintsTheRunWithBothPictures)
     EXPECT_EQ(fields.at(L"TitleLbl"), TextOf(L"RAMPREPORTTITLE"));
     EXPECT_EQ(fields.at(L"lblTestDateResult").empty(), false);
     SavePrintedPages(L"RampTestReport");
+}
+
+// Without a plotted run the report is of the settings as they stand; with one, of that run's own.
+TEST_F(RampTestPage, PrintsTheBothWaysMarkOfTheCheckBoxOrOfThePlottedRun)
+{
+    Open();
+    const auto printedMark = [&] {
+        Click(IDC_PRINT);
+        return Printed().back().fields.at(L"BiDirValue");
+    };
+    ASSERT_TRUE(Item(IDC_BIDIRECTIONAL).IsChecked());
+    Type(IDC_START_POSITION, L"15");
+    EXPECT_EQ(printedMark(), L"X");
+    EXPECT_EQ(Printed().back().fields.at(L"StartPosn"), L"15");
+    SavePrintedPages(L"RampTestReportWithoutRun");
+    Click(IDC_BIDIRECTIONAL);
+    EXPECT_EQ(printedMark(), L"");
+
+    StartTest(true);
+    AwaitStatus(L"M58TEST_COMPLETE");
+    Click(IDC_BIDIRECTIONAL);
+    ASSERT_FALSE(Item(IDC_BIDIRECTIONAL).IsChecked());
+    EXPECT_EQ(printedMark(), L"X");
 }
 
 TEST_F(RampTestPage, SetsABaselineWithTheInnerLoopAndRetrievesBothItsDirections)

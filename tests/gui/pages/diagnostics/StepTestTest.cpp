@@ -96,6 +96,38 @@ TEST_F(StepTestPage, SavesTheRunAndRefusesAFileWithoutSettings)
     EXPECT_FALSE(std::filesystem::exists(test::TempFolder() / L"default.prp"));
 }
 
+// A file's settings are shown with one decimal, which a start then writes, while the arrows go on from the stored
+// numbers.
+TEST_F(StepTestPage, ShowsTheSettingsOfAFileAsAStartWritesThem)
+{
+    Open();
+    RunTest();
+    const std::filesystem::path file = ChooseFile(L"step.stp");
+    Click(IDC_SAVE);
+    widgets::CPlotModel stored;
+    for (const wchar_t* name : {L"Position", L"Command", L"ILCmd", L"ILPos", L"TestSettings", L"TagName"})
+        stored.AddChannel({.name = name});
+    stored.LoadData(file.wstring());
+    widgets::CPlotChannel& settings = stored.GetChannel(L"TestSettings");
+    settings.SetPointY(0, 12.34);
+    settings.SetPointY(1, 12.36);
+    stored.SaveData(file.wstring());
+
+    ChooseFile(L"step.stp");
+    Click(IDC_LOAD);
+    EXPECT_EQ(Text(IDC_START_POSITION), L"12.3");
+    EXPECT_EQ(Text(IDC_STOP_POSITION), L"12.4");
+    EXPECT_DOUBLE_EQ(SpinValue(IDC_START_POSITION_SPIN), 12.34);
+    EXPECT_DOUBLE_EQ(SpinValue(IDC_STOP_POSITION_SPIN), 12.36);
+
+    Device().ClearRecords();
+    Answer(Button::Yes);
+    Click(IDC_START);
+    TickUntil([&] { return Tests().IsRunning(); });
+    EXPECT_THAT(Device().Writes(), IsSupersetOf({Wrote(Param::PARAMETER_StartPosition, 12.3),
+                                                 Wrote(Param::PARAMETER_StopPosition, 12.4)}));
+}
+
 TEST_F(StepTestPage, PrintsTheRunAsItWasRun)
 {
     Open();

@@ -1,5 +1,6 @@
 #include "gui/pages/health/CHealth_Ctrl_MainIds.h"
 #include "tests/support/pages/CPageDriver.h"
+#include "tests/support/pages/PageLook.h"
 
 namespace {
 
@@ -34,6 +35,45 @@ TEST_F(ControlHealthPage, ShowsHowTheValveFollowsAndWritesTheMasksOfItsFlags)
     Click(IDC_DEVIATION_LINK);
     Settle();
     EXPECT_EQ(CurrentView(), ViewId::PositionDeviation);
+}
+
+// Each group holds its flags, its own caption of the value, the value and the link to its settings, and nothing of
+// the others.
+TEST_F(ControlHealthPage, ShowsEachQuantityInAGroupOfItsOwn)
+{
+    Show(ViewId::ControlHealth);
+    const HWND page = Page().Handle();
+    struct Group {
+        const wchar_t* key;
+        std::vector<int> items;
+    };
+    const Group groups[] = {
+        {L"IDC_BTN_DEVIATION",
+         {IDC_DEVIATION_FLAG, IDC_FLAG_INFO(IDC_DEVIATION_FLAG), IDC_DEVIATION, IDC_DEVIATION_LINK}},
+        {L"IDC_GB_POSALERT",
+         {IDC_POSITION_LOW_FLAG, IDC_FLAG_MASK(IDC_POSITION_LOW_FLAG), IDC_FLAG_INFO(IDC_POSITION_LOW_FLAG),
+          IDC_POSITION_HIGH_FLAG, IDC_FLAG_MASK(IDC_POSITION_HIGH_FLAG), IDC_FLAG_INFO(IDC_POSITION_HIGH_FLAG),
+          IDC_POSITION, IDC_POSITION_LINK}},
+        {L"IDC_GB_PSTFAIL", {IDC_PST_FLAG, IDC_FLAG_INFO(IDC_PST_FLAG), IDC_PST_RESULT, IDC_PST_LINK}},
+    };
+    const std::vector<test::DrawnLabel> captions = test::DrawnLabels(page, TextOf(L"IDC_ILABELXCURVAL"));
+    EXPECT_THAT(captions, SizeIs(std::size(groups)));
+    for (const Group& group : groups) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(group.key)));
+        const std::vector<test::DrawnLabel> frame = test::DrawnLabels(page, TextOf(group.key));
+        ASSERT_THAT(frame, SizeIs(1));
+        for (const Group& other : groups) {
+            for (const int id : other.items)
+                EXPECT_EQ(test::Encloses(frame[0].place, test::PlaceOf(page, id)), &other == &group) << id;
+        }
+        EXPECT_EQ(std::ranges::count_if(
+                      captions,
+                      [&](const test::DrawnLabel& caption) { return test::Encloses(frame[0].place, caption.place); }),
+                  1);
+    }
+    // The two position alerts are told apart by name.
+    EXPECT_EQ(Text(IDC_FLAG_INFO(IDC_POSITION_LOW_FLAG)), TextOf(L"IDC_ILABELLOW"));
+    EXPECT_EQ(Text(IDC_FLAG_INFO(IDC_POSITION_HIGH_FLAG)), TextOf(L"IDC_ILABELHIGH"));
 }
 
 } // namespace

@@ -57,7 +57,7 @@ TEST_F(FrictionTolerancePage, KeepsTheFourLimitsInOrderAndMakesRoomForThem)
 TEST_F(FrictionTolerancePage, ALimitDraggedOrSpunOntoAnotherPushesIt)
 {
     Open();
-    DragPointer(IDC_FRICTION_GAUGE, 3, 10); // the high warning, down onto the low one
+    DragPointer(IDC_FRICTION_GAUGE, 2, 10); // the high warning, down onto the low one
     const double highWarning = std::stod(Text(IDC_HIGH_WARNING));
     EXPECT_NEAR(highWarning, 10, 1);
     EXPECT_NEAR(std::stod(Text(IDC_LOW_WARNING)), highWarning - 1, 0.051);
@@ -168,6 +168,42 @@ TEST_F(FrictionTolerancePage, StaysShownWhenTheTreeTakesTheFocus)
     ::SendMessageW(tree, WM_SETFOCUS, 0, 0);
     Tick();
     EXPECT_EQ(CurrentView(), ViewId::FrictionTolerance);
+}
+
+} // namespace
+
+namespace {
+
+bool IsTrainingShown(const test::CPageDriver& driver)
+{
+    const HWND plot = driver.Item(IDC_FRICTION_PLOT).Handle();
+    const std::optional<int> training = widgets::FindPlotChannel(plot, L"Training");
+    return training && widgets::Inspect<widgets::PlotChannelState>(plot, *training)->visible;
+}
+
+// The training curve and its legend entry wait for the news that the positioner has been trained.
+TEST_F(FrictionTolerancePage, ShowsTheTrainingHistogramOnlyOnceTrained)
+{
+    Device().Set(Param::TrainingConfig, 0x00);
+    ShowWithoutTicks(ViewId::FrictionTolerance);
+    EXPECT_FALSE(IsTrainingShown(*this));
+    Settle();
+    EXPECT_FALSE(IsTrainingShown(*this));
+    Leave();
+    Device().Set(Param::TrainingConfig, 0x04);
+    Show(ViewId::FrictionTolerance);
+    EXPECT_TRUE(IsTrainingShown(*this));
+}
+
+class OfflineFrictionTolerancePage : public Test, public test::CPageDriver {
+protected:
+    OfflineFrictionTolerancePage() : CPageDriver({.online = false}) {}
+};
+
+TEST_F(OfflineFrictionTolerancePage, ShowsNoTrainingHistogram)
+{
+    Show(ViewId::FrictionTolerance);
+    EXPECT_FALSE(IsTrainingShown(*this));
 }
 
 } // namespace

@@ -16,6 +16,10 @@ TEST_F(TemperaturePage, TheTemperatureLimitsFollowTheUnitAndOnlyATemperatureBeyo
         EXPECT_EQ(Scale(IDC_TEMPERATURE_GAUGE).second, top);
         EXPECT_EQ(Text(IDC_LOW_WARNING), L"-40");
         EXPECT_EQ(Text(IDC_HIGH_WARNING), high);
+        const auto pointers = widgets::InspectAll<widgets::GaugePointerState>(Item(IDC_TEMPERATURE_GAUGE).Handle());
+        ASSERT_EQ(pointers.size(), 3u);
+        EXPECT_EQ(pointers[1].position, -40);
+        EXPECT_TRUE(pointers[1].known && pointers[2].known);
         EXPECT_THAT(PointerColours(IDC_TEMPERATURE_GAUGE, 3), Each(Colour::kGreen));
         Show(ViewId::PiezoVoltage); // the unit is read as the page is shown
     }
@@ -27,6 +31,30 @@ TEST_F(TemperaturePage, TheTemperatureLimitsFollowTheUnitAndOnlyATemperatureBeyo
                 AnyOf(ElementsAre(Colour::kRed, Colour::kGreen, Colour::kRed),
                       ElementsAre(Colour::kGreen, Colour::kRed, Colour::kGreen)));
     SavePicture(L"Temperature");
+}
+
+// Before the unit is read the page has neither limits nor a temperature to judge, so nothing may look like an alarm.
+TEST(TemperaturePageOffline, ShowsNoTemperatureNoLimitsAndNoAlarm)
+{
+    test::CPageDriver driver({.online = false});
+    driver.AwaitDtm();
+    driver.Show(ViewId::TemperatureHumidity);
+    const HWND gauge = driver.Item(IDC_TEMPERATURE_GAUGE).Handle();
+    EXPECT_EQ(driver.Text(IDC_TEMPERATURE_GAUGE), L"") << "the scale shows no value";
+    std::vector<COLORREF> colours;
+    for (int tick = 0; tick < 4; ++tick) {
+        driver.Tick();
+        colours.push_back(widgets::Inspect<widgets::GaugePointerState>(gauge, 0)->colour);
+    }
+    EXPECT_THAT(colours, Each(Colour::kGreen)) << "no blinking";
+    const auto pointers = widgets::InspectAll<widgets::GaugePointerState>(gauge);
+    ASSERT_EQ(pointers.size(), 3u);
+    for (const widgets::GaugePointerState& pointer : pointers)
+        EXPECT_FALSE(pointer.known) << "drawn as no value";
+    for (const int id : {IDC_TEMPERATURE, IDC_TEMPERATURE_UNIT, IDC_LOW_WARNING, IDC_LOW_WARNING_UNIT, IDC_HIGH_WARNING,
+                         IDC_HIGH_WARNING_UNIT})
+        EXPECT_EQ(driver.Text(id), L"") << id;
+    driver.SavePicture(L"TemperatureOffline");
 }
 
 TEST_F(TemperaturePage, TheHealthBranchPassesTheUserOnToTheValve)

@@ -1,6 +1,7 @@
 #include "gui/pages/health/CHealth_Ctrl_TravelIds.h"
 #include "testbed/positioner/CHistograms.h"
 #include "tests/support/pages/CPageDriver.h"
+#include "tests/support/pages/PageLook.h"
 
 namespace {
 
@@ -70,6 +71,20 @@ TEST_F(TravelAlertsPage, DrawsTheShareOfEachBinAndClearsOnlyThePositionHistogram
     EXPECT_THAT(Curve(),
                 ElementsAre(Pair(0, 0), Pair(1, 25), Pair(6, 25), Pair(15, 50), Pair(25, 0), Pair(35, 0), Pair(45, 0),
                             Pair(55, 0), Pair(65, 0), Pair(75, 0), Pair(85, 0), Pair(91, 0), Pair(96, 0)));
+    // Each bin a bar that reaches halfway to the next one: a quarter up the bin of 50 %, two fifths of the way to the
+    // next point lies in the bar, three fifths of the way lies beyond it. A line would run above both.
+    const auto points = Points(IDC_POSITION_PLOT, L"Current");
+    const POINT full = points[3].at;
+    const POINT empty = points[4].at;
+    const auto bluish = [&](double share) {
+        const COLORREF pixel =
+            test::PixelOf(Item(IDC_POSITION_PLOT).Handle(),
+                          {full.x + static_cast<LONG>(share * (empty.x - full.x)), empty.y - (empty.y - full.y) / 4});
+        return GetBValue(pixel) > GetRValue(pixel) + 60;
+    };
+    EXPECT_TRUE(bluish(0.4));
+    EXPECT_FALSE(bluish(0.6));
+
     Device().Behaviour<CHistograms>().SetCurrent(CHistograms::kDeviationAround, {4});
     Press(IDC_RESET_HISTOGRAM);
     EXPECT_THAT(Device().Behaviour<CHistograms>().Current(CHistograms::kPosition), Each(0));

@@ -128,6 +128,8 @@ TEST_F(Dashboard, KeepsTheDigitalCommandWithinItsRangeAndApplyMovesTheValve)
 TEST_F(Dashboard, ReleasingTheDraggedPointerWritesWhereItStopped)
 {
     Open(kDigital);
+    // A command that has not been read yet is no place to start from.
+    TickUntil([&] { return Pointer(IDC_COMMAND_GAUGE).known && Pointer(IDC_COMMAND_GAUGE).movable; }, 12);
     DragPointer(IDC_COMMAND_GAUGE, kCommandPointer, -30);
     EXPECT_EQ(Text(IDC_DIGITAL_COMMAND), L"-10");
     Settle();

@@ -6,6 +6,7 @@
 #include "tests/support/DeviceModes.h"
 #include "tests/support/pages/CPageDriver.h"
 
+#include <array>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -165,17 +166,89 @@ TEST_F(ConfigurationTransferPage, ALineForAnUnknownParameterIsPassedOverAndTheRe
     EXPECT_TRUE(IsEnabled(IDC_RETRIEVE));
 }
 
+// The lines of the valve data sheet: the label field with the key of its caption, and the fields of its values. Some
+// captions are borrowed from other lines: the trim's type stands under the spring type's, the pressure control under
+// the valve stability switch's.
+struct SheetLine {
+    const wchar_t* label;
+    const wchar_t* key;
+    std::array<const wchar_t*, 2> values{};
+    bool colon = false; ///< the caption is followed by a colon
+};
+
+const SheetLine kSheetLines[] = {
+    {L"ValveInfoLbl", L"IDC_BUTTON_INFO_BODY"},
+    {L"TagNameLbl", L"IDC_STATICBODTAG", {L"TagValue"}},
+    {L"SerialLbl", L"IDC_STATICBODSN", {L"SerialValue"}},
+    {L"ManufLbl", L"IDC_STATICMAN", {L"ManufValue"}},
+    {L"ModelLbl", L"IDC_STATICMODEL", {L"BodModValue"}},
+    {L"BodySizeLbl", L"IDC_STATICBODSIZE", {L"BodSizeValue"}},
+    {L"BodyMatLbl", L"IDC_STATICBODMAT", {L"BodMatValue"}},
+    {L"EndConnLbl", L"IDC_STATICBODCONN", {L"EndConnValue"}},
+    {L"FlowDirLbl", L"IDC_STATICBODFLOWDIR", {L"FlowDirValue"}},
+    {L"PressClLbl", L"IDC_STATICBODPRCLASS", {L"PressClValue"}},
+    {L"LeakClLbl", L"IDC_STATICBODLEAK", {L"LeakClValue"}},
+    {L"ValTrimLbl", L"IDC_STATICTRIMGRP"},
+    {L"TrimSizeLbl", L"IDC_STATICNUMSIZE", {L"TrimSizeValue"}},
+    {L"TrimCharLbl", L"IDC_STATICCHARSTIC", {L"TrimCharValue"}},
+    {L"TrimTypeLbl", L"IDC_STATICSPRTYPE", {L"TrimTypeValue"}},
+    {L"TrimMatLbl", L"IDC_STATICTRMAT", {L"TrimMatValue"}},
+    {L"StrLenLbl", L"IDC_STATICSTRLEN", {L"StrLenValue"}},
+    {L"StrLenUnitLbl", L"IDC_STATICSTRUNI", {L"StrLenUnitValue"}},
+    {L"StemDiamLbl", L"IDC_STATICSTDIAM", {L"StemDiamValue"}},
+    {L"PackStyleLbl", L"IDC_STATICPACK", {L"PackStyleValue"}},
+    {L"ActInfoLbl", L"IDC_STATICACTUATOR"},
+    {L"AirActLbl", L"IDC_STATICACTAIRACTN", {L"AirActValue"}},
+    {L"ActManLbl", L"IDC_STATICMAN", {L"ActManValue"}},
+    {L"ActModelLbl", L"IDC_STATICMODEL", {L"ActModelValue"}},
+    {L"ActSizeLbl", L"IDC_STATICSIZE", {L"ActSizeValue", L"ActSizeUnitStr"}},
+    {L"ActSprTypeLbl", L"IDC_STATICSPRTYPE", {L"ActSprTypeValue"}},
+    {L"ActSprStyleLbl", L"IDC_STATICSTYLE", {L"ActSprStyleValue"}},
+    {L"ActFailLbl", L"IDC_STATICFAILPOS", {L"ActFailValue"}},
+    {L"PilotTypeLbl", L"PILOTMENU", {L"PilotTypeValue"}, true},
+    {L"PosnInfoLbl", L"POSNINFO"},
+    {L"PosnModLbl", L"PosnModLbl"},
+    {L"LocalLockLbl", L"IDC_STATICLOCALGRP", {L"LocalLockValue"}, true},
+    {L"SigClosedLbl", L"IDC_STATICSIGCLOSED", {L"SigClosedValue"}},
+    {L"CharacterLbl", L"M58IDC_STATICPOSCHAR", {L"CharacterValue"}},
+    {L"CharacterTypeLbl", L"IDC_STATIC_CHARSETTING", {L"CharacterTypeValue"}},
+    {L"AutoTuneLbl", L"IDC_STATICAUTOTUNE", {L"AutoTuneValue"}},
+    {L"ValStableLbl", L"IDC_STATICSTABLITY", {L"ValStableValue"}},
+    {L"AutoJogLbl", L"IDC_STATICQUICKCALIBRATION", {L"AutoJogValue"}},
+    {L"EmbedVerLbl", L"EmbedVerLbl", {L"EmbedVerValue"}},
+    {L"GainSwLbl", L"GainSwLbl", {L"GainSwValue"}},
+    {L"InnerLoopLbl", L"StrkCalILOLbl", {L"InnerLoopValue"}},
+    {L"PressCtrlLbl", L"IDC_STATICSTABLITY", {L"PressCtrlValue"}},
+    {L"FeedBkLbl", L"FeedBkLbl", {L"FeedBkValue"}},
+    {L"PosnGainLbl", L"IDC_STATICGAINS"},
+    {L"OpenLbl", L"IDC_STATICOPENGAINS"},
+    {L"CloseLbl", L"IDC_STATICCLOSEGAIN"},
+    {L"StrokeTimeLbl", L"IDC_STATICSTRTIMES", {L"TimeOpenValue", L"TimeCloseValue"}},
+    {L"PGainLbl", L"IDC_STATICPGAINLBL", {L"PGainOpnVal", L"PGainClsVal"}},
+    {L"MaxGainLbl", L"IDC_STATICIGAINLBL", {L"IGainOpnVal", L"IGainClsVal"}},
+    {L"DGainLbl", L"IDC_STATICDGAINLBL", {L"DGainOpnVal", L"DGainClsVal"}},
+    {L"RateLbl", L"IDC_STATICLIMITS", {L"RateOpenVal", L"RateClsVal"}},
+    {L"RateUnitLbl", L"IDC_STATICTRAVUNIT"},
+    {L"HartInfoLbl", L"IDC_BUTTON_INFO"},
+    {L"HartDevTypeLbl", L"IDC_STATICDEVTYPE"},
+    {L"HartMsgLbl", L"IDC_STATICHARTMSG", {L"HartMsgValue"}},
+    {L"HartDescLbl", L"IDC_STATICHARTDESC", {L"HartDescValue"}},
+    {L"HartDateLbl", L"IDC_STATICHARTDATE", {L"HartDateValue"}},
+};
+
 TEST_F(ConfigurationTransferPage, PrintsTheDataSheetAndOneLineForEachVariable)
 {
     Device().Set(Param::ControlEnable, 0x08);
     Device().Set(Param::AreaUnits, 1);
     Device().Set(Param::PotRotation, 1);
     Device().Set(Param::MinOpenTime, 4);
+    Device().Set(Param::StrokeLength, 2.25);
     // Switches 0x04, 0x10 and 0x20 on, and the two that the sheet does not show.
     Device().Set(Param::DipSwSaved, 0xB6);
     // The report shows what the last read brought.
     std::ofstream(test::InstallFolder() / L"varnum.txt")
-        << kList << "8 94 0 255 R\n410 175 0 1 RW\n44 1288 0 255 R\n64 89 0 65535 RW\n56 1063 0 255 RW\n";
+        << kList << "8 94 0 255 R\n410 175 0 1 RW\n44 1288 0 255 R\n64 89 0 65535 RW\n56 1063 0 255 RW\n"
+        << "70 210 0 100 RW\n";
     AllowDialogs();
     Show(ViewId::ConfigurationTransfer);
     Press(IDC_RETRIEVE);
@@ -186,9 +259,19 @@ TEST_F(ConfigurationTransferPage, PrintsTheDataSheetAndOneLineForEachVariable)
     const auto printed = Printed();
     ASSERT_THAT(printed, SizeIs(2)) << PrintToString(Dialogs());
     const auto& sheet = printed[0].fields;
+    for (const SheetLine& line : kSheetLines) {
+        std::wstring label = TextOf(line.key) + (line.colon ? L":" : L"");
+        std::erase(label, L'\u00AE');
+        EXPECT_EQ(sheet.at(line.label), label) << PrintToString(std::wstring(line.label));
+        for (const wchar_t* value : line.values) {
+            if (value) {
+                EXPECT_TRUE(sheet.contains(value)) << PrintToString(std::wstring(value));
+            }
+        }
+    }
     EXPECT_EQ(sheet.at(L"PressCtrlValue"), TextOf(L"ISENABLED"));
-    EXPECT_EQ(sheet.at(L"PressCtrlLbl"), TextOf(L"IDC_STATICPRESSCTRLRPT"));
-    EXPECT_EQ(sheet.at(L"TrimTypeLbl"), TextOf(L"IDC_STATICTRTYPE"));
+    // Half a tenth goes up.
+    EXPECT_EQ(sheet.at(L"StrLenValue"), L"2.3");
     EXPECT_EQ(sheet.at(L"ActSizeUnitStr"), L"sq.cm");
     EXPECT_EQ(sheet.at(L"FeedBkValue"), TextOf(L"ISCOUNTERCLOCKWISE"));
     EXPECT_EQ(sheet.at(L"TimeOpenValue"), L"4");
@@ -200,7 +283,7 @@ TEST_F(ConfigurationTransferPage, PrintsTheDataSheetAndOneLineForEachVariable)
     for (const auto& [field, choice] : switches)
         EXPECT_EQ(sheet.at(field), TextOf(choice)) << PrintToString(std::wstring(field));
     EXPECT_EQ(sheet.at(L"HartMsgValue").find(L"FIRST VALVE"), 0u);
-    EXPECT_EQ(printed[1].addedRows.size(), static_cast<std::size_t>(kListedRows + 5 + kCurveRows));
+    EXPECT_EQ(printed[1].addedRows.size(), static_cast<std::size_t>(kListedRows + 6 + kCurveRows));
     EXPECT_THAT(printed[1].addedRows[0], ElementsAre(L"59", L"12.3", TextOf(L"TightShutoffUprTip")));
 }
 

@@ -21,8 +21,8 @@ protected:
         AwaitDtm();
     }
 
-    /// Runs the test on a valve with the hysteresis, stopped after so many commands if it is given, and saves it.
-    void SaveRun(const wchar_t* name, double hysteresis, std::size_t stopAfter = 0)
+    /// Runs the test on a valve with the hysteresis and saves it.
+    void SaveRun(const wchar_t* name, double hysteresis)
     {
         Device().Valve().properties.hysteresis = hysteresis;
         Show(ViewId::HdrlTest);
@@ -31,10 +31,6 @@ protected:
         Device().ClearRecords();
         Answer(Button::Yes);
         Click(IDC_HDRL_START);
-        if (stopAfter > 0) {
-            TickUntil([&] { return Device().Writes().size() > stopAfter; });
-            Click(IDC_HDRL_STOP);
-        }
         TickUntil([&] { return IsEnabled(IDC_HDRL_START); });
         ChooseFile(name);
         Click(IDC_HDRL_SAVE);
@@ -97,7 +93,8 @@ TEST_F(HdrlComparePage, ShowsBothRunsAndTheirDifferences)
 
 TEST_F(HdrlComparePage, AStoppedRunGivesOnlyWhatItHolds)
 {
-    SaveRun(L"stopped.hdrl", 0.5, 6);
+    // The test page saves no stopped run, but a file may still hold one.
+    test::HdrlRunFile{.steps = 6}.Write(L"stopped.hdrl");
     Show(ViewId::HdrlCompare);
     LoadRun(IDC_FILE1, L"stopped.hdrl");
     EXPECT_EQ(Text(IDC_NAME1), L"stopped.hdrl");

@@ -45,7 +45,7 @@ protected:
 TEST_F(HdrlFileMutationLong, TheTestPageShowsAFileWholeOrKeepsWhatItShows)
 {
     Show(ViewId::HdrlTest);
-    TickUntil([&] { return IsEnabled(IDC_HDRL_SAVE); });
+    TickUntil([&] { return IsEnabled(IDC_HDRL_START); });
     const std::filesystem::path file = test::TempFolder() / L"input.hdrl";
     int shown = 0;
     test::ForEachRecordFileMutant(m_sample, test::Scaled(10, 10000), [&](const test::Bytes& input) {

@@ -198,16 +198,51 @@ TEST_F(HdrlTestPage, TheSettlingTimeStaysWithinItsLimits)
     }
 }
 
+// Offline no test can run and none is printed, also once a file is shown.
 TEST(HdrlTestOffline, OnlyLoadIsOfferedAndNothingIsSent)
 {
     test::CPageDriver driver({.online = false});
+    ASSERT_TRUE(driver.Frame().Ask(&IDtm::PrivateDialogEnabled, VARIANT_TRUE));
     driver.AwaitDtm();
     driver.Show(ViewId::HdrlTest);
     driver.Tick(12);
-    EXPECT_TRUE(driver.IsEnabled(IDC_HDRL_LOAD));
-    for (const int id : {IDC_HDRL_SAVE, IDC_HDRL_START, IDC_HDRL_STOP, IDC_PRINT})
-        EXPECT_FALSE(driver.IsEnabled(id)) << id;
+    const auto expectOnlyLoad = [&](const char* moment) {
+        EXPECT_TRUE(driver.IsEnabled(IDC_HDRL_LOAD)) << moment;
+        for (const int id : {IDC_HDRL_SAVE, IDC_HDRL_START, IDC_HDRL_STOP, IDC_PRINT})
+            EXPECT_FALSE(driver.IsEnabled(id)) << moment << " " << id;
+    };
+    expectOnlyLoad("opened");
+    test::HdrlRunFile{}.Write(L"old.hdrl");
+    driver.ChooseFile(L"old.hdrl");
+    driver.Click(IDC_HDRL_LOAD);
+    EXPECT_EQ(driver.Points(IDC_HDRL_PLOT, hdrl::kPosition).size(), 49u);
+    driver.Tick(4);
+    expectOnlyLoad("with a file shown");
     EXPECT_THAT(driver.Device().Exchanges(), IsEmpty());
+}
+
+// An empty or a stopped run is no test to keep; one that ran to its end or came from a file is.
+TEST_F(HdrlTestPage, SaveIsOfferedOnlyForARunThatEndedOrWasLoaded)
+{
+    Open();
+    EXPECT_FALSE(IsEnabled(IDC_HDRL_SAVE)) << "no run yet";
+    EXPECT_TRUE(IsEnabled(IDC_PRINT));
+    Start();
+    TickUntil([&] { return CommandsWritten().size() == 3; });
+    Click(IDC_HDRL_STOP);
+    AwaitIdle();
+    EXPECT_FALSE(IsEnabled(IDC_HDRL_SAVE)) << "a stopped run";
+    EXPECT_TRUE(IsEnabled(IDC_PRINT));
+
+    test::HdrlRunFile{}.Write(L"old.hdrl");
+    ChooseFile(L"old.hdrl");
+    Click(IDC_HDRL_LOAD);
+    EXPECT_TRUE(IsEnabled(IDC_HDRL_SAVE)) << "a loaded run";
+
+    Start();
+    EXPECT_FALSE(IsEnabled(IDC_HDRL_SAVE)) << "a run under way";
+    AwaitIdle();
+    EXPECT_TRUE(IsEnabled(IDC_HDRL_SAVE)) << "a run that ended";
 }
 
 TEST_F(HdrlTestPage, ASavedRunLoadsWithItsResultsAndPrints)
