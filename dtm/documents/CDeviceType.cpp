@@ -104,7 +104,7 @@ void CDeviceType::LoadFromXML(const std::wstring& text)
     const Here here;
     Trace(LogLevel::LibraryTrace, {});
     const auto load = [&] {
-        const xml::Document document = GetXMLLoader().LoadFromString(text);
+        const xml::Document document = GetXMLLoader().LoadAsWritten(text);
         const xml::Node element = document.Select(L"//fdt:DtmDeviceType");
         if (!element)
             throw CBaseException(here, ErrorCode::InvalidXmlFormat, text);

@@ -13,6 +13,10 @@ public:
                                          const INamespaceManager& namespaces = CNullNamespaceManager()) = 0;
     virtual xml::Document LoadFromFile(const std::wstring& path, bool validate = false,
                                        const INamespaceManager& namespaces = CNullNamespaceManager()) = 0;
+    // Without validation, for a text that is kept and written again: every text keeps its white space, and only one
+    // that is nothing but white space is dropped. The DOM alone trims a text by its line ends, so that what it wrote
+    // did not always read back as it was.
+    virtual xml::Document LoadAsWritten(const std::wstring& text) = 0;
     // The name only serves the report. IsValid traces a warning where Validate throws.
     virtual void Validate(const std::wstring& name, const std::wstring& text, bool validate = true) = 0;
     virtual bool IsValid(const std::wstring& name, const std::wstring& text, bool validate = true) = 0;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -55,6 +56,29 @@ bool HoldsSchema(IXMLDOMSchemaCollection& cache, const std::wstring& uri)
     return false;
 }
 
+bool IsBlankText(const xml::Node& node)
+{
+    DOMNodeType type = NODE_INVALID;
+    com::Check(node.Get()->get_nodeType(&type));
+    return type == NODE_TEXT && node.Value().find_first_not_of(L" \t\r\n") == std::wstring::npos;
+}
+
+// Without recursion: a damaged document may nest deeper than the stack reaches.
+void DropBlankTexts(const xml::Node& root)
+{
+    std::vector<xml::Node> pending{root};
+    while (!pending.empty()) {
+        const xml::Node parent = std::move(pending.back());
+        pending.pop_back();
+        for (const xml::Node& child : parent.Children()) {
+            if (child.IsElement())
+                pending.push_back(child);
+            else if (IsBlankText(child))
+                child.Remove();
+        }
+    }
+}
+
 } // namespace
 
 xml::Document CXMLLoaderImpl::LoadFromString(const std::wstring& text, bool validate,
@@ -62,9 +86,18 @@ xml::Document CXMLLoaderImpl::LoadFromString(const std::wstring& text, bool vali
 {
     CAutoLock lock(m_lock);
     const xml::Document document = CreateDOMDocument(validate);
-    if (!document.LoadXml(text))
-        throw CBaseException(Here(), ErrorCode::InvalidXmlFormat, ReportParseError(document));
+    Parse(document, text);
     namespaces.Apply(document);
+    return document;
+}
+
+xml::Document CXMLLoaderImpl::LoadAsWritten(const std::wstring& text)
+{
+    CAutoLock lock(m_lock);
+    const xml::Document document = CreateDOMDocument(false);
+    com::Check(document.Dom().put_preserveWhiteSpace(VARIANT_TRUE));
+    Parse(document, text);
+    DropBlankTexts(document);
     return document;
 }
 
@@ -161,6 +194,12 @@ xml::Document CXMLLoaderImpl::CreateDOMDocument(bool validate) const
         Trace(LogLevel::Warning, {}, L"XML validation not possible. Schema cache is not available yet!");
     }
     return document;
+}
+
+void CXMLLoaderImpl::Parse(const xml::Document& document, const std::wstring& text, const Here& where)
+{
+    if (!document.LoadXml(text))
+        throw CBaseException(where, ErrorCode::InvalidXmlFormat, ReportParseError(document));
 }
 
 std::wstring CXMLLoaderImpl::ReportParseError(const xml::Document& document)

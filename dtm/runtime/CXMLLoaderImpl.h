@@ -3,6 +3,7 @@
 
 #include "dtm/runtime/CAutoLock.h"
 #include "dtm/runtime/CXMLLoader.h"
+#include "dtm/runtime/TraceLocation.h"
 
 class CXMLLoaderImpl : public CXMLLoader {
 public:
@@ -10,6 +11,7 @@ public:
                                  const INamespaceManager& namespaces = CNullNamespaceManager()) override;
     xml::Document LoadFromFile(const std::wstring& path, bool validate = false,
                                const INamespaceManager& namespaces = CNullNamespaceManager()) override;
+    xml::Document LoadAsWritten(const std::wstring& text) override;
     void Validate(const std::wstring& name, const std::wstring& text, bool validate = true) override;
     bool IsValid(const std::wstring& name, const std::wstring& text, bool validate = true) override;
     void CheckNamespace(const xml::Document& document, const std::wstring& uri) override;
@@ -25,6 +27,7 @@ protected:
 
 private:
     xml::Document CreateDOMDocument(bool validate) const;
+    void Parse(const xml::Document& document, const std::wstring& text, const Here& where = {});
     std::wstring ReportParseError(const xml::Document& document);
     bool AddSchema(const std::wstring& path);
 

@@ -131,6 +131,22 @@ TEST(DataSet, ASecondDtmLoadsWhatTheFirstSaved)
     EXPECT_TRUE(second.Save() == saved);
 }
 
+// A device type may hold a text with a bare line feed, as a damaged or hand-made document does. What the DTM saved of
+// it must come back from a later DTM as it was, or the frame's data set changes with every DTM that loads it.
+TEST(DataSet, ADeviceTypeWithATextComesBackAsItWasSaved)
+{
+    CFrame first(CFrame::Unopened{});
+    ASSERT_EQ(first.As<IPersistStreamInit>()->InitNew(), S_OK);
+    ASSERT_TRUE(first.Ask(&IDtm::Environment, L"Positioner-1", first.Site().Get()));
+    std::wstring deviceType = DeviceTypeDocument(first.AskText(&IDtmInformation::GetInformation));
+    deviceType.insert(deviceType.rfind(L"</fdt:DtmDeviceType>"), L"-\n");
+    ASSERT_TRUE(first.Ask(&IDtm::InitNew, deviceType));
+    ASSERT_TRUE(first.Ask(&IDtm::Config, UserInformationDocument(UserLevel::PlanningEngineer)));
+
+    const DataSet saved = first.Save();
+    EXPECT_TRUE(CFrame({.dataSet = saved}).Save() == saved);
+}
+
 TEST(DataSet, EveryVersionOfTheStreamLoads)
 {
     for (const std::uint32_t version : {0, 1, 2, 3, 4, 5}) {

@@ -99,14 +99,17 @@ protected:
         }
     }
 
-    /// A sound read afterwards brings the model back to what the device holds.
+    /// A sound read afterwards brings the model back to what the device holds. A DTM that has just gone online reads
+    /// the device's tag by itself, and that read ends before or after this one as the threads run: it is left out.
     void ExpectSoundReadAfterwards(const std::vector<std::wstring>& sound)
     {
         ClearRecords();
         RequestRead(kRead);
         Settle();
+        Ids changed = Changed();
+        std::erase(changed, Param::tag);
         EXPECT_THAT(ui.Texts(Notification::CommunicationError), IsEmpty()) << "the DTM did not recover";
-        EXPECT_EQ(Changed(), kRead) << "the DTM did not recover";
+        EXPECT_EQ(changed, kRead) << "the DTM did not recover";
         EXPECT_EQ(Model(), sound);
     }
 };

@@ -39,6 +39,19 @@ std::vector<std::wstring> Categories(const std::wstring& protocols)
     return ids;
 }
 
+/// The texts below an element, in document order.
+std::vector<std::wstring> Texts(const xml::Node& element)
+{
+    std::vector<std::wstring> texts;
+    for (const xml::Node& child : element.Children()) {
+        if (!child.IsElement())
+            texts.push_back(child.Value());
+        for (const std::wstring& text : child.IsElement() ? Texts(child) : std::vector<std::wstring>{})
+            texts.push_back(text);
+    }
+    return texts;
+}
+
 } // namespace
 
 TEST(DeviceType, ReadsWhatIsThereAndRefusesWhatIsNot)
@@ -186,4 +199,28 @@ TEST(DeviceType, UnderTheNewerFdtVersionAlsoKeepsThePathOfItsInformationFile)
     EXPECT_EQ(type.GetDeviceTypeInformationPath(), file.wstring());
     EXPECT_FALSE(type.GetNode().Select(L"@deviceTypeInformation")) << "an empty file gives no text";
     EXPECT_TRUE(type.IsDirty());
+}
+
+// The data set stores what WriteToXML gives, and a later DTM must write the same again: a text keeps its white space
+// whatever its line ends, and white space between elements means nothing.
+TEST(DeviceType, ComesBackFromStorageAsItWasWritten)
+{
+    const struct {
+        const wchar_t* content;
+        std::vector<std::wstring> texts;
+    } cases[] = {
+        {L"<fdt:DeviceIcon path='a.ico'/>-\n", {L"-\n"}},
+        {L"<fdt:DeviceIcon path='a.ico'/>-\r\n", {L"-\n"}},
+        {L"\r\n\t<fdt:DeviceIcon path='a.ico'/>\r\n", {}},
+        {L"\n <fdt:DeviceIcon path='a.ico'/> \n", {}},
+        {L"<fdt:BusCategories>\n x \n<fdt:BusCategory busCategory='A'/>\n</fdt:BusCategories>y\n",
+         {L"\n x \n", L"y\n"}},
+    };
+    for (const auto& [content, texts] : cases) {
+        const std::wstring written = Describe(content).WriteToXML();
+        CDeviceType stored;
+        stored.LoadFromXML(written);
+        EXPECT_EQ(stored.WriteToXML(), written) << content;
+        EXPECT_EQ(Texts(stored.GetNode()), texts) << content;
+    }
 }
