@@ -131,7 +131,12 @@ void CNavigationArea::ShowSelection(ViewId view)
     if (!item)
         return;
     const bool wasSilent = std::exchange(m_selectionIsSilent, true);
+    // An entry out of sight scrolls the tree, which paints itself at once as it scrolls, before the page is even
+    // drawn; with its drawing held it is painted once, together with the page.
+    Send(WM_SETREDRAW, FALSE);
     SelectItem(item);
+    Send(WM_SETREDRAW, TRUE);
+    Invalidate();
     m_selectionIsSilent = wasSilent;
 }
 

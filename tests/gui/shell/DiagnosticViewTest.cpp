@@ -295,6 +295,60 @@ TEST_F(DiagnosticView, TogglesTheTechnicianEntriesBehindTheirSiblingsAndAddsEach
     EXPECT_EQ(after(ItemName::kRemoveDo2), online);
 }
 
+// A page reached by a button or a link, not through the tree, is shown in the tree too, where the user can see it.
+TEST_F(DiagnosticView, SelectsThePageShownInTheTreeAndBringsItIntoSight)
+{
+    const HWND tree = Tree();
+    RECT client{};
+    ::GetClientRect(tree, &client);
+    const auto inSight = [&](HTREEITEM item) {
+        RECT rect{};
+        *reinterpret_cast<HTREEITEM*>(&rect) = item;
+        return ::SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rect)) && rect.top >= client.top &&
+               rect.bottom <= client.bottom;
+    };
+    const auto find = [&](const std::wstring& label) {
+        const std::function<HTREEITEM(HTREEITEM)> search = [&](HTREEITEM item) -> HTREEITEM {
+            for (; item; item = TreeView_GetNextSibling(tree, item)) {
+                wchar_t text[256] = {};
+                TVITEMW record{.mask = TVIF_TEXT, .hItem = item, .pszText = text, .cchTextMax = std::size(text)};
+                TreeView_GetItem(tree, &record);
+                if (label == text)
+                    return item;
+                if (const HTREEITEM below = search(TreeView_GetChild(tree, item)))
+                    return below;
+            }
+            return nullptr;
+        };
+        return search(TreeView_GetRoot(tree));
+    };
+    Frame().SetItem(ItemName::kAddTech); // the longest tree
+    AwaitDtm();
+    // Every branch open, so that the last pages' entries lie below the window, from where the tree must bring them.
+    const std::function<void(HTREEITEM)> expand = [&](HTREEITEM item) {
+        for (; item; item = TreeView_GetNextSibling(tree, item)) {
+            TreeView_Expand(tree, item, TVE_EXPAND);
+            expand(TreeView_GetChild(tree, item));
+        }
+    };
+    expand(TreeView_GetRoot(tree));
+
+    const std::pair<ViewId, std::wstring> pages[] = {{CustomCharacterization, TextOf(L"IDD_CONFIG_CUST_CHAR")},
+                                                     {EditVariable, TextOf(L"IDD_CONFIG_CUST_EDIT_VAR")},
+                                                     {Root, kRootName}};
+    bool scrolled = false;
+    for (const auto& [view, label] : pages) {
+        const HTREEITEM item = find(label);
+        ASSERT_NE(item, nullptr) << static_cast<int>(view);
+        scrolled = scrolled || !inSight(item);
+        Show(view);
+        EXPECT_EQ(TreeView_GetSelection(tree), item) << static_cast<int>(view);
+        EXPECT_TRUE(inSight(item)) << static_cast<int>(view);
+        EXPECT_TRUE(::GetWindowLongW(tree, GWL_STYLE) & WS_VISIBLE) << "the tree is drawn again";
+    }
+    EXPECT_TRUE(scrolled) << "no page's entry was out of sight before it was shown";
+}
+
 // A positioner may carry two analog output cards; the technician must see which one a page calibrates.
 TEST_F(DiagnosticView, NamesEachOutputCardInTheTreeAndTheStatusBar)
 {
