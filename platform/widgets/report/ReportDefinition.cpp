@@ -78,8 +78,38 @@ std::vector<std::wstring> WordsOf(std::wstring_view text)
     return words;
 }
 
-/// The files that a report was read from, each with what it held then, in reading order.
-using FileContents = std::vector<std::pair<std::filesystem::path, std::string>>;
+/// A file that a report was read from, with what it held then.
+struct FileRead {
+    std::filesystem::path path;
+    std::string content;
+    WIN32_FILE_ATTRIBUTE_DATA stamp; ///< as the file was just before it was read
+    /// Written long enough before it was read that any later writing would change its time.
+    bool settled;
+};
+using FileContents = std::vector<FileRead>;
+
+// A file's time is the clock's at its writing, which moves in steps of milliseconds: a file written again within one
+// step, to as many bytes, keeps its stamp. One that had not been written for this long is safe from that.
+constexpr ULONGLONG kSettledTime = 2 * 10'000'000; // in the 100 ns of a file time
+
+ULONGLONG Ticks(const FILETIME& time)
+{
+    return ULARGE_INTEGER{{time.dwLowDateTime, time.dwHighDateTime}}.QuadPart;
+}
+
+bool SameStamp(const WIN32_FILE_ATTRIBUTE_DATA& one, const WIN32_FILE_ATTRIBUTE_DATA& other)
+{
+    return Ticks(one.ftLastWriteTime) == Ticks(other.ftLastWriteTime) && one.nFileSizeLow == other.nFileSizeLow &&
+           one.nFileSizeHigh == other.nFileSizeHigh;
+}
+
+std::optional<WIN32_FILE_ATTRIBUTE_DATA> StampOf(const std::filesystem::path& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA stamp{};
+    if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &stamp))
+        return std::nullopt;
+    return stamp;
+}
 
 std::optional<std::string> ContentOf(const std::filesystem::path& path)
 {
@@ -104,10 +134,14 @@ public:
     CTemplateFile(std::filesystem::path path, int depth, FileContents& read)
         : m_path(std::move(path)), m_depth(depth), m_read(read)
     {
-        const std::optional<std::string> content = ContentOf(m_path);
-        if (!content)
+        FILETIME now{};
+        ::GetSystemTimeAsFileTime(&now);
+        const std::optional<WIN32_FILE_ATTRIBUTE_DATA> stamp = StampOf(m_path);
+        std::optional<std::string> content = ContentOf(m_path);
+        if (!stamp || !content)
             Refuse(L"the file cannot be opened");
-        const std::string& bytes = m_read.emplace_back(m_path, *content).second;
+        const bool settled = Ticks(stamp->ftLastWriteTime) + kSettledTime < Ticks(now);
+        const std::string& bytes = m_read.emplace_back(m_path, std::move(*content), *stamp, settled).content;
         const auto stream = com::Ptr<IStream>::Adopt(
             SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size())));
         if (!stream)
@@ -316,7 +350,9 @@ std::shared_ptr<const ReportDefinition> Read(const std::wstring& path, const std
         const std::scoped_lock lock(guard);
         const auto found = readings.find(key);
         if (found != readings.end() && std::ranges::all_of(found->second.files, [](const auto& file) {
-                return ContentOf(file.first) == file.second;
+                const std::optional<WIN32_FILE_ATTRIBUTE_DATA> stamp = StampOf(file.path);
+                return stamp &&
+                       ((file.settled && SameStamp(*stamp, file.stamp)) || ContentOf(file.path) == file.content);
             }))
             return found->second.definition;
     }

@@ -2,6 +2,9 @@
 #include "platform/widgets/report/PrintFolder.h"
 #include "tests/platform/widgets/WidgetTest.h"
 
+#include <chrono>
+#include <filesystem>
+
 namespace widgets {
 namespace {
 
@@ -143,8 +146,15 @@ TEST_F(ReportTest, ATemplateGivesWhatItsFilesHoldNow)
     EXPECT_THAT(fields(), ElementsAre(L"First"));
     writePart("Other");
     EXPECT_THAT(fields(), ElementsAre(L"Other"));
+    // A file that has long stood as it is is known by its time and size, which writing it changes.
+    const std::filesystem::path part = folder / L"Sample #3.xml";
+    writePart("Fifth");
+    std::filesystem::last_write_time(part, std::filesystem::last_write_time(part) - std::chrono::hours(1));
+    EXPECT_THAT(fields(), ElementsAre(L"Fifth"));
+    writePart("Sixth");
+    EXPECT_THAT(fields(), ElementsAre(L"Sixth"));
     EXPECT_NO_THROW(CheckReportTemplate(path, L"Sample"));
-    std::filesystem::remove(folder / L"Sample #3.xml");
+    std::filesystem::remove(part);
     EXPECT_THROW(fields(), CWidgetError);
     EXPECT_THROW(CheckReportTemplate(path, L"Sample"), CWidgetError);
 }
