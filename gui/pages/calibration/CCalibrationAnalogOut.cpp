@@ -57,6 +57,8 @@ void CCalibrationAnalogOut::OnInitDialog()
 {
     // Both cards share the template; only this line tells them apart.
     SetStaticText(IDC_CARD, m_card.nameKey);
+    // A box that wraps its text wraps it again for every font: given after the dialog's font, it wraps it once.
+    SetStaticText(IDC_INSTRUCTIONS, L"IDC_STATIC_AOINSTRUCTIONS0");
     m_historyLink = &CGlobalSupport::CreateLinkLabel(*this, IDC_HISTORY_LINK, L"IDC_ILABELXHISTLINK",
                                                      L"IDC_ILABELXHISTLINKTIP", false);
     m_historyLink->onClick = [this] { ShowView(ViewId::EventHistory); };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace {
 
@@ -67,6 +68,7 @@ COLORREF CFlagRows::ColourOf(const Flag& flag) const
 
 void CFlagRows::ShowStatus() const
 {
+    m_showsRead = true;
     for (const auto& [flag, lamp] : m_rows) {
         if (lamp)
             lamp->SetColour(ColourOf(flag));
@@ -83,6 +85,7 @@ LRESULT CFlagRows::MaskState(const Flag& flag, win::CWindow box) const
 
 void CFlagRows::ShowMasks() const
 {
+    m_showsRead = true;
     for (const Row& row : m_rows) {
         if (const win::CWindow box = m_page->Item(IDC_FLAG_MASK(row.flag.id)); box.Exists()) {
             box.Send(BM_SETCHECK, MaskState(row.flag, box));
@@ -93,6 +96,9 @@ void CFlagRows::ShowMasks() const
 
 void CFlagRows::ShowUnread() const
 {
+    // As made, the lamps are grey and the boxes disabled: a page shown for the first time has nothing to take back.
+    if (!std::exchange(m_showsRead, false))
+        return;
     for (const auto& [flag, lamp] : m_rows) {
         if (lamp)
             lamp->SetColour(Colour::kDimGrey);

@@ -66,4 +66,5 @@ private:
 
     CPage* m_page = nullptr;
     std::vector<Row> m_rows;
+    mutable bool m_showsRead = false; ///< lamps or boxes show what was read, since creation or ShowUnread
 };

@@ -66,9 +66,14 @@ std::wstring CPageReport::BodyLine() const
 
 bool CPageReport::Load(widgets::CReport& report) const
 {
+    return Load([&](const std::wstring& path) { report.Load(path, m_source.name); });
+}
+
+bool CPageReport::Load(const std::function<void(const std::wstring& path)>& read) const
+{
     const std::wstring path = CGlobalSupport::GetInstallFolder() + L"Reports\\" + m_source.file;
     try {
-        report.Load(path, m_source.name);
+        read(path);
         return true;
     } catch (const std::exception&) {
         m_page.Inform(m_page.Text(L"INSTALLATION_CORRUPTED") + L"\n" + path);
@@ -78,8 +83,7 @@ bool CPageReport::Load(widgets::CReport& report) const
 
 void CPageReport::CheckTemplate() const
 {
-    widgets::CReport report;
-    Load(report);
+    Load([this](const std::wstring& path) { widgets::CheckReportTemplate(path, m_source.name); });
 }
 
 bool CPageReport::Print(const Fill& fillDetail) const

@@ -4,6 +4,8 @@
 #include "gui/pages/common/CPage.h"
 #include "platform/widgets/report/CReport.h"
 
+#include <functional>
+
 struct ReportTemplate {
     const wchar_t* file; ///< in the installation's Reports folder
     const wchar_t* name;
@@ -41,6 +43,8 @@ public:
 
 private:
     bool Load(widgets::CReport& report) const;
+    /// Informs the user when `read` fails on the template's path.
+    bool Load(const std::function<void(const std::wstring& path)>& read) const;
 
     CPage& m_page;
     ReportTemplate m_source;

@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
 
 namespace widgets {
 namespace {
@@ -20,6 +23,7 @@ using Element = com::Ptr<IXMLDOMElement>;
 using Kind = ReportRow::Kind;
 
 constexpr int kDeepestInclude = 8;
+constexpr LONGLONG kLargestTemplate = 16 << 20; // bytes; a report template is a few kilobytes
 constexpr double kPictureHeight = 80;
 constexpr double kSpaceHeight = 3;
 constexpr std::wstring_view kBlanks = L" \t\r\n";
@@ -74,12 +78,73 @@ std::vector<std::wstring> WordsOf(std::wstring_view text)
     return words;
 }
 
+/// A file that a report was read from, with what it held then.
+struct FileRead {
+    std::filesystem::path path;
+    std::string content;
+    WIN32_FILE_ATTRIBUTE_DATA stamp; ///< as the file was just before it was read
+    /// Written long enough before it was read that any later writing would change its time.
+    bool settled;
+};
+using FileContents = std::vector<FileRead>;
+
+// A file's time is the clock's at its writing, which moves in steps of milliseconds: a file written again within one
+// step, to as many bytes, keeps its stamp. One that had not been written for this long is safe from that.
+constexpr ULONGLONG kSettledTime = 2 * 10'000'000; // in the 100 ns of a file time
+
+ULONGLONG Ticks(const FILETIME& time)
+{
+    return ULARGE_INTEGER{{time.dwLowDateTime, time.dwHighDateTime}}.QuadPart;
+}
+
+bool SameStamp(const WIN32_FILE_ATTRIBUTE_DATA& one, const WIN32_FILE_ATTRIBUTE_DATA& other)
+{
+    return Ticks(one.ftLastWriteTime) == Ticks(other.ftLastWriteTime) && one.nFileSizeLow == other.nFileSizeLow &&
+           one.nFileSizeHigh == other.nFileSizeHigh;
+}
+
+std::optional<WIN32_FILE_ATTRIBUTE_DATA> StampOf(const std::filesystem::path& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA stamp{};
+    if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &stamp))
+        return std::nullopt;
+    return stamp;
+}
+
+std::optional<std::string> ContentOf(const std::filesystem::path& path)
+{
+    const HANDLE opened = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    const std::unique_ptr<void, decltype(&::CloseHandle)> file(opened, &::CloseHandle);
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(opened, &size) || size.QuadPart > kLargestTemplate)
+        return std::nullopt;
+    std::string content(static_cast<std::size_t>(size.QuadPart), '\0');
+    DWORD done = 0;
+    if (!::ReadFile(opened, content.data(), static_cast<DWORD>(content.size()), &done, nullptr) ||
+        done != content.size())
+        return std::nullopt;
+    return content;
+}
+
 class CTemplateFile {
 public:
-    CTemplateFile(std::filesystem::path path, int depth) : m_path(std::move(path)), m_depth(depth)
+    CTemplateFile(std::filesystem::path path, int depth, FileContents& read)
+        : m_path(std::move(path)), m_depth(depth), m_read(read)
     {
-        com::Ptr<IStream> stream;
-        if (FAILED(SHCreateStreamOnFileW(m_path.c_str(), STGM_READ | STGM_SHARE_DENY_WRITE, stream.Out())))
+        FILETIME now{};
+        ::GetSystemTimeAsFileTime(&now);
+        const std::optional<WIN32_FILE_ATTRIBUTE_DATA> stamp = StampOf(m_path);
+        std::optional<std::string> content = ContentOf(m_path);
+        if (!stamp || !content)
+            Refuse(L"the file cannot be opened");
+        const bool settled = Ticks(stamp->ftLastWriteTime) + kSettledTime < Ticks(now);
+        const std::string& bytes = m_read.emplace_back(m_path, std::move(*content), *stamp, settled).content;
+        const auto stream = com::Ptr<IStream>::Adopt(
+            SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size())));
+        if (!stream)
             Refuse(L"the file cannot be opened");
 
         CLSID parser{};
@@ -230,7 +295,7 @@ private:
         if (m_depth == kDeepestInclude)
             Refuse(L"a block includes itself");
         const std::wstring file = AttributeOf(element, L"file");
-        const CTemplateFile other(file.empty() ? m_path : m_path.parent_path() / file, m_depth + 1);
+        const CTemplateFile other(file.empty() ? m_path : m_path.parent_path() / file, m_depth + 1, m_read);
         other.ReadItems(other.Find(L"Block", AttributeOf(element, L"block")), rows);
     }
 
@@ -265,19 +330,53 @@ private:
 
     std::filesystem::path m_path;
     int m_depth;
+    FileContents& m_read;
     com::Ptr<IXMLDOMDocument> m_document;
     Element m_root;
 };
+
+// A page checks its template each time it is made and reads it again to print: parsing it costs more than making the
+// page's windows. So a report read once is given again for as long as its files hold what they held then.
+std::shared_ptr<const ReportDefinition> Read(const std::wstring& path, const std::wstring& reportName)
+{
+    struct Reading {
+        FileContents files;
+        std::shared_ptr<const ReportDefinition> definition;
+    };
+    static std::mutex guard;
+    static std::map<std::pair<std::wstring, std::wstring>, Reading> readings;
+    const auto key = std::pair(path, reportName);
+    {
+        const std::scoped_lock lock(guard);
+        const auto found = readings.find(key);
+        if (found != readings.end() && std::ranges::all_of(found->second.files, [](const auto& file) {
+                const std::optional<WIN32_FILE_ATTRIBUTE_DATA> stamp = StampOf(file.path);
+                return stamp &&
+                       ((file.settled && SameStamp(*stamp, file.stamp)) || ContentOf(file.path) == file.content);
+            }))
+            return found->second.definition;
+    }
+    try {
+        Reading fresh;
+        fresh.definition =
+            std::make_shared<const ReportDefinition>(CTemplateFile(path, 0, fresh.files).ReadReport(reportName));
+        const std::scoped_lock lock(guard);
+        return readings.insert_or_assign(key, std::move(fresh)).first->second.definition;
+    } catch (const com::Error& error) {
+        throw CWidgetError(L"Cannot read the report template " + path + L": " + error.Message());
+    }
+}
 
 } // namespace
 
 ReportDefinition ReadReportTemplate(const std::wstring& path, const std::wstring& reportName)
 {
-    try {
-        return CTemplateFile(path, 0).ReadReport(reportName);
-    } catch (const com::Error& error) {
-        throw CWidgetError(L"Cannot read the report template " + path + L": " + error.Message());
-    }
+    return *Read(path, reportName);
+}
+
+void CheckReportTemplate(const std::wstring& path, const std::wstring& reportName)
+{
+    Read(path, reportName);
 }
 
 } // namespace widgets

@@ -49,6 +49,8 @@ using ReportDefinition = std::map<std::wstring, ReportSection, std::less<>>;
 
 // Throws CWidgetError, which names the file and the fault.
 ReportDefinition ReadReportTemplate(const std::wstring& path, const std::wstring& reportName);
+// Throws as ReadReportTemplate does, without handing out a copy of the report.
+void CheckReportTemplate(const std::wstring& path, const std::wstring& reportName);
 
 // In reading order.
 template <class Section, class Visitor>

@@ -2,6 +2,9 @@
 #include "platform/widgets/report/PrintFolder.h"
 #include "tests/platform/widgets/WidgetTest.h"
 
+#include <chrono>
+#include <filesystem>
+
 namespace widgets {
 namespace {
 
@@ -119,6 +122,41 @@ TEST_F(ReportTest, FaultyTemplatesAreRefused)
         EXPECT_FALSE(m_report.IsLoaded());
     }
     EXPECT_THROW(m_report.Load((test::InstallFolder() / L"Reports" / L"Common.xml").wstring(), L"Other"), CWidgetError);
+}
+
+// A template is read again once one of its files changes, even to as many bytes, or goes.
+TEST_F(ReportTest, ATemplateGivesWhatItsFilesHoldNow)
+{
+    const std::filesystem::path folder = test::InstallFolder() / L"Reports";
+    const std::wstring path = (folder / L"Sample #2.xml").wstring();
+    WriteBytes(path, R"(<Reports version="1"><Report name="Sample"><Section name="Detail">
+                        <Include file="Sample #3.xml" block="Part"/></Section></Report></Reports>)");
+    const auto writePart = [&](const std::string& field) {
+        WriteBytes((folder / L"Sample #3.xml").wstring(),
+                   R"(<Reports version="1"><Block name="Part"><Text>)" + field + "</Text></Block></Reports>");
+    };
+    const auto fields = [&] {
+        std::vector<std::wstring> names;
+        ForEachCell(ReadReportTemplate(path, L"Sample").at(section::kDetail),
+                    [&](const ReportCell& cell) { names.push_back(cell.name); });
+        return names;
+    };
+    writePart("First");
+    EXPECT_THAT(fields(), ElementsAre(L"First"));
+    EXPECT_THAT(fields(), ElementsAre(L"First"));
+    writePart("Other");
+    EXPECT_THAT(fields(), ElementsAre(L"Other"));
+    // A file that has long stood as it is is known by its time and size, which writing it changes.
+    const std::filesystem::path part = folder / L"Sample #3.xml";
+    writePart("Fifth");
+    std::filesystem::last_write_time(part, std::filesystem::last_write_time(part) - std::chrono::hours(1));
+    EXPECT_THAT(fields(), ElementsAre(L"Fifth"));
+    writePart("Sixth");
+    EXPECT_THAT(fields(), ElementsAre(L"Sixth"));
+    EXPECT_NO_THROW(CheckReportTemplate(path, L"Sample"));
+    std::filesystem::remove(part);
+    EXPECT_THROW(fields(), CWidgetError);
+    EXPECT_THROW(CheckReportTemplate(path, L"Sample"), CWidgetError);
 }
 
 TEST_F(ReportTest, WithoutAPrinterTheErrorSaysSo)

@@ -83,6 +83,7 @@ TEST_F(AnalogOutputCalibrationPage, SaysWhichCardItCalibratesAndThatTheRecordIsS
          {std::pair{ViewId::AnalogOutCalibration, L" 1"}, {ViewId::AnalogOut2Calibration, L" 2"}}) {
         Show(view);
         EXPECT_THAT(Text(IDC_CARD), EndsWith(number));
+        EXPECT_EQ(Text(IDC_INSTRUCTIONS), TextOf(L"IDC_STATIC_AOINSTRUCTIONS0"));
         const auto shown = ShownTexts();
         EXPECT_THAT(shown, Contains(HasSubstr(L"both cards")));
         ASSERT_TRUE(IsEnabled(IDC_PRINT));
