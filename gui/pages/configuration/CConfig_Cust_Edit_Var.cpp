@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <utility>
 
 namespace {
 
@@ -55,11 +56,17 @@ void CConfig_Cust_Edit_Var::OnInitDialog()
         Request(&CConfig_Cust_Edit_Var::Apply);
     });
     MapClick(IDC_RETRIEVE, [this] { Request(&CConfig_Cust_Edit_Var::LookUp); });
+
+    // Filled while the page is out of sight: a list view that takes its rows on screen lays out its scroll bar and
+    // headings again and paints them at once, which costs several times as much.
+    FillList();
 }
 
 void CConfig_Cust_Edit_Var::OnActivate()
 {
-    FillList();
+    // The page was made with the file as it is now; a page shown again reads it anew.
+    if (std::exchange(m_shownBefore, true))
+        FillList();
     EnableEditing(false);
     CDevicePage::OnActivate();
 }
