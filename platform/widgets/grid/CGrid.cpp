@@ -45,7 +45,8 @@ void CGrid::OnCreated(bool)
                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_OWNERDATA |
                                    LVS_SINGLESEL | LVS_NOSORTHEADER,
                                kListId);
-    m_list.SetFont(Parent().GetFont());
+    // Without a repaint of its own: the list was only just made, and is first drawn with the page.
+    m_list.Send(WM_SETFONT, Parent().GetFont(), FALSE);
     m_list.Send(LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
                 LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER | LVS_EX_LABELTIP | LVS_EX_INFOTIP);
 
