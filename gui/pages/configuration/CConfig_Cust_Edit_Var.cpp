@@ -83,14 +83,13 @@ void CConfig_Cust_Edit_Var::Open()
 void CConfig_Cust_Edit_Var::FillList()
 {
     m_list = CVariableList::Load();
-    m_grid->SetRowCount(1);
+    std::vector<std::vector<std::wstring>> rows;
     if (m_list) {
-        std::vector<std::vector<std::wstring>> rows;
         for (const CVariableList::Variable& variable : m_list->Variables())
             rows.push_back({std::to_wstring(variable.number), Support().GetParameterTooltip(variable.parameter),
                             std::wstring(variable.access.begin(), variable.access.end())});
-        m_grid->AddRows(std::move(rows));
     }
+    m_grid->SetRows(std::move(rows));
     m_grid->SetCurrentRow(m_selectedRow);
 }
 

@@ -103,11 +103,10 @@ void CConfigUpDown::SetPassButtons(bool running) const
 void CConfigUpDown::FillGrid()
 {
     m_list = CVariableList::Load();
-    m_grid->SetRowCount(1);
     // The numbers as the rows are made, rather than read back from the texts that they were just made into.
     std::vector<std::optional<std::uint16_t>> numbers(1);
+    std::vector<std::vector<std::wstring>> rows;
     if (m_list) {
-        std::vector<std::vector<std::wstring>> rows;
         for (const CVariableList::Variable& variable : m_list->Variables()) {
             rows.push_back({std::to_wstring(variable.number), Support().GetParameterTooltip(variable.parameter), {}});
             numbers.emplace_back(variable.number);
@@ -119,8 +118,8 @@ void CConfigUpDown::FillGrid()
                 rows.push_back({{}, Support().GetParameterTooltip(id), {}});
             numbers.resize(numbers.size() + kCurveRows);
         }
-        m_grid->AddRows(std::move(rows));
     }
+    m_grid->SetRows(std::move(rows));
     m_rows = PlanRows(numbers);
     m_exact.assign(m_grid->GetRowCount(), {});
     SetProgressRange(IDC_PROGRESS, 0, m_grid->GetRowCount() - 1);
@@ -382,12 +381,11 @@ void CConfigUpDown::Load()
     if (const auto refused = PutLoaded(file))
         return ShowError(Text(L"FILEOPENERR") + L"\n\n" + *refused);
 
-    m_grid->SetRowCount(1);
     std::vector<std::vector<std::wstring>> rows;
     for (int row = 1; row < file.GetRowCount(); ++row)
         rows.push_back(
             {file.GetCell(row, kNumberColumn), file.GetCell(row, kDescriptionColumn), file.GetCell(row, kValueColumn)});
-    m_grid->AddRows(std::move(rows));
+    m_grid->SetRows(std::move(rows));
     m_rows = PlanRows(ShownNumbers());
     m_exact.assign(m_grid->GetRowCount(), {});
     for (int row = 1; row < file.GetRowCount(); ++row)

@@ -132,6 +132,16 @@ void CGrid::OnRowsChanged()
     m_list.Invalidate(false);
 }
 
+// As the list would be once emptied and filled again: with no row chosen, and seen from its top.
+void CGrid::OnRowsReplaced()
+{
+    if (m_list.Send(LVM_GETITEMCOUNT) > 0) {
+        SetCurrentRow(0);
+        ShowRow(1);
+    }
+    OnRowsChanged();
+}
+
 int CGrid::GetCurrentRow() const
 {
     return m_list.Exists() ? RowOf(static_cast<int>(m_list.Send(LVM_GETNEXTITEM, -1, LVNI_SELECTED))) : 0;
