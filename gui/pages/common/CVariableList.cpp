@@ -3,11 +3,12 @@
 #include "gui/pages/common/CGlobalSupport.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <fstream>
 #include <limits>
-#include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr char kCommentMark = '/';
 constexpr std::size_t kFieldCount = 5;
 
 template <class Number>
-std::optional<Number> ParseNumber(const std::string& field)
+std::optional<Number> ParseNumber(std::string_view field)
 {
     Number value{};
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
@@ -24,10 +25,17 @@ std::optional<Number> ParseNumber(const std::string& field)
     return value;
 }
 
-bool IsReadWrite(std::string word)
+bool IsReadWrite(std::string_view word)
 {
-    std::ranges::transform(word, word.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return word == "RW";
+    const auto upper = [](unsigned char c) { return static_cast<char>(std::toupper(c)); };
+    return word.size() == 2 && upper(word[0]) == 'R' && upper(word[1]) == 'W';
+}
+
+// The words of a line as a stream would read them: a stream made for each of the hundreds of lines cost more than all
+// the rest of reading the list.
+bool IsBlank(char c)
+{
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
 } // namespace
@@ -59,11 +67,19 @@ CVariableList CVariableList::Read(std::istream& text)
 
 std::optional<CVariableList::Variable> CVariableList::Parse(const std::string& line)
 {
-    std::istringstream words(line);
-    std::vector<std::string> fields;
-    for (std::string field; words >> field;)
-        fields.push_back(field);
-    if (fields.size() != kFieldCount)
+    std::array<std::string_view, kFieldCount> fields;
+    std::size_t count = 0;
+    for (auto at = line.begin(); at != line.end();) {
+        at = std::find_if_not(at, line.end(), IsBlank);
+        if (at == line.end())
+            break;
+        const auto end = std::find_if(at, line.end(), IsBlank);
+        if (count == kFieldCount)
+            return std::nullopt;
+        fields[count++] = std::string_view(at, end);
+        at = end;
+    }
+    if (count != kFieldCount)
         return std::nullopt;
 
     const auto number = ParseNumber<std::uint16_t>(fields[0]);
@@ -72,7 +88,7 @@ std::optional<CVariableList::Variable> CVariableList::Parse(const std::string& l
     const auto high = ParseNumber<float>(fields[3]);
     if (!number || !parameter || !low || !high || !(*low <= *high))
         return std::nullopt;
-    return Variable{*number, *parameter, *low, *high, IsReadWrite(fields[4]), fields[4]};
+    return Variable{*number, *parameter, *low, *high, IsReadWrite(fields[4]), std::string(fields[4])};
 }
 
 const CVariableList::Variable* CVariableList::Find(std::uint16_t number) const

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <utility>
 
 namespace {
 
@@ -55,11 +56,17 @@ void CConfig_Cust_Edit_Var::OnInitDialog()
         Request(&CConfig_Cust_Edit_Var::Apply);
     });
     MapClick(IDC_RETRIEVE, [this] { Request(&CConfig_Cust_Edit_Var::LookUp); });
+
+    // Filled while the page is out of sight: a list view that takes its rows on screen lays out its scroll bar and
+    // headings again and paints them at once, which costs several times as much.
+    FillList();
 }
 
 void CConfig_Cust_Edit_Var::OnActivate()
 {
-    FillList();
+    // The page was made with the file as it is now; a page shown again reads it anew.
+    if (std::exchange(m_shownBefore, true))
+        FillList();
     EnableEditing(false);
     CDevicePage::OnActivate();
 }
@@ -76,14 +83,13 @@ void CConfig_Cust_Edit_Var::Open()
 void CConfig_Cust_Edit_Var::FillList()
 {
     m_list = CVariableList::Load();
-    m_grid->SetRowCount(1);
+    std::vector<std::vector<std::wstring>> rows;
     if (m_list) {
-        std::vector<std::vector<std::wstring>> rows;
         for (const CVariableList::Variable& variable : m_list->Variables())
             rows.push_back({std::to_wstring(variable.number), Support().GetParameterTooltip(variable.parameter),
                             std::wstring(variable.access.begin(), variable.access.end())});
-        m_grid->AddRows(std::move(rows));
     }
+    m_grid->SetRows(std::move(rows));
     m_grid->SetCurrentRow(m_selectedRow);
 }
 

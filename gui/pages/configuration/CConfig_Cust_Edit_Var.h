@@ -40,4 +40,5 @@ private:
     std::wstring m_shownValue; ///< as read
     std::wstring m_accepted;   ///< the last text that passed the range check
     bool m_valueShown = false;
+    bool m_shownBefore = false;
 };

@@ -103,36 +103,47 @@ void CConfigUpDown::SetPassButtons(bool running) const
 void CConfigUpDown::FillGrid()
 {
     m_list = CVariableList::Load();
-    m_grid->SetRowCount(1);
+    // The numbers as the rows are made, rather than read back from the texts that they were just made into.
+    std::vector<std::optional<std::uint16_t>> numbers(1);
+    std::vector<std::vector<std::wstring>> rows;
     if (m_list) {
-        std::vector<std::vector<std::wstring>> rows;
         for (const CVariableList::Variable& variable : m_list->Variables()) {
             rows.push_back({std::to_wstring(variable.number), Support().GetParameterTooltip(variable.parameter), {}});
+            numbers.emplace_back(variable.number);
             if (variable.parameter != kCurveSelection)
                 continue;
             for (ParameterId id = kCurveFirstY; id <= kCurveLastY; ++id)
                 rows.push_back({{}, Support().GetParameterTooltip(id), {}});
             for (ParameterId id = kCurveFirstX; id <= kCurveLastX; ++id)
                 rows.push_back({{}, Support().GetParameterTooltip(id), {}});
+            numbers.resize(numbers.size() + kCurveRows);
         }
-        m_grid->AddRows(std::move(rows));
     }
-    m_rows = PlanRows();
+    m_grid->SetRows(std::move(rows));
+    m_rows = PlanRows(numbers);
     m_exact.assign(m_grid->GetRowCount(), {});
     SetProgressRange(IDC_PROGRESS, 0, m_grid->GetRowCount() - 1);
     SetProgressPos(IDC_PROGRESS, 0);
 }
 
-std::vector<CConfigUpDown::Row> CConfigUpDown::PlanRows() const
+std::vector<std::optional<std::uint16_t>> CConfigUpDown::ShownNumbers() const
 {
-    std::vector<Row> rows(m_grid->GetRowCount());
-    for (int row = 1; row < m_grid->GetRowCount(); ++row) {
-        const auto number = CGlobalSupport::TextToUInt16(m_grid->GetCell(row, kNumberColumn));
-        const CVariableList::Variable* variable = number && m_list ? m_list->Find(*number) : nullptr;
+    std::vector<std::optional<std::uint16_t>> numbers(1);
+    for (int row = 1; row < m_grid->GetRowCount(); ++row)
+        numbers.push_back(CGlobalSupport::TextToUInt16(m_grid->GetCell(row, kNumberColumn)));
+    return numbers;
+}
+
+std::vector<CConfigUpDown::Row> CConfigUpDown::PlanRows(const std::vector<std::optional<std::uint16_t>>& numbers) const
+{
+    const int count = static_cast<int>(numbers.size());
+    std::vector<Row> rows(count);
+    for (int row = 1; row < count; ++row) {
+        const CVariableList::Variable* variable = numbers[row] && m_list ? m_list->Find(*numbers[row]) : nullptr;
         if (!variable)
             continue;
         rows[row] = {true, variable->parameter, variable->writable, false};
-        if (variable->parameter != kCurveSelection || row + kCurveRows >= m_grid->GetRowCount())
+        if (variable->parameter != kCurveSelection || row + kCurveRows >= count)
             continue;
         for (int point = 0; point < kCurveRows; ++point) {
             const ParameterId id = point < kCurveHalf ? kCurveFirstY + point : kCurveFirstX + point - kCurveHalf;
@@ -207,7 +218,7 @@ void CConfigUpDown::FinishRead()
 void CConfigUpDown::StartWrite()
 {
     SetPassButtons(true);
-    m_rows = PlanRows();
+    m_rows = PlanRows(ShownNumbers());
     m_row = 1;
     Next(&CConfigUpDown::WriteRow);
 }
@@ -370,13 +381,12 @@ void CConfigUpDown::Load()
     if (const auto refused = PutLoaded(file))
         return ShowError(Text(L"FILEOPENERR") + L"\n\n" + *refused);
 
-    m_grid->SetRowCount(1);
     std::vector<std::vector<std::wstring>> rows;
     for (int row = 1; row < file.GetRowCount(); ++row)
         rows.push_back(
             {file.GetCell(row, kNumberColumn), file.GetCell(row, kDescriptionColumn), file.GetCell(row, kValueColumn)});
-    m_grid->AddRows(std::move(rows));
-    m_rows = PlanRows();
+    m_grid->SetRows(std::move(rows));
+    m_rows = PlanRows(ShownNumbers());
     m_exact.assign(m_grid->GetRowCount(), {});
     for (int row = 1; row < file.GetRowCount(); ++row)
         m_exact[row] = file.GetCell(row, kExactColumn);

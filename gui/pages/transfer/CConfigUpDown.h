@@ -28,8 +28,9 @@ private:
     void EnableButtons(bool) override {}
 
     void FillGrid();
-    /// Which parameter each row of the grid stands for, by the numbers in its first column.
-    std::vector<Row> PlanRows() const;
+    /// Which parameter each row of the grid stands for, by the numbers in its first column (none for a row without).
+    std::vector<Row> PlanRows(const std::vector<std::optional<std::uint16_t>>& numbers) const;
+    std::vector<std::optional<std::uint16_t>> ShownNumbers() const;
 
     void StartRead();
     void ReadRow();

@@ -45,7 +45,8 @@ void CGrid::OnCreated(bool)
                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_OWNERDATA |
                                    LVS_SINGLESEL | LVS_NOSORTHEADER,
                                kListId);
-    m_list.SetFont(Parent().GetFont());
+    // Without a repaint of its own: the list was only just made, and is first drawn with the page.
+    m_list.Send(WM_SETFONT, Parent().GetFont(), FALSE);
     m_list.Send(LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
                 LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER | LVS_EX_LABELTIP | LVS_EX_INFOTIP);
 
@@ -129,6 +130,16 @@ void CGrid::OnRowsChanged()
     if (items != shown)
         m_list.Send(LVM_SETITEMCOUNT, items, LVSICF_NOSCROLL);
     m_list.Invalidate(false);
+}
+
+// As the list would be once emptied and filled again: with no row chosen, and seen from its top.
+void CGrid::OnRowsReplaced()
+{
+    if (m_list.Send(LVM_GETITEMCOUNT) > 0) {
+        SetCurrentRow(0);
+        ShowRow(1);
+    }
+    OnRowsChanged();
 }
 
 int CGrid::GetCurrentRow() const

@@ -22,6 +22,7 @@ protected:
     void OnCreated(bool placeholderWasEnabled) override;
     void OnColumnsChanged() override;
     void OnRowsChanged() override;
+    void OnRowsReplaced() override;
     bool OnInspect(Topic topic, const Inquiry& inquiry) override;
     win::Result OnMessage(const win::Message& message) override;
 

@@ -5,6 +5,7 @@
 #include "platform/widgets/files/CRecordWriter.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace widgets {
 namespace {
@@ -46,13 +47,26 @@ int CGridModel::AddRow(std::vector<std::wstring> cells)
 
 void CGridModel::AddRows(std::vector<std::vector<std::wstring>> rows)
 {
+    Fit(rows);
+    m_rows.insert(m_rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    OnRowsChanged();
+}
+
+void CGridModel::SetRows(std::vector<std::vector<std::wstring>> rows)
+{
+    Fit(rows);
+    m_rows.resize(1);
+    m_rows.insert(m_rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    OnRowsReplaced();
+}
+
+// Before anything changes: a row with more cells than there are columns is refused, a shorter one filled up.
+void CGridModel::Fit(std::vector<Row>& rows) const
+{
     if (std::ranges::any_of(rows, [this](const Row& cells) { return cells.size() > m_widths.size(); }))
         throw CWidgetError(L"The row has more cells than the grid has columns");
-    for (Row& cells : rows) {
+    for (Row& cells : rows)
         cells.resize(m_widths.size());
-        m_rows.push_back(std::move(cells));
-    }
-    OnRowsChanged();
 }
 
 void CGridModel::CheckCell(int row, int column) const

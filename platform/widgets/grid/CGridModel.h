@@ -28,6 +28,9 @@ public:
     int AddRow(std::vector<std::wstring> cells);
     // Many rows at once: the window is told once, where row by row it would redraw for each.
     void AddRows(std::vector<std::vector<std::wstring>> rows);
+    // In place of the rows below the headings, as SetRowCount(1) and AddRows: the window is told once, where a list
+    // emptied and filled again would lay itself out for each.
+    void SetRows(std::vector<std::vector<std::wstring>> rows);
 
     const std::wstring& GetCell(int row, int column) const;
     void SetCell(int row, int column, std::wstring text);
@@ -42,10 +45,14 @@ public:
 protected:
     virtual void OnColumnsChanged() {}
     virtual void OnRowsChanged() {}
+    // The rows below the headings are new ones.
+    virtual void OnRowsReplaced() { OnRowsChanged(); }
     void CheckCell(int row, int column) const;
 
 private:
     using Row = std::vector<std::wstring>;
+    void Fit(std::vector<Row>& rows) const;
+
     std::vector<int> m_widths;
     std::vector<Row> m_rows{1};
 };

@@ -358,6 +358,39 @@ TEST_F(WidgetTest, GridShowsItsCellsAndReportsTheChosenRow)
     EXPECT_THROW(grid.GetCell(2, 0), CWidgetError);
 }
 
+// New rows in place of those shown, at once or by emptying the grid first, with as many rows, fewer or more: no row
+// stays chosen, and the list is seen from its top.
+TEST_F(WidgetTest, GridWithNewRowsShowsThemFromTheTopWithNoneChosen)
+{
+    const auto rows = [](const wchar_t* text, int count) {
+        return std::vector<std::vector<std::wstring>>(count, {std::to_wstring(count), text});
+    };
+    for (const bool atOnce : {true, false}) {
+        for (const int count : {30, 10, 40}) {
+            auto& grid = Add<CGrid>(0, 0, 400, 120);
+            grid.SetColumns({{L"Number", 1000}, {L"Description"}});
+            grid.AddRows(rows(L"old", 30));
+            grid.SetCurrentRow(25);
+            const HWND list = Inspect<GridState>(grid.Handle())->listView;
+            ASSERT_GT(ListView_GetTopIndex(list), 0);
+
+            if (atOnce) {
+                grid.SetRows(rows(L"new", count));
+            } else {
+                grid.SetRowCount(1);
+                grid.AddRows(rows(L"new", count));
+            }
+            const auto what = testing::Message() << (atOnce ? "at once, " : "emptied first, ") << count;
+            EXPECT_EQ(grid.GetRowCount(), count + 1) << what;
+            EXPECT_EQ(ListView_GetItemCount(list), count) << what;
+            EXPECT_EQ(grid.GetCell(count, 1), L"new") << what;
+            EXPECT_EQ(grid.GetCurrentRow(), 0) << what;
+            EXPECT_EQ(ListView_GetNextItem(list, -1, LVNI_FOCUSED), -1) << what;
+            EXPECT_EQ(ListView_GetTopIndex(list), 0) << what;
+        }
+    }
+}
+
 // Leaves instruments.png for a person to look at. Serial, because it reads the screen.
 class GallerySerial : public WidgetTest {};
 

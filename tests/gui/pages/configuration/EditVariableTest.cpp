@@ -80,6 +80,20 @@ TEST_F(EditVariablePage, ListsTheRecordsAndShowsTheFirstVariable)
     EXPECT_THAT(Device().Writes(), IsEmpty());
 }
 
+// A page that is shown again before it was freed is the same window; it takes the file as it stands then, and keeps
+// the row that the user chose.
+TEST_F(EditVariablePage, ShownAgainListsTheFileAsItIsThen)
+{
+    Show(ViewId::EditVariable);
+    ChooseRow(2);
+    const HWND page = Page().Handle();
+    std::ofstream(test::InstallFolder() / L"varnum.txt") << "1 13 -5.5 5.5 R\n25 83 0 32767 RW\n";
+    Show(ViewId::EditVariable);
+    ASSERT_EQ(Page().Handle(), page);
+    EXPECT_THAT(Column(0), ElementsAre(L"1", L"25"));
+    EXPECT_EQ(widgets::Inspect<widgets::GridState>(Item(IDC_VARIABLES).Handle())->currentRow, 2);
+}
+
 // A description longer than its column ends in "..."; the row's tooltip then gives the whole of it.
 TEST_F(EditVariablePage, GivesTheWholeDescriptionThatItsColumnCutsShortInTheTooltip)
 {
