@@ -16,14 +16,14 @@ void CWidget::Create(HWND dialog, int placeholderId)
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | (placeholder.Style() & WS_GROUP);
     if (placeholder.ClassName() == kWidgetWindowClass && !FromHandle(placeholder.Handle())) {
         // A place of our own class becomes the widget: a window made and another destroyed cost more than the widget.
-        // Made up as a new window would be before its handlers start.
+        // Made up before its handlers start; like the dialog's own items, it stays out of the parent's notifications.
         const HWND place = placeholder.Handle();
         constexpr LONG_PTR kFrameStyles = WS_BORDER | WS_DLGFRAME | WS_THICKFRAME;
         const LONG_PTR extendedStyle = GetWindowLongPtrW(place, GWL_EXSTYLE);
         const bool frameChanges =
             (extendedStyle & ~WS_EX_NOPARENTNOTIFY) != 0 || (GetWindowLongPtrW(place, GWL_STYLE) & kFrameStyles) != 0;
-        if (extendedStyle != 0)
-            SetWindowLongPtrW(place, GWL_EXSTYLE, 0);
+        if (extendedStyle & ~WS_EX_NOPARENTNOTIFY)
+            SetWindowLongPtrW(place, GWL_EXSTYLE, extendedStyle & WS_EX_NOPARENTNOTIFY);
         if (frameChanges || IsWindowVisible(dialog)) {
             SetWindowLongPtrW(place, GWL_STYLE, style & ~WS_VISIBLE);
             SetWindowPos(place, nullptr, 0, 0, 0, 0,
