@@ -4,18 +4,21 @@
 #include "platform/widgets/CWidget.h"
 #include "platform/widgets/drawing/CPicture.h"
 
+#include <memory>
+
 namespace widgets {
 
 class CImageDisplay : public CWidget {
 public:
-    // A picture that cannot be loaded is no error: the display is then empty, and the answer false.
+    // A picture that cannot be loaded is no error: the display is then empty, and the answer false. A file that the
+    // process has loaded before, unchanged since, is not decoded again.
     bool Load(const std::wstring& path);
 
 protected:
     void Paint(CCanvas& canvas) override;
 
 private:
-    std::optional<CPicture> m_picture;
+    std::shared_ptr<const CPicture> m_picture;
 };
 
 } // namespace widgets

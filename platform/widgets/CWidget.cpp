@@ -16,12 +16,23 @@ void CWidget::Create(HWND dialog, int placeholderId)
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | (placeholder.Style() & WS_GROUP);
     if (placeholder.ClassName() == kWidgetWindowClass && !FromHandle(placeholder.Handle())) {
         // A place of our own class becomes the widget: a window made and another destroyed cost more than the widget.
-        // Made up as a new window would be before its handlers start.
+        // Made up before its handlers start; like the dialog's own items, it stays out of the parent's notifications.
         const HWND place = placeholder.Handle();
-        SetWindowLongPtrW(place, GWL_EXSTYLE, 0);
-        SetWindowLongPtrW(place, GWL_STYLE, style & ~WS_VISIBLE);
-        SetWindowPos(place, nullptr, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+        constexpr LONG_PTR kFrameStyles = WS_BORDER | WS_DLGFRAME | WS_THICKFRAME;
+        const LONG_PTR extendedStyle = GetWindowLongPtrW(place, GWL_EXSTYLE);
+        const bool frameChanges =
+            (extendedStyle & ~WS_EX_NOPARENTNOTIFY) != 0 || (GetWindowLongPtrW(place, GWL_STYLE) & kFrameStyles) != 0;
+        if (extendedStyle & ~WS_EX_NOPARENTNOTIFY)
+            SetWindowLongPtrW(place, GWL_EXSTYLE, extendedStyle & WS_EX_NOPARENTNOTIFY);
+        if (frameChanges || IsWindowVisible(dialog)) {
+            SetWindowLongPtrW(place, GWL_STYLE, style & ~WS_VISIBLE);
+            SetWindowPos(place, nullptr, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+        } else {
+            // In a dialog not yet shown, and with its frame as it was, the style alone makes it what it is to be:
+            // the dialog draws it whole when it appears.
+            SetWindowLongPtrW(place, GWL_STYLE, style);
+        }
         Subclass(place);
     } else {
         CreateWindowOfClass(kWidgetWindowClass, dialog, placeholder.Bounds(), style, placeholderId);

@@ -72,8 +72,9 @@ void CTooltip::RemoveTipsWithin(HWND window) const
         tool.cbSize = TTTOOLINFOW_V2_SIZE;
         if (!Send(TTM_ENUMTOOLSW, index, &tool))
             continue;
-        const auto tipped = reinterpret_cast<HWND>(tool.uId);
-        if (tool.hwnd == window || ::IsChild(window, tool.hwnd) || !::IsWindow(tool.hwnd) || !::IsWindow(tipped))
+        // A tool that is an area of its window, as a plot's buttons are, has a number and no window of its own.
+        const bool windowGone = (tool.uFlags & TTF_IDISHWND) && !::IsWindow(reinterpret_cast<HWND>(tool.uId));
+        if (tool.hwnd == window || ::IsChild(window, tool.hwnd) || !::IsWindow(tool.hwnd) || windowGone)
             Send(TTM_DELTOOLW, 0, &tool);
     }
 }

@@ -18,8 +18,11 @@ void CChoiceField::Fill(std::vector<Choice> choices)
 {
     m_choices = std::move(choices);
     m_list.Send(CB_RESETCONTENT);
+    // Held while it fills, so that the list works out its scroll bar and drawing once rather than for every entry.
+    m_list.Send(WM_SETREDRAW, FALSE);
     for (const Choice& choice : m_choices)
         m_list.Send(CB_ADDSTRING, 0, choice.caption.c_str());
+    m_list.Send(WM_SETREDRAW, TRUE);
 }
 
 void CChoiceField::Show(std::uint32_t code)

@@ -83,14 +83,6 @@ void CSetPointPairPage::ShowValues()
 
 CConfig_Cust_Cutoff::CConfig_Cust_Cutoff(CGlobalSupport& support) : CSetPointPairPage(support, kCutoff) {}
 
-void CConfig_Cust_Cutoff::OnInitDialog()
-{
-    CSetPointPairPage::OnInitDialog();
-    // A frame's line starts where its caption is measured to end, which cuts off the top of a closing "f".
-    for (const int frame : {IDC_UPPER_FRAME, IDC_LOWER_FRAME})
-        Item(frame).SetText(Item(frame).Text() + L" ");
-}
-
 CConfig_Cust_SoftLimits::CConfig_Cust_SoftLimits(CGlobalSupport& support) : CSetPointPairPage(support, kSoftLimits) {}
 
 void CConfig_Cust_SoftLimits::OnInitDialog()

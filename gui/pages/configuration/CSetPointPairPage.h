@@ -35,9 +35,6 @@ private:
 class CConfig_Cust_Cutoff : public CSetPointPairPage {
 public:
     explicit CConfig_Cust_Cutoff(CGlobalSupport& support);
-
-private:
-    void OnInitDialog() override;
 };
 
 /// The travel stays between the two limits, whatever the command; with an illustration and a link to the travel alerts.

@@ -69,8 +69,12 @@ CPicture CPicture::Load(const std::wstring& path, COLORREF background)
                       &target) != Gdiplus::Ok)
         throw CWidgetError(L"Cannot decode the picture " + path);
     file.UnlockBits(&target);
+    // Most pictures are opaque throughout, and an opaque pixel keeps its colour as it is.
+    constexpr std::uint32_t kOpaque = 0xFF;
+    constexpr std::uint32_t kColour = 0xFFFFFF;
     for (std::uint32_t& pixel : picture.Pixels())
-        pixel = Mix(SwapRedAndBlue(background), pixel, (pixel >> 24) / 255.0);
+        pixel =
+            (pixel >> 24) == kOpaque ? pixel & kColour : Mix(SwapRedAndBlue(background), pixel, (pixel >> 24) / 255.0);
     return picture;
 }
 

@@ -44,7 +44,7 @@ bool HasIndex(const Items& items, int index)
 void CPlot::OnCreated(bool)
 {
     SetTabStop(true);
-    m_tooltip.Create(Handle());
+    m_tooltip = win::CTooltip::SharedBy(Handle());
     UpdateHints();
     OnModelChanged();
 }
@@ -70,24 +70,31 @@ void CPlot::ShowToolbar(bool show)
 void CPlot::AddTranslation(std::wstring_view builtInText, const std::wstring& replacement)
 {
     if (const auto hint = std::ranges::find(kPlotToolHints, builtInText); hint != std::end(kPlotToolHints)) {
-        m_hints[hint - kPlotToolHints] = replacement;
-        UpdateHints();
+        const auto index = static_cast<int>(hint - kPlotToolHints);
+        m_hints[index] = replacement;
+        UpdateHint(index, m_toolbar);
     }
 }
 
 void CPlot::UpdateHints()
 {
-    for (int index = 0; index < kPlotToolCount; ++index) {
-        TTTOOLINFOW tool{};
-        tool.cbSize = TTTOOLINFOW_V2_SIZE;
-        tool.hwnd = Handle();
-        tool.uId = index;
-        tool.rect = CPlotLayout::Button(PlotTool{index});
-        tool.lpszText = m_hints[index].data();
-        m_tooltip.Send(TTM_DELTOOLW, 0, &tool);
-        if (m_toolbar)
-            m_tooltip.Send(TTM_ADDTOOLW, 0, &tool);
-    }
+    for (int index = 0; index < kPlotToolCount; ++index)
+        UpdateHint(index, m_toolbar);
+}
+
+void CPlot::UpdateHint(int index, bool shown)
+{
+    if (!m_tooltip)
+        return;
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = Handle();
+    tool.uId = index;
+    tool.rect = CPlotLayout::Button(PlotTool{index});
+    tool.lpszText = m_hints[index].data();
+    m_tooltip->Send(TTM_DELTOOLW, 0, &tool);
+    if (shown)
+        m_tooltip->Send(TTM_ADDTOOLW, 0, &tool);
 }
 
 void CPlot::SavePicture(const std::wstring& path) const
@@ -377,8 +384,8 @@ bool CPlot::OnInspect(Topic topic, const Inquiry& inquiry)
 
 win::Result CPlot::OnMessage(const win::Message& message)
 {
-    if (message.id >= WM_MOUSEFIRST && message.id <= WM_MOUSELAST)
-        m_tooltip.Relay({Handle(), message.id, message.wParam, message.lParam, 0, {}});
+    if (message.id >= WM_MOUSEFIRST && message.id <= WM_MOUSELAST && m_tooltip)
+        m_tooltip->Relay({Handle(), message.id, message.wParam, message.lParam, 0, {}});
 
     switch (message.id) {
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
@@ -395,6 +402,11 @@ win::Result CPlot::OnMessage(const win::Message& message)
     case WM_KILLFOCUS:
         DropPickedPoint();
         m_picked.reset();
+        break;
+    case WM_DESTROY:
+        // The tooltip outlives the plot.
+        for (int index = 0; index < kPlotToolCount; ++index)
+            UpdateHint(index, false);
         break;
     }
     return CWidget::OnMessage(message);

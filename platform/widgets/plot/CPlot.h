@@ -12,6 +12,8 @@
 #include "platform/widgets/plot/PlotTool.h"
 #include "platform/window/CTooltip.h"
 
+#include <memory>
+
 namespace widgets {
 
 // Keys: + and - zoom, the arrows scroll, Home resumes. Page Up and Page Down pick a draggable point, and the arrows
@@ -58,6 +60,7 @@ private:
 
     CPlotLayout Layout() const;
     void UpdateHints();
+    void UpdateHint(int index, bool shown);
     bool InspectPoint(const Inquiry& inquiry);
 
     void UseTool(PlotTool tool);
@@ -77,7 +80,8 @@ private:
 
     bool m_toolbar = true;
     std::vector<std::wstring> m_hints{std::begin(kPlotToolHints), std::end(kPlotToolHints)};
-    win::CTooltip m_tooltip;
+    // That of the windows around it: one of its own would be another top-level window for every plot.
+    std::shared_ptr<win::CTooltip> m_tooltip;
     std::wstring m_publishedTitle;
 
     PlotTool m_tool = PlotTool::Select;

@@ -82,6 +82,10 @@ TEST_F(WidgetTest, ImageLoadsBmpAndJpegAndStaysEmptyOtherwise)
     EXPECT_TRUE(image.Load(TempFile(L"red.bmp")));
     EXPECT_EQ(PictureOf(image).ColourAt({20, 10}), kRed);
     EXPECT_EQ(PictureOf(image).ColourAt({5, 10}), palette::kPage) << "a square stays square";
+    constexpr COLORREF kBlue = RGB(0, 0, 255);
+    CPicture({16, 8}, kBlue).Save(TempFile(L"red.bmp"));
+    EXPECT_TRUE(image.Load(TempFile(L"red.bmp")));
+    EXPECT_EQ(PictureOf(image).ColourAt({5, 10}), kBlue) << "a file that has changed is read again";
 
     // One block of middle grey: flat quantisation, and Huffman tables with a single code each.
     using namespace std::string_literals;

@@ -101,6 +101,27 @@ TEST_F(PlotTest, AxesFollowAndFitVisibleCurvesOnly)
     EXPECT_EQ(Shown(1), (Range{40, 60}));
 }
 
+// The plot's buttons are tips of the tooltip that the windows around it share, and go with the plot.
+TEST_F(PlotTest, ItsButtonsHaveTipsOfTheSharedTooltipUntilItGoes)
+{
+    m_plot.AddTranslation(L"Zoom Box", L"Ausschnitt");
+    const auto tooltip = win::CTooltip::SharedBy(m_plot.Handle());
+    EXPECT_EQ(tooltip->Send(TTM_GETTOOLCOUNT), kPlotToolCount);
+    for (const auto& [tool, hint] :
+         {std::pair{PlotTool::ZoomBox, L"Ausschnitt"}, std::pair{PlotTool::Cursor, L"Cursor"}}) {
+        wchar_t tip[64] = {};
+        TTTOOLINFOW info{.cbSize = TTTOOLINFOW_V2_SIZE, .hwnd = m_plot.Handle(), .uId = static_cast<UINT_PTR>(tool)};
+        info.lpszText = tip;
+        tooltip->Send(TTM_GETTEXTW, std::size(tip), &info);
+        EXPECT_STREQ(tip, hint);
+    }
+    m_plot.ShowToolbar(false);
+    EXPECT_EQ(tooltip->Send(TTM_GETTOOLCOUNT), 0);
+    m_plot.ShowToolbar(true);
+    ::DestroyWindow(m_plot.Handle());
+    EXPECT_EQ(tooltip->Send(TTM_GETTOOLCOUNT), 0);
+}
+
 TEST_F(PlotTest, ToolsZoomScrollAndResume)
 {
     m_plot.AddTranslation(L"Zoom Box", L"Ausschnitt");

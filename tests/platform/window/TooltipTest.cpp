@@ -70,10 +70,18 @@ TEST_F(Tooltip, RemovesTheTipsWithinAWindowAndThoseOfWindowsGone)
     tooltip->SetTip(MakeWindow(staying), L"item of the page that stays");
     tooltip->SetTip(gone, L"window gone");
     tooltip->SetTip(staying, L"page that stays");
+    // A tool that is an area of a window, as a plot's buttons are, is known by a number rather than a window.
+    for (const auto& [window, text] :
+         {std::pair{leaving, L"area of the page that leaves"}, std::pair{staying, L"area of the page that stays"}}) {
+        TTTOOLINFOW area{.cbSize = TTTOOLINFOW_V2_SIZE, .hwnd = window, .uId = 3, .rect = {0, 0, 20, 20}};
+        area.lpszText = const_cast<wchar_t*>(text);
+        tooltip->Send(TTM_ADDTOOLW, 0, &area);
+    }
     ::DestroyWindow(gone);
 
     tooltip->RemoveTipsWithin(leaving);
-    EXPECT_THAT(TipsOf(*tooltip), UnorderedElementsAre(L"item of the page that stays", L"page that stays"));
+    EXPECT_THAT(TipsOf(*tooltip), UnorderedElementsAre(L"item of the page that stays", L"page that stays",
+                                                       L"area of the page that stays"));
 }
 
 } // namespace
