@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <optional>
 
 namespace widgets {
 namespace {
@@ -74,12 +78,41 @@ std::vector<std::wstring> WordsOf(std::wstring_view text)
     return words;
 }
 
+/// A file that a template was read from, as it was then.
+struct FileBytes {
+    std::filesystem::path path;
+    std::string bytes;
+};
+
+std::optional<std::string> BytesOf(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    return std::string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+bool Unchanged(const std::vector<FileBytes>& files)
+{
+    return std::ranges::all_of(files, [](const FileBytes& file) { return BytesOf(file.path) == file.bytes; });
+}
+
 class CTemplateFile {
 public:
-    CTemplateFile(std::filesystem::path path, int depth) : m_path(std::move(path)), m_depth(depth)
+    /// Adds the file, and then each that it includes, to those read.
+    CTemplateFile(std::filesystem::path path, int depth, std::vector<FileBytes>& read)
+        : m_path(std::move(path)), m_depth(depth), m_read(read)
     {
-        com::Ptr<IStream> stream;
-        if (FAILED(SHCreateStreamOnFileW(m_path.c_str(), STGM_READ | STGM_SHARE_DENY_WRITE, stream.Out())))
+        const std::optional<std::string> bytes = BytesOf(m_path);
+        if (!bytes)
+            Refuse(L"the file cannot be opened");
+        // A file that several blocks come from is compared once.
+        if (std::ranges::find(m_read, m_path, &FileBytes::path) == m_read.end())
+            m_read.push_back({m_path, *bytes});
+        // The stream keeps a copy of its own.
+        const auto stream = com::Ptr<IStream>::Adopt(
+            SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes->data()), static_cast<UINT>(bytes->size())));
+        if (!stream)
             Refuse(L"the file cannot be opened");
 
         CLSID parser{};
@@ -230,7 +263,7 @@ private:
         if (m_depth == kDeepestInclude)
             Refuse(L"a block includes itself");
         const std::wstring file = AttributeOf(element, L"file");
-        const CTemplateFile other(file.empty() ? m_path : m_path.parent_path() / file, m_depth + 1);
+        const CTemplateFile other(file.empty() ? m_path : m_path.parent_path() / file, m_depth + 1, m_read);
         other.ReadItems(other.Find(L"Block", AttributeOf(element, L"block")), rows);
     }
 
@@ -265,16 +298,34 @@ private:
 
     std::filesystem::path m_path;
     int m_depth;
+    std::vector<FileBytes>& m_read;
     com::Ptr<IXMLDOMDocument> m_document;
     Element m_root;
 };
 
 } // namespace
 
+// A page checks its template each time that it opens, and each file costs a parser and a walk through its document:
+// what was read is kept, and read again only when the bytes of one of its files have changed.
 ReportDefinition ReadReportTemplate(const std::wstring& path, const std::wstring& reportName)
 {
+    struct Read {
+        std::vector<FileBytes> files;
+        ReportDefinition definition;
+    };
+    static std::mutex mutex;
+    static std::map<std::pair<std::wstring, std::wstring>, Read> kept;
+    const std::pair key{path, reportName};
+    {
+        const std::scoped_lock lock(mutex);
+        if (const auto found = kept.find(key); found != kept.end() && Unchanged(found->second.files))
+            return found->second.definition;
+    }
     try {
-        return CTemplateFile(path, 0).ReadReport(reportName);
+        Read read;
+        read.definition = CTemplateFile(path, 0, read.files).ReadReport(reportName);
+        const std::scoped_lock lock(mutex);
+        return kept.insert_or_assign(key, std::move(read)).first->second.definition;
     } catch (const com::Error& error) {
         throw CWidgetError(L"Cannot read the report template " + path + L": " + error.Message());
     }

@@ -121,6 +121,28 @@ TEST_F(ReportTest, FaultyTemplatesAreRefused)
     EXPECT_THROW(m_report.Load((test::InstallFolder() / L"Reports" / L"Common.xml").wstring(), L"Other"), CWidgetError);
 }
 
+// A template is read again as soon as any of its files differs, even by one letter at the same size and moment.
+TEST_F(ReportTest, ATemplateReadBeforeIsReadAgainWhenOneOfItsFilesHasChanged)
+{
+    const std::wstring common = (test::InstallFolder() / L"Reports" / L"Common.xml").wstring();
+    const std::string installed = ReadBytes(common);
+    std::string renamed = installed;
+    renamed.replace(renamed.find("DeviceLine"), 10, "DeviceLinf");
+
+    Load(kSample);
+    EXPECT_NO_THROW(m_report.SetText(L"DeviceLine", L"", section::kHeader));
+    WriteBytes(common, renamed);
+    Load(kSample);
+    EXPECT_THROW(m_report.SetText(L"DeviceLine", L"", section::kHeader), CWidgetError);
+    EXPECT_NO_THROW(m_report.SetText(L"DeviceLinf", L"", section::kHeader));
+    WriteBytes(common, installed);
+    Load(kSample);
+    EXPECT_NO_THROW(m_report.SetText(L"DeviceLine", L"", section::kHeader));
+    Load(R"(<Section name="Header"><Text>Other</Text></Section>)");
+    EXPECT_THROW(m_report.SetText(L"DeviceLine", L"", section::kHeader), CWidgetError);
+    EXPECT_NO_THROW(m_report.SetText(L"Other", L"", section::kHeader));
+}
+
 TEST_F(ReportTest, WithoutAPrinterTheErrorSaysSo)
 {
     DWORD length = 0;
