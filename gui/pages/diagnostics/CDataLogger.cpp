@@ -355,22 +355,23 @@ void CDataLogger::Print()
         const std::wstring picture = Support().GetTempFolder() + L"\\DataMonitor.bmp";
         m_plot->SavePicture(picture);
         const auto text = [this](int id) { return Item(id).Text(); };
+        // The captions are those of the page, which draws them without windows.
         report.SetTexts({
-            {L"TestSettingsLbl", text(IDC_MONITOR_SETTINGS)},
-            {L"IntervalLbl", text(IDC_INTERVAL_LABEL)},
+            {L"TestSettingsLbl", Text(L"IDC_STATICDATASET")},
+            {L"IntervalLbl", Text(L"IDC_STATICINTERVAL")},
             {L"IntervalValue", SelectedCaption(m_interval)},
-            {L"DurLbl", text(IDC_DURATION_LABEL)},
+            {L"DurLbl", Text(L"IDC_STATICDURATION")},
             {L"DurValue", text(IDC_DURATION)},
-            {L"DurUnitLbl", text(IDC_UNIT_LABEL)},
+            {L"DurUnitLbl", Text(L"IDC_STATICDURUNITS")},
             {L"UnitValue", SelectedCaption(m_unit)},
-            {L"ElapseTimeLbl", text(IDC_ELAPSED_GROUP)},
-            {L"DayLbl", text(IDC_DAYS_LABEL)},
+            {L"ElapseTimeLbl", Text(L"IDC_STATICELAPSE")},
+            {L"DayLbl", Text(L"IDC_STATICDAYS")},
             {L"DayValue", text(IDC_ELAPSED_DAYS)},
-            {L"HrLbl", text(IDC_HOURS_LABEL)},
+            {L"HrLbl", Text(L"IDC_STATICHRS")},
             {L"HrValue", text(IDC_ELAPSED_HOURS)},
-            {L"MinLbl", text(IDC_MINUTES_LABEL)},
+            {L"MinLbl", Text(L"IDC_STATICMINS")},
             {L"MinValue", text(IDC_ELAPSED_MINUTES)},
-            {L"SecLbl", text(IDC_SECONDS_LABEL)},
+            {L"SecLbl", Text(L"IDC_STATICSECS")},
             {L"SecValue", text(IDC_ELAPSED_SECONDS)},
         });
         report.SetPicture(L"MonGrph", picture);
