@@ -70,8 +70,7 @@ void CComparePage::OnInitDialog()
                                                 true, Colour::kButtonFace, false);
     for (std::size_t row = 0; row < m_kind.settings.size(); ++row) {
         const CompareSetting& setting = m_kind.settings[row];
-        widgets::CLabel& label =
-            CGlobalSupport::CreateLabel(*this, IDC_SETTING_LABEL(static_cast<int>(row)), setting.labelKey);
+        widgets::CLabel& label = widgets::Place<widgets::CLabel>(Handle(), IDC_SETTING_LABEL(static_cast<int>(row)));
         label.SetText(Text(setting.labelKey) + setting.labelSuffix);
         label.SetAlignment(widgets::Alignment::Right);
         m_labels.push_back(&label);
@@ -81,7 +80,8 @@ void CComparePage::OnInitDialog()
             Item(IDC_CURVE_BOX(row, column)).SetChecked(true);
 
     m_plot = &CGlobalSupport::CreatePlot(*this, IDC_COMPARE_PLOT);
-    SetUpPlot(*m_plot, *this, m_kind.plotTitleKey, m_kind.axes, m_kind.compareChannels);
+    // Titled as its first view, which it shows at once.
+    SetUpPlot(*m_plot, *this, m_kind.views.front().titleKey, m_kind.axes, m_kind.compareChannels);
     SetUpChannels(m_file, *this, m_kind.fileChannels);
 
     MapClick(IDC_FILE1, [this] { ChooseFile(0); });

@@ -61,7 +61,6 @@ struct CompareKind {
     const wchar_t* titleKey;
     TestFileKind file; ///< with the names of the channels as the file is read
     std::span<const PlotAxisRow> axes;
-    const wchar_t* plotTitleKey;
     std::span<const PlotChannelRow> compareChannels;
     std::span<const PlotChannelRow> fileChannels;
     std::span<const CompareView> views;
