@@ -122,8 +122,11 @@ CDataLogger::CDataLogger(CGlobalSupport& support)
 
 void CDataLogger::OnInitDialog()
 {
-    for (const LoggedCurve& curve : kCurves)
-        Item(curve.box).SetChecked(curve.checked);
+    // Looked up once: each curve shown asks all the boxes, and each look-up is a round trip to the window system.
+    for (const LoggedCurve& curve : kCurves) {
+        m_curveBoxes.push_back(Item(curve.box));
+        m_curveBoxes.back().SetChecked(curve.checked);
+    }
 
     std::vector<std::wstring> intervals;
     for (const int seconds : kIntervals)
@@ -296,21 +299,27 @@ void CDataLogger::OnRetryDeclined()
 
 void CDataLogger::ShowCurve(int box)
 {
-    for (const LoggedCurve& curve : kCurves)
-        if (curve.box == box)
-            SetChannelVisibleFromCheckBox(*m_plot, *this, curve.channel, box);
     bool percent = false;
-    for (const LoggedCurve& curve : kCurves)
-        percent = percent || (curve.box != IDC_LOG_TEMPERATURE && Item(curve.box).IsChecked());
+    bool temperature = false;
+    for (std::size_t k = 0; k < std::size(kCurves); ++k) {
+        const LoggedCurve& curve = kCurves[k];
+        const bool checked = m_curveBoxes.at(k).IsChecked();
+        if (curve.box == box)
+            SetChannelVisible(*m_plot, curve.channel, checked);
+        if (curve.box == IDC_LOG_TEMPERATURE)
+            temperature = checked;
+        else
+            percent = percent || checked;
+    }
     m_plot->GetYAxis(kPercentAxis).SetVisible(percent);
-    m_plot->GetYAxis(kTemperatureAxis).SetVisible(Item(IDC_LOG_TEMPERATURE).IsChecked());
+    m_plot->GetYAxis(kTemperatureAxis).SetVisible(temperature);
 }
 
 void CDataLogger::UncheckAll()
 {
-    for (const LoggedCurve& curve : kCurves) {
-        Item(curve.box).SetChecked(false);
-        ShowCurve(curve.box);
+    for (std::size_t k = 0; k < std::size(kCurves); ++k) {
+        m_curveBoxes.at(k).SetChecked(false);
+        ShowCurve(kCurves[k].box);
     }
 }
 
