@@ -19,11 +19,6 @@ std::wstring ChannelName(const CompareCurve& curve, int column)
     return curve.base + std::wstring(kSuffixes[column]);
 }
 
-int BoxOf(const CompareCurve& curve, int column)
-{
-    return IDC_CURVE_BOX(curve.row, column);
-}
-
 std::uint8_t Whole8(double value)
 {
     return std::isfinite(value) ? static_cast<std::uint8_t>(static_cast<long long>(value) & 0xFF) : 0;
@@ -70,18 +65,23 @@ void CComparePage::OnInitDialog()
                                                 true, Colour::kButtonFace, false);
     for (std::size_t row = 0; row < m_kind.settings.size(); ++row) {
         const CompareSetting& setting = m_kind.settings[row];
-        widgets::CLabel& label =
-            CGlobalSupport::CreateLabel(*this, IDC_SETTING_LABEL(static_cast<int>(row)), setting.labelKey);
+        widgets::CLabel& label = widgets::Place<widgets::CLabel>(Handle(), IDC_SETTING_LABEL(static_cast<int>(row)));
         label.SetText(Text(setting.labelKey) + setting.labelSuffix);
         label.SetAlignment(widgets::Alignment::Right);
         m_labels.push_back(&label);
     }
-    for (int row = 0; row < m_kind.curveRows; ++row)
-        for (int column = 0; column <= kDifference; ++column)
-            Item(IDC_CURVE_BOX(row, column)).SetChecked(true);
+    // Looked up once: the page asks its boxes at every change of the curves, and each look-up is a round trip to the
+    // window system.
+    for (int row = 0; row < m_kind.curveRows; ++row) {
+        for (int column = 0; column <= kDifference; ++column) {
+            m_curveBoxes.push_back(Item(IDC_CURVE_BOX(row, column)));
+            m_curveBoxes.back().SetChecked(true);
+        }
+    }
 
     m_plot = &CGlobalSupport::CreatePlot(*this, IDC_COMPARE_PLOT);
-    SetUpPlot(*m_plot, *this, m_kind.plotTitleKey, m_kind.axes, m_kind.compareChannels);
+    // Titled as its first view, which it shows at once.
+    SetUpPlot(*m_plot, *this, m_kind.views.front().titleKey, m_kind.axes, m_kind.compareChannels);
     SetUpChannels(m_file, *this, m_kind.fileChannels);
 
     MapClick(IDC_FILE1, [this] { ChooseFile(0); });
@@ -93,7 +93,6 @@ void CComparePage::OnInitDialog()
     for (int row = 0; row < m_kind.curveRows; ++row)
         for (int column = 0; column <= kDifference; ++column)
             MapClick(IDC_CURVE_BOX(row, column), [this] { ShowCheckedCurves(); });
-    Item(IDC_FILE2).Enable(false);
     m_report.CheckTemplate();
     ShowView(0);
 }
@@ -230,10 +229,15 @@ void CComparePage::CopyRun2Curves()
     }
 }
 
+const win::CWindow& CComparePage::CurveBox(int row, int column) const
+{
+    return m_curveBoxes.at(static_cast<std::size_t>(row * (kDifference + 1) + column));
+}
+
 // An empty channel would only crowd the legend.
 bool CComparePage::IsShown(const CompareCurve& curve, int column) const
 {
-    return curve.view == m_view && Item(BoxOf(curve, column)).IsChecked() &&
+    return curve.view == m_view && CurveBox(curve.row, column).IsChecked() &&
            m_plot->GetChannel(ChannelName(curve, column)).GetPointCount() > 0;
 }
 
@@ -258,7 +262,7 @@ void CComparePage::ShowView(int view)
         const bool used = std::ranges::any_of(
             m_kind.curves, [&](const CompareCurve& curve) { return curve.row == row && curve.view == view; });
         for (int column = 0; column <= kDifference; ++column)
-            Item(IDC_CURVE_BOX(row, column)).Enable(used);
+            CurveBox(row, column).Enable(used);
     }
     ShowCheckedCurves();
     FitAxes();

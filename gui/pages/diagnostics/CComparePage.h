@@ -61,7 +61,6 @@ struct CompareKind {
     const wchar_t* titleKey;
     TestFileKind file; ///< with the names of the channels as the file is read
     std::span<const PlotAxisRow> axes;
-    const wchar_t* plotTitleKey;
     std::span<const PlotChannelRow> compareChannels;
     std::span<const PlotChannelRow> fileChannels;
     std::span<const CompareView> views;
@@ -109,6 +108,7 @@ private:
     void ShowView(int view);
     void ShowCheckedCurves();
     bool IsShown(const CompareCurve& curve, int run) const;
+    const win::CWindow& CurveBox(int row, int column) const;
     void FitAxes();
     void Print();
     void FillRunFields(widgets::CReport& report) const;
@@ -117,6 +117,7 @@ private:
     widgets::CPlot* m_plot = nullptr;
     widgets::CPlotModel m_file;
     std::vector<widgets::CLabel*> m_labels;
+    std::vector<win::CWindow> m_curveBoxes; ///< row by row, the difference's last
     Run m_runs[2];
     int m_view = 0;
     CTestFile m_reader{*this, m_kind.file};

@@ -122,8 +122,11 @@ CDataLogger::CDataLogger(CGlobalSupport& support)
 
 void CDataLogger::OnInitDialog()
 {
-    for (const LoggedCurve& curve : kCurves)
-        Item(curve.box).SetChecked(curve.checked);
+    // Looked up once: each curve shown asks all the boxes, and each look-up is a round trip to the window system.
+    for (const LoggedCurve& curve : kCurves) {
+        m_curveBoxes.push_back(Item(curve.box));
+        m_curveBoxes.back().SetChecked(curve.checked);
+    }
 
     std::vector<std::wstring> intervals;
     for (const int seconds : kIntervals)
@@ -296,21 +299,27 @@ void CDataLogger::OnRetryDeclined()
 
 void CDataLogger::ShowCurve(int box)
 {
-    for (const LoggedCurve& curve : kCurves)
-        if (curve.box == box)
-            SetChannelVisibleFromCheckBox(*m_plot, *this, curve.channel, box);
     bool percent = false;
-    for (const LoggedCurve& curve : kCurves)
-        percent = percent || (curve.box != IDC_LOG_TEMPERATURE && Item(curve.box).IsChecked());
+    bool temperature = false;
+    for (std::size_t k = 0; k < std::size(kCurves); ++k) {
+        const LoggedCurve& curve = kCurves[k];
+        const bool checked = m_curveBoxes.at(k).IsChecked();
+        if (curve.box == box)
+            SetChannelVisible(*m_plot, curve.channel, checked);
+        if (curve.box == IDC_LOG_TEMPERATURE)
+            temperature = checked;
+        else
+            percent = percent || checked;
+    }
     m_plot->GetYAxis(kPercentAxis).SetVisible(percent);
-    m_plot->GetYAxis(kTemperatureAxis).SetVisible(Item(IDC_LOG_TEMPERATURE).IsChecked());
+    m_plot->GetYAxis(kTemperatureAxis).SetVisible(temperature);
 }
 
 void CDataLogger::UncheckAll()
 {
-    for (const LoggedCurve& curve : kCurves) {
-        Item(curve.box).SetChecked(false);
-        ShowCurve(curve.box);
+    for (std::size_t k = 0; k < std::size(kCurves); ++k) {
+        m_curveBoxes.at(k).SetChecked(false);
+        ShowCurve(kCurves[k].box);
     }
 }
 
@@ -355,22 +364,23 @@ void CDataLogger::Print()
         const std::wstring picture = Support().GetTempFolder() + L"\\DataMonitor.bmp";
         m_plot->SavePicture(picture);
         const auto text = [this](int id) { return Item(id).Text(); };
+        // The captions are those of the page, which draws them without windows.
         report.SetTexts({
-            {L"TestSettingsLbl", text(IDC_MONITOR_SETTINGS)},
-            {L"IntervalLbl", text(IDC_INTERVAL_LABEL)},
+            {L"TestSettingsLbl", Text(L"IDC_STATICDATASET")},
+            {L"IntervalLbl", Text(L"IDC_STATICINTERVAL")},
             {L"IntervalValue", SelectedCaption(m_interval)},
-            {L"DurLbl", text(IDC_DURATION_LABEL)},
+            {L"DurLbl", Text(L"IDC_STATICDURATION")},
             {L"DurValue", text(IDC_DURATION)},
-            {L"DurUnitLbl", text(IDC_UNIT_LABEL)},
+            {L"DurUnitLbl", Text(L"IDC_STATICDURUNITS")},
             {L"UnitValue", SelectedCaption(m_unit)},
-            {L"ElapseTimeLbl", text(IDC_ELAPSED_GROUP)},
-            {L"DayLbl", text(IDC_DAYS_LABEL)},
+            {L"ElapseTimeLbl", Text(L"IDC_STATICELAPSE")},
+            {L"DayLbl", Text(L"IDC_STATICDAYS")},
             {L"DayValue", text(IDC_ELAPSED_DAYS)},
-            {L"HrLbl", text(IDC_HOURS_LABEL)},
+            {L"HrLbl", Text(L"IDC_STATICHRS")},
             {L"HrValue", text(IDC_ELAPSED_HOURS)},
-            {L"MinLbl", text(IDC_MINUTES_LABEL)},
+            {L"MinLbl", Text(L"IDC_STATICMINS")},
             {L"MinValue", text(IDC_ELAPSED_MINUTES)},
-            {L"SecLbl", text(IDC_SECONDS_LABEL)},
+            {L"SecLbl", Text(L"IDC_STATICSECS")},
             {L"SecValue", text(IDC_ELAPSED_SECONDS)},
         });
         report.SetPicture(L"MonGrph", picture);

@@ -45,6 +45,7 @@ private:
     CTestFile m_file;
     CPageReport m_report;
     widgets::CPlot* m_plot = nullptr;
+    std::vector<win::CWindow> m_curveBoxes; ///< in the order of the curves
     LogClock m_clock;
     bool m_unitRead = false; ///< the first answer since activation or retry has come
     Logging m_logging = Logging::Idle;

@@ -80,7 +80,6 @@ const CompareKind kPartialStrokeCompare{
              .resultsChannel = L"Results",
              .resultsCount = kResultCount},
     .axes = kAxes,
-    .plotTitleKey = L"PARTTEST",
     .compareChannels = kCompareChannels,
     .fileChannels = kFileChannels,
     .views = kViews,

@@ -107,7 +107,6 @@ const CompareKind kRampCompare{
              .tagEncoding = TagEncoding::AnsiCodePage,
              .settingsCount = kSettingsInFile},
     .axes = kAxes,
-    .plotTitleKey = L"IDD_DIAGNOSTIC_RAMPCOMPARE",
     .compareChannels = kCompareChannels,
     .fileChannels = kFileChannels,
     .views = kViews,

@@ -24,7 +24,6 @@ void CSignaturePage::OnInitDialog()
     MapClick(IDC_SAVE, [this] { Save(); });
     MapClick(IDC_LOAD, [this] { Load(); });
     MapClick(IDC_PRINT, [this] { Print(); });
-    Item(IDC_SAVE).Enable(false);
     m_report.CheckTemplate();
 }
 

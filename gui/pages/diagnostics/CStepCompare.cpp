@@ -73,7 +73,6 @@ const CompareKind kStepCompare{
              .tagEncoding = TagEncoding::LowByte,
              .settingsCount = kSettingsInFile},
     .axes = kAxes,
-    .plotTitleKey = L"IDD_DIAGNOSTIC_STEPCOMPARE",
     .compareChannels = kCompareChannels,
     .fileChannels = kFileChannels,
     .views = kViews,

@@ -246,6 +246,23 @@ TEST_F(DataLoggerPage, PrintsTheSettingsTheElapsedTimeAndThePlot)
     EXPECT_EQ(fields.at(L"UnitValue"), TextOf(L"IDC_COMBO_UNITMIN"));
     EXPECT_EQ(fields.at(L"MinValue"), L"1");
     EXPECT_THAT(fields.at(L"DeviceLine"), StartsWith(TextOf(L"DEVTAGID") + L" FV-101"));
+    // Each caption as the page shows it.
+    const std::pair<const wchar_t*, const wchar_t*> kCaptions[] = {
+        {L"TestSettingsLbl", L"IDC_STATICDATASET"},
+        {L"IntervalLbl", L"IDC_STATICINTERVAL"},
+        {L"DurLbl", L"IDC_STATICDURATION"},
+        {L"DurUnitLbl", L"IDC_STATICDURUNITS"},
+        {L"ElapseTimeLbl", L"IDC_STATICELAPSE"},
+        {L"DayLbl", L"IDC_STATICDAYS"},
+        {L"HrLbl", L"IDC_STATICHRS"},
+        {L"MinLbl", L"IDC_STATICMINS"},
+        {L"SecLbl", L"IDC_STATICSECS"},
+    };
+    const std::vector<std::wstring> shown = ShownTexts();
+    for (const auto& [field, key] : kCaptions) {
+        EXPECT_EQ(fields.at(field), TextOf(key)) << PrintToString(field);
+        EXPECT_THAT(shown, Contains(fields.at(field))) << PrintToString(field);
+    }
     SavePrintedPages(L"DataLoggerReport");
 }
 
