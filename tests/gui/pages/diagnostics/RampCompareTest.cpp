@@ -53,6 +53,15 @@ protected:
     }
 };
 
+// The files' block and both blocks of settings say which column belongs to which run.
+TEST_F(RampComparePage, HeadsEachBlockWithItsRuns)
+{
+    for (const int block : {0, 1, 2}) {
+        EXPECT_EQ(Text(IDC_RUN_HEADING(block, 0)), TextOf(L" 1 ")) << block;
+        EXPECT_EQ(Text(IDC_RUN_HEADING(block, 1)), TextOf(L" 2 ")) << block;
+    }
+}
+
 TEST_F(RampComparePage, OverlaysTwoRunsAndTheirDifferencePairedByIndex)
 {
     RampFile{}.Write(L"first.rmp");
