@@ -10,6 +10,15 @@ namespace {
 
 constexpr int kBarWidth = 5;
 
+// A pane that stands in its place already is left there: a move to the same place still costs the window system a
+// round of messages, and a page is shown on every change of the right pane.
+void Place(const CWindow& pane, const RECT& bounds)
+{
+    const RECT current = pane.Bounds();
+    if (pane.Handle() && !::EqualRect(&current, &bounds))
+        pane.Move(bounds);
+}
+
 } // namespace
 
 void CSplitter::Create(HWND parent)
@@ -61,8 +70,8 @@ void CSplitter::Arrange() const
 {
     const RECT client = ClientRect();
     const RECT bar = BarRect();
-    m_left.Move({0, 0, Position(), client.bottom});
-    m_right.Move({bar.right, 0, std::max(bar.right, client.right), client.bottom});
+    Place(m_left, {0, 0, Position(), client.bottom});
+    Place(m_right, {bar.right, 0, std::max(bar.right, client.right), client.bottom});
     Invalidate();
 }
 
