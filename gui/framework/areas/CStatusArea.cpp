@@ -105,12 +105,17 @@ void CStatusArea::SetStatusText(const std::wstring& text)
 {
     if (std::exchange(m_message, text) == text)
         return;
+    // Holding the drawing drops what waits to be painted, which must be painted all the same.
+    RECT waiting{};
+    const bool pending = ::GetUpdateRect(m_hwnd, &waiting, FALSE);
     Send(WM_SETREDRAW, FALSE);
     Send(SB_SETTEXTW, kMessage, text.c_str());
     Send(WM_SETREDRAW, TRUE);
+    if (pending)
+        ::InvalidateRect(m_hwnd, &waiting, FALSE);
     RECT part{};
     if (Send(SB_GETRECT, kMessage, &part))
-        ::InvalidateRect(m_hwnd, &part, TRUE);
+        ::InvalidateRect(m_hwnd, &part, FALSE);
 }
 
 void CStatusArea::SetConnectionState(ConnectionState state)
