@@ -40,7 +40,7 @@ void CApplicationViewBase::Create(HWND parent)
 void CApplicationViewBase::OnWindowCreated()
 {
     CScrollDialog::OnWindowCreated();
-    m_tooltip = win::CTooltip::SharedBy(m_hwnd, SystemHasBalloonTips());
+    m_tooltip = win::CTooltip::SharedBy(m_hwnd, &SystemHasBalloonTips);
 }
 
 void CApplicationViewBase::OnActivate()

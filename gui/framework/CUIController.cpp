@@ -139,8 +139,7 @@ void CUIController::ActivateView(ViewId id)
     const win::CWindow window(view ? view->GetHwnd() : nullptr);
     if (!window.Exists())
         return;
-    m_splitter.SetRightPane(window.Handle());
-    window.Show();
+    m_splitter.ShowRightPane(window.Handle());
     m_paneNavigator.Register(CPaneNavigator::kViewPane, window.Handle());
 
     // A page that fails to start is the shown one all the same, and must be deactivated as such.
@@ -174,9 +173,10 @@ void CUIController::Withdraw(IApplicationView& view)
     // Keys must not reach the buttons of a page that is out of sight.
     if (window.Contains(::GetFocus()))
         m_navigation.Focus();
-    window.Show(false);
     if (m_splitter.RightPane() == window.Handle())
-        m_splitter.SetRightPane(nullptr);
+        m_splitter.HideRightPane();
+    else
+        window.Show(false);
 }
 
 void CUIController::RemoveView(ViewId id)

@@ -17,7 +17,8 @@ void CDialog::CreateFromTemplate(int templateId, HWND parent)
     if (!m_backgroundBrush)
         SetBackground(palette::kPage);
     const CVisualStyles styles;
-    const CDialogTemplate dialogTemplate(templateId);
+    CDialogTemplate dialogTemplate(templateId);
+    dialogTemplate.SetWidth(static_cast<short>(DialogWidth(dialogTemplate.Width())));
     m_creating = &dialogTemplate;
     ::CreateDialogIndirectParamW(ThisModule(), dialogTemplate.Dialog(), parent, &DialogProcedure,
                                  reinterpret_cast<LPARAM>(this));
@@ -39,7 +40,9 @@ INT_PTR CALLBACK CDialog::DialogProcedure(HWND window, UINT id, WPARAM, LPARAM l
         try {
             // Before the window is ours, as the dialog manager's own items are.
             self->m_drawnTexts = self->m_creating->CreateItems(
-                window, [self](const wchar_t* text) { return self->ItemCaption(text); }, self->m_templateItems);
+                window, [self](const wchar_t* text) { return self->ItemCaption(text); },
+                [self, window](std::span<ItemPlace> places, LONG width) { self->PlaceItems(window, places, width); },
+                self->m_templateItems);
             self->Subclass(window);
             self->OnWindowCreated();
             self->OnInitDialog();

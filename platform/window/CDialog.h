@@ -40,6 +40,12 @@ protected:
     /// Runs before OnInitDialog, for the bases between this class and the final one.
     virtual void OnWindowCreated() {}
 
+    /// The width in dialog units that the dialog is made with, from the one that its template gives it.
+    virtual int DialogWidth(int templateWidth) const { return templateWidth; }
+    /// Changes the places of the template's items before they are made, for the width in pixels that the template
+    /// gives the dialog (see CDialogTemplate::CreateItems). Runs before the dialog's window is ours.
+    virtual void PlaceItems(HWND /*dialog*/, std::span<ItemPlace> /*places*/, LONG /*templateWidth*/) const {}
+
     /// The labels and frames of the template that the dialog draws itself; a base may put their final texts in
     /// before they are first shown.
     std::vector<DrawnText>& DrawnTexts() { return m_drawnTexts; }

@@ -17,6 +17,8 @@ namespace {
 constexpr WORD kExtendedSignature = 0xFFFF;
 constexpr WORD kOrdinal = 0xFFFF;
 constexpr std::size_t kItemCountOffset = 16;  // after version, signature, help identifier and both styles
+constexpr std::size_t kWidthOffset = 22;      // after the item count, x and y
+constexpr std::size_t kOldWidthOffset = 14;   // of the old format: after both styles, the item count, x and y
 constexpr std::size_t kDialogNameOffset = 26; // after the item count and the dialog's place
 constexpr std::size_t kItemFixedSize = 24;    // help identifier, both styles, place and identifier
 // The dialog manager scales x and width by a quarter, y and height by an eighth of the base units.
@@ -94,16 +96,32 @@ CDialogTemplate::CDialogTemplate(int templateId)
 {
     const HRSRC resource = ::FindResourceW(ThisModule(), MAKEINTRESOURCEW(templateId), RT_DIALOG);
     const HGLOBAL loaded = resource ? ::LoadResource(ThisModule(), resource) : nullptr;
-    m_template = loaded ? static_cast<const DLGTEMPLATE*>(::LockResource(loaded)) : nullptr;
-    if (!m_template)
+    const auto* bytes = static_cast<const BYTE*>(loaded ? ::LockResource(loaded) : nullptr);
+    if (!bytes)
         throw std::runtime_error("No dialog template " + std::to_string(templateId));
     const DWORD size = ::SizeofResource(ThisModule(), resource);
-    if (!ReadItems(reinterpret_cast<const BYTE*>(m_template), size))
-        return;
     m_dialog.resize((size + sizeof(DWORD) - 1) / sizeof(DWORD));
-    std::memcpy(m_dialog.data(), m_template, size);
-    const WORD noItems = 0;
-    std::memcpy(reinterpret_cast<BYTE*>(m_dialog.data()) + kItemCountOffset, &noItems, sizeof noItems);
+    std::memcpy(m_dialog.data(), bytes, size);
+    m_ours = ReadItems(bytes, size);
+
+    CTemplateReader reader(bytes, size);
+    reader.Skip(sizeof(WORD));
+    const std::size_t widthOffset = reader.Word() == kExtendedSignature ? kWidthOffset : kOldWidthOffset;
+    reader.Seek(widthOffset);
+    if (const auto width = reader.Word()) {
+        m_widthOffset = widthOffset;
+        m_width = static_cast<short>(*width);
+    }
+    if (m_ours) {
+        const WORD noItems = 0;
+        std::memcpy(reinterpret_cast<BYTE*>(m_dialog.data()) + kItemCountOffset, &noItems, sizeof noItems);
+    }
+}
+
+void CDialogTemplate::SetWidth(short width)
+{
+    if (m_widthOffset != 0)
+        std::memcpy(reinterpret_cast<BYTE*>(m_dialog.data()) + m_widthOffset, &width, sizeof width);
 }
 
 bool CDialogTemplate::ReadItems(const BYTE* bytes, DWORD size)
@@ -207,33 +225,55 @@ bool CDialogTemplate::IsDrawn(Item& item)
 
 const DLGTEMPLATE* CDialogTemplate::Dialog() const
 {
-    return m_dialog.empty() ? m_template : reinterpret_cast<const DLGTEMPLATE*>(m_dialog.data());
+    return reinterpret_cast<const DLGTEMPLATE*>(m_dialog.data());
 }
 
-std::vector<DrawnText> CDialogTemplate::CreateItems(HWND dialog, const CaptionOf& caption,
+std::pair<DWORD, DWORD> CDialogTemplate::WindowStyles(const Item& item)
+{
+    // As the dialog manager does: an item is a child, and a border is drawn sunken.
+    DWORD style = (item.style & ~WS_POPUP) | WS_CHILD;
+    DWORD extendedStyle = item.extendedStyle | WS_EX_NOPARENTNOTIFY;
+    if (style & WS_BORDER) {
+        style &= ~WS_BORDER;
+        extendedStyle |= WS_EX_CLIENTEDGE;
+    }
+    return {style, extendedStyle};
+}
+
+std::vector<DrawnText> CDialogTemplate::CreateItems(HWND dialog, const CaptionOf& caption, const PlaceItems& place,
                                                     std::vector<TemplateItem>& windows) const
 {
+    RECT units{0, 0, kHorizontalUnits, kVerticalUnits};
+    ::MapDialogRect(dialog, &units);
+    const auto horizontal = [&](LONG value) { return ::MulDiv(value, units.right, kHorizontalUnits); };
+    const auto vertical = [&](LONG value) { return ::MulDiv(value, units.bottom, kVerticalUnits); };
+    if (!m_ours) {
+        PlaceMadeItems(dialog, place, horizontal(m_width));
+        return {};
+    }
+    // Each item is made in its final place: one that is moved afterwards costs as much again.
+    std::vector<ItemPlace> places;
+    places.reserve(m_items.size());
+    for (const Item& item : m_items) {
+        places.push_back({item.className,
+                          WindowStyles(item).first,
+                          {horizontal(item.place.left), vertical(item.place.top),
+                           horizontal(item.place.left) + horizontal(item.place.right),
+                           vertical(item.place.top) + vertical(item.place.bottom)}});
+    }
+    if (place)
+        place(places, horizontal(m_width));
+
     std::vector<DrawnText> drawn;
     // A drawn item that begins a group hands that on to the next window, so that the groups of radio buttons and of
     // the arrow keys stay as the template has them.
     bool beginsGroup = false;
-    RECT units{0, 0, kHorizontalUnits, kVerticalUnits};
-    ::MapDialogRect(dialog, &units);
     const auto font = reinterpret_cast<WPARAM>(CWindow(dialog).GetFont());
     const bool mayFail = CWindow(dialog).Style() & DS_NOFAILCREATE;
-    for (const Item& item : m_items) {
-        // As the dialog manager does: an item is a child, and a border is drawn sunken.
-        DWORD style = (item.style & ~WS_POPUP) | WS_CHILD;
-        DWORD extendedStyle = item.extendedStyle | WS_EX_NOPARENTNOTIFY;
-        if (style & WS_BORDER) {
-            style &= ~WS_BORDER;
-            extendedStyle |= WS_EX_CLIENTEDGE;
-        }
-        const auto horizontal = [&](LONG value) { return ::MulDiv(value, units.right, kHorizontalUnits); };
-        const auto vertical = [&](LONG value) { return ::MulDiv(value, units.bottom, kVerticalUnits); };
-        const RECT bounds{horizontal(item.place.left), vertical(item.place.top),
-                          horizontal(item.place.left) + horizontal(item.place.right),
-                          vertical(item.place.top) + vertical(item.place.bottom)};
+    for (std::size_t index = 0; index < m_items.size(); ++index) {
+        const Item& item = m_items[index];
+        const RECT& bounds = places[index].bounds;
+        auto [style, extendedStyle] = WindowStyles(item);
         if (item.drawn) {
             beginsGroup = beginsGroup || (style & WS_GROUP);
             drawn.push_back({bounds, caption(item.text), item.format, item.frame});
@@ -265,6 +305,27 @@ std::vector<DrawnText> CDialogTemplate::CreateItems(HWND dialog, const CaptionOf
             ::SendMessageW(dialog, DM_SETDEFID, item.id, 0);
     }
     return drawn;
+}
+
+void CDialogTemplate::PlaceMadeItems(HWND dialog, const PlaceItems& place, LONG templateWidth)
+{
+    if (!place)
+        return;
+    std::vector<CWindow> items;
+    std::vector<std::wstring> classNames;
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        items.emplace_back(child);
+        classNames.push_back(items.back().ClassName());
+    }
+    std::vector<ItemPlace> places;
+    for (std::size_t index = 0; index < items.size(); ++index)
+        places.push_back({classNames[index].c_str(), items[index].Style(), items[index].Bounds()});
+    place(places, templateWidth);
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const RECT made = items[index].Bounds();
+        if (!::EqualRect(&made, &places[index].bounds))
+            items[index].Move(places[index].bounds);
+    }
 }
 
 } // namespace win

@@ -11,7 +11,9 @@
 #include <windows.h>
 
 #include <functional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace win {
@@ -33,6 +35,16 @@ struct TemplateItem {
 /// What an item shows of the text that the template gives it.
 using CaptionOf = std::function<std::wstring(const wchar_t* text)>;
 
+/// Where an item is to stand, before its window is made.
+struct ItemPlace {
+    const wchar_t* className;
+    DWORD style; ///< of its window
+    RECT bounds; ///< in pixels, within the dialog's content
+};
+
+/// Changes the places of the items, given the template's width in pixels, before they are made.
+using PlaceItems = std::function<void(std::span<ItemPlace> places, LONG templateWidth)>;
+
 class CDialogTemplate {
 public:
     /// Throws when the module has no such template. Registers the window classes of ours that its items name, so
@@ -41,9 +53,15 @@ public:
 
     /// The dialog without its items when they are ours to create, else the whole template.
     const DLGTEMPLATE* Dialog() const;
-    /// Creates the items that Dialog() left out, each with its caption, but for those that the dialog draws, which it
-    /// returns; the windows made go to `windows`. Throws when one cannot be created. Runs while styles are active.
-    std::vector<DrawnText> CreateItems(HWND dialog, const CaptionOf& caption, std::vector<TemplateItem>& windows) const;
+    /// In dialog units.
+    short Width() const { return m_width; }
+    /// Makes the dialog of another width than the template's, in dialog units; its items keep their places.
+    void SetWidth(short width);
+    /// Creates the items that Dialog() left out where `place` puts them, each with its caption, but for those that the
+    /// dialog draws, which it returns; the windows made go to `windows`. The items that the system's dialog manager has
+    /// made already are moved where `place` puts them. Throws when one cannot be created. Runs while styles are active.
+    std::vector<DrawnText> CreateItems(HWND dialog, const CaptionOf& caption, const PlaceItems& place,
+                                       std::vector<TemplateItem>& windows) const;
 
 private:
     struct Item {
@@ -62,13 +80,19 @@ private:
 
     /// Sets the format and the kind of a drawn item.
     static bool IsDrawn(Item& item);
+    /// The style and the extended style of the item's window.
+    static std::pair<DWORD, DWORD> WindowStyles(const Item& item);
 
     /// False, and no items, for a template that holds what we leave to the dialog manager: the old format, or an item
     /// with creation data.
     bool ReadItems(const BYTE* bytes, DWORD size);
+    /// Those that the dialog manager has made.
+    static void PlaceMadeItems(HWND dialog, const PlaceItems& place, LONG templateWidth);
 
-    const DLGTEMPLATE* m_template = nullptr;
-    std::vector<DWORD> m_dialog; ///< the template's copy without items; a template is aligned to DWORD
+    std::vector<DWORD> m_dialog; ///< the template's copy, without items when they are ours; aligned to DWORD
+    std::size_t m_widthOffset = 0;
+    short m_width = 0;
+    bool m_ours = false;
     std::vector<Item> m_items;
 };
 

@@ -10,6 +10,22 @@ namespace {
 
 constexpr int kBarWidth = 5;
 
+// A pane that stands in its place already is left there: a move to the same place still costs the window system a
+// round of messages, and the right pane changes with every page. A pane that is to be shown is shown in its move.
+void Place(const CWindow& pane, const RECT& bounds, bool show = false)
+{
+    if (!pane.Handle())
+        return;
+    const RECT current = pane.Bounds();
+    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (show ? SWP_SHOWWINDOW : 0);
+    if (::EqualRect(&current, &bounds)) {
+        if (!show)
+            return;
+        flags |= SWP_NOMOVE | SWP_NOSIZE;
+    }
+    ::SetWindowPos(pane.Handle(), nullptr, bounds.left, bounds.top, Width(bounds), Height(bounds), flags);
+}
+
 } // namespace
 
 void CSplitter::Create(HWND parent)
@@ -28,6 +44,21 @@ void CSplitter::SetRightPane(HWND pane)
 {
     m_right = CWindow(pane);
     Arrange();
+}
+
+void CSplitter::ShowRightPane(HWND pane)
+{
+    m_right = CWindow(pane);
+    Arrange(true);
+}
+
+// The splitter is painted again where the pane was as it arranges the rest, so hiding it need not ask for that.
+void CSplitter::HideRightPane()
+{
+    if (m_right.Handle())
+        ::SetWindowPos(m_right.Handle(), nullptr, 0, 0, 0, 0,
+                       SWP_HIDEWINDOW | SWP_NOREDRAW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetRightPane(nullptr);
 }
 
 // The wish is kept as it is, so that a window that was too narrow for a while gets its layout back.
@@ -57,12 +88,12 @@ RECT CSplitter::BarRect() const
     return m_leftHidden ? RECT{} : MakeRect(Position(), 0, kBarWidth, Height(ClientRect()));
 }
 
-void CSplitter::Arrange() const
+void CSplitter::Arrange(bool showRight) const
 {
     const RECT client = ClientRect();
     const RECT bar = BarRect();
-    m_left.Move({0, 0, Position(), client.bottom});
-    m_right.Move({bar.right, 0, std::max(bar.right, client.right), client.bottom});
+    Place(m_left, {0, 0, Position(), client.bottom});
+    Place(m_right, {bar.right, 0, std::max(bar.right, client.right), client.bottom}, showRight);
     Invalidate();
 }
 

@@ -14,6 +14,10 @@ public:
     /// Panes are children of the splitter; it sizes them but does not own them.
     void SetLeftPane(HWND pane);
     void SetRightPane(HWND pane);
+    /// Sets the right pane and shows it, in the move that gives it its place.
+    void ShowRightPane(HWND pane);
+    /// Hides the right pane and lets it go. What it covered is painted with the splitter.
+    void HideRightPane();
     HWND RightPane() const { return m_right.Handle(); }
 
     /// Sets the left pane's width in pixels, or kCentre; true when the bar moved.
@@ -28,7 +32,7 @@ protected:
 
 private:
     RECT BarRect() const;
-    void Arrange() const;
+    void Arrange(bool showRight = false) const;
     void Paint(HDC dc) const;
     Result OnMouse(const Message& message);
 

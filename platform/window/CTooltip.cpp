@@ -29,7 +29,7 @@ void CTooltip::Create(HWND owner, bool balloon)
     Send(TTM_ACTIVATE, TRUE);
 }
 
-std::shared_ptr<CTooltip> CTooltip::SharedBy(HWND window, bool balloon)
+std::shared_ptr<CTooltip> CTooltip::SharedBy(HWND window, bool (*balloon)())
 {
     // By top-level window, which belongs to one thread; a frame may have several. No lock is held while a window is
     // made, whose messages may lead anywhere.
@@ -45,7 +45,7 @@ std::shared_ptr<CTooltip> CTooltip::SharedBy(HWND window, bool balloon)
         }
     }
     auto tooltip = std::make_shared<CTooltip>();
-    tooltip->Create(root, balloon);
+    tooltip->Create(root, balloon && balloon());
     const std::scoped_lock lock(mutex);
     shared[root] = tooltip;
     return tooltip;

@@ -12,8 +12,8 @@ public:
     void Create(HWND owner, bool balloon = false);
     /// The tooltip of the windows within the same top-level window as this one, made when they have none yet; it lives
     /// while someone holds it. Each a top-level window of its own, a tooltip for every page would cost Wine more at
-    /// each opening than many of the page's own windows.
-    static std::shared_ptr<CTooltip> SharedBy(HWND window, bool balloon = false);
+    /// each opening than many of the page's own windows. Whether it shows balloons is asked only when it is made.
+    static std::shared_ptr<CTooltip> SharedBy(HWND window, bool (*balloon)() = nullptr);
 
     /// Replaces the window's tip; an empty text shows none.
     void SetTip(HWND window, const std::wstring& text) const;

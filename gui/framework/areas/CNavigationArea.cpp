@@ -132,11 +132,13 @@ void CNavigationArea::ShowSelection(ViewId view)
         return;
     const bool wasSilent = std::exchange(m_selectionIsSilent, true);
     // An entry out of sight scrolls the tree, which paints itself at once as it scrolls, before the page is even
-    // drawn; with its drawing held it is painted once, together with the page.
-    Send(WM_SETREDRAW, FALSE);
+    // drawn; with its drawing held it is painted once, together with the page. The drawing is held by the window
+    // system alone: the tree itself would lay out every entry anew when it may draw again, which costs more than the
+    // painting.
+    ::DefWindowProcW(m_hwnd, WM_SETREDRAW, FALSE, 0);
     SelectItem(item);
-    Send(WM_SETREDRAW, TRUE);
-    Invalidate();
+    ::DefWindowProcW(m_hwnd, WM_SETREDRAW, TRUE, 0);
+    ::RedrawWindow(m_hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
     m_selectionIsSilent = wasSilent;
 }
 

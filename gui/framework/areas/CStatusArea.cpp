@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -70,6 +71,7 @@ const Row<State>& Find(const Row<State> (&rows)[N], const Key& key)
 
 void CStatusArea::Create(HWND parent)
 {
+    m_message.clear();
     CreateWindowOfClass(STATUSCLASSNAMEW, parent, {},
                         WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | SBARS_TOOLTIPS, kStatusBarId);
     // The bar has chosen its height; from here on the frame's layout places it.
@@ -97,9 +99,23 @@ void CStatusArea::Present(Pane pane, const Display& display) const
     Send(SB_SETICON, pane, GetResourceIcon(display.icon));
 }
 
+// The bar would paint a changed part at once, before the page that set the text has been shown; it paints it with
+// the page instead.
 void CStatusArea::SetStatusText(const std::wstring& text)
 {
+    if (std::exchange(m_message, text) == text)
+        return;
+    // Holding the drawing drops what waits to be painted, which must be painted all the same.
+    RECT waiting{};
+    const bool pending = ::GetUpdateRect(m_hwnd, &waiting, FALSE);
+    Send(WM_SETREDRAW, FALSE);
     Send(SB_SETTEXTW, kMessage, text.c_str());
+    Send(WM_SETREDRAW, TRUE);
+    if (pending)
+        ::InvalidateRect(m_hwnd, &waiting, FALSE);
+    RECT part{};
+    if (Send(SB_GETRECT, kMessage, &part))
+        ::InvalidateRect(m_hwnd, &part, FALSE);
 }
 
 void CStatusArea::SetConnectionState(ConnectionState state)

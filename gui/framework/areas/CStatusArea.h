@@ -41,4 +41,5 @@ private:
 
     const ITextResource& m_texts;
     int m_height = 0;
+    std::wstring m_message; ///< of the pane that the page fills
 };

@@ -38,58 +38,64 @@ void CPage::OnWindowCreated()
     }
     for (const auto& [window, keys] : TemplateItems())
         SetTipOf(window, keys);
-    ReachContentWidth();
     CreateExplanationHeadings();
+}
+
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kInnerMargin = 16; // inside a frame
+constexpr int kContentTop = 26;  // below the status header
+constexpr int kButtonGap = 8;
+
+bool IsPushButton(const win::ItemPlace& item)
+{
+    const auto type = item.style & BS_TYPEMASK;
+    return ::lstrcmpiW(item.className, WC_BUTTONW) == 0 &&
+           (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_OWNERDRAW);
+}
+
+} // namespace
+
+int CPage::DialogWidth(int templateWidth) const
+{
+    return std::max(templateWidth, kContentRight + kMargin);
 }
 
 // A template narrower than the widest pages widens what reaches its right margin, frames and fields alike, so that
 // every page's content ends at the same place. Buttons keep their size: those at the margin move, with the buttons of
 // their row; all else keeps its place.
-void CPage::ReachContentWidth()
+void CPage::PlaceItems(HWND dialog, std::span<win::ItemPlace> places, LONG templateWidth) const
 {
-    constexpr int kMargin = 8;
-    constexpr int kInnerMargin = 16; // inside a frame
-    constexpr int kContentTop = 26;  // below the status header
-    constexpr int kButtonGap = 8;
-    const RECT client = ClientRect();
     // In pixels: the margin inside a frame, the top of the content, the page's width and the widest gap in a row.
-    const RECT units = DialogUnitsToPixels({kInnerMargin, kContentTop, kContentRight + kMargin, kButtonGap});
-    const LONG widening = units.right - client.right;
-    if (widening <= 0 || client.right == 0)
+    RECT units{kInnerMargin, kContentTop, kContentRight + kMargin, kButtonGap};
+    ::MapDialogRect(dialog, &units);
+    const LONG widening = units.right - templateWidth;
+    if (widening <= 0 || templateWidth == 0)
         return;
     const auto reachesMargin = [&](const RECT& place) {
-        return place.top >= units.top && place.right >= client.right - units.left;
+        return place.top >= units.top && place.right >= templateWidth - units.left;
     };
-    std::vector<std::pair<win::CWindow, RECT>> buttons;
-    for (HWND child = ::GetWindow(Handle(), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-        const win::CWindow item(child);
-        RECT place = item.Bounds();
-        const auto type = item.Style() & BS_TYPEMASK;
-        if (::lstrcmpiW(item.ClassName().c_str(), WC_BUTTONW) == 0 &&
-            (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_OWNERDRAW))
-            buttons.emplace_back(item, place);
-        // A list's window is as high as its open list, which moving it would close up.
-        else if (reachesMargin(place) && ::lstrcmpiW(item.ClassName().c_str(), WC_COMBOBOXW) != 0)
-            item.Move({place.left, place.top, place.right + widening, place.bottom});
-    }
-    for (win::DrawnText& drawn : DrawnTexts()) {
-        if (reachesMargin(drawn.bounds))
-            drawn.bounds.right += widening;
+    std::vector<std::pair<RECT*, RECT>> buttons;
+    for (win::ItemPlace& item : places) {
+        if (IsPushButton(item))
+            buttons.emplace_back(&item.bounds, item.bounds);
+        // A list keeps the width that the template gives it.
+        else if (reachesMargin(item.bounds) && ::lstrcmpiW(item.className, WC_COMBOBOXW) != 0)
+            item.bounds.right += widening;
     }
     // From the right: a button moves when it stands at the margin or just left of a button that moves.
     std::ranges::sort(buttons, std::greater{}, [](const auto& button) { return button.second.left; });
     std::vector<RECT> moved;
-    for (const auto& [button, place] : buttons) {
+    for (const auto& [bounds, place] : buttons) {
         const bool besideMoved = std::ranges::any_of(moved, [&](const RECT& right) {
             return right.top == place.top && right.left >= place.right && right.left - place.right <= units.bottom;
         });
         if (reachesMargin(place) || besideMoved) {
             moved.push_back(place);
-            button.Move({place.left + widening, place.top, place.right + widening, place.bottom});
+            ::OffsetRect(bounds, widening, 0);
         }
     }
-    ::SetWindowPos(Handle(), nullptr, 0, 0, units.right, client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    SetContentSize({units.right, client.bottom});
 }
 
 // The headings of a FLAG_EXPLANATION stand out from the texts below them.

@@ -65,6 +65,8 @@ protected:
 
     void OnWindowCreated() override;
     std::wstring ItemCaption(const wchar_t* text) const override;
+    int DialogWidth(int templateWidth) const override;
+    void PlaceItems(HWND dialog, std::span<win::ItemPlace> places, LONG templateWidth) const override;
     win::Result OnMessage(const win::Message& message) override;
 
     /// A page that is freed when the user leaves it starts afresh on the next visit.
@@ -90,7 +92,6 @@ private:
     /// The tooltip that a template's "CAPTION_KEY|TOOLTIP_KEY" gives an item.
     void SetTipOf(HWND item, std::wstring_view keys);
     void CreateExplanationHeadings();
-    void ReachContentWidth();
 
     CGlobalSupport& m_support;
     const wchar_t* m_titleKey;

@@ -3,6 +3,8 @@
 #include "common/ItemName.h"
 #include "gui/framework/Resource.h"
 #include "gui/pages/configuration/CSetPointPairIds.h"
+#include "platform/window/CClientDC.h"
+#include "platform/window/CMemoryDC.h"
 #include "testbed/frame/FrameDocuments.h"
 #include "tests/support/pages/CPageDriver.h"
 
@@ -127,6 +129,21 @@ protected:
     explicit DiagnosticView(const test::DriverOptions& options = {}) : CPageDriver(options) {}
 
     HWND Tree() { return FindDescendant(Host().Control().Handle(), WC_TREEVIEWW); }
+
+    /// The longest tree, with every branch open, so that the last pages' entries lie below the window.
+    void OpenEveryBranch()
+    {
+        Frame().SetItem(ItemName::kAddTech);
+        AwaitDtm();
+        const HWND tree = Tree();
+        const std::function<void(HTREEITEM)> expand = [&](HTREEITEM item) {
+            for (; item; item = TreeView_GetNextSibling(tree, item)) {
+                TreeView_Expand(tree, item, TVE_EXPAND);
+                expand(TreeView_GetChild(tree, item));
+            }
+        };
+        expand(TreeView_GetRoot(tree));
+    }
 
     std::vector<std::pair<int, std::wstring>> TreeLines()
     {
@@ -322,16 +339,7 @@ TEST_F(DiagnosticView, SelectsThePageShownInTheTreeAndBringsItIntoSight)
         };
         return search(TreeView_GetRoot(tree));
     };
-    Frame().SetItem(ItemName::kAddTech); // the longest tree
-    AwaitDtm();
-    // Every branch open, so that the last pages' entries lie below the window, from where the tree must bring them.
-    const std::function<void(HTREEITEM)> expand = [&](HTREEITEM item) {
-        for (; item; item = TreeView_GetNextSibling(tree, item)) {
-            TreeView_Expand(tree, item, TVE_EXPAND);
-            expand(TreeView_GetChild(tree, item));
-        }
-    };
-    expand(TreeView_GetRoot(tree));
+    OpenEveryBranch();
 
     const std::pair<ViewId, std::wstring> pages[] = {{CustomCharacterization, TextOf(L"IDD_CONFIG_CUST_CHAR")},
                                                      {EditVariable, TextOf(L"IDD_CONFIG_CUST_EDIT_VAR")},
@@ -347,6 +355,42 @@ TEST_F(DiagnosticView, SelectsThePageShownInTheTreeAndBringsItIntoSight)
         EXPECT_TRUE(::GetWindowLongW(tree, GWL_STYLE) & WS_VISIBLE) << "the tree is drawn again";
     }
     EXPECT_TRUE(scrolled) << "no page's entry was out of sight before it was shown";
+}
+
+/// The pixels of the window's client area as they stand on the screen, row after row.
+std::vector<COLORREF> OnScreen(HWND window)
+{
+    const RECT client = win::CWindow(window).ClientRect();
+    const win::CClientDC screen(window);
+    const win::Bitmap picture(::CreateCompatibleBitmap(screen, client.right, client.bottom));
+    ::BitBlt(win::CMemoryDC(picture.get()), 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB};
+    std::vector<COLORREF> pixels(static_cast<std::size_t>(client.right) * static_cast<std::size_t>(client.bottom));
+    ::GetDIBits(screen, picture.get(), 0, client.bottom, pixels.data(), &info, DIB_RGB_COLORS);
+    return pixels;
+}
+
+// As pages come and go, the page, the tree that scrolls to its entry and the status bar that names it are painted
+// where they changed: once what waits to be painted has been, the screen shows what painting it all afresh shows.
+TEST_F(DiagnosticView, LeavesNothingOfThePreviousPageOnTheScreen)
+{
+    OpenEveryBranch();
+    const HWND window = Host().Handle();
+    for (const ViewId view :
+         {ZeroSupplyCalibration, Cutoff, EditVariable, Root, ActuatorHealth, CustomCharacterization, Dashboard}) {
+        Show(view);
+        ::RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        const std::vector<COLORREF> shown = OnScreen(window);
+        ::RedrawWindow(window, nullptr, nullptr,
+                       RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        const std::vector<COLORREF> afresh = OnScreen(window);
+        ASSERT_EQ(shown.size(), afresh.size());
+        const auto stale = std::ranges::mismatch(shown, afresh);
+        EXPECT_TRUE(stale.in1 == shown.end())
+            << "view " << static_cast<int>(view) << ": pixel " << (stale.in1 - shown.begin()) << " of a row of "
+            << win::CWindow(window).ClientRect().right;
+    }
 }
 
 // A positioner may carry two analog output cards; the technician must see which one a page calibrates.

@@ -126,6 +126,46 @@ TEST_P(Dialog, HasTheItemsThatTheDialogManagerMakesOfItsTemplate)
     EXPECT_EQ(made.defaultId, expected.defaultId);
 }
 
+// A dialog may be made wider than its template, and may place the items before they are made; those that the dialog
+// manager has made are moved there.
+TEST_P(Dialog, MakesItsItemsWhereItPlacesThem)
+{
+    constexpr int kWidth = 300; // in dialog units, wider than every template
+    constexpr LONG kShift = 5;  // pixels to the right and down
+    class CPlacingDialog : public win::CDialog {
+    public:
+        using CDialog::DrawnTexts;
+        mutable LONG templateWidth = 0;
+
+    private:
+        int DialogWidth(int) const override { return kWidth; }
+        void PlaceItems(HWND, std::span<win::ItemPlace> places, LONG width) const override
+        {
+            templateWidth = width;
+            for (win::ItemPlace& place : places)
+                ::OffsetRect(&place.bounds, kShift, kShift);
+        }
+    };
+    const HWND reference =
+        ::CreateDialogParamW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(GetParam()), m_parent, &PassiveProcedure, 0);
+    ASSERT_NE(reference, nullptr);
+    CPlacingDialog dialog;
+    dialog.CreateFromTemplate(GetParam(), m_parent);
+
+    std::vector<ItemFacts> expected = FactsOf(reference).items;
+    RECT wide{0, 0, kWidth, 0};
+    ::MapDialogRect(reference, &wide);
+    const RECT templateClient = win::CWindow(reference).ClientRect();
+    ::DestroyWindow(reference);
+    for (ItemFacts& item : expected)
+        ::OffsetRect(&item.place, kShift, kShift);
+    EXPECT_EQ(dialog.templateWidth, templateClient.right);
+    EXPECT_EQ(dialog.ClientRect().right, wide.right);
+    EXPECT_EQ(dialog.ClientRect().bottom, templateClient.bottom);
+    EXPECT_EQ(WithoutDrawn(expected, dialog.DrawnTexts()).size(), expected.size() - dialog.DrawnTexts().size());
+    EXPECT_THAT(FactsOf(dialog.Handle()).items, ElementsAreArray(WithoutDrawn(expected, dialog.DrawnTexts())));
+}
+
 INSTANTIATE_TEST_SUITE_P(Templates, Dialog, Values(IDD_ITEMS, IDD_NO_FONT, IDD_CREATION_DATA, IDD_PICTURE));
 
 TEST_F(Dialog, MakesAPictureThatStandsInPlaceOfAnItemsText)
