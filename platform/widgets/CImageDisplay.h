@@ -4,6 +4,8 @@
 #include "platform/widgets/CWidget.h"
 #include "platform/widgets/drawing/CPicture.h"
 
+#include <memory>
+
 namespace widgets {
 
 class CImageDisplay : public CWidget {
@@ -15,7 +17,8 @@ protected:
     void Paint(CCanvas& canvas) override;
 
 private:
-    std::optional<CPicture> m_picture;
+    // Shared by every display that shows the same file on the same background.
+    std::shared_ptr<const CPicture> m_picture;
 };
 
 } // namespace widgets

@@ -70,20 +70,31 @@ void CPlot::ShowToolbar(bool show)
 void CPlot::AddTranslation(std::wstring_view builtInText, const std::wstring& replacement)
 {
     if (const auto hint = std::ranges::find(kPlotToolHints, builtInText); hint != std::end(kPlotToolHints)) {
-        m_hints[hint - kPlotToolHints] = replacement;
-        UpdateHints();
+        const auto index = static_cast<int>(hint - kPlotToolHints);
+        m_hints[index] = replacement;
+        // Only this tool's text: a page gives each of its hints in turn, and the tools stay where they are. Without
+        // the toolbar there is no tool; showing it adds each with its hint.
+        TTTOOLINFOW tool = ToolFor(index);
+        if (m_toolbar)
+            m_tooltip.Send(TTM_UPDATETIPTEXTW, 0, &tool);
     }
+}
+
+TTTOOLINFOW CPlot::ToolFor(int index)
+{
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = Handle();
+    tool.uId = index;
+    tool.rect = CPlotLayout::Button(PlotTool{index});
+    tool.lpszText = m_hints[index].data();
+    return tool;
 }
 
 void CPlot::UpdateHints()
 {
     for (int index = 0; index < kPlotToolCount; ++index) {
-        TTTOOLINFOW tool{};
-        tool.cbSize = TTTOOLINFOW_V2_SIZE;
-        tool.hwnd = Handle();
-        tool.uId = index;
-        tool.rect = CPlotLayout::Button(PlotTool{index});
-        tool.lpszText = m_hints[index].data();
+        TTTOOLINFOW tool = ToolFor(index);
         m_tooltip.Send(TTM_DELTOOLW, 0, &tool);
         if (m_toolbar)
             m_tooltip.Send(TTM_ADDTOOLW, 0, &tool);

@@ -58,6 +58,7 @@ private:
 
     CPlotLayout Layout() const;
     void UpdateHints();
+    TTTOOLINFOW ToolFor(int index);
     bool InspectPoint(const Inquiry& inquiry);
 
     void UseTool(PlotTool tool);

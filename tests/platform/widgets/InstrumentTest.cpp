@@ -82,6 +82,11 @@ TEST_F(WidgetTest, ImageLoadsBmpAndJpegAndStaysEmptyOtherwise)
     EXPECT_TRUE(image.Load(TempFile(L"red.bmp")));
     EXPECT_EQ(PictureOf(image).ColourAt({20, 10}), kRed);
     EXPECT_EQ(PictureOf(image).ColourAt({5, 10}), palette::kPage) << "a square stays square";
+    // Decoded pictures are shared, but never one of a file that has been written since.
+    CPicture({16, 8}, kGreen).Save(TempFile(L"red.bmp"));
+    EXPECT_TRUE(Add<CImageDisplay>(0, 0, 40, 20).Load(TempFile(L"red.bmp")));
+    EXPECT_TRUE(image.Load(TempFile(L"red.bmp")));
+    EXPECT_EQ(PictureOf(image).ColourAt({5, 10}), kGreen);
 
     // One block of middle grey: flat quantisation, and Huffman tables with a single code each.
     using namespace std::string_literals;
