@@ -1,6 +1,7 @@
 #include "platform/widgets/CImageDisplay.h"
 
 #include "platform/widgets/drawing/CCanvas.h"
+#include "platform/window/FileStamp.h"
 
 #include <map>
 #include <mutex>
@@ -10,37 +11,18 @@ namespace widgets {
 
 namespace {
 
-// A file as it lies on the disk: a picture written anew is decoded anew.
-struct Stamp {
-    FILETIME written;
-    ULONGLONG size;
-
-    bool operator==(const Stamp& other) const
-    {
-        return CompareFileTime(&written, &other.written) == 0 && size == other.size;
-    }
-};
-
-std::optional<Stamp> StampOf(const std::wstring& path)
-{
-    WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data))
-        return std::nullopt;
-    return Stamp{data.ftLastWriteTime, ULARGE_INTEGER{{data.nFileSizeLow, data.nFileSizeHigh}}.QuadPart};
-}
-
 // The pages show the same few small marks again and again, several on one page; decoding a file costs a display more
 // than its window.
 std::shared_ptr<const CPicture> LoadShared(const std::wstring& path, COLORREF background)
 {
     struct Decoded {
-        Stamp stamp;
+        win::FileStamp stamp;
         std::shared_ptr<const CPicture> picture;
     };
     static std::mutex mutex;
     static std::map<std::tuple<std::wstring, COLORREF>, Decoded> decoded;
 
-    const std::optional<Stamp> stamp = StampOf(path);
+    const std::optional<win::FileStamp> stamp = win::StampOf(path);
     if (!stamp)
         throw CWidgetError(L"Cannot load the picture " + path);
     const auto key = std::tuple(path, background);

@@ -32,12 +32,13 @@ void CFlagRows::Create(CPage& page, std::span<const Flag> flags)
     for (const Flag& flag : flags) {
         widgets::CLed* lamp = nullptr;
         if (page.Item(flag.id).Exists()) {
-            const std::wstring tipKey = TipKeyOf(flag);
-            lamp = flag.shape == LampShape::Arrow ? &CGlobalSupport::CreateLedArrow(page, flag.id, tipKey.c_str())
-                                                  : &CGlobalSupport::CreateLedRound(page, flag.id, tipKey.c_str());
+            lamp = flag.shape == LampShape::Arrow ? &widgets::Place<widgets::CArrowLed>(page.Handle(), flag.id)
+                                                  : &widgets::Place<widgets::CLed>(page.Handle(), flag.id);
+            page.SetTooltip(lamp->Handle(), page.Text(TipKeyOf(flag)));
             lamp->SetColour(Colour::kDimGrey);
         }
-        m_rows.push_back({flag, lamp});
+        // Looked up once: the boxes are shown, disabled and read on every opening and every answer of the masks.
+        m_rows.push_back({flag, lamp, page.Item(IDC_FLAG_MASK(flag.id))});
         page.MapClick(IDC_FLAG_INFO(flag.id), [this, flag] { Explain(flag); });
     }
     if (page.Item(IDC_LEGEND_LED).Exists()) {
@@ -67,9 +68,9 @@ COLORREF CFlagRows::ColourOf(const Flag& flag) const
 
 void CFlagRows::ShowStatus() const
 {
-    for (const auto& [flag, lamp] : m_rows) {
-        if (lamp)
-            lamp->SetColour(ColourOf(flag));
+    for (const Row& row : m_rows) {
+        if (row.lamp)
+            row.lamp->SetColour(ColourOf(row.flag));
     }
 }
 
@@ -83,9 +84,9 @@ LRESULT CFlagRows::MaskState(const Flag& flag, win::CWindow box) const
 
 void CFlagRows::ShowMasks() const
 {
-    for (const Row& row : m_rows) {
-        if (const win::CWindow box = m_page->Item(IDC_FLAG_MASK(row.flag.id)); box.Exists()) {
-            box.Send(BM_SETCHECK, MaskState(row.flag, box));
+    for (const auto& [flag, lamp, box] : m_rows) {
+        if (box.Exists()) {
+            box.Send(BM_SETCHECK, MaskState(flag, box));
             box.Enable();
         }
     }
@@ -93,10 +94,11 @@ void CFlagRows::ShowMasks() const
 
 void CFlagRows::ShowUnread() const
 {
-    for (const auto& [flag, lamp] : m_rows) {
+    for (const auto& [flag, lamp, box] : m_rows) {
         if (lamp)
             lamp->SetColour(Colour::kDimGrey);
-        if (const win::CWindow box = m_page->Item(IDC_FLAG_MASK(flag.id)); box.Exists())
+        // A box that is disabled already, as all are at the first opening, costs the window system nothing more.
+        if (box.Exists() && box.IsEnabled())
             box.Enable(false);
     }
 }
@@ -109,7 +111,7 @@ void CFlagRows::PutMasks(CDevicePage& page) const
     };
     std::vector<MaskByte> bytes;
     for (const Row& row : m_rows) {
-        const win::CWindow box = page.Item(IDC_FLAG_MASK(row.flag.id));
+        const win::CWindow box = row.box;
         if (!box.Exists())
             continue;
         const ParameterId id = MaskOf(row.flag.status);

@@ -1,6 +1,10 @@
 #include "gui/pages/common/CPageReport.h"
 
+#include "platform/window/FileStamp.h"
+
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 namespace {
 
@@ -64,9 +68,14 @@ std::wstring CPageReport::BodyLine() const
     return Line(m_page.Support(), L"HEADBODINFO", kBodyItems);
 }
 
+std::wstring CPageReport::TemplatePath() const
+{
+    return CGlobalSupport::GetInstallFolder() + L"Reports\\" + m_source.file;
+}
+
 bool CPageReport::Load(widgets::CReport& report) const
 {
-    const std::wstring path = CGlobalSupport::GetInstallFolder() + L"Reports\\" + m_source.file;
+    const std::wstring path = TemplatePath();
     try {
         report.Load(path, m_source.name);
         return true;
@@ -76,10 +85,24 @@ bool CPageReport::Load(widgets::CReport& report) const
     }
 }
 
+// A template that has loaded once loads again while the file stays as it was; parsing it costs a page's opening
+// more than many of its windows.
 void CPageReport::CheckTemplate() const
 {
+    static std::mutex mutex;
+    static std::map<std::wstring, win::FileStamp> loaded;
+    const std::wstring key = TemplatePath() + L"|" + m_source.name;
+    const std::optional<win::FileStamp> stamp = win::StampOf(TemplatePath());
+    {
+        const std::scoped_lock lock(mutex);
+        if (const auto found = loaded.find(key); stamp && found != loaded.end() && found->second == *stamp)
+            return;
+    }
     widgets::CReport report;
-    Load(report);
+    if (!Load(report) || !stamp)
+        return;
+    const std::scoped_lock lock(mutex);
+    loaded.insert_or_assign(key, *stamp);
 }
 
 bool CPageReport::Print(const Fill& fillDetail) const

@@ -40,6 +40,7 @@ public:
     static std::wstring CheckBoxMarkText(bool checked) { return checked ? L"X" : L""; }
 
 private:
+    std::wstring TemplatePath() const;
     bool Load(widgets::CReport& report) const;
 
     CPage& m_page;
