@@ -5,11 +5,22 @@
 
 namespace widgets {
 
-void CWidget::Create(HWND dialog, int placeholderId)
+win::CWindow CWidget::PlaceholderOf(HWND dialog, int placeholderId)
 {
     const win::CWindow placeholder = win::CWindow(dialog).Item(placeholderId);
     if (!placeholder.Exists())
         throw CWidgetError(L"The dialog has no placeholder " + std::to_wstring(placeholderId));
+    return placeholder;
+}
+
+void CWidget::Create(HWND dialog, int placeholderId)
+{
+    Create(PlaceholderOf(dialog, placeholderId));
+}
+
+void CWidget::Create(win::CWindow placeholder)
+{
+    const HWND dialog = placeholder.Parent().Handle();
     const bool enabled = placeholder.IsEnabled();
 
     // No WS_CLIPSIBLINGS: the group box around a widget would hide all of it.
@@ -18,13 +29,23 @@ void CWidget::Create(HWND dialog, int placeholderId)
         // A place of our own class becomes the widget: a window made and another destroyed cost more than the widget.
         // Made up as a new window would be before its handlers start.
         const HWND place = placeholder.Handle();
+        constexpr DWORD kFrames = WS_BORDER | WS_DLGFRAME | WS_THICKFRAME | WS_HSCROLL | WS_VSCROLL;
+        const bool keepsFrame = (placeholder.Style() & kFrames) == 0 &&
+                                (GetWindowLongPtrW(place, GWL_EXSTYLE) & ~WS_EX_NOPARENTNOTIFY) == 0;
         SetWindowLongPtrW(place, GWL_EXSTYLE, 0);
-        SetWindowLongPtrW(place, GWL_STYLE, style & ~WS_VISIBLE);
-        SetWindowPos(place, nullptr, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+        if (keepsFrame && !IsWindowVisible(dialog)) {
+            // Within a dialog that is still out of sight, such as a page that is being made, the style alone shows
+            // it: the whole dialog is painted when it appears. A move of its own would cost the window more than
+            // the widget does.
+            SetWindowLongPtrW(place, GWL_STYLE, style);
+        } else {
+            SetWindowLongPtrW(place, GWL_STYLE, style & ~WS_VISIBLE);
+            SetWindowPos(place, nullptr, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+        }
         Subclass(place);
     } else {
-        CreateWindowOfClass(kWidgetWindowClass, dialog, placeholder.Bounds(), style, placeholderId);
+        CreateWindowOfClass(kWidgetWindowClass, dialog, placeholder.Bounds(), style, placeholder.Id());
         SetWindowPos(Handle(), placeholder.Handle(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         DestroyWindow(placeholder.Handle());
     }

@@ -31,9 +31,9 @@ void CFlagRows::Create(CPage& page, std::span<const Flag> flags)
     m_page = &page;
     for (const Flag& flag : flags) {
         widgets::CLed* lamp = nullptr;
-        if (page.Item(flag.id).Exists()) {
-            lamp = flag.shape == LampShape::Arrow ? &widgets::Place<widgets::CArrowLed>(page.Handle(), flag.id)
-                                                  : &widgets::Place<widgets::CLed>(page.Handle(), flag.id);
+        if (const win::CWindow place = page.Item(flag.id); place.Exists()) {
+            lamp = flag.shape == LampShape::Arrow ? &widgets::Place<widgets::CArrowLed>(place)
+                                                  : &widgets::Place<widgets::CLed>(place);
             page.SetTooltip(lamp->Handle(), page.Text(TipKeyOf(flag)));
             lamp->SetColour(Colour::kDimGrey);
         }
