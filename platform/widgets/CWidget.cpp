@@ -38,6 +38,7 @@ void CWidget::Create(win::CWindow placeholder)
             // it: the whole dialog is painted when it appears. A move of its own would cost the window more than
             // the widget does.
             SetWindowLongPtrW(place, GWL_STYLE, style);
+            m_redrawPending = true; // that first paint
         } else {
             SetWindowLongPtrW(place, GWL_STYLE, style & ~WS_VISIBLE);
             SetWindowPos(place, nullptr, 0, 0, 0, 0,
