@@ -5,11 +5,22 @@
 
 namespace widgets {
 
-void CWidget::Create(HWND dialog, int placeholderId)
+win::CWindow CWidget::PlaceholderOf(HWND dialog, int placeholderId)
 {
     const win::CWindow placeholder = win::CWindow(dialog).Item(placeholderId);
     if (!placeholder.Exists())
         throw CWidgetError(L"The dialog has no placeholder " + std::to_wstring(placeholderId));
+    return placeholder;
+}
+
+void CWidget::Create(HWND dialog, int placeholderId)
+{
+    Create(PlaceholderOf(dialog, placeholderId));
+}
+
+void CWidget::Create(win::CWindow placeholder)
+{
+    const HWND dialog = placeholder.Parent().Handle();
     const bool enabled = placeholder.IsEnabled();
 
     // No WS_CLIPSIBLINGS: the group box around a widget would hide all of it.
@@ -18,7 +29,7 @@ void CWidget::Create(HWND dialog, int placeholderId)
         // A place of our own class becomes the widget: a window made and another destroyed cost more than the widget.
         // Made up before its handlers start; like the dialog's own items, it stays out of the parent's notifications.
         const HWND place = placeholder.Handle();
-        constexpr LONG_PTR kFrameStyles = WS_BORDER | WS_DLGFRAME | WS_THICKFRAME;
+        constexpr LONG_PTR kFrameStyles = WS_BORDER | WS_DLGFRAME | WS_THICKFRAME | WS_HSCROLL | WS_VSCROLL;
         const LONG_PTR extendedStyle = GetWindowLongPtrW(place, GWL_EXSTYLE);
         const bool frameChanges =
             (extendedStyle & ~WS_EX_NOPARENTNOTIFY) != 0 || (GetWindowLongPtrW(place, GWL_STYLE) & kFrameStyles) != 0;
@@ -35,7 +46,7 @@ void CWidget::Create(HWND dialog, int placeholderId)
         }
         Subclass(place);
     } else {
-        CreateWindowOfClass(kWidgetWindowClass, dialog, placeholder.Bounds(), style, placeholderId);
+        CreateWindowOfClass(kWidgetWindowClass, dialog, placeholder.Bounds(), style, placeholder.Id());
         SetWindowPos(Handle(), placeholder.Handle(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         DestroyWindow(placeholder.Handle());
     }

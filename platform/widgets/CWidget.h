@@ -24,6 +24,10 @@ public:
     // Takes over the placeholder's rectangle, identifier and place in the tab order, and destroys it.
     // Throws CWidgetError when the dialog has no such item.
     void Create(HWND dialog, int placeholderId);
+    // The same for a placeholder that the caller has found already, which must exist.
+    void Create(win::CWindow placeholder);
+    // Throws CWidgetError when the dialog has no such item.
+    static win::CWindow PlaceholderOf(HWND dialog, int placeholderId);
 
 protected:
     virtual void OnCreated(bool /*placeholderWasEnabled*/) {}
@@ -48,7 +52,7 @@ protected:
 
 private:
     template <class Widget>
-    friend Widget& Place(HWND dialog, int placeholderId);
+    friend Widget& Place(win::CWindow placeholder);
 
     void OnWindowDestroyed() override;
     void PaintOn(HDC dc);
@@ -58,15 +62,22 @@ private:
     std::unique_ptr<CWidget> m_self;
 };
 
-// Creates a widget that belongs to the dialog and ends with it.
+// Creates a widget in the place of an item that exists; it belongs to the dialog and ends with it.
 template <class Widget>
-Widget& Place(HWND dialog, int placeholderId)
+Widget& Place(win::CWindow placeholder)
 {
     auto owner = std::make_unique<Widget>();
     Widget& widget = *owner;
-    widget.Create(dialog, placeholderId);
+    widget.Create(placeholder);
     static_cast<CWidget&>(widget).m_self = std::move(owner);
     return widget;
+}
+
+// The same for the dialog's item; throws CWidgetError when it has no such item.
+template <class Widget>
+Widget& Place(HWND dialog, int placeholderId)
+{
+    return Place<Widget>(CWidget::PlaceholderOf(dialog, placeholderId));
 }
 
 // Calls a callback that may be unset.

@@ -43,7 +43,12 @@ public:
     void Show(bool show = true) const { ::ShowWindow(m_hwnd, show ? SW_SHOWNA : SW_HIDE); }
     /// The window's own flag, whether or not its parents are visible.
     bool IsShown() const { return (Style() & WS_VISIBLE) != 0; }
-    void Enable(bool enable = true) const { ::EnableWindow(m_hwnd, enable); }
+    /// Asks the window system only for a change: even a window that stays as it is costs it a round trip.
+    void Enable(bool enable = true) const
+    {
+        if (IsEnabled() != enable)
+            ::EnableWindow(m_hwnd, enable);
+    }
     bool IsEnabled() const { return ::IsWindowEnabled(m_hwnd) != FALSE; }
     void Focus() const;
     bool HasFocus() const { return m_hwnd && ::GetFocus() == m_hwnd; }

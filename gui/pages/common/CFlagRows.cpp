@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -25,20 +26,48 @@ bool IsThreeState(win::CWindow box)
     return type == BS_3STATE || type == BS_AUTO3STATE;
 }
 
+struct Listing {
+    HWND page;
+    std::unordered_map<int, HWND> items;
+};
+
+BOOL CALLBACK ListItem(HWND window, LPARAM listing)
+{
+    auto& [page, items] = *reinterpret_cast<Listing*>(listing);
+    if (::GetParent(window) == page)
+        items.emplace(::GetDlgCtrlID(window), window);
+    return TRUE;
+}
+
+/// The page's own items by identifier, the first of each as the dialog manager finds it, from one listing of the
+/// page's windows: finding each row's items one by one would cost the window system a round trip for each.
+std::unordered_map<int, HWND> ItemsOf(HWND page)
+{
+    Listing listing{page, {}};
+    ::EnumChildWindows(page, &ListItem, reinterpret_cast<LPARAM>(&listing));
+    return std::move(listing.items);
+}
+
 } // namespace
 
 void CFlagRows::Create(CPage& page, std::span<const Flag> flags)
 {
     m_page = &page;
+    const std::unordered_map<int, HWND> items = ItemsOf(page.Handle());
+    const auto item = [&items](int id) {
+        const auto found = items.find(id);
+        return win::CWindow(found != items.end() ? found->second : nullptr);
+    };
     for (const Flag& flag : flags) {
         widgets::CLed* lamp = nullptr;
-        if (page.Item(flag.id).Exists()) {
-            const std::wstring tipKey = TipKeyOf(flag);
-            lamp = flag.shape == LampShape::Arrow ? &CGlobalSupport::CreateLedArrow(page, flag.id, tipKey.c_str())
-                                                  : &CGlobalSupport::CreateLedRound(page, flag.id, tipKey.c_str());
+        if (const win::CWindow place = item(flag.id); place.Exists()) {
+            lamp = flag.shape == LampShape::Arrow ? &widgets::Place<widgets::CArrowLed>(place)
+                                                  : &widgets::Place<widgets::CLed>(place);
+            page.SetTooltip(lamp->Handle(), page.Text(TipKeyOf(flag)));
             lamp->SetColour(Colour::kDimGrey);
         }
-        m_rows.push_back({flag, lamp});
+        // Looked up once: the boxes are shown, disabled and read on every opening and every answer of the masks.
+        m_rows.push_back({flag, lamp, item(IDC_FLAG_MASK(flag.id))});
         page.MapClick(IDC_FLAG_INFO(flag.id), [this, flag] { Explain(flag); });
     }
     if (page.Item(IDC_LEGEND_LED).Exists()) {
@@ -69,9 +98,9 @@ COLORREF CFlagRows::ColourOf(const Flag& flag) const
 void CFlagRows::ShowStatus() const
 {
     m_showsRead = true;
-    for (const auto& [flag, lamp] : m_rows) {
-        if (lamp)
-            lamp->SetColour(ColourOf(flag));
+    for (const Row& row : m_rows) {
+        if (row.lamp)
+            row.lamp->SetColour(ColourOf(row.flag));
     }
 }
 
@@ -86,9 +115,9 @@ LRESULT CFlagRows::MaskState(const Flag& flag, win::CWindow box) const
 void CFlagRows::ShowMasks() const
 {
     m_showsRead = true;
-    for (const Row& row : m_rows) {
-        if (const win::CWindow box = m_page->Item(IDC_FLAG_MASK(row.flag.id)); box.Exists()) {
-            box.Send(BM_SETCHECK, MaskState(row.flag, box));
+    for (const auto& [flag, lamp, box] : m_rows) {
+        if (box.Exists()) {
+            box.Send(BM_SETCHECK, MaskState(flag, box));
             box.Enable();
         }
     }
@@ -99,10 +128,11 @@ void CFlagRows::ShowUnread() const
     // As made, the lamps are grey and the boxes disabled: a page shown for the first time has nothing to take back.
     if (!std::exchange(m_showsRead, false))
         return;
-    for (const auto& [flag, lamp] : m_rows) {
+    for (const auto& [flag, lamp, box] : m_rows) {
         if (lamp)
             lamp->SetColour(Colour::kDimGrey);
-        if (const win::CWindow box = m_page->Item(IDC_FLAG_MASK(flag.id)); box.Exists())
+        // A box that is disabled already, as all are at the first opening, costs the window system nothing more.
+        if (box.Exists() && box.IsEnabled())
             box.Enable(false);
     }
 }
@@ -115,7 +145,7 @@ void CFlagRows::PutMasks(CDevicePage& page) const
     };
     std::vector<MaskByte> bytes;
     for (const Row& row : m_rows) {
-        const win::CWindow box = page.Item(IDC_FLAG_MASK(row.flag.id));
+        const win::CWindow box = row.box;
         if (!box.Exists())
             continue;
         const ParameterId id = MaskOf(row.flag.status);

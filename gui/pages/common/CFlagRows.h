@@ -58,6 +58,7 @@ private:
     struct Row {
         Flag flag;
         widgets::CLed* lamp;
+        win::CWindow box; ///< that masks the flag, if the row has one
     };
 
     COLORREF ColourOf(const Flag& flag) const;

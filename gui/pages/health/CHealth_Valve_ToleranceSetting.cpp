@@ -108,10 +108,8 @@ void CHealth_Valve_ToleranceSetting::OnInitDialog()
         CGlobalSupport::CreateImageDisplay(*this, id, picture);
     CGlobalSupport::CreateHeading(*this, IDC_DESCRIPTION_TITLE, L"IDC_ILABELXIMP");
     ShowResetPicture(*this, IDC_RESET_HISTOGRAM);
-    for (int preset : {IDC_TIGHT, IDC_NORMAL, IDC_LOOSE, IDC_NO_LIMITS}) {
-        Item(preset).Enable(false);
+    for (int preset : {IDC_TIGHT, IDC_NORMAL, IDC_LOOSE, IDC_NO_LIMITS})
         MapClick(preset, [this, preset] { ApplyPreset(preset); });
-    }
 
     MapRequest(IDC_APPLY, &CHealth_Valve_ToleranceSetting::Apply);
     MapRequest(IDC_RETRIEVE, &CHealth_Valve_ToleranceSetting::Retrieve);
@@ -123,8 +121,9 @@ void CHealth_Valve_ToleranceSetting::OnActivate()
     m_plot.Clear();
     m_frictionRead = false;
     for (int preset : {IDC_TIGHT, IDC_NORMAL, IDC_LOOSE, IDC_NO_LIMITS}) {
-        Item(preset).SetChecked(false);
-        Item(preset).Enable(false);
+        const win::CWindow option = Item(preset);
+        option.SetChecked(false);
+        option.Enable(false);
     }
     CDevicePage::OnActivate();
 }

@@ -41,7 +41,6 @@ CTechnicianDetails::CTechnicianDetails(CGlobalSupport& support)
 void CTechnicianDetails::OnInitDialog()
 {
     m_flags.Create(*this, kFlags);
-    EnableExplanations(false);
     MapRequest(IDC_APPLY, &CTechnicianDetails::WriteMasks);
     MapRequest(IDC_RETRIEVE, &CTechnicianDetails::ReadMasks);
 }

@@ -1,8 +1,40 @@
 #include "platform/widgets/plot/CPlot.h"
 #include "tests/platform/widgets/WidgetTest.h"
 
+#include <commctrl.h>
+
 namespace widgets {
 namespace {
+
+// What a tooltip of this thread holds for one of the plot's tools, which the user sees over its button.
+std::wstring TooltipText(HWND plot, PlotTool tool)
+{
+    struct Search {
+        HWND plot;
+        PlotTool tool;
+        std::wstring text;
+    } search{plot, tool, {}};
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND window, LPARAM found) -> BOOL {
+            auto& search = *reinterpret_cast<Search*>(found);
+            wchar_t className[32]{};
+            ::GetClassNameW(window, className, std::size(className));
+            if (::lstrcmpiW(className, TOOLTIPS_CLASSW) != 0)
+                return TRUE;
+            wchar_t text[INFOTIPSIZE]{};
+            TTTOOLINFOW info{};
+            info.cbSize = TTTOOLINFOW_V2_SIZE;
+            info.hwnd = search.plot;
+            info.uId = static_cast<UINT_PTR>(search.tool);
+            info.lpszText = text;
+            ::SendMessageW(window, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&info));
+            search.text = text;
+            return search.text.empty();
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.text;
+}
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -126,6 +158,8 @@ TEST_F(PlotTest, ToolsZoomScrollAndResume)
 {
     m_plot.AddTranslation(L"Zoom Box", L"Ausschnitt");
     EXPECT_STREQ(Inspect<PlotToolState>(m_plot.Handle(), static_cast<int>(PlotTool::ZoomBox))->hint, L"Ausschnitt");
+    EXPECT_EQ(TooltipText(m_plot.Handle(), PlotTool::ZoomBox), L"Ausschnitt");
+    EXPECT_EQ(TooltipText(m_plot.Handle(), PlotTool::Cursor), L"Cursor") << "the other tools keep their hints";
 
     Use(PlotTool::ZoomBox);
     Drag(m_plot, At(0.6, 0.9), At(0.2, 0.5));

@@ -2,6 +2,8 @@
 #include "testbed/positioner/StatusFlags.h"
 #include "tests/gui/pages/alarms/AlarmPagesDriver.h"
 
+#include <fstream>
+
 namespace {
 
 using namespace testing;
@@ -46,6 +48,24 @@ TEST_F(AlarmAnnunciator, ShowsARaisedAlarmAndMasksItSoThatTheHeaderIsHealthyAgai
     TickUntil([&] { return Text(IDC_ALARM_DESCRIPTION) == TextOf(L"SYSNOM"); }, 12);
     EXPECT_EQ(LedColour(IDC_ILED_ALARM), Colour::kGreen);
     EXPECT_EQ(LedColour(IDC_SUPPLY_LOW), Colour::kRed) << "a masked alarm still shows";
+}
+
+TEST_F(AlarmAnnunciator, AShownAgainPageClaimsNothingUntilItHasReadAgain)
+{
+    Device().Set(Param::PSPsi, 5);
+    ShowWithoutTicks(ViewId::AlarmAnnunciator);
+    Settle();
+    Poll();
+    ASSERT_TRUE(IsEnabled(IDC_FLAG_MASK(IDC_SUPPLY_LOW)));
+    ASSERT_EQ(LedColour(IDC_SUPPLY_LOW), Colour::kRed);
+
+    ShowWithoutTicks(ViewId::Root);
+    ShowWithoutTicks(ViewId::AlarmAnnunciator);
+    EXPECT_EQ(LedColour(IDC_SUPPLY_LOW), Colour::kDimGrey);
+    EXPECT_FALSE(IsEnabled(IDC_FLAG_MASK(IDC_SUPPLY_LOW)));
+    EXPECT_FALSE(IsEnabled(IDC_FLAG_MASK(IDC_PIEZO_HIGH))) << "nor a box of two bits";
+    Settle();
+    EXPECT_TRUE(IsEnabled(IDC_FLAG_MASK(IDC_SUPPLY_LOW)));
 }
 
 TEST_F(AlarmAnnunciator, ShowsTheWholeNameOfEveryFlag)
@@ -197,6 +217,17 @@ TEST_F(AlarmReportFailure, PrintsNothingWithoutPermissionOrTemplate)
     EXPECT_THAT(Dialogs(), ElementsAre(corrupted, corrupted));
     EXPECT_THAT(Printed(), IsEmpty());
     EXPECT_TRUE(IsEnabled(IDC_PRINT));
+}
+
+TEST_F(AlarmReportFailure, ATemplateDamagedAfterAnOpeningIsReportedAtTheNext)
+{
+    Show(ViewId::AlarmManagement);
+    EXPECT_THAT(Dialogs(), IsEmpty());
+    const std::filesystem::path report = test::InstallFolder() / L"Reports" / L"AlarmMGMTReport2.xml";
+    std::ofstream(report) << "<Report>";
+    Show(ViewId::Root);
+    Show(ViewId::AlarmManagement);
+    EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"INSTALLATION_CORRUPTED") + L"\n" + report.wstring()));
 }
 
 } // namespace

@@ -63,7 +63,10 @@ TEST_F(EventHistory, ReadsEachHistoryWholeAndPrintsIt)
         {IDC_ERROR_HISTORY, L"Error", 242, 200, L"CheckAlarms", L"88"},
     };
     AllowPrinting();
-    Show(ViewId::EventHistory);
+    ShowWithoutTicks(ViewId::EventHistory);
+    EXPECT_FALSE(IsEnabled(IDC_CLEAR_HISTORY)) << "before the page has read the device";
+    Settle();
+    EXPECT_TRUE(IsEnabled(IDC_CLEAR_HISTORY));
     EXPECT_FALSE(IsEnabled(IDC_RETRIEVE)) << "no history is chosen";
     EXPECT_FALSE(IsEnabled(IDC_PRINT));
     int reports = 0;
