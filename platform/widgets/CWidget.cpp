@@ -1,13 +1,15 @@
 #include "platform/widgets/CWidget.h"
 
 #include "platform/widgets/drawing/CCanvas.h"
+#include "platform/window/CDialog.h"
 #include "platform/window/CPaintDC.h"
 
 namespace widgets {
 
 win::CWindow CWidget::PlaceholderOf(HWND dialog, int placeholderId)
 {
-    const win::CWindow placeholder = win::CWindow(dialog).Item(placeholderId);
+    const auto* owner = dynamic_cast<const win::CDialog*>(win::CWindowBase::FromHandle(dialog));
+    const win::CWindow placeholder = owner ? owner->Item(placeholderId) : win::CWindow(dialog).Item(placeholderId);
     if (!placeholder.Exists())
         throw CWidgetError(L"The dialog has no placeholder " + std::to_wstring(placeholderId));
     return placeholder;
@@ -35,7 +37,9 @@ void CWidget::Create(win::CWindow placeholder)
             (extendedStyle & ~WS_EX_NOPARENTNOTIFY) != 0 || (GetWindowLongPtrW(place, GWL_STYLE) & kFrameStyles) != 0;
         if (extendedStyle & ~WS_EX_NOPARENTNOTIFY)
             SetWindowLongPtrW(place, GWL_EXSTYLE, extendedStyle & WS_EX_NOPARENTNOTIFY);
-        if (frameChanges || IsWindowVisible(dialog)) {
+        // The dialog's own style, known without a round trip to the window server: a dialog shown within a hidden
+        // parent takes the longer way, which is right everywhere.
+        if (frameChanges || win::CWindow(dialog).IsShown()) {
             SetWindowLongPtrW(place, GWL_STYLE, style & ~WS_VISIBLE);
             SetWindowPos(place, nullptr, 0, 0, 0, 0,
                          SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
@@ -58,10 +62,14 @@ void CWidget::OnWindowDestroyed()
     const std::unique_ptr<CWidget> last = std::move(m_self);
 }
 
+// A widget that is not on screen, itself or in a dialog not yet shown, is painted whole when it appears: asking the
+// window server to invalidate it would cost a round trip for nothing. Both styles are known without one.
 void CWidget::Redraw()
 {
-    if (Handle() && !std::exchange(m_redrawPending, true))
-        Invalidate(false);
+    if (!Handle() || m_redrawPending || !IsShown() || !Parent().IsShown())
+        return;
+    m_redrawPending = true;
+    Invalidate(false);
 }
 
 void CWidget::Publish(const std::wstring& value)

@@ -43,6 +43,7 @@ INT_PTR CALLBACK CDialog::DialogProcedure(HWND window, UINT id, WPARAM, LPARAM l
                 window, [self](const wchar_t* text) { return self->ItemCaption(text); },
                 [self, window](std::span<ItemPlace> places, LONG width) { self->PlaceItems(window, places, width); },
                 self->m_templateItems);
+            self->RememberItems();
             self->Subclass(window);
             self->OnWindowCreated();
             self->OnInitDialog();
@@ -54,6 +55,36 @@ INT_PTR CALLBACK CDialog::DialogProcedure(HWND window, UINT id, WPARAM, LPARAM l
         }
     }
     return FALSE; // a new dialog does not take the focus
+}
+
+// Only an identifier that one item has: the window system would find the first of several in the order of the
+// windows, which may change.
+void CDialog::RememberItems()
+{
+    m_itemWindows.clear();
+    for (const TemplateItem& made : m_templateItems)
+        m_itemWindows.push_back({::GetDlgCtrlID(made.window), made.window});
+    std::ranges::sort(m_itemWindows, {}, &ItemWindow::id);
+    std::vector<ItemWindow> unique;
+    for (auto first = m_itemWindows.begin(); first != m_itemWindows.end();) {
+        const auto last = std::ranges::find_if(first, m_itemWindows.end(),
+                                               [&](const ItemWindow& item) { return item.id != first->id; });
+        if (last - first == 1)
+            unique.push_back(*first);
+        first = last;
+    }
+    m_itemWindows = std::move(unique);
+}
+
+// The window system answers the search for an item only through its server, while a handle of this process is known
+// to be alive, and whose it is, without one. An item made again or taken away is searched for as before.
+CWindow CDialog::Item(int id) const
+{
+    const auto found = std::ranges::lower_bound(m_itemWindows, id, {}, &ItemWindow::id);
+    if (found != m_itemWindows.end() && found->id == id && ::IsWindow(found->window) &&
+        ::GetParent(found->window) == m_hwnd && ::GetDlgCtrlID(found->window) == id)
+        return CWindow(found->window);
+    return CWindow::Item(id);
 }
 
 void CDialog::SetBackground(COLORREF colour)

@@ -25,6 +25,9 @@ public:
 
     RECT DialogUnitsToPixels(RECT rect) const;
 
+    /// The item of that identifier, found without asking the window system for the items that the dialog made.
+    CWindow Item(int id) const;
+
     /// Asks a dialog for a text that it draws in place of an item: wParam is the index, and lParam null or a RECT* that
     /// takes the item's place in the content. The answer points to the text, valid while the dialog lives and the
     /// texts stay, or is 0 past the last.
@@ -59,10 +62,16 @@ protected:
     virtual POINT ContentOrigin() const { return {0, 0}; }
 
 private:
+    struct ItemWindow {
+        int id;
+        HWND window;
+    };
+
     static INT_PTR CALLBACK DialogProcedure(HWND window, UINT id, WPARAM wParam, LPARAM lParam);
     Result OnItemColour(HDC dc, CWindow item) const;
     bool DrawItemPicture(const DRAWITEMSTRUCT& item) const;
     void DrawTexts(HDC dc) const;
+    void RememberItems();
 
     COLORREF m_background = 0;
     Brush m_backgroundBrush;
@@ -70,6 +79,7 @@ private:
     std::map<int, HBITMAP> m_itemPictures;
     std::vector<DrawnText> m_drawnTexts;
     std::vector<TemplateItem> m_templateItems;
+    std::vector<ItemWindow> m_itemWindows; ///< sorted by identifier
     std::exception_ptr m_initFailure;
     const CDialogTemplate* m_creating = nullptr; ///< whose items WM_INITDIALOG creates
     int m_templateId = 0;

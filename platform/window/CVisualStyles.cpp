@@ -50,7 +50,7 @@ CVisualStyles::CVisualStyles()
 const wchar_t* CVisualStyles::ClassOf(const wchar_t* className)
 {
     static std::mutex mutex;
-    static std::map<std::wstring, ATOM, std::less<>> atoms; // none for a class of ours or one not yet registered
+    static std::map<std::wstring, ATOM, std::less<>> atoms; // none for a class not yet registered
     if (IS_INTRESOURCE(className))
         return className;
     const std::scoped_lock lock(mutex);
@@ -59,6 +59,8 @@ const wchar_t* CVisualStyles::ClassOf(const wchar_t* className)
         WNDCLASSEXW info{};
         info.cbSize = sizeof info;
         known->second = static_cast<ATOM>(::GetClassInfoExW(nullptr, className, &info));
+        if (!known->second)
+            known->second = static_cast<ATOM>(::GetClassInfoExW(ThisModule(), className, &info));
     }
     return known->second ? MAKEINTATOM(known->second) : className;
 }

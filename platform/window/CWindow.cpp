@@ -31,9 +31,13 @@ std::wstring CWindow::Text() const
     return text;
 }
 
+// A style set as it was still costs the window system a round trip, and the window a WM_STYLECHANGING pair.
 void CWindow::ModifyStyle(DWORD remove, DWORD add) const
 {
-    ::SetWindowLongW(m_hwnd, GWL_STYLE, static_cast<LONG>((Style() & ~remove) | add));
+    const DWORD style = Style();
+    const DWORD changed = (style & ~remove) | add;
+    if (changed != style)
+        ::SetWindowLongW(m_hwnd, GWL_STYLE, static_cast<LONG>(changed));
 }
 
 void CWindow::Focus() const

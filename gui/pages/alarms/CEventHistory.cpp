@@ -2,6 +2,7 @@
 
 #include "gui/pages/alarms/CEventHistoryIds.h"
 #include "platform/widgets/grid/CGrid.h"
+#include "platform/window/Gdi.h"
 
 namespace {
 
@@ -43,8 +44,9 @@ CEventHistory::CEventHistory(CGlobalSupport& support)
 
 void CEventHistory::OnInitDialog()
 {
-    m_clearPicture = win::LoadBitmapResource(IDB_CLEAR_HISTORY);
-    SetItemPicture(IDC_CLEAR_HISTORY, m_clearPicture.get());
+    // Decoded once: the button does not own its picture, and one serves every opening while the component is loaded.
+    static const win::Bitmap clearPicture = win::LoadBitmapResource(IDB_CLEAR_HISTORY);
+    SetItemPicture(IDC_CLEAR_HISTORY, clearPicture.get());
     SetItemTip(IDC_PROGRESS, L"IDC_EVTPROGRESSTIP");
 
     m_grid = &CGlobalSupport::CreateFlexGrid(*this, IDC_HISTORY_GRID);

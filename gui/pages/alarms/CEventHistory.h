@@ -5,7 +5,6 @@
 #include "gui/pages/alarms/EventHistories.h"
 #include "gui/pages/common/CDevicePage.h"
 #include "gui/pages/common/CPageReport.h"
-#include "platform/window/Gdi.h"
 
 namespace widgets {
 class CGrid;
@@ -40,7 +39,6 @@ private:
     void FillReportBody(widgets::CReport& report) const;
 
     widgets::CGrid* m_grid = nullptr;
-    win::Bitmap m_clearPicture;
     CPageReport m_report;
     const History* m_reading = nullptr;
     const History* m_shown = nullptr; ///< the history that the grid holds whole

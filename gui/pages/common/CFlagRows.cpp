@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -26,48 +25,21 @@ bool IsThreeState(win::CWindow box)
     return type == BS_3STATE || type == BS_AUTO3STATE;
 }
 
-struct Listing {
-    HWND page;
-    std::unordered_map<int, HWND> items;
-};
-
-BOOL CALLBACK ListItem(HWND window, LPARAM listing)
-{
-    auto& [page, items] = *reinterpret_cast<Listing*>(listing);
-    if (::GetParent(window) == page)
-        items.emplace(::GetDlgCtrlID(window), window);
-    return TRUE;
-}
-
-/// The page's own items by identifier, the first of each as the dialog manager finds it, from one listing of the
-/// page's windows: finding each row's items one by one would cost the window system a round trip for each.
-std::unordered_map<int, HWND> ItemsOf(HWND page)
-{
-    Listing listing{page, {}};
-    ::EnumChildWindows(page, &ListItem, reinterpret_cast<LPARAM>(&listing));
-    return std::move(listing.items);
-}
-
 } // namespace
 
 void CFlagRows::Create(CPage& page, std::span<const Flag> flags)
 {
     m_page = &page;
-    const std::unordered_map<int, HWND> items = ItemsOf(page.Handle());
-    const auto item = [&items](int id) {
-        const auto found = items.find(id);
-        return win::CWindow(found != items.end() ? found->second : nullptr);
-    };
     for (const Flag& flag : flags) {
         widgets::CLed* lamp = nullptr;
-        if (const win::CWindow place = item(flag.id); place.Exists()) {
+        if (const win::CWindow place = page.Item(flag.id); place.Exists()) {
             lamp = flag.shape == LampShape::Arrow ? &widgets::Place<widgets::CArrowLed>(place)
                                                   : &widgets::Place<widgets::CLed>(place);
             page.SetTooltip(lamp->Handle(), page.Text(TipKeyOf(flag)));
             lamp->SetColour(Colour::kDimGrey);
         }
         // Looked up once: the boxes are shown, disabled and read on every opening and every answer of the masks.
-        m_rows.push_back({flag, lamp, item(IDC_FLAG_MASK(flag.id))});
+        m_rows.push_back({flag, lamp, page.Item(IDC_FLAG_MASK(flag.id))});
         page.MapClick(IDC_FLAG_INFO(flag.id), [this, flag] { Explain(flag); });
     }
     if (page.Item(IDC_LEGEND_LED).Exists()) {

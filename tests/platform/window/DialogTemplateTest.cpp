@@ -354,6 +354,34 @@ TEST_F(Dialog, GivesAnItemTheHelpIdentifierOfItsTemplate)
     EXPECT_EQ(::GetWindowContextHelpId(dialog.Item(IDC_PLAIN).Handle()), 0U);
 }
 
+// The dialog answers for the items that it made itself, and must name the window that the window system would: also
+// once an item has been made again, given another identifier, or taken away.
+TEST_F(Dialog, FindsItsItemsAsTheWindowSystemDoes)
+{
+    win::CDialog dialog;
+    dialog.CreateFromTemplate(IDD_ITEMS, m_parent);
+    const auto expectSame = [&](int id) {
+        EXPECT_EQ(dialog.Item(id).Handle(), ::GetDlgItem(dialog.Handle(), id)) << id;
+    };
+    for (const int id : {IDC_ENTRY, IDC_PLAIN, IDC_DEFAULT, IDC_LIST, IDC_BOX, IDC_BAR, IDC_FRAMED, IDC_OWN, IDC_CHECK})
+        expectSame(id);
+    ASSERT_NE(dialog.Item(IDC_ENTRY).Handle(), nullptr);
+
+    const RECT place = dialog.Item(IDC_PLAIN).Bounds();
+    ::DestroyWindow(dialog.Item(IDC_PLAIN).Handle());
+    EXPECT_EQ(dialog.Item(IDC_PLAIN).Handle(), nullptr);
+    const HWND again =
+        ::CreateWindowExW(0, L"Button", L"Again", WS_CHILD, place.left, place.top, win::Width(place),
+                          win::Height(place), dialog.Handle(), reinterpret_cast<HMENU>(IDC_PLAIN), nullptr, nullptr);
+    EXPECT_EQ(dialog.Item(IDC_PLAIN).Handle(), again);
+
+    const HWND entry = dialog.Item(IDC_ENTRY).Handle();
+    ::SetWindowLongPtrW(entry, GWLP_ID, IDC_PLAIN + 100);
+    EXPECT_EQ(dialog.Item(IDC_ENTRY).Handle(), nullptr);
+    ::SetParent(dialog.Item(IDC_CHECK).Handle(), m_parent);
+    EXPECT_EQ(dialog.Item(IDC_CHECK).Handle(), nullptr);
+}
+
 // An item that cannot be made fails the dialog, as it fails the dialog manager's.
 TEST_F(Dialog, ThatCannotMakeAnItemIsNotLeftBehind)
 {
