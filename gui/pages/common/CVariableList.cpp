@@ -32,10 +32,11 @@ bool IsReadWrite(std::string_view word)
 }
 
 // The words of a line as a stream would read them: a stream made for each of the hundreds of lines cost more than all
-// the rest of reading the list.
-bool IsBlank(char c)
+// the rest of reading the list. The blanks of the "C" locale, named here: the runtime's own test, asked of every
+// character of the file, cost most of its reading.
+constexpr bool IsBlank(char c)
 {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 } // namespace

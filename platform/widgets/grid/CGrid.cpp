@@ -102,6 +102,8 @@ std::wstring CGrid::ClippedTexts(int row) const
 
 void CGrid::OnColumnsChanged()
 {
+    // Held while the columns change, the list lays out its headings and scroll bars once instead of for each column.
+    m_list.Send(WM_SETREDRAW, FALSE);
     while (m_list.Send(LVM_DELETECOLUMN, 0)) {
     }
     // Room for the scroll bar is kept from the start, so that a growing list never needs a second one.
@@ -116,6 +118,8 @@ void CGrid::OnColumnsChanged()
         m_list.Send(LVM_INSERTCOLUMNW, index, &column);
         room -= column.cx;
     }
+    m_list.Send(WM_SETREDRAW, TRUE);
+    m_list.Invalidate(false);
 }
 
 void CGrid::OnRowsChanged()

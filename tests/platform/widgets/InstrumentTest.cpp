@@ -362,6 +362,32 @@ TEST_F(WidgetTest, GridShowsItsCellsAndReportsTheChosenRow)
     EXPECT_THROW(grid.GetCell(2, 0), CWidgetError);
 }
 
+// Columns given again replace the old ones; the last takes what the others leave beside the scroll bar's room.
+TEST_F(WidgetTest, GridHeadsItsColumnsAtTheirWidths)
+{
+    constexpr int kWidth = 400;
+    auto& grid = Add<CGrid>(0, 0, kWidth, 120);
+    grid.SetColumns({{L"Old", 3000}});
+    grid.AddRows(std::vector<std::vector<std::wstring>>(40, {L"1"}));
+    grid.SetColumns({{L"Number", 1500}, {L"Description", 2250}, {L"Value"}});
+    const HWND list = Inspect<GridState>(grid.Handle())->listView;
+    const HWND header = ListView_GetHeader(list);
+
+    const int room = kWidth - GetSystemMetrics(SM_CXVSCROLL) - 2 * GetSystemMetrics(SM_CXBORDER);
+    const std::pair<const wchar_t*, int> expected[] = {{L"Number", 100}, {L"Description", 150}, {L"Value", room - 250}};
+    ASSERT_EQ(Header_GetItemCount(header), std::ssize(expected));
+    for (int column = 0; column < std::ssize(expected); ++column) {
+        wchar_t heading[32]{};
+        HDITEMW item{.mask = HDI_TEXT, .pszText = heading, .cchTextMax = std::size(heading)};
+        Header_GetItem(header, column, &item);
+        EXPECT_STREQ(heading, expected[column].first);
+        EXPECT_EQ(ListView_GetColumnWidth(list, column), expected[column].second) << column;
+    }
+    // The list draws again once its columns are made.
+    EXPECT_TRUE(GetWindowLongW(list, GWL_STYLE) & WS_VISIBLE);
+    EXPECT_TRUE(GetWindowLongW(header, GWL_STYLE) & WS_VISIBLE);
+}
+
 // New rows in place of those shown, at once or by emptying the grid first, with as many rows, fewer or more: no row
 // stays chosen, and the list is seen from its top.
 TEST_F(WidgetTest, GridWithNewRowsShowsThemFromTheTopWithNoneChosen)
