@@ -67,6 +67,11 @@ TEST_F(CustomCharacterizationPage, ShowsTheCurveAndWritesItAsItsEditsShowIt)
     EXPECT_EQ(Text(IDC_STROKE_LENGTH), L"2");
     EXPECT_EQ(Text(IDC_SETTING), TextOf(L"CharCustom"));
     EXPECT_THAT(Points(IDC_CURVE_PLOT, L"Custom"), SizeIs(kPoints));
+    // The device's inputs and the fixed end points are shown, never typed.
+    for (int i = 0; i < kPoints; ++i) {
+        EXPECT_FALSE(IsEnabled(IDC_INPUT(i))) << "input " << i;
+        EXPECT_EQ(IsEnabled(IDC_OUTPUT(i)), i != 0 && i != kPoints - 1) << "output " << i;
+    }
     SavePicture(L"CustomCharacterization");
 
     Type(IDC_OUTPUT(3), L"150");
