@@ -131,6 +131,13 @@ void CNavigationArea::ShowSelection(ViewId view)
     if (!item)
         return;
     const bool wasSilent = std::exchange(m_selectionIsSilent, true);
+    const HTREEITEM previous = SelectedItem();
+    const HTREEITEM firstShown = Relative(nullptr, TVGN_FIRSTVISIBLE);
+    const int across = ::GetScrollPos(m_hwnd, SB_HORZ);
+    const bool inSight = IsWhollyShown(item);
+    // Holding the drawing drops what waits to be painted, which must be painted all the same.
+    RECT waiting{};
+    const bool pending = ::GetUpdateRect(m_hwnd, &waiting, FALSE);
     // An entry out of sight scrolls the tree, which paints itself at once as it scrolls, before the page is even
     // drawn; with its drawing held it is painted once, together with the page. The drawing is held by the window
     // system alone: the tree itself would lay out every entry anew when it may draw again, which costs more than the
@@ -138,8 +145,31 @@ void CNavigationArea::ShowSelection(ViewId view)
     ::DefWindowProcW(m_hwnd, WM_SETREDRAW, FALSE, 0);
     SelectItem(item);
     ::DefWindowProcW(m_hwnd, WM_SETREDRAW, TRUE, 0);
-    ::RedrawWindow(m_hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+    // Where nothing has moved, only the two entries have changed: painting the whole tree again costs the page more
+    // than many of its own items.
+    if (inSight && Relative(nullptr, TVGN_FIRSTVISIBLE) == firstShown && ::GetScrollPos(m_hwnd, SB_HORZ) == across) {
+        if (pending)
+            ::RedrawWindow(m_hwnd, &waiting, nullptr, RDW_INVALIDATE | RDW_ERASE);
+        for (const HTREEITEM changed : {previous, item}) {
+            if (RECT line{}; changed && ItemRect(changed, line))
+                ::RedrawWindow(m_hwnd, &line, nullptr, RDW_INVALIDATE | RDW_ERASE);
+        }
+    } else {
+        ::RedrawWindow(m_hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+    }
     m_selectionIsSilent = wasSilent;
+}
+
+bool CNavigationArea::ItemRect(HTREEITEM item, RECT& line) const
+{
+    *reinterpret_cast<HTREEITEM*>(&line) = item;
+    return Send(TVM_GETITEMRECT, FALSE, &line) != 0;
+}
+
+bool CNavigationArea::IsWhollyShown(HTREEITEM item) const
+{
+    RECT line{};
+    return ItemRect(item, line) && line.top >= 0 && line.bottom <= ClientRect().bottom;
 }
 
 void CNavigationArea::ExpandBelow(HTREEITEM parent, UINT action) const

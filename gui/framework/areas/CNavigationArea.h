@@ -50,6 +50,10 @@ private:
     /// The top-level items for a null parent.
     std::vector<HTREEITEM> Children(HTREEITEM parent) const;
     void ExpandBelow(HTREEITEM parent, UINT action) const;
+    /// The entry's whole line, for one whose branches are open; false for any other.
+    bool ItemRect(HTREEITEM item, RECT& line) const;
+    /// Open and within the window, so that selecting it scrolls nothing.
+    bool IsWhollyShown(HTREEITEM item) const;
     StatusLevel ShownLevel(HTREEITEM item) const;
     bool UpdateItemState(HTREEITEM item, bool force);
     void OnSelectionChanged(const NMTREEVIEWW& change);
