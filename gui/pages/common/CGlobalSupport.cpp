@@ -162,13 +162,18 @@ int CGlobalSupport::GetValueType(ParameterId id) const
 
 std::wstring CGlobalSupport::GetParameterTooltip(ParameterId id) const
 {
+    if (std::optional<std::wstring> tooltip = FindParameterTooltip(id))
+        return std::move(*tooltip);
+    return L"Access problem looking for " + std::to_wstring(id);
+}
+
+std::optional<std::wstring> CGlobalSupport::FindParameterTooltip(ParameterId id) const
+{
     try {
         const IParameterDescription* description = m_descriptions.Find(Memory::Diagnosis, id);
-        if (!description)
-            throw std::runtime_error("The DTM does not describe parameter " + std::to_string(id));
-        return description->GetTooltip();
+        return description ? std::optional(description->GetTooltip()) : std::nullopt;
     } catch (const std::exception&) {
-        return L"Access problem looking for " + std::to_wstring(id);
+        return std::nullopt;
     }
 }
 

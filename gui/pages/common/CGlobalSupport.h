@@ -108,6 +108,8 @@ public:
     int GetValueType(ParameterId id) const;
     /// Never throws; says so in its answer instead.
     std::wstring GetParameterTooltip(ParameterId id) const;
+    /// Nothing for a parameter that the DTM does not describe, or not now.
+    std::optional<std::wstring> FindParameterTooltip(ParameterId id) const;
 
     /// The caption of the present choice.
     std::wstring GetEnumText(ParameterId id) const;

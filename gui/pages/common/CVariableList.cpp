@@ -1,13 +1,16 @@
 #include "gui/pages/common/CVariableList.h"
 
 #include "gui/pages/common/CGlobalSupport.h"
+#include "platform/window/CFileSnapshot.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <fstream>
+#include <iterator>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <string_view>
 
 namespace {
@@ -41,23 +44,51 @@ constexpr bool IsBlank(char c)
 
 } // namespace
 
-std::optional<CVariableList> CVariableList::Load()
+std::shared_ptr<const CVariableList> CVariableList::Load()
 {
     return Load(std::filesystem::path(CGlobalSupport::GetInstallFolder()) / kFileName);
 }
 
-std::optional<CVariableList> CVariableList::Load(const std::filesystem::path& path)
+// Both variable pages read the list at every opening, and a page's rows are made from it: reading it again costs
+// more than making the page's windows.
+std::shared_ptr<const CVariableList> CVariableList::Load(const std::filesystem::path& path)
 {
-    std::ifstream file(path);
-    if (!file)
-        return std::nullopt;
-    return Read(file);
+    struct Reading {
+        win::CFileSnapshot file;
+        std::shared_ptr<const CVariableList> list;
+    };
+    static std::mutex guard;
+    static std::map<std::filesystem::path, Reading> readings;
+
+    const std::scoped_lock lock(guard);
+    const auto found = readings.find(path);
+    if (found != readings.end() && found->second.file.StillHolds())
+        return found->second.list;
+    // Read as a text stream reads it, so that the list is what the file gives line by line.
+    std::optional<win::CFileSnapshot> file = win::CFileSnapshot::Take(path, win::CFileSnapshot::Mode::Text);
+    if (!file) {
+        if (found != readings.end())
+            readings.erase(found);
+        return nullptr;
+    }
+    auto list = std::make_shared<const CVariableList>(Read(std::string_view(file->Content())));
+    readings.insert_or_assign(path, Reading{std::move(*file), list});
+    return list;
 }
 
 CVariableList CVariableList::Read(std::istream& text)
 {
+    const std::string content(std::istreambuf_iterator<char>(text), {});
+    return Read(std::string_view(content));
+}
+
+CVariableList CVariableList::Read(std::string_view text)
+{
     CVariableList list;
-    for (std::string line; std::getline(text, line);) {
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
         if (line.starts_with(kCommentMark))
             continue;
         if (const auto variable = Parse(line))
@@ -66,7 +97,7 @@ CVariableList CVariableList::Read(std::istream& text)
     return list;
 }
 
-std::optional<CVariableList::Variable> CVariableList::Parse(const std::string& line)
+std::optional<CVariableList::Variable> CVariableList::Parse(std::string_view line)
 {
     std::array<std::string_view, kFieldCount> fields;
     std::size_t count = 0;

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// One line of the file: "NUMBER PARAMETER LOW HIGH ACCESS", such as "59 104 -10 110 RW". A line that begins with "/"
@@ -27,9 +29,11 @@ public:
 
     static constexpr const wchar_t* kFileName = L"varnum.txt";
 
-    /// The file in the installation folder; nothing when it cannot be opened.
-    static std::optional<CVariableList> Load();
-    static std::optional<CVariableList> Load(const std::filesystem::path& path);
+    /// The file in the installation folder; nothing when it cannot be opened. A list that was read is given again
+    /// for as long as its file holds what it held then: known by its time and size once it had stood unchanged for
+    /// two seconds when it was read, by its bytes before.
+    static std::shared_ptr<const CVariableList> Load();
+    static std::shared_ptr<const CVariableList> Load(const std::filesystem::path& path);
     static CVariableList Read(std::istream& text);
 
     /// In the order of the file.
@@ -38,7 +42,8 @@ public:
     const Variable* Find(std::uint16_t number) const;
 
 private:
-    static std::optional<Variable> Parse(const std::string& line);
+    static CVariableList Read(std::string_view text);
+    static std::optional<Variable> Parse(std::string_view line);
 
     std::vector<Variable> m_variables;
 };

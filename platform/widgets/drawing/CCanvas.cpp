@@ -7,15 +7,39 @@
 
 namespace widgets {
 
-CCanvas::CCanvas(SIZE size, COLORREF background, int magnification)
-    : m_size(size),
+CCanvas::CCanvas(SIZE size, COLORREF background, int magnification) : CCanvas(nullptr, size, background, magnification)
+{
+}
+
+CCanvas::CCanvas(CSurface& surface, SIZE size, COLORREF background)
+    : CCanvas(&surface, size, background, surface.Magnification())
+{
+}
+
+CCanvas::CCanvas(CSurface* kept, SIZE size, COLORREF background, int magnification)
+    : m_own(kept && kept->Take() ? nullptr : std::make_unique<CSurface>(magnification)),
+      m_surface(m_own ? *m_own : *kept),
+      m_size(size),
       m_magnification(magnification),
-      m_picture({size.cx * magnification, size.cy * magnification}, background),
-      m_fonts(USER_DEFAULT_SCREEN_DPI * magnification),
-      m_dc(m_picture.Handle()),
       m_clip(ToDevice(Bounds()))
 {
+    m_surface.Prepare({size.cx * magnification, size.cy * magnification}, background);
+    m_dc = m_surface.Dc();
+    // Whatever a canvas sets on the context ends with it.
+    m_state = SaveDC(m_dc);
     SetBkMode(m_dc, TRANSPARENT);
+}
+
+CCanvas::~CCanvas()
+{
+    RestoreDC(m_dc, m_state);
+    if (!m_own)
+        m_surface.Give();
+}
+
+void CCanvas::CopyTo(HDC target) const
+{
+    BitBlt(target, 0, 0, m_size.cx * m_magnification, m_size.cy * m_magnification, m_dc, 0, 0, SRCCOPY);
 }
 
 RECT CCanvas::ToDevice(const RECT& rect) const
@@ -42,11 +66,12 @@ void CCanvas::Blend(const CCoverage& coverage, COLORREF colour, POINT offset)
     OffsetRect(&area, offset.x, offset.y);
     IntersectRect(&area, &area, &m_clip);
     const std::uint32_t paint = SwapRedAndBlue(colour);
-    const auto pixels = m_picture.Pixels();
+    const CPicture& picture = m_surface.Picture();
+    const auto pixels = picture.Pixels();
     for (int y = area.top; y < area.bottom; ++y) {
         for (int x = area.left; x < area.right; ++x) {
             if (const BYTE covered = coverage.At(x - offset.x, y - offset.y)) {
-                std::uint32_t& pixel = pixels[y * m_picture.Size().cx + x];
+                std::uint32_t& pixel = pixels[y * picture.Size().cx + x];
                 pixel = covered == MAXBYTE ? paint : Mix(pixel, paint, covered / double{MAXBYTE});
             }
         }
@@ -104,7 +129,7 @@ void CCanvas::Draw(const CPicture& picture, const RECT& rect)
 void CCanvas::Write(const std::wstring& text, const RECT& rect, Alignment alignment, COLORREF colour,
                     const TextStyle& style)
 {
-    const win::CSelection font(m_dc, m_fonts.Get(style));
+    const win::CSelection font(m_dc, m_surface.Fonts().Get(style));
     SetTextColor(m_dc, colour);
     RECT area = ToDevice(rect);
     const UINT shortening = text.size() > 1 ? DT_END_ELLIPSIS : 0;
@@ -118,7 +143,7 @@ void CCanvas::WriteWrapped(const std::wstring& text, const RECT& rect, Alignment
     if (win::Height(rect) < 2 * Measure(L"X", style).cy)
         return Write(text, rect, alignment, colour, style);
 
-    const win::CSelection font(m_dc, m_fonts.Get(style));
+    const win::CSelection font(m_dc, m_surface.Fonts().Get(style));
     SetTextColor(m_dc, colour);
     const UINT flags = DrawTextFlagOf(alignment) | DT_WORDBREAK | DT_NOPREFIX;
     RECT area = ToDevice(rect);
@@ -131,7 +156,7 @@ void CCanvas::WriteWrapped(const std::wstring& text, const RECT& rect, Alignment
 void CCanvas::WriteUpright(const std::wstring& text, const RECT& rect, COLORREF colour, const TextStyle& style)
 {
     const SIZE size = Measure(text, style);
-    const win::CSelection font(m_dc, m_fonts.Get(style, true));
+    const win::CSelection font(m_dc, m_surface.Fonts().Get(style, true));
     SetTextColor(m_dc, colour);
     TextOutW(m_dc, (rect.left + rect.right - size.cy) * m_magnification / 2,
              (rect.top + rect.bottom + size.cx) * m_magnification / 2, text.c_str(), static_cast<int>(text.size()));
@@ -139,7 +164,7 @@ void CCanvas::WriteUpright(const std::wstring& text, const RECT& rect, COLORREF 
 
 SIZE CCanvas::Measure(const std::wstring& text, const TextStyle& style)
 {
-    const win::CSelection font(m_dc, m_fonts.Get(style));
+    const win::CSelection font(m_dc, m_surface.Fonts().Get(style));
     const SIZE size = win::TextExtent(m_dc, text);
     return {(size.cx + m_magnification - 1) / m_magnification, (size.cy + m_magnification - 1) / m_magnification};
 }

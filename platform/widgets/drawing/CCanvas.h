@@ -2,10 +2,9 @@
 #pragma once
 
 #include "platform/widgets/drawing/CCoverage.h"
-#include "platform/widgets/drawing/CFontCache.h"
-#include "platform/widgets/drawing/CGdiplusScope.h"
-#include "platform/widgets/drawing/CPicture.h"
-#include "platform/window/CMemoryDC.h"
+#include "platform/widgets/drawing/CSurface.h"
+
+#include <memory>
 
 namespace widgets {
 
@@ -13,10 +12,17 @@ class CCanvas {
 public:
     // A magnified canvas takes the same coordinates and has more pixels for them: for pictures that get printed.
     CCanvas(SIZE size, COLORREF background, int magnification = 1);
+    // On a surface that outlives it, or on one of its own while another canvas draws there. Either way it starts
+    // as a new canvas would.
+    CCanvas(CSurface& surface, SIZE size, COLORREF background);
+    ~CCanvas();
+    CCanvas(const CCanvas&) = delete;
+    CCanvas& operator=(const CCanvas&) = delete;
 
     RECT Bounds() const { return {0, 0, m_size.cx, m_size.cy}; }
-    const CPicture& Picture() const { return m_picture; }
-    void CopyTo(HDC target) const { m_dc.CopyTo(target); }
+    // Exactly the canvas, for one with a surface of its own.
+    const CPicture& Picture() const { return m_surface.Picture(); }
+    void CopyTo(HDC target) const;
 
     // Confines shapes and lines, not texts.
     void SetClip(const RECT& rect);
@@ -45,12 +51,14 @@ private:
     Shape ToDevice(const Shape& shape) const;
     void Blend(const CCoverage& coverage, COLORREF colour, POINT offset = {});
 
-    CGdiplusScope m_gdiplus;
+    CCanvas(CSurface* kept, SIZE size, COLORREF background, int magnification);
+
+    std::unique_ptr<CSurface> m_own;
+    CSurface& m_surface;
     SIZE m_size;
     int m_magnification;
-    CPicture m_picture;
-    CFontCache m_fonts;
-    win::CMemoryDC m_dc;
+    HDC m_dc = nullptr;
+    int m_state = 0; ///< of the context as the canvas found it, and leaves it
     RECT m_clip;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/com/Variant.h"
 #include "platform/widgets/CWidgetError.h"
 #include "platform/widgets/Text.h"
+#include "platform/window/CFileSnapshot.h"
 
 #include <msxml2.h>
 #include <shlwapi.h>
@@ -23,7 +24,7 @@ using Element = com::Ptr<IXMLDOMElement>;
 using Kind = ReportRow::Kind;
 
 constexpr int kDeepestInclude = 8;
-constexpr LONGLONG kLargestTemplate = 16 << 20; // bytes; a report template is a few kilobytes
+constexpr std::uintmax_t kLargestTemplate = 16 << 20; // bytes; a report template is a few kilobytes
 constexpr double kPictureHeight = 80;
 constexpr double kSpaceHeight = 3;
 constexpr std::wstring_view kBlanks = L" \t\r\n";
@@ -78,70 +79,19 @@ std::vector<std::wstring> WordsOf(std::wstring_view text)
     return words;
 }
 
-/// A file that a report was read from, with what it held then.
-struct FileRead {
-    std::filesystem::path path;
-    std::string content;
-    WIN32_FILE_ATTRIBUTE_DATA stamp; ///< as the file was just before it was read
-    /// Written long enough before it was read that any later writing would change its time.
-    bool settled;
-};
-using FileContents = std::vector<FileRead>;
-
-// A file's time is the clock's at its writing, which moves in steps of milliseconds: a file written again within one
-// step, to as many bytes, keeps its stamp. One that had not been written for this long is safe from that.
-constexpr ULONGLONG kSettledTime = 2 * 10'000'000; // in the 100 ns of a file time
-
-ULONGLONG Ticks(const FILETIME& time)
-{
-    return ULARGE_INTEGER{{time.dwLowDateTime, time.dwHighDateTime}}.QuadPart;
-}
-
-bool SameStamp(const WIN32_FILE_ATTRIBUTE_DATA& one, const WIN32_FILE_ATTRIBUTE_DATA& other)
-{
-    return Ticks(one.ftLastWriteTime) == Ticks(other.ftLastWriteTime) && one.nFileSizeLow == other.nFileSizeLow &&
-           one.nFileSizeHigh == other.nFileSizeHigh;
-}
-
-std::optional<WIN32_FILE_ATTRIBUTE_DATA> StampOf(const std::filesystem::path& path)
-{
-    WIN32_FILE_ATTRIBUTE_DATA stamp{};
-    if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &stamp))
-        return std::nullopt;
-    return stamp;
-}
-
-std::optional<std::string> ContentOf(const std::filesystem::path& path)
-{
-    const HANDLE opened = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (opened == INVALID_HANDLE_VALUE)
-        return std::nullopt;
-    const std::unique_ptr<void, decltype(&::CloseHandle)> file(opened, &::CloseHandle);
-    LARGE_INTEGER size{};
-    if (!::GetFileSizeEx(opened, &size) || size.QuadPart > kLargestTemplate)
-        return std::nullopt;
-    std::string content(static_cast<std::size_t>(size.QuadPart), '\0');
-    DWORD done = 0;
-    if (!::ReadFile(opened, content.data(), static_cast<DWORD>(content.size()), &done, nullptr) ||
-        done != content.size())
-        return std::nullopt;
-    return content;
-}
+/// The files that a report was read from, with what they held then.
+using FileContents = std::vector<win::CFileSnapshot>;
 
 class CTemplateFile {
 public:
     CTemplateFile(std::filesystem::path path, int depth, FileContents& read)
         : m_path(std::move(path)), m_depth(depth), m_read(read)
     {
-        FILETIME now{};
-        ::GetSystemTimeAsFileTime(&now);
-        const std::optional<WIN32_FILE_ATTRIBUTE_DATA> stamp = StampOf(m_path);
-        std::optional<std::string> content = ContentOf(m_path);
-        if (!stamp || !content)
+        std::optional<win::CFileSnapshot> file =
+            win::CFileSnapshot::Take(m_path, win::CFileSnapshot::Mode::Binary, kLargestTemplate);
+        if (!file)
             Refuse(L"the file cannot be opened");
-        const bool settled = Ticks(stamp->ftLastWriteTime) + kSettledTime < Ticks(now);
-        const std::string& bytes = m_read.emplace_back(m_path, std::move(*content), *stamp, settled).content;
+        const std::string& bytes = m_read.emplace_back(std::move(*file)).Content();
         const auto stream = com::Ptr<IStream>::Adopt(
             SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size())));
         if (!stream)
@@ -349,11 +299,8 @@ std::shared_ptr<const ReportDefinition> Read(const std::wstring& path, const std
     {
         const std::scoped_lock lock(guard);
         const auto found = readings.find(key);
-        if (found != readings.end() && std::ranges::all_of(found->second.files, [](const auto& file) {
-                const std::optional<WIN32_FILE_ATTRIBUTE_DATA> stamp = StampOf(file.path);
-                return stamp &&
-                       ((file.settled && SameStamp(*stamp, file.stamp)) || ContentOf(file.path) == file.content);
-            }))
+        if (found != readings.end() &&
+            std::ranges::all_of(found->second.files, [](win::CFileSnapshot& file) { return file.StillHolds(); }))
             return found->second.definition;
     }
     try {

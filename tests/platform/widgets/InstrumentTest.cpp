@@ -388,6 +388,32 @@ TEST_F(WidgetTest, GridHeadsItsColumnsAtTheirWidths)
     EXPECT_TRUE(GetWindowLongW(header, GWL_STYLE) & WS_VISIBLE);
 }
 
+// Columns and rows given together: a list that needs its scroll bar has it, and keeps the room that was kept for it.
+// A row wider than the columns is refused before anything changes.
+TEST_F(WidgetTest, GridTakesItsColumnsAndRowsAtOnce)
+{
+    constexpr int kWidth = 400;
+    constexpr int kRows = 40;
+    auto& grid = Add<CGrid>(0, 0, kWidth, 120);
+    grid.SetColumns({{L"Number", 1500}, {L"Value"}}, std::vector<std::vector<std::wstring>>(kRows, {L"7", L"seven"}));
+    const HWND list = Inspect<GridState>(grid.Handle())->listView;
+    EXPECT_EQ(grid.GetRowCount(), kRows + 1);
+    EXPECT_EQ(ListView_GetItemCount(list), kRows);
+    wchar_t shown[16];
+    ListView_GetItemText(list, kRows - 1, 1, shown, std::size(shown));
+    EXPECT_STREQ(shown, L"seven");
+    EXPECT_TRUE(GetWindowLongW(list, GWL_STYLE) & WS_VISIBLE);
+    EXPECT_TRUE(GetWindowLongW(list, GWL_STYLE) & WS_VSCROLL);
+    const int room = kWidth - GetSystemMetrics(SM_CXVSCROLL) - 2 * GetSystemMetrics(SM_CXBORDER);
+    EXPECT_EQ(ListView_GetColumnWidth(list, 0), 100);
+    EXPECT_EQ(ListView_GetColumnWidth(list, 1), room - 100);
+
+    EXPECT_THROW(grid.SetColumns({{L"Number"}}, {{L"1", L"one"}}), CWidgetError);
+    EXPECT_EQ(grid.GetColumnCount(), 2);
+    EXPECT_EQ(grid.GetCell(kRows, 1), L"seven");
+    EXPECT_EQ(ListView_GetItemCount(list), kRows);
+}
+
 // New rows in place of those shown, at once or by emptying the grid first, with as many rows, fewer or more: no row
 // stays chosen, and the list is seen from its top.
 TEST_F(WidgetTest, GridWithNewRowsShowsThemFromTheTopWithNoneChosen)

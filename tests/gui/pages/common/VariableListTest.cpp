@@ -1,7 +1,10 @@
 #include "gui/pages/common/CVariableList.h"
+#include "tests/support/Sandbox.h"
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -47,6 +50,39 @@ TEST(VariableList, TakesWholeRecordsAndSkipsWhatIsNone)
 TEST(VariableList, MissingFileIsNoList)
 {
     EXPECT_FALSE(CVariableList::Load("no such folder/varnum.txt"));
+}
+
+// A list is read again once its file changes, even to as many bytes within the same moment, or goes; a file that
+// stays as it was gives the list read before.
+TEST(VariableList, ALoadedListIsWhatItsFileHoldsNow)
+{
+    const std::filesystem::path path = test::InstallFolder() / L"list.txt";
+    const auto write = [&](ParameterId parameter) {
+        std::ofstream(path, std::ios::binary) << "12 " << parameter << " 0 100 RW\n";
+    };
+    const auto parameters = [&] {
+        std::vector<ParameterId> ids;
+        for (const Variable& variable : CVariableList::Load(path)->Variables())
+            ids.push_back(variable.parameter);
+        return ids;
+    };
+    write(87);
+    const auto first = CVariableList::Load(path);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(CVariableList::Load(path), first);
+    write(88);
+    EXPECT_THAT(parameters(), ElementsAre(88));
+    // A file that has long stood as it is is known by its time and size, which writing it changes.
+    write(89);
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - std::chrono::hours(1));
+    EXPECT_THAT(parameters(), ElementsAre(89));
+    EXPECT_EQ(CVariableList::Load(path), CVariableList::Load(path));
+    write(90);
+    EXPECT_THAT(parameters(), ElementsAre(90));
+    std::filesystem::remove(path);
+    EXPECT_FALSE(CVariableList::Load(path));
+    std::ofstream(path) << "// nothing but a comment, and a line that is no record\n12 91\n";
+    EXPECT_THAT(CVariableList::Load(path)->Variables(), testing::IsEmpty());
 }
 
 } // namespace
