@@ -3,6 +3,7 @@
 #include "platform/widgets/drawing/CCanvas.h"
 #include "platform/window/CDialog.h"
 #include "platform/window/CPaintDC.h"
+#include "platform/window/CVisualStyles.h"
 
 namespace widgets {
 
@@ -24,6 +25,24 @@ void CWidget::Create(win::CWindow placeholder)
 {
     const HWND dialog = placeholder.Parent().Handle();
     const bool enabled = placeholder.IsEnabled();
+
+    if (const SystemControl* control = BuiltOn()) {
+        m_systemControl = true;
+        if (lstrcmpiW(placeholder.ClassName().c_str(), control->className) == 0 && !FromHandle(placeholder.Handle())) {
+            // A dialog's own item, as the template made it.
+            Subclass(placeholder.Handle());
+        } else {
+            const win::CVisualStyles styles; // as the dialog's own items are made
+            CreateWindowOfClass(control->className, dialog, placeholder.Bounds(),
+                                control->style | (placeholder.Style() & WS_GROUP), placeholder.Id());
+            SetWindowPos(Handle(), placeholder.Handle(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            DestroyWindow(placeholder.Handle());
+            // Without a repaint of its own: it was only just made, and is first drawn with the dialog.
+            Send(WM_SETFONT, Parent().GetFont(), FALSE);
+        }
+        OnCreated(enabled);
+        return;
+    }
 
     // No WS_CLIPSIBLINGS: the group box around a widget would hide all of it.
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | (placeholder.Style() & WS_GROUP);
@@ -92,13 +111,15 @@ void CWidget::PaintOn(HDC dc)
 {
     const RECT client = ClientRect();
     // Asked on the device context at hand: another one would cost a round of the window system's clipping.
-    CCanvas canvas({client.right, client.bottom}, win::BackgroundBehind(Handle(), dc));
+    CCanvas canvas(*m_surface, {client.right, client.bottom}, win::BackgroundBehind(Handle(), dc));
     Paint(canvas);
     canvas.CopyTo(dc);
 }
 
 win::Result CWidget::OnMessage(const win::Message& message)
 {
+    if (m_systemControl && message.id != kInspectMessage)
+        return CWindowBase::OnMessage(message);
     switch (message.id) {
     case WM_PAINT:
         m_redrawPending = false;

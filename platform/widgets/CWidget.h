@@ -9,7 +9,7 @@
 
 #include "platform/widgets/CWidgetError.h"
 #include "platform/widgets/Inspection.h"
-#include "platform/widgets/drawing/CGdiplusScope.h"
+#include "platform/widgets/drawing/CSurface.h"
 #include "platform/widgets/drawing/Style.h"
 #include "platform/window/CWindowBase.h"
 
@@ -30,6 +30,13 @@ public:
     static win::CWindow PlaceholderOf(HWND dialog, int placeholderId);
 
 protected:
+    /// A widget that is a control of the system, such as a list view, and draws itself as that control does.
+    struct SystemControl {
+        const wchar_t* className;
+        DWORD style; ///< what it is made with where its placeholder is not of its class already
+    };
+    /// Such a widget keeps a placeholder of its class as its own window, and is made of its class in another's place.
+    virtual const SystemControl* BuiltOn() const { return nullptr; }
     virtual void OnCreated(bool /*placeholderWasEnabled*/) {}
     // The canvas comes filled with the colour of the dialog.
     virtual void Paint(CCanvas& /*canvas*/) {}
@@ -57,8 +64,10 @@ private:
     void OnWindowDestroyed() override;
     void PaintOn(HDC dc);
 
-    CGdiplusScope m_gdiplus;
+    // Keeps GDI+ started, too.
+    std::shared_ptr<CSurface> m_surface = CSurface::Shared();
     bool m_redrawPending = false;
+    bool m_systemControl = false; ///< painted and handled by the system's control, not on a canvas of ours
     std::unique_ptr<CWidget> m_self;
 };
 

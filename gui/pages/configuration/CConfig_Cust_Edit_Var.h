@@ -34,7 +34,7 @@ private:
     widgets::CLabel* m_rangeResult = nullptr;
     widgets::CLabel* m_lowLimit = nullptr;
     widgets::CLabel* m_highLimit = nullptr;
-    std::optional<CVariableList> m_list;
+    std::shared_ptr<const CVariableList> m_list;
     std::optional<CVariableList::Variable> m_variable; ///< the one whose value is shown
     int m_selectedRow = 1;
     std::wstring m_shownValue; ///< as read

@@ -8,6 +8,7 @@
 #include "platform/widgets/grid/CGrid.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -54,8 +55,6 @@ void CConfigUpDown::OnInitDialog()
 {
     CGlobalSupport::CreatePanel(*this, IDC_TITLE_PANEL, L"IDC_IPANELCFGTITLE");
     m_grid = &CGlobalSupport::CreateFlexGrid(*this, IDC_VARIABLES);
-    m_grid->SetColumns(
-        {{Text(L"GRIDHEAD0"), kNumberWidth}, {Text(L"DESCTITLE"), kDescriptionWidth}, {Text(L"DESCVALTITLE")}});
     FillGrid();
 
     MapClick(IDC_RETRIEVE, [this] {
@@ -102,28 +101,63 @@ void CConfigUpDown::SetPassButtons(bool running) const
 
 void CConfigUpDown::FillGrid()
 {
-    m_list = CVariableList::Load();
+    const std::shared_ptr<const Listing> listing = ListingOf(CVariableList::Load());
+    m_list = listing->list;
+    // Shared with the grid, which copies them only once it changes a value.
+    const std::shared_ptr<const widgets::CGridModel::Rows> cells(listing, &listing->cells);
+    // Given with its columns the first time, the grid lays itself out once for both.
+    if (m_grid->GetColumnCount() == 0)
+        m_grid->SetColumns(
+            {{Text(L"GRIDHEAD0"), kNumberWidth}, {Text(L"DESCTITLE"), kDescriptionWidth}, {Text(L"DESCVALTITLE")}},
+            cells);
+    else
+        m_grid->SetRows(cells);
+    m_rows = listing->rows;
+    m_exact.assign(m_grid->GetRowCount(), {});
+    SetProgressRange(IDC_PROGRESS, 0, m_grid->GetRowCount() - 1);
+    SetProgressPos(IDC_PROGRESS, 0);
+}
+
+std::shared_ptr<const CConfigUpDown::Listing> CConfigUpDown::ListingOf(std::shared_ptr<const CVariableList> list) const
+{
+    static std::mutex guard;
+    static std::shared_ptr<const Listing> kept;
+    const std::wstring language = Support().GetLanguageText();
+    {
+        const std::scoped_lock lock(guard);
+        if (kept && kept->list == list && kept->language == language)
+            return kept;
+    }
+
+    auto listing = std::make_shared<Listing>(Listing{list, language, {}, {}});
+    bool described = true;
+    const auto add = [&](std::wstring number, ParameterId id) {
+        std::optional<std::wstring> tooltip = Support().FindParameterTooltip(id);
+        described = described && tooltip;
+        listing->cells.push_back(
+            {std::move(number), tooltip ? std::move(*tooltip) : Support().GetParameterTooltip(id), {}});
+    };
     // The numbers as the rows are made, rather than read back from the texts that they were just made into.
     std::vector<std::optional<std::uint16_t>> numbers(1);
-    std::vector<std::vector<std::wstring>> rows;
-    if (m_list) {
-        for (const CVariableList::Variable& variable : m_list->Variables()) {
-            rows.push_back({std::to_wstring(variable.number), Support().GetParameterTooltip(variable.parameter), {}});
+    if (list) {
+        for (const CVariableList::Variable& variable : list->Variables()) {
+            add(std::to_wstring(variable.number), variable.parameter);
             numbers.emplace_back(variable.number);
             if (variable.parameter != kCurveSelection)
                 continue;
             for (ParameterId id = kCurveFirstY; id <= kCurveLastY; ++id)
-                rows.push_back({{}, Support().GetParameterTooltip(id), {}});
+                add({}, id);
             for (ParameterId id = kCurveFirstX; id <= kCurveLastX; ++id)
-                rows.push_back({{}, Support().GetParameterTooltip(id), {}});
+                add({}, id);
             numbers.resize(numbers.size() + kCurveRows);
         }
     }
-    m_grid->SetRows(std::move(rows));
-    m_rows = PlanRows(numbers);
-    m_exact.assign(m_grid->GetRowCount(), {});
-    SetProgressRange(IDC_PROGRESS, 0, m_grid->GetRowCount() - 1);
-    SetProgressPos(IDC_PROGRESS, 0);
+    listing->rows = PlanRows(list.get(), numbers);
+    if (described) {
+        const std::scoped_lock lock(guard);
+        kept = listing;
+    }
+    return listing;
 }
 
 std::vector<std::optional<std::uint16_t>> CConfigUpDown::ShownNumbers() const
@@ -134,12 +168,13 @@ std::vector<std::optional<std::uint16_t>> CConfigUpDown::ShownNumbers() const
     return numbers;
 }
 
-std::vector<CConfigUpDown::Row> CConfigUpDown::PlanRows(const std::vector<std::optional<std::uint16_t>>& numbers) const
+std::vector<CConfigUpDown::Row> CConfigUpDown::PlanRows(const CVariableList* list,
+                                                        const std::vector<std::optional<std::uint16_t>>& numbers)
 {
     const int count = static_cast<int>(numbers.size());
     std::vector<Row> rows(count);
     for (int row = 1; row < count; ++row) {
-        const CVariableList::Variable* variable = numbers[row] && m_list ? m_list->Find(*numbers[row]) : nullptr;
+        const CVariableList::Variable* variable = numbers[row] && list ? list->Find(*numbers[row]) : nullptr;
         if (!variable)
             continue;
         rows[row] = {true, variable->parameter, variable->writable, false};
@@ -218,7 +253,7 @@ void CConfigUpDown::FinishRead()
 void CConfigUpDown::StartWrite()
 {
     SetPassButtons(true);
-    m_rows = PlanRows(ShownNumbers());
+    m_rows = PlanRows(m_list.get(), ShownNumbers());
     m_row = 1;
     Next(&CConfigUpDown::WriteRow);
 }
@@ -386,7 +421,7 @@ void CConfigUpDown::Load()
         rows.push_back(
             {file.GetCell(row, kNumberColumn), file.GetCell(row, kDescriptionColumn), file.GetCell(row, kValueColumn)});
     m_grid->SetRows(std::move(rows));
-    m_rows = PlanRows(ShownNumbers());
+    m_rows = PlanRows(m_list.get(), ShownNumbers());
     m_exact.assign(m_grid->GetRowCount(), {});
     for (int row = 1; row < file.GetRowCount(); ++row)
         m_exact[row] = file.GetCell(row, kExactColumn);

@@ -27,9 +27,21 @@ private:
     void OnRetry() override;
     void EnableButtons(bool) override {}
 
+    /// The rows that a list gives: their texts, and what each stands for.
+    struct Listing {
+        std::shared_ptr<const CVariableList> list;
+        std::wstring language;
+        std::vector<std::vector<std::wstring>> cells;
+        std::vector<Row> rows;
+    };
+
     void FillGrid();
+    /// Kept while the list and the language stand, once the DTM has described every row: the descriptions of hundreds
+    /// of rows cost more than the rest of the page's opening.
+    std::shared_ptr<const Listing> ListingOf(std::shared_ptr<const CVariableList> list) const;
     /// Which parameter each row of the grid stands for, by the numbers in its first column (none for a row without).
-    std::vector<Row> PlanRows(const std::vector<std::optional<std::uint16_t>>& numbers) const;
+    static std::vector<Row> PlanRows(const CVariableList* list,
+                                     const std::vector<std::optional<std::uint16_t>>& numbers);
     std::vector<std::optional<std::uint16_t>> ShownNumbers() const;
 
     void StartRead();
@@ -58,7 +70,7 @@ private:
     bool IsDescribed(ParameterId id) const;
 
     widgets::CGrid* m_grid = nullptr;
-    std::optional<CVariableList> m_list;
+    std::shared_ptr<const CVariableList> m_list;
     std::vector<Row> m_rows;           ///< by grid row; row 0 is the heading
     std::vector<std::wstring> m_exact; ///< by grid row: the value as the DTM holds it, locale-free
     int m_row = 1;                     ///< the next row of a pass

@@ -9,7 +9,6 @@
 namespace widgets {
 namespace {
 
-constexpr int kListId = 1;
 constexpr int kTwipsPerPixel = 15;
 constexpr int kNarrowestColumn = 60;
 // What a list view leaves on either side of a cell's text.
@@ -28,45 +27,38 @@ constexpr int RowOf(int item)
 
 } // namespace
 
-win::Result CGrid::CList::OnMessage(const win::Message& message)
+const CWidget::SystemControl* CGrid::BuiltOn() const
 {
-    if (message.id == WM_KEYUP && message.wParam != VK_TAB && message.wParam != VK_SHIFT)
-        Parent().Send(message.id, message.wParam, message.lParam);
-    return CWindowBase::OnMessage(message);
+    static constexpr SystemControl kListView{WC_LISTVIEWW, GRID_LIST_STYLE};
+    return &kListView;
 }
 
 void CGrid::OnCreated(bool)
 {
-    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
-    InitCommonControlsEx(&controls);
+    // Without a repaint: the list is drawn first with the page. The list makes its heading row now.
+    Send(LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
+         LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER | LVS_EX_LABELTIP | LVS_EX_INFOTIP);
+}
 
-    SetWindowLongPtrW(Handle(), GWL_EXSTYLE, WS_EX_CONTROLPARENT);
-    m_list.CreateWindowOfClass(WC_LISTVIEWW, Handle(), ClientRect(),
-                               WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_OWNERDATA |
-                                   LVS_SINGLESEL | LVS_NOSORTHEADER,
-                               kListId);
-    // Without a repaint of its own: the list was only just made, and is first drawn with the page.
-    m_list.Send(WM_SETFONT, Parent().GetFont(), FALSE);
-    m_list.Send(LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
-                LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER | LVS_EX_LABELTIP | LVS_EX_INFOTIP);
-
-    MapNotify(kListId, LVN_GETDISPINFOW, [this](NMHDR& header) {
+win::Result CGrid::OnNotify(NMHDR& header)
+{
+    switch (header.code) {
+    case LVN_GETDISPINFOW: {
         const LVITEMW& item = reinterpret_cast<NMLVDISPINFOW&>(header).item;
         if ((item.mask & LVIF_TEXT) && RowOf(item.iItem) < GetRowCount() && item.iSubItem < GetColumnCount())
             lstrcpynW(item.pszText, GetCell(RowOf(item.iItem), item.iSubItem).c_str(), item.cchTextMax);
         return 0;
-    });
-    MapNotify(kListId, LVN_GETINFOTIPW, [this](NMHDR& header) {
+    }
+    case LVN_GETINFOTIPW: {
         auto& tip = reinterpret_cast<NMLVGETINFOTIPW&>(header);
         if (tip.pszText && tip.cchTextMax > 0)
             lstrcpynW(tip.pszText, ClippedTexts(RowOf(tip.iItem)).c_str(), tip.cchTextMax);
         return 0;
-    });
-    MapNotify(kListId, NM_CUSTOMDRAW, [this](NMHDR& header) { return OnCustomDraw(header); });
-    MapNotify(kListId, NM_CLICK, [this](NMHDR& header) {
-        Choose(RowOf(reinterpret_cast<NMITEMACTIVATE&>(header).iItem));
-        return 0;
-    });
+    }
+    case NM_CUSTOMDRAW: return OnCustomDraw(header);
+    case NM_CLICK: Choose(RowOf(reinterpret_cast<NMITEMACTIVATE&>(header).iItem)); return 0;
+    default: return win::kUnhandled;
+    }
 }
 
 // The system's selection fades almost away without the focus, just when the user edits what belongs to the row.
@@ -90,8 +82,8 @@ std::wstring CGrid::ClippedTexts(int row) const
         return texts;
     for (int column = 0; column < GetColumnCount(); ++column) {
         const std::wstring& text = GetCell(row, column);
-        const auto width = m_list.Send(LVM_GETSTRINGWIDTHW, 0, text.c_str()) + kCellMargins;
-        if (width <= m_list.Send(LVM_GETCOLUMNWIDTH, column))
+        const auto width = Send(LVM_GETSTRINGWIDTHW, 0, text.c_str()) + kCellMargins;
+        if (width <= Send(LVM_GETCOLUMNWIDTH, column))
             continue;
         if (!texts.empty())
             texts += L'\n';
@@ -100,14 +92,53 @@ std::wstring CGrid::ClippedTexts(int row) const
     return texts;
 }
 
+// A heading's text.
 void CGrid::OnColumnsChanged()
 {
-    // Held while the columns change, the list lays out its headings and scroll bars once instead of for each column.
-    m_list.Send(WM_SETREDRAW, FALSE);
-    while (m_list.Send(LVM_DELETECOLUMN, 0)) {
+    HoldLayout([this] { MakeColumns(); });
+}
+
+void CGrid::OnTableReplaced()
+{
+    HoldLayout([this] {
+        MakeColumns();
+        ForgetRows();
+        CountRows();
+    });
+    if (!IsShown())
+        Show();
+}
+
+void CGrid::OnRowsChanged()
+{
+    CountRows();
+    Invalidate(false);
+}
+
+// As the list would be once emptied and filled again: with no row chosen, and seen from its top.
+void CGrid::OnRowsReplaced()
+{
+    ForgetRows();
+    OnRowsChanged();
+}
+
+// Held while its columns or its rows change, the list lays out its headings and scroll bars once for all of them.
+void CGrid::HoldLayout(const std::function<void()>& change)
+{
+    Send(WM_SETREDRAW, FALSE);
+    change();
+    Send(WM_SETREDRAW, TRUE);
+    Invalidate(false);
+}
+
+void CGrid::MakeColumns()
+{
+    while (Send(LVM_DELETECOLUMN, 0)) {
     }
-    // Room for the scroll bar is kept from the start, so that a growing list never needs a second one.
-    int room = ClientRect().right - GetSystemMetrics(SM_CXVSCROLL) - 2 * GetSystemMetrics(SM_CXBORDER);
+    // Room for the scroll bar is kept from the start, so that a growing list never needs a second one. Within the
+    // list's own edge, which a template's list view has sunken and a list made in a placeholder plain.
+    const bool scrolls = (Style() & WS_VSCROLL) != 0;
+    int room = ClientRect().right - (scrolls ? 0 : GetSystemMetrics(SM_CXVSCROLL));
     for (int index = 0; index < GetColumnCount(); ++index) {
         const int following = GetColumnCount() - 1 - index;
         const int wanted = following == 0 ? room : GetColumnWidth(index) / kTwipsPerPixel;
@@ -115,40 +146,35 @@ void CGrid::OnColumnsChanged()
         column.mask = LVCF_TEXT | LVCF_WIDTH;
         column.cx = std::max(kNarrowestColumn, std::min(wanted, room - following * kNarrowestColumn));
         column.pszText = const_cast<wchar_t*>(GetCell(0, index).c_str());
-        m_list.Send(LVM_INSERTCOLUMNW, index, &column);
+        Send(LVM_INSERTCOLUMNW, index, &column);
         room -= column.cx;
     }
-    m_list.Send(WM_SETREDRAW, TRUE);
-    m_list.Invalidate(false);
 }
 
-void CGrid::OnRowsChanged()
+void CGrid::ForgetRows()
+{
+    if (Send(LVM_GETITEMCOUNT) > 0) {
+        SetCurrentRow(0);
+        ShowRow(1);
+    }
+}
+
+void CGrid::CountRows()
 {
     const int items = GetRowCount() - 1;
-    const auto shown = m_list.Send(LVM_GETITEMCOUNT);
+    const auto shown = Send(LVM_GETITEMCOUNT);
     if (items < shown) {
         ShowRow(1);
         if (GetCurrentRow() >= GetRowCount())
             SetCurrentRow(0);
     }
     if (items != shown)
-        m_list.Send(LVM_SETITEMCOUNT, items, LVSICF_NOSCROLL);
-    m_list.Invalidate(false);
-}
-
-// As the list would be once emptied and filled again: with no row chosen, and seen from its top.
-void CGrid::OnRowsReplaced()
-{
-    if (m_list.Send(LVM_GETITEMCOUNT) > 0) {
-        SetCurrentRow(0);
-        ShowRow(1);
-    }
-    OnRowsChanged();
+        Send(LVM_SETITEMCOUNT, items, LVSICF_NOSCROLL);
 }
 
 int CGrid::GetCurrentRow() const
 {
-    return m_list.Exists() ? RowOf(static_cast<int>(m_list.Send(LVM_GETNEXTITEM, -1, LVNI_SELECTED))) : 0;
+    return Exists() ? RowOf(static_cast<int>(Send(LVM_GETNEXTITEM, -1, LVNI_SELECTED))) : 0;
 }
 
 void CGrid::SetCurrentRow(int row)
@@ -158,14 +184,14 @@ void CGrid::SetCurrentRow(int row)
     LVITEMW item{};
     item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     item.state = exists ? item.stateMask : 0;
-    m_list.Send(LVM_SETITEMSTATE, exists ? ItemOf(row) : kEveryItem, &item);
+    Send(LVM_SETITEMSTATE, exists ? ItemOf(row) : kEveryItem, &item);
     ShowRow(row);
 }
 
 void CGrid::ShowRow(int row)
 {
     if (row > 0 && row < GetRowCount())
-        m_list.Send(LVM_ENSUREVISIBLE, ItemOf(row), FALSE);
+        Send(LVM_ENSUREVISIBLE, ItemOf(row), FALSE);
 }
 
 void CGrid::Choose(int row)
@@ -177,14 +203,14 @@ void CGrid::Choose(int row)
 bool CGrid::OnInspect(Topic topic, const Inquiry& inquiry)
 {
     if (topic == Topic::Grid && inquiry.index == 0)
-        return Answer(inquiry, GridState{GetRowCount(), GetColumnCount(), GetCurrentRow(), m_list.Handle()});
+        return Answer(inquiry, GridState{GetRowCount(), GetColumnCount(), GetCurrentRow(), Handle()});
     const int row = inquiry.group;
     const int column = inquiry.index;
     if (topic != Topic::GridCell || row < 0 || row >= GetRowCount() || column < 0 || column >= GetColumnCount())
         return false;
 
     RECT cell{LVIR_LABEL, column, 0, 0};
-    m_list.Send(LVM_GETSUBITEMRECT, ItemOf(row), &cell);
+    Send(LVM_GETSUBITEMRECT, ItemOf(row), &cell);
     GridCellState state{{}, ToPoint(CentreOf(cell))};
     Copy(GetCell(row, column), state.text);
     return Answer(inquiry, state);
@@ -193,9 +219,15 @@ bool CGrid::OnInspect(Topic topic, const Inquiry& inquiry)
 win::Result CGrid::OnMessage(const win::Message& message)
 {
     switch (message.id) {
-    case WM_KEYUP: Choose(GetCurrentRow()); return 0;
-    case WM_SETFOCUS: m_list.Focus(); return 0;
-    case WM_ENABLE: m_list.Enable(message.wParam); break;
+    case win::Reflected(WM_NOTIFY):
+        if (const win::Result result = OnNotify(message.Record<NMHDR>()))
+            return result;
+        break;
+    // A list view does not tell when the key with which the user moved to a row is let go.
+    case WM_KEYUP:
+        if (message.wParam != VK_TAB && message.wParam != VK_SHIFT)
+            Choose(GetCurrentRow());
+        break;
     }
     return CWidget::OnMessage(message);
 }

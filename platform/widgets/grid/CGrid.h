@@ -1,8 +1,10 @@
-// A table of texts under a heading row, in which the user picks a row. Its contents are those of CGridModel.
+// A table of texts under a heading row, in which the user picks a row. Its contents are those of CGridModel. It is the
+// system's list view itself: a dialog template holds it as a GRID item, and the grid takes that item over.
 #pragma once
 
 #include "platform/widgets/CWidget.h"
 #include "platform/widgets/grid/CGridModel.h"
+#include "platform/widgets/grid/GridList.h"
 
 namespace widgets {
 
@@ -19,25 +21,29 @@ public:
     void ShowRow(int row);
 
 protected:
+    const SystemControl* BuiltOn() const override;
     void OnCreated(bool placeholderWasEnabled) override;
     void OnColumnsChanged() override;
+    void OnTableReplaced() override;
     void OnRowsChanged() override;
     void OnRowsReplaced() override;
     bool OnInspect(Topic topic, const Inquiry& inquiry) override;
     win::Result OnMessage(const win::Message& message) override;
 
 private:
-    // Tells the grid when a key is let go, which a list view does not.
-    class CList : public win::CWindowBase {
-        win::Result OnMessage(const win::Message& message) override;
-    };
+    void HoldLayout(const std::function<void()>& change);
+    void MakeColumns();
+    /// Chooses no row, and scrolls to the top.
+    void ForgetRows();
+    /// Gives the list as many items as there are rows below the headings.
+    void CountRows();
 
+    /// What the list tells its parent about itself, which the parent hands back.
+    win::Result OnNotify(NMHDR& header);
     LRESULT OnCustomDraw(NMHDR& header) const;
     /// The whole texts of the row's cells that its columns cut short: what the row's tooltip shows.
     std::wstring ClippedTexts(int row) const;
     void Choose(int row);
-
-    CList m_list;
 };
 
 } // namespace widgets

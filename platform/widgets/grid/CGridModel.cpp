@@ -15,16 +15,61 @@ constexpr std::wstring_view kSize = L"size";
 
 } // namespace
 
-void CGridModel::SetColumns(const std::vector<GridColumn>& columns)
+void CGridModel::SetColumns(const std::vector<GridColumn>& columns, Rows rows)
+{
+    Fit(rows, columns.size());
+    TakeColumns(columns);
+    m_shared.reset();
+    m_rows = std::move(rows);
+    OnTableReplaced();
+}
+
+void CGridModel::SetColumns(const std::vector<GridColumn>& columns, std::shared_ptr<const Rows> rows)
+{
+    Body body = Prepare(std::move(rows), columns.size());
+    TakeColumns(columns);
+    Adopt(std::move(body));
+    OnTableReplaced();
+}
+
+void CGridModel::TakeColumns(const std::vector<GridColumn>& columns)
 {
     m_widths.clear();
-    m_rows.assign(1, {});
+    m_headings.clear();
     for (const GridColumn& column : columns) {
         m_widths.push_back(column.width);
-        m_rows.front().push_back(column.heading);
+        m_headings.push_back(column.heading);
     }
-    OnRowsChanged();
-    OnColumnsChanged();
+}
+
+// Before anything changes, as Fit: rows that fit are shared as they stand, others copied and fitted.
+CGridModel::Body CGridModel::Prepare(std::shared_ptr<const Rows> rows, std::size_t columns)
+{
+    Body body;
+    if (!rows)
+        return body;
+    if (std::ranges::all_of(*rows, [columns](const Row& cells) { return cells.size() == columns; })) {
+        body.shared = std::move(rows);
+    } else {
+        body.own = *rows;
+        Fit(body.own, columns);
+    }
+    return body;
+}
+
+void CGridModel::Adopt(Body body)
+{
+    m_shared = std::move(body.shared);
+    m_rows = std::move(body.own);
+}
+
+CGridModel::Rows& CGridModel::OwnBody()
+{
+    if (m_shared) {
+        m_rows = *m_shared;
+        m_shared.reset();
+    }
+    return m_rows;
 }
 
 int CGridModel::GetColumnWidth(int column) const
@@ -35,7 +80,7 @@ int CGridModel::GetColumnWidth(int column) const
 
 void CGridModel::SetRowCount(int count)
 {
-    m_rows.resize(std::max(count, 1), Row(m_widths.size()));
+    OwnBody().resize(std::max(count, 1) - 1, Row(m_widths.size()));
     OnRowsChanged();
 }
 
@@ -45,28 +90,35 @@ int CGridModel::AddRow(std::vector<std::wstring> cells)
     return GetRowCount() - 1;
 }
 
-void CGridModel::AddRows(std::vector<std::vector<std::wstring>> rows)
+void CGridModel::AddRows(Rows rows)
 {
-    Fit(rows);
-    m_rows.insert(m_rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    Fit(rows, m_widths.size());
+    Rows& body = OwnBody();
+    body.insert(body.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
     OnRowsChanged();
 }
 
-void CGridModel::SetRows(std::vector<std::vector<std::wstring>> rows)
+void CGridModel::SetRows(Rows rows)
 {
-    Fit(rows);
-    m_rows.resize(1);
-    m_rows.insert(m_rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    Fit(rows, m_widths.size());
+    m_shared.reset();
+    m_rows = std::move(rows);
+    OnRowsReplaced();
+}
+
+void CGridModel::SetRows(std::shared_ptr<const Rows> rows)
+{
+    Adopt(Prepare(std::move(rows), m_widths.size()));
     OnRowsReplaced();
 }
 
 // Before anything changes: a row with more cells than there are columns is refused, a shorter one filled up.
-void CGridModel::Fit(std::vector<Row>& rows) const
+void CGridModel::Fit(Rows& rows, std::size_t columns)
 {
-    if (std::ranges::any_of(rows, [this](const Row& cells) { return cells.size() > m_widths.size(); }))
+    if (std::ranges::any_of(rows, [columns](const Row& cells) { return cells.size() > columns; }))
         throw CWidgetError(L"The row has more cells than the grid has columns");
     for (Row& cells : rows)
-        cells.resize(m_widths.size());
+        cells.resize(columns);
 }
 
 void CGridModel::CheckCell(int row, int column) const
@@ -78,22 +130,26 @@ void CGridModel::CheckCell(int row, int column) const
 const std::wstring& CGridModel::GetCell(int row, int column) const
 {
     CheckCell(row, column);
-    return m_rows[row][column];
+    return row == 0 ? m_headings[column] : Shown()[row - 1][column];
 }
 
 void CGridModel::SetCell(int row, int column, std::wstring text)
 {
     CheckCell(row, column);
-    m_rows[row][column] = std::move(text);
-    if (row == 0)
+    if (row == 0) {
+        m_headings[column] = std::move(text);
         OnColumnsChanged();
-    else
+    } else {
+        OwnBody()[row - 1][column] = std::move(text);
         OnRowsChanged();
+    }
 }
 
 void CGridModel::ClearCells()
 {
-    std::fill(m_rows.begin() + 1, m_rows.end(), Row(m_widths.size()));
+    const std::size_t rows = Shown().size();
+    m_shared.reset();
+    m_rows.assign(rows, Row(m_widths.size()));
     OnRowsChanged();
 }
 
@@ -101,11 +157,14 @@ void CGridModel::Save(const std::wstring& path) const
 {
     CRecordWriter file(path, kGridFile);
     file.Write(kSize, GetRowCount(), GetColumnCount());
-    for (const Row& row : m_rows) {
+    const auto write = [&file](const Row& row) {
         for (const std::wstring& cell : row)
             file.Add(cell);
         file.EndRecord();
-    }
+    };
+    write(m_headings);
+    for (const Row& row : Shown())
+        write(row);
     file.Commit();
 }
 
@@ -117,15 +176,19 @@ void CGridModel::Load(const std::wstring& path)
     if (rowCount == 0 || file.ReadCount() != m_widths.size())
         file.Refuse(L"this is the file of another grid");
 
-    std::vector<Row> rows;
-    while (rows.size() < rowCount) {
+    // The file's heading row is read and left: the file may have been saved in another language.
+    Rows rows;
+    for (std::size_t row = 0; row < rowCount; ++row) {
         file.NextRecord();
-        for (std::wstring& cell : rows.emplace_back(m_widths.size()))
+        Row cells(m_widths.size());
+        for (std::wstring& cell : cells)
             cell = file.ReadText();
+        if (row > 0)
+            rows.push_back(std::move(cells));
     }
     file.Finish();
 
-    rows.front() = m_rows.front(); // the file may have been saved in another language
+    m_shared.reset();
     m_rows = std::move(rows);
     OnRowsChanged();
 }

@@ -146,6 +146,48 @@ TEST(GridFile, RowsComeBackUnderTheOwnHeadingsOrNotAtAll)
     EXPECT_EQ(grid.GetCell(1, 0), L"shown");
 }
 
+// A table that others keep is shown as it is; whatever the grid changes, the keeper's table stays as it was.
+TEST(GridRows, SharedRowsStayTheKeepersWhateverTheGridChanges)
+{
+    using Rows = CGridModel::Rows;
+    const auto kept = std::make_shared<const Rows>(Rows{{L"1", L"one"}, {L"2", L"two"}});
+    const Rows original = *kept;
+    CGridModel grid;
+    grid.SetColumns({{L"Number"}, {L"Value"}}, kept);
+    EXPECT_EQ(grid.GetRowCount(), 3);
+    EXPECT_EQ(grid.GetCell(2, 1), L"two");
+
+    const std::vector<std::function<void()>> changes{
+        [&] { grid.SetCell(1, 1, L"uno"); },
+        [&] {
+            grid.AddRow({L"3", L"three"});
+        },
+        [&] { grid.SetRowCount(2); },
+        [&] { grid.ClearCells(); },
+    };
+    for (std::size_t change = 0; change < changes.size(); ++change) {
+        grid.SetRows(kept);
+        changes[change]();
+        EXPECT_EQ(*kept, original) << "change " << change;
+    }
+    grid.SetRows(kept);
+    grid.SetCell(1, 1, L"uno");
+    EXPECT_EQ(grid.GetCell(1, 1), L"uno");
+    EXPECT_EQ(grid.GetCell(2, 1), L"two");
+
+    // A shorter row is filled up in the grid's own copy; a longer one is refused before anything changes.
+    const auto shorter = std::make_shared<const Rows>(Rows{{L"4"}});
+    grid.SetColumns({{L"Number"}, {L"Value"}}, shorter);
+    EXPECT_EQ(grid.GetCell(1, 1), L"");
+    EXPECT_EQ(shorter->front().size(), 1U);
+    const auto longer = std::make_shared<const Rows>(Rows{{L"5", L"five", L"extra"}});
+    EXPECT_THROW(grid.SetColumns({{L"No"}, {L"Val"}}, longer), CWidgetError);
+    EXPECT_THROW(grid.SetRows(longer), CWidgetError);
+    EXPECT_EQ(grid.GetCell(0, 0), L"Number");
+    EXPECT_EQ(grid.GetRowCount(), 2);
+    EXPECT_EQ(grid.GetCell(1, 0), L"4");
+}
+
 TEST(RecordFile, FailedSaveLeavesTheOldFileAndNoOther)
 {
     const auto folder = test::TempFolder() / L"saves";

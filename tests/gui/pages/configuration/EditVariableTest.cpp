@@ -99,15 +99,15 @@ TEST_F(EditVariablePage, GivesTheWholeDescriptionThatItsColumnCutsShortInTheTool
 {
     std::ofstream(test::InstallFolder() / L"varnum.txt") << "1 13 -5.5 5.5 R\n25 83 0 32767 RW\n";
     Show(ViewId::EditVariable);
-    const HWND grid = Item(IDC_VARIABLES).Handle();
-    const HWND list = widgets::Inspect<widgets::GridState>(grid)->listView;
+    const HWND list = widgets::Inspect<widgets::GridState>(Item(IDC_VARIABLES).Handle())->listView;
+    // Asked of the list's parent, as the list asks it.
     const auto tipOf = [&](int item) {
         wchar_t text[INFOTIPSIZE] = L"the list view's own";
         NMLVGETINFOTIPW tip{{list, static_cast<UINT_PTR>(::GetDlgCtrlID(list)), LVN_GETINFOTIPW}};
         tip.pszText = text;
         tip.cchTextMax = INFOTIPSIZE;
         tip.iItem = item;
-        ::SendMessageW(grid, WM_NOTIFY, tip.hdr.idFrom, reinterpret_cast<LPARAM>(&tip));
+        ::SendMessageW(::GetParent(list), WM_NOTIFY, tip.hdr.idFrom, reinterpret_cast<LPARAM>(&tip));
         return std::wstring(text);
     };
     const auto descriptions = Column(1);

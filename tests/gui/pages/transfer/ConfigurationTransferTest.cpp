@@ -71,6 +71,8 @@ TEST_F(ConfigurationTransferPage, CopiesTheSettingsOfOneDeviceExactlyToAnotherAn
     Show(ViewId::ConfigurationTransfer);
     EXPECT_FALSE(IsEnabled(IDC_APPLY));
     EXPECT_EQ(Rows(), 1 + kListedRows + kCurveRows);
+    EXPECT_FALSE(::GetWindowLongW(Item(IDC_VARIABLES).Handle(), GWL_STYLE) & WS_HSCROLL)
+        << "the columns fill the list and go no further";
     Press(IDC_RETRIEVE);
     EXPECT_EQ(Cell(1, 2), L"12.3");
     EXPECT_EQ(Cell(6, 2), L"FIRST VALVE");
@@ -164,6 +166,30 @@ TEST_F(ConfigurationTransferPage, ALineForAnUnknownParameterIsPassedOverAndTheRe
     EXPECT_EQ(Device().Writes().size(), 5u + kCurveRows);
     EXPECT_FALSE(IsEnabled(IDC_ABORT));
     EXPECT_TRUE(IsEnabled(IDC_RETRIEVE));
+}
+
+// The page reads the list at every opening: what its file holds then is what the grid shows.
+TEST_F(ConfigurationTransferPage, AListChangedWhileThePageIsClosedShowsAtItsNextOpening)
+{
+    Show(ViewId::ConfigurationTransfer);
+    ASSERT_EQ(Rows(), 1 + kListedRows + kCurveRows);
+    const std::wstring upperCutoff = Cell(1, 1);
+    Show(ViewId::Root);
+    std::ofstream(test::InstallFolder() / L"varnum.txt") << "// shorter now\n60 105 -327.68 327.67 RW\n"
+                                                         << "59 104 -327.68 327.67 RW\n";
+    Show(ViewId::ConfigurationTransfer);
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(Cell(2, 0), L"59");
+    EXPECT_EQ(Cell(2, 1), upperCutoff);
+    Press(IDC_RETRIEVE);
+    EXPECT_EQ(Cell(2, 2), L"12.3");
+    EXPECT_THAT(Device().Writes(), IsEmpty());
+
+    // What a page read is its own: opened again, the page lists the same variables with no values.
+    Show(ViewId::Root);
+    Show(ViewId::ConfigurationTransfer);
+    EXPECT_EQ(Cell(2, 1), upperCutoff);
+    EXPECT_EQ(Cell(2, 2), L"");
 }
 
 // The lines of the valve data sheet: the label field with the key of its caption, and the fields of its values. Some
