@@ -31,9 +31,9 @@ CApplicationViewBase::~CApplicationViewBase()
         m_tooltip->RemoveTipsWithin(m_hwnd);
 }
 
-void CApplicationViewBase::Create(HWND parent)
+void CApplicationViewBase::Create(HWND parent, const RECT* bounds)
 {
-    CreateFromTemplate(m_templateId, parent);
+    CreateFromTemplate(m_templateId, parent, bounds);
     Show(false);
 }
 

@@ -16,7 +16,8 @@ public:
     ~CApplicationViewBase() override;
 
     /// The window starts hidden. Throws, and leaves no window, when it or OnInitDialog fails.
-    void Create(HWND parent);
+    /// Made hidden, in the bounds that it is to be shown in, if they are given.
+    void Create(HWND parent, const RECT* bounds = nullptr);
 
     void SetTextResource(const ITextResource* texts) { m_texts = texts; }
     void SetViewId(ViewId view) { m_viewId = view; }

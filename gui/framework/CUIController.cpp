@@ -8,6 +8,7 @@
 #include "platform/window/Guard.h"
 
 #include <algorithm>
+#include <optional>
 
 void CUIController::CreateAreaWindows(HWND parent)
 {
@@ -231,9 +232,8 @@ void CUIController::SetUserLevel(const std::wstring& level)
         UpdateViewsEnabled();
 }
 
-void CUIController::ReadDtmInfoChange(const std::wstring& document)
+void CUIController::ReadDtmInfoChange(const xml::Document& info)
 {
-    const xml::Document info = LoadXmlDocument(document);
     if (const std::wstring flag = GetXmlNodeValue(info, L"//@isPrivateDialogEnabled"); !flag.empty())
         m_privateDialogEnabled = flag == L"1";
     if (const std::wstring level = GetXmlNodeValue(info, L"//@userLevel"); !level.empty())
@@ -242,10 +242,13 @@ void CUIController::ReadDtmInfoChange(const std::wstring& document)
 
 void CUIController::OnNotification(NotificationId id, const std::wstring& text)
 {
+    // The controller and the status bar take what each needs from one reading of the document.
+    std::optional<xml::Document> info;
     if (id == Notification::DtmInfoChanged)
-        ReadDtmInfoChange(text);
+        ReadDtmInfoChange(info.emplace(LoadXmlDocument(text)));
     if (m_editModel)
         m_editModel->Update(id, text);
-    m_status.Update(id, text);
+    if (info)
+        m_status.ShowDtmInfo(*info);
     CallView(m_currentView, [&](IApplicationView& view) { view.OnDialogResult(id, text); });
 }

@@ -34,6 +34,7 @@ public:
     ViewId GetCurrentViewId() const override { return m_currentView; }
     IApplicationView* FindView(ViewId id) const override;
     HWND GetViewParentWindow() const override { return m_splitter.Handle(); }
+    RECT GetViewBounds() const override { return m_splitter.RightPaneBounds(); }
     bool RegisterView(ViewId id, std::unique_ptr<IApplicationView> view) override;
     void RemoveView(ViewId id) override;
     void RemoveAllViews() override;
@@ -75,7 +76,7 @@ private:
     IApplicationView* FindOrRequestView(ViewId id);
     void HideShownView();
     void Withdraw(IApplicationView& view);
-    void ReadDtmInfoChange(const std::wstring& document);
+    void ReadDtmInfoChange(const xml::Document& info);
 
     const ITextResource& m_texts;
     IUIEditModel* m_editModel = nullptr;

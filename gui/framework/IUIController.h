@@ -32,6 +32,8 @@ public:
     virtual ViewId GetCurrentViewId() const = 0;
     virtual IApplicationView* FindView(ViewId id) const = 0;
     virtual HWND GetViewParentWindow() const = 0;
+    /// Where a view stands in that window once it is shown.
+    virtual RECT GetViewBounds() const = 0;
     /// False when the identifier is taken; the new view is then dropped.
     virtual bool RegisterView(ViewId id, std::unique_ptr<IApplicationView> view) = 0;
     /// Deactivates and forgets the view at once, and deletes it when none of its handlers is running any more.

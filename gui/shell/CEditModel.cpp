@@ -212,7 +212,8 @@ bool CEditModel::CreateView(ViewId view)
     page->SetViewId(view);
     page->SetTextResource(m_texts);
     page->SetController(m_controller);
-    page->Create(m_controller->GetViewParentWindow());
+    const RECT bounds = m_controller->GetViewBounds();
+    page->Create(m_controller->GetViewParentWindow(), &bounds);
     m_controller->RegisterView(view, std::move(page));
     return true;
 }

@@ -12,7 +12,7 @@
 
 namespace win {
 
-void CDialog::CreateFromTemplate(int templateId, HWND parent)
+void CDialog::CreateFromTemplate(int templateId, HWND parent, const RECT* bounds)
 {
     if (!m_backgroundBrush)
         SetBackground(palette::kPage);
@@ -20,9 +20,11 @@ void CDialog::CreateFromTemplate(int templateId, HWND parent)
     CDialogTemplate dialogTemplate(templateId);
     dialogTemplate.SetWidth(static_cast<short>(DialogWidth(dialogTemplate.Width())));
     m_creating = &dialogTemplate;
+    m_bounds = bounds;
     ::CreateDialogIndirectParamW(ThisModule(), dialogTemplate.Dialog(), parent, &DialogProcedure,
                                  reinterpret_cast<LPARAM>(this));
     m_creating = nullptr;
+    m_bounds = nullptr;
     if (m_initFailure) {
         Destroy();
         std::rethrow_exception(std::exchange(m_initFailure, nullptr));
@@ -38,6 +40,12 @@ INT_PTR CALLBACK CDialog::DialogProcedure(HWND window, UINT id, WPARAM, LPARAM l
         auto* self = reinterpret_cast<CDialog*>(lParam);
         const CHandlerScope scope(window);
         try {
+            RECT client{};
+            ::GetClientRect(window, &client);
+            self->m_templateSize = {client.right, client.bottom};
+            if (const RECT* bounds = self->m_bounds; bounds && !::IsRectEmpty(bounds))
+                ::SetWindowPos(window, nullptr, bounds->left, bounds->top, Width(*bounds), Height(*bounds),
+                               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
             // Before the window is ours, as the dialog manager's own items are.
             self->m_drawnTexts = self->m_creating->CreateItems(
                 window, [self](const wchar_t* text) { return self->ItemCaption(text); },

@@ -13,7 +13,9 @@ namespace win {
 class CDialog : public CWindowBase {
 public:
     /// Creates the window and runs OnInitDialog. If either fails, no window is left and the exception passes on.
-    void CreateFromTemplate(int templateId, HWND parent);
+    /// Given its bounds in the parent, the dialog takes them before it makes its items, so that showing it there later
+    /// moves nothing: a dialog moved with its items costs the window system as much again as showing it.
+    void CreateFromTemplate(int templateId, HWND parent, const RECT* bounds = nullptr);
 
     /// The colour behind the dialog and its texts; the palette's page colour unless set.
     void SetBackground(COLORREF colour);
@@ -58,6 +60,8 @@ protected:
     /// The windows that the dialog made of its template's items, until OnInitDialog has run; none when the system's
     /// dialog manager made them, as it does for a template that we leave to it.
     const std::vector<TemplateItem>& TemplateItems() const { return m_templateItems; }
+    /// The size of the client area that the template gives the dialog, in pixels, whatever bounds it was made with.
+    SIZE TemplateSize() const { return m_templateSize; }
     /// Where the content's origin lies in the client area; moves as the content scrolls.
     virtual POINT ContentOrigin() const { return {0, 0}; }
 
@@ -82,6 +86,8 @@ private:
     std::vector<ItemWindow> m_itemWindows; ///< sorted by identifier
     std::exception_ptr m_initFailure;
     const CDialogTemplate* m_creating = nullptr; ///< whose items WM_INITDIALOG creates
+    const RECT* m_bounds = nullptr;              ///< that WM_INITDIALOG gives the dialog
+    SIZE m_templateSize{};
     int m_templateId = 0;
 };
 

@@ -21,7 +21,11 @@ void CScrollDialog::OnWindowCreated()
 {
     const RECT client = ClientRect();
     m_offset = {};
-    m_content = m_viewport = {Width(client), Height(client)};
+    m_content = TemplateSize();
+    m_viewport = {Width(client), Height(client)};
+    // Made in bounds smaller than its template, the dialog scrolls from the start.
+    if (m_viewport.cx < m_content.cx || m_viewport.cy < m_content.cy)
+        UpdateScrollBars();
 }
 
 void CScrollDialog::SetContentSize(SIZE size)

@@ -88,12 +88,17 @@ RECT CSplitter::BarRect() const
     return m_leftHidden ? RECT{} : MakeRect(Position(), 0, kBarWidth, Height(ClientRect()));
 }
 
-void CSplitter::Arrange(bool showRight) const
+RECT CSplitter::RightPaneBounds() const
 {
     const RECT client = ClientRect();
     const RECT bar = BarRect();
-    Place(m_left, {0, 0, Position(), client.bottom});
-    Place(m_right, {bar.right, 0, std::max(bar.right, client.right), client.bottom}, showRight);
+    return {bar.right, 0, std::max(bar.right, client.right), client.bottom};
+}
+
+void CSplitter::Arrange(bool showRight) const
+{
+    Place(m_left, {0, 0, Position(), Height(ClientRect())});
+    Place(m_right, RightPaneBounds(), showRight);
     Invalidate();
 }
 

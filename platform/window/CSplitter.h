@@ -19,6 +19,8 @@ public:
     /// Hides the right pane and lets it go. What it covered is painted with the splitter.
     void HideRightPane();
     HWND RightPane() const { return m_right.Handle(); }
+    /// Where the right pane stands in the splitter as it is now arranged.
+    RECT RightPaneBounds() const;
 
     /// Sets the left pane's width in pixels, or kCentre; true when the bar moved.
     bool SetPosition(int position);

@@ -153,11 +153,8 @@ void CStatusArea::SetDataSetStateText(const std::wstring& state)
     SetDataSetState(Find(kDataSetRows, state).state);
 }
 
-void CStatusArea::Update(NotificationId id, const std::wstring& text)
+void CStatusArea::ShowDtmInfo(const xml::Document& info)
 {
-    if (id != Notification::DtmInfoChanged)
-        return;
-    const xml::Document info = LoadXmlDocument(text);
     if (const std::wstring state = GetXmlNodeValue(info, L"//@state"); !state.empty())
         SetConnectionStateText(state);
     if (const std::wstring state = GetXmlNodeValue(info, L"//@dataSetState"); !state.empty())

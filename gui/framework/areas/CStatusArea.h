@@ -1,7 +1,7 @@
 // The status bar's window, which follows the DTM's information documents.
 #pragma once
 
-#include "gui/framework/IInternalUpdateUI.h"
+#include "common/xml/Document.h"
 #include "gui/framework/ITextResource.h"
 #include "gui/framework/ResourceIcons.h"
 #include "gui/framework/areas/IStatusArea.h"
@@ -9,7 +9,7 @@
 
 #include <optional>
 
-class CStatusArea : public win::CWindowBase, public IInternalUpdateUI, public IStatusArea {
+class CStatusArea : public win::CWindowBase, public IStatusArea {
 public:
     enum Pane { kConnection, kCommunicating, kLock, kDataSet, kDeviceStatus = 6, kMessage = 8 };
 
@@ -34,7 +34,8 @@ public:
     void SetLockState(LockState state) override;
     void SetDeviceStatus(DeviceStatus status) override;
     void SetCommunicating(bool communicating) override;
-    void Update(NotificationId id, const std::wstring& text) override;
+    /// What a DtmInfo element says of the connection, the data set and the communication.
+    void ShowDtmInfo(const xml::Document& info);
 
 private:
     void Present(Pane pane, const Display& display) const;

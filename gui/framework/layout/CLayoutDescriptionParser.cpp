@@ -83,7 +83,8 @@ void CLayoutDescriptionParser::ParseGenericView(const xml::Node& view) const
     page->SetViewId(id);
     page->SetController(&m_controller);
     page->SetTextResource(&m_texts);
-    page->Create(m_controller.GetViewParentWindow());
+    const RECT bounds = m_controller.GetViewBounds();
+    page->Create(m_controller.GetViewParentWindow(), &bounds);
     page->SetLayoutManager(CreateLayoutManager(GetXmlNodeValue(view, L"./@layoutManager", L"DummyLayout"), *page));
     ::SetWindowContextHelpId(page->Handle(), TextToULong(view.Attribute(L"helpContextId")));
     page->SetFont(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)));

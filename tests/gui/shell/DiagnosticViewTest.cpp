@@ -3,6 +3,7 @@
 #include "common/ItemName.h"
 #include "gui/framework/Resource.h"
 #include "gui/pages/configuration/CSetPointPairIds.h"
+#include "gui/pages/transfer/CConfigUpDownIds.h"
 #include "platform/window/CClientDC.h"
 #include "platform/window/CMemoryDC.h"
 #include "testbed/frame/FrameDocuments.h"
@@ -391,6 +392,42 @@ TEST_F(DiagnosticView, LeavesNothingOfThePreviousPageOnTheScreen)
             << "view " << static_cast<int>(view) << ": pixel " << (stale.in1 - shown.begin()) << " of a row of "
             << win::CWindow(window).ClientRect().right;
     }
+}
+
+// A page is made where it will stand; where that is smaller than the page, it scrolls to all of its content, and where
+// the window grows again, the scroll bars go.
+TEST_F(DiagnosticView, APageInAPaneSmallerThanItselfScrollsToAllOfIt)
+{
+    const HWND window = Host().Handle();
+    RECT whole{};
+    ::GetWindowRect(window, &whole);
+    const auto resize = [&](int width, int height) {
+        ::SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    const auto scrollBars = [&] { return Page().Style() & (WS_HSCROLL | WS_VSCROLL); };
+
+    Show(Root);
+    resize(700, 400);
+    Show(ConfigurationTransfer);
+    EXPECT_EQ(scrollBars(), static_cast<DWORD>(WS_HSCROLL | WS_VSCROLL));
+    const HWND bottomButton = Item(IDC_PRINT_PARAMETERS).Handle();
+    RECT button{};
+    ::GetWindowRect(bottomButton, &button);
+    const RECT pane = Page().ClientRect();
+    POINT corner{pane.right, pane.bottom};
+    ::ClientToScreen(Page().Handle(), &corner);
+    EXPECT_GT(button.bottom, corner.y) << "the last row of buttons is below the pane at first";
+    Page().Send(WM_VSCROLL, SB_BOTTOM);
+    Page().Send(WM_HSCROLL, SB_BOTTOM);
+    ::GetWindowRect(bottomButton, &button);
+    EXPECT_LE(button.bottom, corner.y) << "scrolled down, the buttons are in sight";
+    EXPECT_LE(button.right, corner.x);
+
+    resize(whole.right - whole.left, whole.bottom - whole.top);
+    EXPECT_EQ(scrollBars(), 0U);
+    Show(Root);
+    Show(ConfigurationTransfer);
+    EXPECT_EQ(scrollBars(), 0U) << "made again in the whole pane";
 }
 
 // A positioner may carry two analog output cards; the technician must see which one a page calibrates.

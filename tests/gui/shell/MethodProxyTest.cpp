@@ -65,6 +65,7 @@ public:
     MOCK_METHOD(ViewId, GetCurrentViewId, (), (const, override));
     MOCK_METHOD(IApplicationView*, FindView, (ViewId), (const, override));
     MOCK_METHOD(HWND, GetViewParentWindow, (), (const, override));
+    MOCK_METHOD(RECT, GetViewBounds, (), (const, override));
     MOCK_METHOD(bool, RegisterView, (ViewId, std::unique_ptr<IApplicationView>), (override));
     MOCK_METHOD(void, RemoveView, (ViewId), (override));
     MOCK_METHOD(void, RemoveAllViews, (), (override));
