@@ -13,6 +13,11 @@ using testing::IsEmpty;
 
 namespace {
 
+bool IsClock(ParameterId id)
+{
+    return id >= Param::CurrentDateTimeSec && id <= Param::CurrentDateTimeYr;
+}
+
 class PositionerTest : public testing::Test {
 protected:
     double SettleAt(double command)
@@ -81,7 +86,8 @@ TEST_F(PositionerTest, EverySettingStartsAtAValueThatTheProductAccepts)
 {
     for (const auto table : {ParameterCatalogue::StandardRows(), ParameterCatalogue::DeviceSpecificRows()}) {
         for (const ParameterRow& row : table) {
-            if (row.access != EAccessMode::ReadWrite)
+            // The clock holds the time of day, not a setting: its own test follows it.
+            if (row.access != EAccessMode::ReadWrite || IsClock(row.id))
                 continue;
             SCOPED_TRACE(row.id);
             if (IsEnumType(row.type)) {
