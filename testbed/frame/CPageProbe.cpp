@@ -52,6 +52,16 @@ bool IsShownPage(win::CWindow window)
            window.Send(ControlMessage::QueryPageState()) != 0;
 }
 
+// Ends the walk at the first shown page.
+BOOL CALLBACK FindShownPage(HWND handle, LPARAM found)
+{
+    const win::CWindow window(handle);
+    if (!IsShownPage(window))
+        return TRUE;
+    *reinterpret_cast<win::CWindow*>(found) = window;
+    return FALSE;
+}
+
 } // namespace
 
 std::vector<std::wstring> ListEntries(win::CWindow list)
@@ -64,17 +74,15 @@ std::vector<std::wstring> ListEntries(win::CWindow list)
 
 // Tests ask for the page before nearly every step, and a walk over all of the control's windows costs milliseconds:
 // the page found last is taken again for as long as it is still a shown page of this control. Only one page is
-// shown at a time; the one that is left is hidden first.
+// shown at a time; the one that is left is hidden first. The walk ends at the page, whose own items it never lists:
+// on a page of a hundred items they would cost the window server as many requests.
 win::CWindow CPageProbe::Page() const
 {
     if (IsShownPage(m_page) && ::IsChild(m_control, m_page.Handle()))
         return m_page;
     m_page = {};
-    for (const win::CWindow window : DescendantsOf(m_control)) {
-        if (IsShownPage(window))
-            return m_page = window;
-    }
-    return {};
+    ::EnumChildWindows(m_control, FindShownPage, reinterpret_cast<LPARAM>(&m_page));
+    return m_page;
 }
 
 // Whoever asks has taken over the ticks, also those of a page that has only just appeared.
