@@ -158,6 +158,8 @@ HRESULT CDTMBase::_InitNew(BSTR deviceType, VARIANT_BOOL* result)
     const Here here;
     return HandleFdtCall(Condition::InitNew, result, [&] {
         const CDeviceType description(com::ToString(deviceType), this);
+        // The frame gets it back in every data set that it stores.
+        description.CheckReadsBackAsWritten();
         if (!Callback_AcceptDeviceType(description)) {
             SignalError(CBaseException(here, ErrorCode::DeviceTypeNotSupported).GetErrorText());
             Trace(LogLevel::Error, GetTag(), L"Device type was not accepted!", com::ToString(deviceType), here);

@@ -118,6 +118,18 @@ std::wstring CDeviceType::WriteToXML() const
     return Element().Xml();
 }
 
+void CDeviceType::CheckReadsBackAsWritten() const
+{
+    const Here here;
+    const std::wstring written = WriteToXML();
+    const auto readBack = [&] {
+        const xml::Node element = GetXMLLoader().LoadAsWritten(written).Select(L"//fdt:DtmDeviceType");
+        if (!element || element.Xml() != written)
+            throw CBaseException(here, ErrorCode::InvalidXmlFormat, written);
+    };
+    WithLocation(readBack, Here(L"CDeviceType::CheckReadsBackAsWritten"));
+}
+
 void CDeviceType::Attach(const xml::Document& document, const xml::Node& element, const IDTMStatus* status)
 {
     m_document = document;

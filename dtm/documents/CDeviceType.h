@@ -45,6 +45,10 @@ public:
     // Takes the first fdt:DtmDeviceType of the text; a failure changes nothing.
     void LoadFromXML(const std::wstring& text) override;
     std::wstring WriteToXML() const override;
+    // Throws InvalidXmlFormat unless what WriteToXML gives is read back as the same element. The DOM takes some names
+    // that are not namespace-well-formed, such as one with two prefixes, and writes them otherwise than it read
+    // them: a data set holding such a device type would change with every DTM that loads it.
+    void CheckReadsBackAsWritten() const;
     bool IsDirty() const override { return m_dirty; }
     void ClearDirty() override { m_dirty = false; }
 

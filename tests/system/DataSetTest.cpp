@@ -147,6 +147,28 @@ TEST(DataSet, ADeviceTypeWithATextComesBackAsItWasSaved)
     EXPECT_TRUE(CFrame({.dataSet = saved}).Save() == saved);
 }
 
+// Names that are not namespace-well-formed, such as an element with two prefixes, are read by the DOM and written out
+// otherwise, and that otherwise again: the frame's data set would change with every DTM that loaded it. Such a device
+// type is refused as the text that it is, and the sound one still starts the DTM.
+TEST(DataSet, ADeviceTypeThatWouldNotComeBackAsSavedIsRefused)
+{
+    CFrame frame(CFrame::Unopened{});
+    ASSERT_EQ(frame.As<IPersistStreamInit>()->InitNew(), S_OK);
+    ASSERT_TRUE(frame.Ask(&IDtm::Environment, L"Positioner-1", frame.Site().Get()));
+    const std::wstring sound = DeviceTypeDocument(frame.AskText(&IDtmInformation::GetInformation));
+    std::wstring damaged = sound;
+    const std::wstring language = L"<fdt:LanguageId ";
+    damaged.replace(damaged.find(language), language.size(), L"<fdtschema:FDTDataTypesSchema.:LanguageId ");
+
+    CTraceReader trace;
+    EXPECT_FALSE(frame.Ask(&IDtm::InitNew, damaged));
+    EXPECT_TRUE(trace.HasError("Invalid XML format"));
+    ASSERT_TRUE(frame.Ask(&IDtm::InitNew, sound));
+    ASSERT_TRUE(frame.Ask(&IDtm::Config, UserInformationDocument(UserLevel::PlanningEngineer)));
+    const DataSet saved = frame.Save();
+    EXPECT_TRUE(CFrame({.dataSet = saved}).Save() == saved);
+}
+
 TEST(DataSet, EveryVersionOfTheStreamLoads)
 {
     for (const std::uint32_t version : {0, 1, 2, 3, 4, 5}) {
