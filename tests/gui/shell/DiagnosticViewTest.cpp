@@ -11,6 +11,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cwctype>
 #include <sstream>
 
@@ -161,6 +162,25 @@ protected:
         };
         walk(TreeView_GetRoot(tree), 0);
         return lines;
+    }
+
+    /// Every entry of the tree, by its view and its text.
+    std::vector<std::pair<ViewId, std::wstring>> TreeEntries()
+    {
+        std::vector<std::pair<ViewId, std::wstring>> entries;
+        const HWND tree = Tree();
+        const std::function<void(HTREEITEM)> walk = [&](HTREEITEM item) {
+            for (; item; item = TreeView_GetNextSibling(tree, item)) {
+                wchar_t text[256] = {};
+                TVITEMW record{
+                    .mask = TVIF_TEXT | TVIF_PARAM, .hItem = item, .pszText = text, .cchTextMax = std::size(text)};
+                TreeView_GetItem(tree, &record);
+                entries.emplace_back(static_cast<ViewId>(record.lParam), text);
+                walk(TreeView_GetChild(tree, item));
+            }
+        };
+        walk(TreeView_GetRoot(tree));
+        return entries;
     }
 
     std::vector<std::pair<int, std::wstring>> Expected(std::span<const Entry> entries)
@@ -476,6 +496,24 @@ TEST_F(DiagnosticView, NamesEveryPageInTheStatusBarWithATitle)
         ShowWithoutTicks(view);
         const std::wstring text = StatusPane(kMessagePane);
         EXPECT_TRUE(isTitle(text)) << static_cast<int>(view) << ": " << testing::PrintToString(text);
+    }
+}
+
+// The alerts on the position go by one name: that of the frame around them on their page.
+TEST_F(DiagnosticView, NamesThePositionAlertsAsTheirPageDoes)
+{
+    Show(TravelAlerts);
+    const std::wstring name = TextOf(L"IDC_BUTTON_INFO_ALERTS");
+    EXPECT_THAT(ShownTexts(), Contains(name));
+    EXPECT_THAT(TreeEntries(), Contains(std::pair{TravelAlerts, name}));
+    EXPECT_EQ(StatusPane(kMessagePane), name);
+    // And so do the texts that speak of them elsewhere: the illustration, the advice, the links that lead there.
+    for (const wchar_t* key :
+         {L"IDC_ILABELILLUSTRATIONTRAVALERT", L"PSN_LOW_LIMIT_ALERTRES", L"PSN_HIGH_LIMIT_ALERTRES",
+          L"IDC_BUTTON_INFO_ALERTSLINK", L"IDC_ILABELXCONFIGPA", L"IDC_GB_POSALERT"}) {
+        std::wstring text = TextOf(key);
+        std::ranges::transform(text, text.begin(), [](wchar_t c) { return std::towlower(c); });
+        EXPECT_THAT(text, HasSubstr(L"position alert")) << testing::PrintToString(key);
     }
 }
 
