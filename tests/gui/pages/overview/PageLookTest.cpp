@@ -265,4 +265,37 @@ TEST_F(PageLook, NamesTheUnitOfEveryAxis)
     EXPECT_GT(axes, 20);
 }
 
+// The valve's position, and what is drawn against it in percent of travel, stands against an axis of one title on every
+// plot, so that two plots of the same run read alike.
+TEST_F(PageLook, TitlesEveryPositionAxisAlike)
+{
+    struct PositionAxis {
+        ViewId view;
+        const wchar_t* name;
+    };
+    constexpr PositionAxis kAxes[] = {
+        {ViewId::RampTest, L"RampPerc"},          {ViewId::RampCompare, L"RampPerc"},
+        {ViewId::StepTest, L"StepPerc"},          {ViewId::StepCompare, L"RampPerc"},
+        {ViewId::HdrlTest, L"Position"},          {ViewId::HdrlCompare, L"Position"},
+        {ViewId::PartialStrokeTest, L"RampPerc"}, {ViewId::PartialStrokeCompare, L"RampPerc"},
+        {ViewId::DataLogger, L"Percent"},         {ViewId::TravelAlerts, L"Samples"},
+    };
+    const std::wstring title = TextOf(L"IDC_STATICPOSNLBL") + L" (%)";
+    for (const auto& [view, name] : kAxes) {
+        Show(view);
+        int found = 0;
+        for (HWND child = ::GetWindow(Page().Handle(), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+            if (win::CWindow(child).ClassName() != widgets::kWidgetWindowClass)
+                continue;
+            for (const auto& axis : widgets::InspectAll<widgets::PlotAxisState>(child)) {
+                if (std::wstring(axis.name) == name) {
+                    ++found;
+                    EXPECT_EQ(std::wstring(axis.title), title) << static_cast<int>(view);
+                }
+            }
+        }
+        EXPECT_GT(found, 0) << static_cast<int>(view) << " has no axis " << testing::PrintToString(name);
+    }
+}
+
 } // namespace
