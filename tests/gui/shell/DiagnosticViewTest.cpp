@@ -499,6 +499,47 @@ TEST_F(DiagnosticView, NamesEveryPageInTheStatusBarWithATitle)
     }
 }
 
+// Views that pass the user on to the first page of their branch, and so show no title of their own.
+constexpr ViewId kPassingViews[] = {Root,
+                                    AlarmMenu,
+                                    HealthMenu,
+                                    OnlineDiagnosticsMenu,
+                                    OfflineDiagnosticsMenu,
+                                    CalibrationMenu,
+                                    ConfigurationMenu,
+                                    CustomConfigurationMenu,
+                                    InformationMenu};
+
+class StatusTitles : public DiagnosticView, public WithParamInterface<bool> {
+protected:
+    StatusTitles() : DiagnosticView({.online = GetParam()}) {}
+};
+
+// The status bar calls the open page what the tree entry that leads there calls it, in either tree and with every
+// entry that the DTM may add.
+TEST_P(StatusTitles, NameEachPageInTheWordsOfItsTreeEntry)
+{
+    for (const wchar_t* request : {ItemName::kAddAo, ItemName::kAddAo2, ItemName::kAddTech})
+        Frame().SetItem(request);
+    AwaitDtm();
+    const auto entries = TreeEntries();
+    ASSERT_GE(entries.size(), std::size(kOfflineTree));
+    for (const auto& [view, label] : entries) {
+        ShowWithoutTicks(view);
+        const bool passing = std::ranges::find(kPassingViews, view) != std::end(kPassingViews);
+        // Offline the curve page stands in the tree under the name of the characterization branch, which online holds
+        // the branch's own page and the curve page below it, by the curve page's name.
+        const bool branchName = !GetParam() && view == CustomCharacterization;
+        EXPECT_EQ(StatusPane(kMessagePane), passing      ? L""
+                                            : branchName ? TextOf(L"IDD_CONFIG_CUST_CHAR")
+                                                         : label)
+            << static_cast<int>(view);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, StatusTitles, Values(true, false),
+                         [](const TestParamInfo<bool>& online) { return online.param ? "Online" : "Offline"; });
+
 // The alerts on the position go by one name: that of the frame around them on their page.
 TEST_F(DiagnosticView, NamesThePositionAlertsAsTheirPageDoes)
 {
