@@ -44,12 +44,20 @@ void CLabel::SetHighlighted(bool highlighted)
     Redraw();
 }
 
+void CLabel::MakeLink(LinkColours colours, bool leadsSomewhere)
+{
+    m_linkColours = colours;
+    m_leadsSomewhere = leadsSomewhere;
+    SetLinkActive(m_activeLink);
+}
+
 void CLabel::SetLinkActive(bool active)
 {
-    m_activeLink = active;
+    m_link = true;
+    m_activeLink = active && m_leadsSomewhere;
     m_style.underline = true;
-    SetTabStop(active);
-    SetTextColour(active ? palette::kAccent : palette::kDisabled);
+    SetTabStop(m_activeLink);
+    SetTextColour(m_activeLink ? m_linkColours.active : m_linkColours.inactive);
 }
 
 TextStyle CLabel::StyleThatFits(CCanvas& canvas, const RECT& area) const
@@ -86,8 +94,9 @@ void CLabel::Paint(CCanvas& canvas)
 bool CLabel::OnInspect(Topic topic, const Inquiry& inquiry)
 {
     return topic == Topic::Label && inquiry.index == 0 &&
-           Answer(inquiry, LabelState{m_textColour, m_backColour.value_or(win::BackgroundBehind(Handle())),
-                                      m_highlighted, IsClickable(), m_style.points, m_style.bold});
+           Answer(inquiry, LabelState{IsEnabled() ? m_textColour : palette::kDisabled,
+                                      m_backColour.value_or(win::BackgroundBehind(Handle())), m_highlighted,
+                                      IsClickable(), m_link, m_style.points, m_style.bold});
 }
 
 win::Result CLabel::OnMessage(const win::Message& message)

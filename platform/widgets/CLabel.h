@@ -23,8 +23,16 @@ public:
     // Draws the eye to the label, as to a row in which two files differ.
     void SetHighlighted(bool highlighted);
 
-    // Makes it a link: underlined, and blue and clickable while active, else grey.
+    struct LinkColours {
+        COLORREF active;
+        COLORREF inactive;
+    };
+    // Makes it a link: underlined, and clickable while active, in the colour of its state. A link that leads nowhere
+    // stays inactive, whatever it is set to.
+    void MakeLink(LinkColours colours, bool leadsSomewhere);
+    // Also makes it a link, in the palette's colours until MakeLink gives it others.
     void SetLinkActive(bool active);
+    bool IsLinkActive() const { return m_activeLink; }
 
 protected:
     void Paint(CCanvas& canvas) override;
@@ -42,7 +50,10 @@ private:
     std::optional<COLORREF> m_backColour;
     bool m_border = false;
     bool m_highlighted = false;
+    bool m_link = false;
     bool m_activeLink = false;
+    bool m_leadsSomewhere = true;
+    LinkColours m_linkColours{palette::kAccent, palette::kDisabled};
     bool m_pressed = false;
 };
 

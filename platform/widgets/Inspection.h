@@ -57,10 +57,11 @@ struct LedState {
 
 struct LabelState {
     static constexpr Topic kTopic = Topic::Label;
-    COLORREF textColour;
+    COLORREF textColour; // as drawn: grey while the label is disabled
     COLORREF backColour;
     bool highlighted;
     bool clickable;
+    bool link;  // active or not
     int points; // of the text's font, as set; a text too long for its place may be drawn smaller
     bool bold;
 };

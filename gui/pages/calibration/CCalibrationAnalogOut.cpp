@@ -60,11 +60,9 @@ void CCalibrationAnalogOut::OnInitDialog()
     // A box that wraps its text wraps it again for every font: given after the dialog's font, it wraps it once.
     SetStaticText(IDC_INSTRUCTIONS, L"IDC_STATIC_AOINSTRUCTIONS0");
     m_historyLink = &CGlobalSupport::CreateLinkLabel(*this, IDC_HISTORY_LINK, L"IDC_ILABELXHISTLINK",
-                                                     L"IDC_ILABELXHISTLINKTIP", false);
-    m_historyLink->onClick = [this] { ShowView(ViewId::EventHistory); };
+                                                     L"IDC_ILABELXHISTLINKTIP", ViewId::EventHistory, false);
     m_datesLink = &CGlobalSupport::CreateLinkLabel(*this, IDC_DATES_LINK, L"IDC_ILABELXCONFIGDATES",
-                                                   L"IDC_BTN_CFG_SETTINGS", false);
-    m_datesLink->onClick = [this] { ShowView(ViewId::HartInformation); };
+                                                   L"IDC_BTN_CFG_SETTINGS", ViewId::HartInformation, false);
     m_count = &CGlobalSupport::CreateEditBox(*this, IDC_DA_COUNT, L"EDT_DA_OUTTIP");
 
     m_gauge = &CGlobalSupport::CreateLinearGauge(*this, IDC_GAUGE);

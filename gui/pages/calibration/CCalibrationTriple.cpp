@@ -46,11 +46,10 @@ CCalibrationTriple::CCalibrationTriple(CGlobalSupport& support)
 
 void CCalibrationTriple::OnInitDialog()
 {
-    m_historyLink = &CGlobalSupport::CreateLinkLabel(*this, IDC_HISTORY_LINK, L"IDC_ILABELXHISTLINK",
-                                                     L"IDC_ILABELXHISTLINKTIP", true);
-    m_historyLink->onClick = [this] { ShowView(ViewId::EventHistory); };
-    m_errorLink =
-        &CGlobalSupport::CreateLinkLabel(*this, IDC_ERROR_LINK, L"IDC_ILABELXERRLINK", L"IDC_ILABELXERRLINKTIP", true);
+    m_historyLink = &CGlobalSupport::CreateLabelColoured(*this, IDC_HISTORY_LINK, L"IDC_ILABELXHISTLINK",
+                                                         L"IDC_ILABELXHISTLINKTIP", ViewId::EventHistory);
+    m_errorLink = &CGlobalSupport::CreateLabelColoured(*this, IDC_ERROR_LINK, L"IDC_ILABELXERRLINK",
+                                                       L"IDC_ILABELXERRLINKTIP", ViewId::CalibrationErrors);
     m_errorLink->onClick = [this] {
         m_errorLink->SetLinkActive(true);
         ShowView(ViewId::CalibrationErrors);

@@ -11,8 +11,7 @@ CCalibrationZeroSupply::CCalibrationZeroSupply(CGlobalSupport& support)
 void CCalibrationZeroSupply::OnInitDialog()
 {
     CGlobalSupport::CreateLinkLabel(*this, IDC_STROKE_LINK, L"IDC_ILABELXSENSCALLINK", L"IDC_ILABELXSENSCALLINKTIP",
-                                    true)
-        .onClick = [this] { ShowView(ViewId::StrokeCalibration); };
+                                    ViewId::StrokeCalibration, true);
     MapClick(IDC_FINISH, [this] { ShowView(ViewId::StrokeCalibration); });
     MapClick(IDC_CAPTURE, [this] {
         Item(IDC_CAPTURE).Enable(false);

@@ -165,8 +165,12 @@ public:
     /// The one look of a heading above boxes, an illustration or a part of a page: Arial 10, bold.
     static widgets::CLabel& CreateHeading(CPage& page, int id, Key captionKey,
                                           COLORREF textColour = win::palette::kText);
-    /// Underlined, and clickable while it is active (CLabel::SetLinkActive).
-    static widgets::CLabel& CreateLinkLabel(CPage& page, int id, Key captionKey, Key tipKey, bool active);
+    /// Underlined, and while it is active blue and clickable: a click shows the target. A link whose target the
+    /// navigation tree does not hold, as offline, leads nowhere and stays grey (CLabel::SetLinkActive).
+    static widgets::CLabel& CreateLinkLabel(CPage& page, int id, Key captionKey, Key tipKey, ViewId target,
+                                            bool active);
+    /// The same link, active, in a colour of its own until the page first sets it active or inactive.
+    static widgets::CLabel& CreateLabelColoured(CPage& page, int id, Key captionKey, Key tipKey, ViewId target);
     static widgets::CPanel& CreatePanel(CPage& page, int id, Key captionKey);
     /// The picture is a file in the installation's Image folder.
     static widgets::CImageDisplay& CreateImageDisplay(CPage& page, int id, const std::wstring& picture);

@@ -140,10 +140,20 @@ CLabel& CGlobalSupport::CreateHeading(CPage& page, int id, Key captionKey, COLOR
     return label;
 }
 
-CLabel& CGlobalSupport::CreateLinkLabel(CPage& page, int id, Key captionKey, Key tipKey, bool active)
+CLabel& CGlobalSupport::CreateLinkLabel(CPage& page, int id, Key captionKey, Key tipKey, ViewId target, bool active)
 {
     CLabel& label = CreateLabel(page, id, captionKey, tipKey);
+    label.MakeLink({Colour::kBlue, Colour::kDimGrey}, page.CanShowView(target));
     label.SetLinkActive(active);
+    label.onClick = [&page, target] { page.ShowView(target); };
+    return label;
+}
+
+CLabel& CGlobalSupport::CreateLabelColoured(CPage& page, int id, Key captionKey, Key tipKey, ViewId target)
+{
+    CLabel& label = CreateLinkLabel(page, id, captionKey, tipKey, target, true);
+    if (label.IsLinkActive())
+        label.SetTextColour(Colour::kNewLink);
     return label;
 }
 

@@ -59,8 +59,8 @@ void CConfig_Cust_Char_Intro::OnInitDialog()
     m_curves.Fill(std::move(entries));
     MapCommand(IDC_CURVE_LIST, CBN_SELCHANGE, [this] { Request(&CConfig_Cust_Char_Intro::ShowCurve); });
 
-    CGlobalSupport::CreateLinkLabel(*this, IDC_CUSTOMIZE, L"IDC_BUTTON_CUSTOMIZE", L"IDC_BUTTON_CUSTOMIZETIP", true)
-        .onClick = [this] { ShowView(ViewId::CustomCharacterization); };
+    CGlobalSupport::CreateLabelColoured(*this, IDC_CUSTOMIZE, L"IDC_BUTTON_CUSTOMIZE", L"IDC_BUTTON_CUSTOMIZETIP",
+                                        ViewId::CustomCharacterization);
     SetItemTip(IDC_PROGRESS, L"IDC_PROGRESSCHARTIP");
     m_plot = &curve_plot::Create(*this, IDC_CURVE_PLOT, false);
 

@@ -47,8 +47,8 @@ void CConfig_Cust_Units::OnInitDialog()
     m_area.Create(*this, IDC_AREA_UNITS, L"IDC_COMBO_UNITS_AREATIP", Param::AreaUnits);
     m_dateFormat.Create(*this, IDC_DATE_FORMAT, L"IDC_COMBO_DATEFORMATTIP", Param::DateFormat);
 
-    CGlobalSupport::CreateLinkLabel(*this, IDC_TRIM_LINK, L"IDC_BTN_CFG_SETTINGS", L"IDC_BUTTON_INFO_TRIMTIP", true)
-        .onClick = [this] { ShowView(ViewId::TrimInformation); };
+    CGlobalSupport::CreateLinkLabel(*this, IDC_TRIM_LINK, L"IDC_BTN_CFG_SETTINGS", L"IDC_BUTTON_INFO_TRIMTIP",
+                                    ViewId::TrimInformation, true);
     MapRequest(IDC_APPLY, &CConfig_Cust_Units::Apply);
     MapRequest(IDC_RETRIEVE, &CConfig_Cust_Units::Retrieve);
 }

@@ -88,10 +88,8 @@ CConfig_Cust_SoftLimits::CConfig_Cust_SoftLimits(CGlobalSupport& support) : CSet
 void CConfig_Cust_SoftLimits::OnInitDialog()
 {
     CSetPointPairPage::OnInitDialog();
-    // Offline the tree holds no alert page, and a link that goes nowhere is not drawn as one.
     CGlobalSupport::CreateLinkLabel(*this, IDC_ALERTS_LINK, L"IDC_BUTTON_INFO_ALERTSLINK", L"IDC_ILABELXCONFIGPA",
-                                    CanShowView(ViewId::TravelAlerts))
-        .onClick = [this] { ShowView(ViewId::TravelAlerts); };
+                                    ViewId::TravelAlerts, true);
 
     CGlobalSupport::AddCaptionLabel(*this, IDC_ILLUSTRATION_TITLE, L"IDC_ILABELILLUSTRATIONSOFTLIMIT", L"", true,
                                     kTitleBack, true);

@@ -33,11 +33,8 @@ CHealth_Ctrl_Main::CHealth_Ctrl_Main(CGlobalSupport& support)
 void CHealth_Ctrl_Main::OnInitDialog()
 {
     CFlagPage::OnInitDialog();
-    for (const Link& link : kLinks) {
-        const ViewId view = link.view;
-        CGlobalSupport::CreateLinkLabel(*this, link.id, L"IDC_BTN_CFG_SETTINGS", link.tipKey, true).onClick =
-            [this, view] { ShowView(view); };
-    }
+    for (const Link& link : kLinks)
+        CGlobalSupport::CreateLinkLabel(*this, link.id, L"IDC_BTN_CFG_SETTINGS", link.tipKey, link.view, true);
 }
 
 void CHealth_Ctrl_Main::Poll()

@@ -41,9 +41,8 @@ void CHealth_Ctrl_Travel::OnInitDialog()
     m_plot.Create(*this, IDC_POSITION_PLOT, kPlot);
     m_setpoints.Create(*this, CGlobalSupport::CreateLinearGauge(*this, IDC_POSITION_GAUGE, L"IDC_LINEAR_POSN"),
                        kSetpoints, kPercent, kSetpointRule);
-    CGlobalSupport::CreateLinkLabel(*this, IDC_SOFT_LIMITS_LINK, L"IDC_BUTTON_SOFTLIMITSLINK",
-                                    L"IDC_BUTTON_SOFTLIMITSTIP", CanShowView(ViewId::SoftLimits))
-        .onClick = [this] { ShowView(ViewId::SoftLimits); };
+    CGlobalSupport::CreateLabelColoured(*this, IDC_SOFT_LIMITS_LINK, L"IDC_BUTTON_SOFTLIMITSLINK",
+                                        L"IDC_BUTTON_SOFTLIMITSTIP", ViewId::SoftLimits);
     ShowResetPicture(*this, IDC_RESET_HISTOGRAM);
 
     CGlobalSupport::AddCaptionLabel(*this, IDC_ILLUSTRATION_TITLE, L"IDC_ILABELILLUSTRATIONTRAVALERT", L"", true,

@@ -65,11 +65,8 @@ void CHealth_Positioner_Main::OnInitDialog()
 {
     CFlagPage::OnInitDialog();
     // The links work whatever the page is doing, also after a communication error.
-    for (const Link& link : kLinks) {
-        const ViewId view = link.view;
-        CGlobalSupport::CreateLinkLabel(*this, link.id, L"IDC_BTN_CFG_SETTINGS", link.tipKey, true).onClick =
-            [this, view] { ShowView(view); };
-    }
+    for (const Link& link : kLinks)
+        CGlobalSupport::CreateLinkLabel(*this, link.id, L"IDC_BTN_CFG_SETTINGS", link.tipKey, link.view, true);
     Item(IDC_TEMPERATURE_UNIT).SetText(Text(L"°F"));
     ShowResetPicture(*this, IDC_CYCLES_RESET);
     ShowResetPicture(*this, IDC_TRAVEL_RESET);

@@ -27,11 +27,9 @@ void CHealth_Valve_Main::OnInitDialog()
 {
     CFlagPage::OnInitDialog();
     m_cyclesLink = &CGlobalSupport::CreateLinkLabel(*this, IDC_CYCLES_LINK, L"IDC_BTN_CFG_SETTINGS",
-                                                    L"IDC_ILABELXCONFIGVALCYCTIP", false);
+                                                    L"IDC_ILABELXCONFIGVALCYCTIP", ViewId::ValveCycles, false);
     m_travelLink = &CGlobalSupport::CreateLinkLabel(*this, IDC_TRAVEL_LINK, L"IDC_BTN_CFG_SETTINGS",
-                                                    L"IDC_ILABELXCONFIGVALTRAVTIP", false);
-    for (widgets::CLabel* link : {m_cyclesLink, m_travelLink})
-        link->onClick = [this] { ShowView(ViewId::ValveCycles); };
+                                                    L"IDC_ILABELXCONFIGVALTRAVTIP", ViewId::ValveCycles, false);
     ShowResetPicture(*this, IDC_CYCLES_RESET);
     ShowResetPicture(*this, IDC_TRAVEL_RESET);
     MapRequest(IDC_CYCLES_RESET, [this] { ResetCounter(*this, kValveCyclesReset, [this] { EnableButtons(true); }); });
