@@ -39,7 +39,7 @@ void CFlagRows::Create(CPage& page, std::span<const Flag> flags)
             lamp->SetColour(Colour::kDimGrey);
         }
         // Looked up once: the boxes are shown, disabled and read on every opening and every answer of the masks.
-        m_rows.push_back({flag, lamp, page.Item(IDC_FLAG_MASK(flag.id))});
+        m_rows.push_back({flag, lamp, page.Item(IDC_FLAG_MASK(flag.id)), page.Item(IDC_FLAG_INFO(flag.id))});
         page.MapClick(IDC_FLAG_INFO(flag.id), [this, flag] { Explain(flag); });
     }
     if (page.Item(IDC_LEGEND_LED).Exists()) {
@@ -87,11 +87,13 @@ LRESULT CFlagRows::MaskState(const Flag& flag, win::CWindow box) const
 void CFlagRows::ShowMasks() const
 {
     m_showsRead = true;
-    for (const auto& [flag, lamp, box] : m_rows) {
+    for (const auto& [flag, lamp, box, caption] : m_rows) {
         if (box.Exists()) {
             box.Send(BM_SETCHECK, MaskState(flag, box));
             box.Enable();
         }
+        if (caption.Exists())
+            caption.Enable();
     }
 }
 
@@ -100,12 +102,14 @@ void CFlagRows::ShowUnread() const
     // As made, the lamps are grey and the boxes disabled: a page shown for the first time has nothing to take back.
     if (!std::exchange(m_showsRead, false))
         return;
-    for (const auto& [flag, lamp, box] : m_rows) {
+    for (const auto& [flag, lamp, box, caption] : m_rows) {
         if (lamp)
             lamp->SetColour(Colour::kDimGrey);
-        // A box that is disabled already, as all are at the first opening, costs the window system nothing more.
-        if (box.Exists() && box.IsEnabled())
-            box.Enable(false);
+        // An item that is disabled already, as all are at the first opening, costs the window system nothing more.
+        for (const win::CWindow item : {box, caption}) {
+            if (item.Exists() && item.IsEnabled())
+                item.Enable(false);
+        }
     }
 }
 

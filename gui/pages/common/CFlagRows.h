@@ -37,15 +37,15 @@ public:
 
     /// From the model, once the status block has arrived.
     void ShowStatus() const;
-    /// From the model, once the mask block has arrived; enables the boxes. A box is checked when its flag is masked,
-    /// which is when its mask bit is clear. A three-state box of a flag with several bits shows a flag that is masked
-    /// only in part as indeterminate.
+    /// From the model, once the mask block has arrived; enables the boxes and the captions. A box is checked when its
+    /// flag is masked, which is when its mask bit is clear. A three-state box of a flag with several bits shows a flag
+    /// that is masked only in part as indeterminate.
     void ShowMasks() const;
     /// For a step, ahead of WriteMaskBlock: puts the mask bytes in the order of the flags. A box that still shows what
     /// the model holds leaves its bits alone, and so does one that is indeterminate.
     void PutMasks(CDevicePage& page) const;
-    /// Greys the lamps and disables the boxes, as before the first blocks: for a page that is shown again and must not
-    /// pass off what it showed last time as the present.
+    /// Greys the lamps and disables boxes and captions, as before the first blocks: for a page that is shown again and
+    /// must not pass off what it showed last time as the present.
     void ShowUnread() const;
     /// Selects the flag's button and fills the page's FLAG_EXPLANATION, as a click does.
     void Explain(const Flag& flag) const;
@@ -58,7 +58,8 @@ private:
     struct Row {
         Flag flag;
         widgets::CLed* lamp;
-        win::CWindow box; ///< that masks the flag, if the row has one
+        win::CWindow box;     ///< that masks the flag, if the row has one
+        win::CWindow caption; ///< the button that explains the flag, or a text that names it, if the row has one
     };
 
     COLORREF ColourOf(const Flag& flag) const;
