@@ -46,7 +46,8 @@ CCalibrationErrors::CCalibrationErrors(CGlobalSupport& support)
 
 void CCalibrationErrors::OnInitDialog()
 {
-    m_flags.Create(*this, kFlags);
+    // A calibration error can be explained before anything has been read from the device.
+    m_flags.Create(*this, kFlags, CFlagRows::Captions::AtOnce);
     MapRequest(IDC_APPLY, &CCalibrationErrors::Apply);
     MapRequest(IDC_RETRIEVE, &CCalibrationErrors::Retrieve);
 }

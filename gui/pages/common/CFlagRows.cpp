@@ -27,7 +27,7 @@ bool IsThreeState(win::CWindow box)
 
 } // namespace
 
-void CFlagRows::Create(CPage& page, std::span<const Flag> flags)
+void CFlagRows::Create(CPage& page, std::span<const Flag> flags, Captions captions)
 {
     m_page = &page;
     for (const Flag& flag : flags) {
@@ -39,7 +39,13 @@ void CFlagRows::Create(CPage& page, std::span<const Flag> flags)
             lamp->SetColour(Colour::kDimGrey);
         }
         // Looked up once: the boxes are shown, disabled and read on every opening and every answer of the masks.
-        m_rows.push_back({flag, lamp, page.Item(IDC_FLAG_MASK(flag.id)), page.Item(IDC_FLAG_INFO(flag.id))});
+        win::CWindow caption = page.Item(IDC_FLAG_INFO(flag.id));
+        if (captions == Captions::AtOnce) {
+            if (caption.Exists())
+                caption.Enable();
+            caption = {};
+        }
+        m_rows.push_back({flag, lamp, page.Item(IDC_FLAG_MASK(flag.id)), caption});
         page.MapClick(IDC_FLAG_INFO(flag.id), [this, flag] { Explain(flag); });
     }
     if (page.Item(IDC_LEGEND_LED).Exists()) {

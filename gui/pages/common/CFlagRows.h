@@ -32,8 +32,12 @@ public:
     CFlagRows(const CFlagRows&) = delete;
     CFlagRows& operator=(const CFlagRows&) = delete;
 
+    /// When the buttons that explain the flags may be clicked: only once the flags are read, or from the start, for a
+    /// page whose explanations do not depend on the device.
+    enum class Captions { UntilRead, AtOnce };
+
     /// Also sets up the page's FLAG_LEGEND, if it has one. The lamps stay grey until ShowStatus.
-    void Create(CPage& page, std::span<const Flag> flags);
+    void Create(CPage& page, std::span<const Flag> flags, Captions captions = Captions::UntilRead);
 
     /// From the model, once the status block has arrived.
     void ShowStatus() const;
@@ -59,7 +63,7 @@ private:
         Flag flag;
         widgets::CLed* lamp;
         win::CWindow box;     ///< that masks the flag, if the row has one
-        win::CWindow caption; ///< the button that explains the flag, or a text that names it, if the row has one
+        win::CWindow caption; ///< the button that explains the flag, if it is disabled until the flags are read
     };
 
     COLORREF ColourOf(const Flag& flag) const;

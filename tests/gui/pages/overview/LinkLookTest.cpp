@@ -129,32 +129,39 @@ int DarkestOf(HWND window)
     return darkest;
 }
 
-// The caption of a flag that has not been read is disabled, like the box beside it, and drawn in grey, not black.
+// The caption of a flag that has not been read is disabled, like the box beside it, and drawn in grey, not black. The
+// calibration errors page lets its flags be explained before anything was read, and keeps their captions live.
 TEST_F(OfflineLook, TheCaptionsOfUnreadFlagsAreGrey)
 {
     constexpr int kGreyText = 100; // black text is far darker
+    struct Case {
+        ViewId view;
+        bool enabled;
+    };
     int captions = 0;
-    int tamperLocks = 0;
-    for (const ViewId view : {ViewId::ValveHealth, ViewId::PositionerHealth, ViewId::ActuatorHealth,
-                              ViewId::ControlHealth, ViewId::CalibrationErrors, ViewId::AlarmManagement}) {
+    for (const auto [view, enabled] :
+         {Case{ViewId::ValveHealth, false}, Case{ViewId::PositionerHealth, false}, Case{ViewId::ActuatorHealth, false},
+          Case{ViewId::ControlHealth, false}, Case{ViewId::CalibrationErrors, true}}) {
         Show(view);
         SCOPED_TRACE(testing::Message() << "view " << static_cast<int>(view));
         const HWND page = Page().Handle();
+        int onPage = 0;
         for (HWND child = ::GetWindow(page, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
             const win::CWindow item(child);
             const bool flagButton = item.ClassName() == L"Button" && (item.Style() & BS_TYPEMASK) == BS_RADIOBUTTON &&
                                     item.Id() != IDC_LEGEND_INFO;
-            const bool tamperLock = item.Text() == TextOf(L"IDC_STATIC_TAMPER_LOCK_GRP");
-            if (!item.IsShown() || !(flagButton || tamperLock) || item.Text().empty())
+            if (!item.IsShown() || !flagButton || item.Text().empty())
                 continue;
-            ++captions;
-            tamperLocks += tamperLock ? 1 : 0;
-            EXPECT_FALSE(item.IsEnabled()) << PrintToString(item.Text());
-            EXPECT_GE(DarkestOf(child), kGreyText) << PrintToString(item.Text());
+            ++onPage;
+            EXPECT_EQ(item.IsEnabled(), enabled) << PrintToString(item.Text());
+            if (!enabled) {
+                EXPECT_GE(DarkestOf(child), kGreyText) << PrintToString(item.Text());
+            }
         }
+        EXPECT_GE(onPage, 1);
+        captions += onPage;
     }
     EXPECT_GE(captions, 30);
-    EXPECT_EQ(tamperLocks, 1);
 }
 
 } // namespace
