@@ -7,6 +7,7 @@
 #include "gui/framework/TextUtilities.h"
 #include "gui/framework/descriptors/IParameterDescription.h"
 #include "platform/widgets/CLed.h"
+#include "platform/widgets/CSpinEdit.h"
 #include "platform/window/Guard.h"
 
 #include <charconv>
@@ -55,6 +56,25 @@ void CDevicePage::OnActivate()
         Item(IDC_ALARM_DESCRIPTION).SetText(Text(L"PAGE_WITHOUT_DEVICE"));
     Reopen();
     StartTimer(kTickTimer, kTickMilliseconds);
+    if (!TalksToDevice())
+        MakeEntriesReadOnly();
+}
+
+// An edit is read-only rather than disabled, so that its text stays black and can be copied; lists and arrows have no
+// such state.
+void CDevicePage::MakeEntriesReadOnly() const
+{
+    for (HWND child = ::GetWindow(Handle(), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        const win::CWindow item(child);
+        if (KeepsEntryOffline(item.Id()))
+            continue;
+        const std::wstring type = item.ClassName();
+        if (::lstrcmpiW(type.c_str(), WC_EDITW) == 0)
+            item.Send(EM_SETREADONLY, TRUE);
+        else if (::lstrcmpiW(type.c_str(), WC_COMBOBOXW) == 0 ||
+                 dynamic_cast<const widgets::CSpinEdit*>(win::CWindowBase::FromHandle(child)))
+            item.Enable(false);
+    }
 }
 
 void CDevicePage::OnDeactivate()

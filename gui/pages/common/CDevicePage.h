@@ -97,6 +97,9 @@ protected:
 
     /// When false no step opens the page or idles, and Send sends nothing; requests still run.
     virtual bool TalksToDevice() const { return Support().IsOnlineParameterize(); }
+    /// Without a device nothing is applied, so the page's entries are read-only there; but for those that the page
+    /// names here, whose values go into a file or into what the page draws.
+    virtual bool KeepsEntryOffline(int /*id*/) const { return false; }
     virtual int StatusInterval() const { return 10; }
     /// The step that refreshes the status header.
     virtual void ReadStatus();
@@ -121,6 +124,7 @@ private:
 
     void Tick();
     void Idle();
+    void MakeEntriesReadOnly() const;
     void ShowStatus();
     void OfferRetry();
     void OnRetryAnswer(DialogAnswer answer);

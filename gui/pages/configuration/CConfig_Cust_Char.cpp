@@ -135,6 +135,15 @@ void CConfig_Cust_Char::OnInitDialog()
 }
 
 // The curve travels in two halves; nothing else may run between them, and nothing may change the curve meanwhile.
+// Without a device the curve is still shaped, by its points or as an equal percentage curve, and kept in a file; the
+// arm length serves only the calculation, which needs the device.
+bool CConfig_Cust_Char::KeepsEntryOffline(int id) const
+{
+    const auto within = [id](int first, int last) { return id >= first && id <= last; };
+    return id == IDC_FACTOR || within(IDC_OUTPUT(1), IDC_OUTPUT(kLastPoint - 1)) ||
+           within(IDC_OUTPUT_SPIN(1), IDC_OUTPUT_SPIN(kLastPoint - 1));
+}
+
 void CConfig_Cust_Char::EnableButtons(bool enable)
 {
     m_buttonsEnabled = enable;

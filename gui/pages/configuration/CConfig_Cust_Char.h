@@ -21,6 +21,7 @@ private:
 
     void OnInitDialog() override;
     void EnableButtons(bool enable) override;
+    bool KeepsEntryOffline(int id) const override;
 
     void Open() override;
     void ReadCurve();

@@ -76,6 +76,11 @@ void CConfig_Cust_Char_Intro::EnableButtons(bool enable)
     m_curves.Enable(enable || !TalksToDevice());
 }
 
+bool CConfig_Cust_Char_Intro::KeepsEntryOffline(int id) const
+{
+    return id == IDC_CURVE_LIST;
+}
+
 void CConfig_Cust_Char_Intro::Open()
 {
     Send(ReadList({Param::CharacterizationCurveSelect, Param::DipSwInstant, Param::DipSwSaved, kEndOfBatch}), [this] {

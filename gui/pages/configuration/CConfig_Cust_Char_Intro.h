@@ -14,6 +14,7 @@ public:
 private:
     void OnInitDialog() override;
     void EnableButtons(bool enable) override;
+    bool KeepsEntryOffline(int id) const override;
 
     void Open() override;
     void AskToApply();
