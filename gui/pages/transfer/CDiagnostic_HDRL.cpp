@@ -135,7 +135,7 @@ void CDiagnostic_HDRL::OnActivate()
     // A run or a file that is still shown keeps its own date.
     if (!m_runShown)
         m_date = TestDate::Today();
-    m_known = false;
+    m_known = m_loaded = false;
     EnableButtons(false);
 }
 
@@ -189,7 +189,8 @@ void CDiagnostic_HDRL::EnableButtons(bool enable)
     // A file of a run cut short would pass for a whole test.
     Item(IDC_HDRL_SAVE).Enable(idle && online && m_known && m_runWhole);
     Item(IDC_HDRL_START).Enable(idle && online && m_known);
-    Item(IDC_PRINT).Enable(idle && online && m_known);
+    // A saved run is printed in the office too.
+    Item(IDC_PRINT).Enable(idle && ((online && m_known) || m_loaded));
     Item(IDC_HDRL_STOP).Enable(online && m_running && !m_stopping);
 }
 
@@ -253,7 +254,7 @@ void CDiagnostic_HDRL::StartTest()
     m_running = true;
     m_stopping = false;
     m_runShown = true;
-    m_runWhole = false;
+    m_runWhole = m_loaded = false;
     m_date = TestDate::Today();
     ClearResults();
     SYSTEMTIME now{};
@@ -442,7 +443,7 @@ void CDiagnostic_HDRL::Load()
     m_date = {Whole16(settings[hdrl::kMonth]), Whole16(settings[hdrl::kDay]), Whole16(settings[hdrl::kYear])};
     m_settlingTime.Set(Whole16(settings[hdrl::kSettlingTime]));
     m_runSettlingTime = m_settlingTime.Value();
-    m_runShown = m_runWhole = true;
+    m_runShown = m_runWhole = m_loaded = true;
     ClearResults();
     ShowResults(false);
     m_plot->GetXAxis(L"Time").ResetAxis();

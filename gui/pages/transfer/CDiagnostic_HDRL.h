@@ -73,6 +73,7 @@ private:
     bool m_restoreOwed = false; ///< the page was left during a run; the next visit writes the originals back first
     bool m_runShown = false;    ///< a run or a file is shown, with its date
     bool m_runWhole = false;    ///< the run shown ran to its end or came from a file: only such a run is saved
+    bool m_loaded = false;      ///< a file was loaded on this visit: its report prints, with a device or without
     /// The settling time of the run or file shown: the entry may since have been changed for the next run.
     std::optional<double> m_runSettlingTime;
 

@@ -198,26 +198,43 @@ TEST_F(HdrlTestPage, TheSettlingTimeStaysWithinItsLimits)
     }
 }
 
-// Offline no test can run and none is printed, also once a file is shown.
-TEST(HdrlTestOffline, OnlyLoadIsOfferedAndNothingIsSent)
+// Offline no test can run, but a saved run is loaded and printed: a report for the office.
+TEST(HdrlTestOffline, OnlyLoadIsOfferedAndALoadedRunPrints)
 {
     test::CPageDriver driver({.online = false});
     ASSERT_TRUE(driver.Frame().Ask(&IDtm::PrivateDialogEnabled, VARIANT_TRUE));
     driver.AwaitDtm();
     driver.Show(ViewId::HdrlTest);
     driver.Tick(12);
-    const auto expectOnlyLoad = [&](const char* moment) {
-        EXPECT_TRUE(driver.IsEnabled(IDC_HDRL_LOAD)) << moment;
-        for (const int id : {IDC_HDRL_SAVE, IDC_HDRL_START, IDC_HDRL_STOP, IDC_PRINT})
-            EXPECT_FALSE(driver.IsEnabled(id)) << moment << " " << id;
+    const auto expectOffered = [&](std::initializer_list<int> offered, const char* moment) {
+        for (const int id : {IDC_HDRL_LOAD, IDC_HDRL_SAVE, IDC_HDRL_START, IDC_HDRL_STOP, IDC_PRINT})
+            EXPECT_EQ(driver.IsEnabled(id), std::ranges::find(offered, id) != offered.end()) << moment << " " << id;
     };
-    expectOnlyLoad("opened");
-    test::HdrlRunFile{}.Write(L"old.hdrl");
+    expectOffered({IDC_HDRL_LOAD}, "opened");
+    // Half a percent of play in the first cycle's way down.
+    test::HdrlRunFile{.offset = [](int k) { return k > 6 && k < 12 ? 0.5 : 0.0; }}.Write(L"old.hdrl");
     driver.ChooseFile(L"old.hdrl");
     driver.Click(IDC_HDRL_LOAD);
     EXPECT_EQ(driver.Points(IDC_HDRL_PLOT, hdrl::kPosition).size(), 49u);
     driver.Tick(4);
-    expectOnlyLoad("with a file shown");
+    expectOffered({IDC_HDRL_LOAD, IDC_PRINT}, "with a file shown");
+    driver.SavePicture(L"HdrlTestOfflineLoaded");
+
+    driver.Click(IDC_PRINT);
+    const auto printed = driver.Printed();
+    ASSERT_EQ(printed.size(), 1u) << testing::PrintToString(driver.Dialogs());
+    const auto& fields = printed[0].fields;
+    EXPECT_EQ(fields.at(L"lblTestDateResult"), L"7/4/2009");
+    EXPECT_EQ(fields.at(L"lblPosSettlingTimeValue"), L"5");
+    EXPECT_EQ(fields.at(L"lblAverageValue"), L"0.5");
+    EXPECT_EQ(fields.at(L"lblMaximumValue"), L"0.5");
+    EXPECT_EQ(fields.at(L"lblMaximumValueReapt"), L"0.5");
+    driver.SavePrintedPages(L"HdrlTestReportOffline");
+
+    // Another visit starts without a file of its own.
+    driver.Show(ViewId::Root);
+    driver.Show(ViewId::HdrlTest);
+    expectOffered({IDC_HDRL_LOAD}, "opened again");
     EXPECT_THAT(driver.Device().Exchanges(), IsEmpty());
 }
 
