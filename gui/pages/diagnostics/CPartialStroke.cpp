@@ -306,8 +306,7 @@ void CPartialStroke::FillReport(widgets::CReport& report)
         {L"StartPosn", value(kStartPosition, IDC_START_POSITION)},
         {L"StopPosLbl", Text(L"IDC_STATICSTOPPOS")},
         {L"StopPosn", value(kStopPosition, IDC_STOP_POSITION)},
-        // The limit stands under the caption of the measured time to target, as the results do below.
-        {L"lblTimeTargetSettings", Text(L"IDC_STATICTIMTOTGT")},
+        {L"lblTimeTargetSettings", Text(L"IDC_STATICBKWTIMLIM")},
         {L"TimeTargetValue", value(kTimeLimitSetting, IDC_TIME_LIMIT)},
         {L"TestDurLbl", Text(L"IDC_STATICTESTDUR")},
         {L"TestDuration", value(kRamp, IDC_PST_RAMP_TIME)},

@@ -82,7 +82,7 @@ const Line kSheet[] = {
     {L"ValTrimLbl", L"IDC_STATICTRIMGRP"},
     {L"TrimSizeLbl", L"IDC_STATICNUMSIZE", {Choice(L"TrimSizeValue", Param::VT_Trim_Num)}},
     {L"TrimCharLbl", L"IDC_STATICCHARSTIC", {Choice(L"TrimCharValue", Param::VT_Trim_Char)}},
-    {L"TrimTypeLbl", L"IDC_STATICSPRTYPE", {Choice(L"TrimTypeValue", Param::VT_Trim_Type)}},
+    {L"TrimTypeLbl", L"IDC_STATICTRTYPE", {Choice(L"TrimTypeValue", Param::VT_Trim_Type)}},
     {L"TrimMatLbl", L"IDC_STATICTRMAT", {Choice(L"TrimMatValue", Param::VT_Trim_Material)}},
     {L"StrLenLbl", L"IDC_STATICSTRLEN", {Number(L"StrLenValue", Param::StrokeLength)}},
     {L"StrLenUnitLbl", L"IDC_STATICSTRUNI", {Choice(L"StrLenUnitValue", Param::PARAMETER_TRAVEL_units)}},
@@ -115,8 +115,7 @@ const Line kSheet[] = {
     {L"EmbedVerLbl", L"EmbedVerLbl", {String(L"EmbedVerValue", Param::ESR)}},
     {L"GainSwLbl", L"GainSwLbl", {Choice(L"GainSwValue", Param::RotarySwSaved)}},
     {L"InnerLoopLbl", L"StrkCalILOLbl", {Number(L"InnerLoopValue", Param::PARAMETER_IL_OffsetF)}},
-    // The pressure control's line stands under the caption of the valve stability switch.
-    {L"PressCtrlLbl", L"IDC_STATICSTABLITY", {Value{L"PressCtrlValue", Form::PressureControl, Param::ControlEnable}}},
+    {L"PressCtrlLbl", L"PressCtrlLbl", {Value{L"PressCtrlValue", Form::PressureControl, Param::ControlEnable}}},
     {L"FeedBkLbl", L"FeedBkLbl", {Value{L"FeedBkValue", Form::FeedbackRotation, Param::PotRotation}}},
     {L"PosnGainLbl", L"IDC_STATICGAINS"},
     {L"OpenLbl", L"IDC_STATICOPENGAINS"},

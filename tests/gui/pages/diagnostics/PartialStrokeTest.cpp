@@ -308,13 +308,13 @@ TEST_F(PartialStrokePage, SavesTheRunWithItsResultsAndLoadsItBack)
     EXPECT_EQ(Points(IDC_PLOT, L"Position").size(), 208u);
 }
 
-// The captions of the report, field by field. The time limit stands under the caption of the measured time to target,
-// so that caption is printed twice.
+// The captions of the report, field by field: the time limit under its own, not under that of the measured time to
+// target.
 constexpr std::pair<const wchar_t*, const wchar_t*> kReportCaptions[] = {
     {L"TestSettingsLbl", L"IDC_STATICPARTSET"},
     {L"StartPosLbl", L"IDC_STATICSTARTPOS"},
     {L"StopPosLbl", L"IDC_STATICSTOPPOS"},
-    {L"lblTimeTargetSettings", L"IDC_STATICTIMTOTGT"},
+    {L"lblTimeTargetSettings", L"IDC_STATICBKWTIMLIM"},
     {L"TestDurLbl", L"IDC_STATICTESTDUR"},
     {L"lblTestHold", L"IDC_STATICHOLDTIME"},
     {L"lblTestDate", L"TestDate"},

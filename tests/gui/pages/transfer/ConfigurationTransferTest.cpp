@@ -192,9 +192,7 @@ TEST_F(ConfigurationTransferPage, AListChangedWhileThePageIsClosedShowsAtItsNext
     EXPECT_EQ(Cell(2, 2), L"");
 }
 
-// The lines of the valve data sheet: the label field with the key of its caption, and the fields of its values. Some
-// captions are borrowed from other lines: the trim's type stands under the spring type's, the pressure control under
-// the valve stability switch's.
+// The lines of the valve data sheet: the label field with the key of its caption, and the fields of its values.
 struct SheetLine {
     const wchar_t* label;
     const wchar_t* key;
@@ -217,7 +215,7 @@ const SheetLine kSheetLines[] = {
     {L"ValTrimLbl", L"IDC_STATICTRIMGRP"},
     {L"TrimSizeLbl", L"IDC_STATICNUMSIZE", {L"TrimSizeValue"}},
     {L"TrimCharLbl", L"IDC_STATICCHARSTIC", {L"TrimCharValue"}},
-    {L"TrimTypeLbl", L"IDC_STATICSPRTYPE", {L"TrimTypeValue"}},
+    {L"TrimTypeLbl", L"IDC_STATICTRTYPE", {L"TrimTypeValue"}},
     {L"TrimMatLbl", L"IDC_STATICTRMAT", {L"TrimMatValue"}},
     {L"StrLenLbl", L"IDC_STATICSTRLEN", {L"StrLenValue"}},
     {L"StrLenUnitLbl", L"IDC_STATICSTRUNI", {L"StrLenUnitValue"}},
@@ -244,7 +242,7 @@ const SheetLine kSheetLines[] = {
     {L"EmbedVerLbl", L"EmbedVerLbl", {L"EmbedVerValue"}},
     {L"GainSwLbl", L"GainSwLbl", {L"GainSwValue"}},
     {L"InnerLoopLbl", L"StrkCalILOLbl", {L"InnerLoopValue"}},
-    {L"PressCtrlLbl", L"IDC_STATICSTABLITY", {L"PressCtrlValue"}},
+    {L"PressCtrlLbl", L"PressCtrlLbl", {L"PressCtrlValue"}},
     {L"FeedBkLbl", L"FeedBkLbl", {L"FeedBkValue"}},
     {L"PosnGainLbl", L"IDC_STATICGAINS"},
     {L"OpenLbl", L"IDC_STATICOPENGAINS"},
