@@ -2,6 +2,7 @@
 
 #include "platform/window/CDialog.h"
 #include "testbed/frame/Screenshot.h"
+#include "tests/support/pages/ReportCaptions.h"
 
 namespace test {
 namespace {
@@ -251,9 +252,16 @@ std::filesystem::path CPageDriver::ChooseFile(const std::filesystem::path& file)
 std::vector<widgets::PrintedReport> CPageDriver::Printed() const
 {
     std::vector<widgets::PrintedReport> reports = widgets::ReadPrintFolder(m_host.printFolder);
+    if (reports.empty())
+        return reports;
+    // The maker, the model and the size are those of the valve body and of the actuator, each under its own heading.
+    const std::set<std::wstring> shared = {TextOf(L"IDC_STATICMAN"), TextOf(L"IDC_STATICMODEL"),
+                                           TextOf(L"IDC_STATICSIZE")};
     for (const widgets::PrintedReport& report : reports) {
         for (const auto& [name, text] : report.fields)
             EXPECT_EQ(text.find(L"##"), text.npos) << testing::PrintToString(text);
+        for (const std::wstring& fault : CaptionsOfManyValues(report, InstallFolder() / L"Reports", shared))
+            ADD_FAILURE() << testing::PrintToString(fault);
     }
     return reports;
 }

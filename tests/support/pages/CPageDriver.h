@@ -111,6 +111,7 @@ public:
     std::filesystem::path ChooseFile(const std::filesystem::path& file);
     /// The name that the last file dialog proposed.
     std::wstring ProposedFileName() const { return m_host.proposedFileNames.back(); }
+    /// Fails the test where a printed field shows a "##" key, or one caption labels two things.
     std::vector<widgets::PrintedReport> Printed() const;
 
     /// The text of a key, as the DTM has it.
