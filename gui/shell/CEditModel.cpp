@@ -272,6 +272,7 @@ void CEditModel::Update(NotificationId id, const std::wstring& text)
 {
     // An observer gets no page that can write to the device.
     const bool mayAddPages = m_support->state.nonObserver;
+    m_support->Restores().OnNotification(id, text);
     switch (id) {
     case Notification::RequestClose: return RequestClose();
     case Notification::CommunicationError: ++m_support->state.communicationErrors; return;

@@ -29,6 +29,8 @@ constexpr CommandError kErrors[] = {
     {0x08, AlarmCode::CommandAboveRange},
 };
 
+constexpr const wchar_t* kStillOn = L"CMDCAL_STILL_ON";
+
 constexpr ReportTemplate kReport{L"AnaInputCalRept.xml", L"CmdInCalRept", L"AICALREPORTTITLE"};
 
 constexpr ReportFlag kReportFlags[] = {
@@ -77,6 +79,12 @@ void CCalibrationAnalogIn::OnInitDialog()
 // The report prints the flags and the counts as they were last read.
 void CCalibrationAnalogIn::Open()
 {
+    // The positioner did not take what this page wrote on leaving: the page looks after the calibration again.
+    if (Support().Restores().TakeBack(Param::CmdConfig)) {
+        m_running = true;
+        m_acceptOffered = false;
+        Instruct(Text(kStillOn));
+    }
     Send(ReadStartUpStatus(), Then(&CCalibrationAnalogIn::ReadMasks));
 }
 
@@ -256,6 +264,18 @@ void CCalibrationAnalogIn::OnRetry()
     Request(&CCalibrationAnalogIn::Abort);
 }
 
+// Whether the positioner has left command calibration nobody has heard: the page says that it may not have, and
+// offers Abort.
+void CCalibrationAnalogIn::OnRetryDeclined()
+{
+    if (!m_running && !m_startSent)
+        return;
+    m_running = true;
+    m_startSent = m_acceptOffered = false;
+    Instruct(Text(kStillOn));
+    EnableButtons(false);
+}
+
 void CCalibrationAnalogIn::OnLeave()
 {
     if (!m_running && !m_startSent)
@@ -263,8 +283,7 @@ void CCalibrationAnalogIn::OnLeave()
     m_running = m_startSent = false;
     m_acceptOffered = false;
     Instruct(Text(L"AICALABORT"));
-    if (TryPost(WriteValues({{Param::CmdConfig, std::to_wstring(kInService)}})))
-        Support().SendModeCommand(ItemName::kSetCmdCalibration, ItemName::kOff);
+    Support().Restores().Hand({Param::CmdConfig, kInService, ItemName::kSetCmdCalibration, kStillOn});
 }
 
 void CCalibrationAnalogIn::PrintReport()

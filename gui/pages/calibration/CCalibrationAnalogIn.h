@@ -19,6 +19,7 @@ private:
     void Poll() override;
     void EnableButtons(bool enable) override;
     void OnRetry() override;
+    void OnRetryDeclined() override;
     void OnLeave() override;
 
     void ReadMasks();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -105,12 +106,17 @@ void CCalibrationAnalogOut::OnInitDialog()
 // The report prints the masks and the status as they were read here.
 void CCalibrationAnalogOut::Open()
 {
+    // A card that this page put back on leaving, but that the positioner has not taken, is again this page's.
+    if (Support().Restores().TakeBack(m_card.outOfService))
+        m_tookOutOfService = true;
     m_gauge->SetInputEnabled(false);
     Post(ReadMaskBlock());
     Post(ReadStartUpStatus());
     Send(ReadList({m_card.outOfService, m_card.markers[0], m_card.markers[3], m_card.markers[1], m_card.markers[2],
                    kEndOfBatch}),
          [this] {
+             if (m_tookOutOfService && !IsOutOfService())
+                 SetTookOutOfService(false);
              ShowService(true);
              Next(&CCalibrationAnalogOut::ReadRecord);
          });
@@ -292,11 +298,20 @@ void CCalibrationAnalogOut::WriteInitials()
     Send(WriteValues({{Param::CalAOOperatorInitials, Initials()}}), Then(&CCalibrationAnalogOut::ReadRecord));
 }
 
-// A card that this page took out of service must not stay so unattended.
+// A card that this page took out of service must not stay so unattended; its mode stays on until the card is back.
 void CCalibrationAnalogOut::OnLeave()
 {
-    if (m_tookOutOfService && TryPost(WriteValues({{m_card.outOfService, std::to_wstring(kInService)}})))
-        SetTookOutOfService(false);
+    if (std::exchange(m_tookOutOfService, false))
+        Support().Restores().Hand({m_card.outOfService, kInService, m_card.serviceMode, m_card.stillOutKey});
+}
+
+// Whether the card went back in service nobody has heard, so the page shows it out of service, with Abort.
+void CCalibrationAnalogOut::OnRetryDeclined()
+{
+    if (!m_tookOutOfService || !IsSynchronised())
+        return;
+    static_cast<void>(Support().SetEngineeringValue(m_card.outOfService, std::to_wstring(kOutOfService)));
+    ShowService(false);
 }
 
 void CCalibrationAnalogOut::PrintReport()

@@ -11,6 +11,7 @@ struct OutputCard {
     const wchar_t* nameKey;     ///< the card that the page calibrates, as the page says it
     ParameterId outOfService;   ///< 0 in service, 1 out of service
     const wchar_t* serviceMode; ///< the DTM's mode key for a card that a calibration has taken out of service
+    const wchar_t* stillOutKey; ///< says that the card is still out of service
     ParameterId rawCount;       ///< what the card drives onto its loop while it is out of service
     /// The counts of 4 mA, 0 %, 100 % and 20 mA, in the order of the gauge's pointers.
     std::array<ParameterId, 4> markers;

@@ -250,8 +250,17 @@ void CDevicePage::OnDialogResult(NotificationId id, const std::wstring& text)
         FailCommunication();
     else if (id == Notification::ResponseCode)
         OnResponseCode(text);
-    else
-        CPage::OnDialogResult(id, text);
+    CPage::OnDialogResult(id, text);
+}
+
+// The retry question covers it, and its answer sends the write again or says what stays on.
+void CDevicePage::OnRestoreRefused()
+{
+    if (m_failure != Failure::None)
+        return;
+    if (!IsActive() || !TalksToDevice())
+        return CPage::OnRestoreRefused();
+    FailCommunication();
 }
 
 // The answer to a command that the positioner refuses holds no parameters, so the awaited one would never arrive.
@@ -286,6 +295,7 @@ void CDevicePage::OfferRetry()
 void CDevicePage::OnRetryAnswer(DialogAnswer answer)
 {
     m_failure = Failure::None;
+    Support().Restores().OnRetryAnswer(answer == DialogAnswer::Yes);
     if (answer != DialogAnswer::Yes) {
         HidePanes(false);
         OnRetryDeclined();

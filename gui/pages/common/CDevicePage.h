@@ -92,7 +92,8 @@ protected:
     virtual void OnRetry() { Reopen(); }
     /// The page stays stopped, with the navigation back, until a Request or the next visit.
     virtual void OnRetryDeclined() {}
-    /// The page is being left; no answer will reach it any more. The place to end a special mode, with TryPost.
+    /// The page is being left; no answer will reach it any more. The place to end a special mode, with TryPost, or
+    /// through CGlobalSupport::Restores when the positioner must not be left so unnoticed.
     virtual void OnLeave() {}
 
     /// When false no step opens the page or idles, and Send sends nothing; requests still run.
@@ -118,6 +119,7 @@ protected:
     void OnWindowCreated() override;
     unsigned QueryState() const override;
     void OnQuestion(bool open) override;
+    void OnRestoreRefused() override;
 
 private:
     enum class Failure { None, ToReport, Reported };

@@ -6,6 +6,7 @@
 #include "common/ViewId.h"
 #include "gui/pages/common/AlarmCode.h"
 #include "gui/pages/common/CErrorClassTable.h"
+#include "gui/pages/common/CRestoringWrites.h"
 #include "gui/pages/common/Colours.h"
 #include "idl/Interfaces.h"
 #include "platform/window/CWindow.h"
@@ -90,6 +91,8 @@ public:
     [[nodiscard]] bool RequestTransfer(RequestType type, const std::wstring& argument = {}) const;
     /// Changes the DTM's model only. Answers the reason when the value is refused.
     [[nodiscard]] std::optional<std::wstring> SetEngineeringValue(ParameterId id, const std::wstring& value) const;
+    /// What pages that have been left still have to put back.
+    CRestoringWrites& Restores() { return m_restores; }
 
     // What the DTM's model holds. These throw for a parameter that it does not describe as such.
 
@@ -200,6 +203,7 @@ private:
     std::wstring m_alarmStatusText;
     COLORREF m_alarmStatusColour = Colour::kGreen;
     std::wstring m_commandSourceText;
+    CRestoringWrites m_restores{*this};
 };
 
 /// The bit of ControlEnable that makes the positioner follow the digital command only.

@@ -208,12 +208,14 @@ void CPage::OpenDialog(const wchar_t* itemName, const std::wstring& text, Notifi
 void CPage::OnDialogResult(NotificationId id, const std::wstring& text)
 {
     // The DTM tells every control of every answer.
-    const auto question = std::ranges::find(m_openQuestions, id, &OpenQuestion::answeredBy);
-    if (question == m_openQuestions.end())
-        return;
-    const auto onAnswer = std::move(question->onAnswer);
-    m_openQuestions.erase(question);
-    onAnswer(static_cast<DialogAnswer>(TextToULong(text)));
+    if (const auto question = std::ranges::find(m_openQuestions, id, &OpenQuestion::answeredBy);
+        question != m_openQuestions.end()) {
+        const auto onAnswer = std::move(question->onAnswer);
+        m_openQuestions.erase(question);
+        onAnswer(static_cast<DialogAnswer>(TextToULong(text)));
+    }
+    if (m_support.Restores().ClaimRefusal())
+        OnRestoreRefused();
 }
 
 void CPage::Ask(const std::wstring& question, Callback onYes, Callback onNo)

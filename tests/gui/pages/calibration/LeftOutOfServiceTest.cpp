@@ -1,0 +1,194 @@
+// A calibration page that has taken something of the positioner out of its normal service, an output card or the
+// command input, and whose write to put it back is refused or lost, at its Abort or as it is left: the write is sent
+// again when the user retries, or the user is told plainly what stays on; never is it left so unnoticed.
+#include "common/ItemName.h"
+#include "gui/pages/calibration/CalibrationIds.h"
+#include "tests/gui/pages/calibration/CalibrationPageDriver.h"
+#include "tests/support/pages/OperationFaults.h"
+
+namespace {
+
+using namespace testing;
+using testbed::Button;
+using testbed::Fault;
+using testbed::FaultKind;
+
+constexpr unsigned kWriteList = 201;
+/// Far more than asking, and the retry and the write that follow, need.
+constexpr int kTicksToAsk = 40;
+constexpr int kTicksToSettle = 20;
+
+struct LeftPage {
+    const char* name;
+    ViewId view;
+    ParameterId normalWhenZero; ///< what the page takes out of normal service
+    const wchar_t* stillOnKey;
+    bool isOutputCard;
+};
+
+constexpr LeftPage kPages[] = {
+    {"OutputCard1", ViewId::AnalogOutCalibration, Param::MfcOOS1, L"AOCARD1_STILL_OUT", true},
+    {"OutputCard2", ViewId::AnalogOut2Calibration, Param::MfcOOS2, L"AOCARD2_STILL_OUT", true},
+    {"CommandInput", ViewId::AnalogInCalibration, Param::CmdConfig, L"CMDCAL_STILL_ON", false},
+};
+
+enum class Write { Abort, Leave };
+
+struct Failure {
+    const char* name;
+    Fault fault;
+    bool carriedOut; ///< the positioner took the write though the page never heard so
+};
+
+constexpr Fault kBusyWrite{
+    .kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kWriteList};
+
+constexpr Failure kFailures[] = {
+    {"Busy", kBusyWrite, false},
+    {"AnswerLost", {.kind = FaultKind::LostAnswer, .command = kWriteList}, true},
+    {"ConnectionDropped", {.kind = FaultKind::Abort, .command = kWriteList}, false},
+};
+
+using Case = std::tuple<LeftPage, Write, Failure, bool>;
+
+std::string NameOf(const TestParamInfo<Case>& info)
+{
+    const auto& [page, write, failure, retry] = info.param;
+    return std::string(page.name) + (write == Write::Abort ? "_Abort_" : "_Leave_") + failure.name +
+           (retry ? "_Retried" : "_Declined");
+}
+
+/// As a frame does for a positioner that has both cards.
+class WithBothCards : public test::CCalibrationPageDriver {
+protected:
+    WithBothCards()
+    {
+        for (const wchar_t* card : {ItemName::kAddAo, ItemName::kAddAo2})
+            Frame().SetItem(card);
+        AwaitDtm();
+    }
+};
+
+class LeftOutOfServiceAfterAll : public Test, public WithBothCards {};
+
+class LeftOutOfService : public TestWithParam<Case>, public WithBothCards {
+protected:
+    const LeftPage& ThePage() const { return std::get<0>(GetParam()); }
+    Write TheWrite() const { return std::get<1>(GetParam()); }
+    const Failure& TheFailure() const { return std::get<2>(GetParam()); }
+    bool Retried() const { return std::get<3>(GetParam()); }
+
+    bool IsInNormalService() { return Device().GetInt(ThePage().normalWhenZero) == 0; }
+    bool WasTold() const { return std::ranges::count(Dialogs(), TextOf(ThePage().stillOnKey)) > 0; }
+    long RetryQuestions() const
+    {
+        return std::ranges::count_if(Dialogs(), [&](const std::wstring& text) {
+            return text.starts_with(TextOf(L"DTMCOMMERR")) && text.ends_with(TextOf(L"DTMCOMMRETRY"));
+        });
+    }
+
+    /// Says on the page itself that the card or the calibration is still on, and offers Abort.
+    void ExpectShownStillOn()
+    {
+        EXPECT_TRUE(IsEnabled(IDC_ABORT));
+        EXPECT_FALSE(IsEnabled(IDC_START));
+        if (ThePage().isOutputCard) {
+            EXPECT_EQ(Text(IDC_SERVICE), TextOf(L"CAPTIONOUTOFSERVICE"));
+            EXPECT_TRUE(IsEnabled(IDC_FINISH));
+        } else {
+            EXPECT_EQ(Text(IDC_INSTRUCTIONS), TextOf(ThePage().stillOnKey));
+        }
+    }
+
+    /// The user's way back: the page's own Abort.
+    void AbortOnThePage()
+    {
+        ASSERT_TRUE(IsEnabled(IDC_ABORT));
+        Press(IDC_ABORT);
+        EXPECT_TRUE(IsInNormalService());
+        EXPECT_TRUE(IsEnabled(IDC_START));
+    }
+};
+
+TEST_P(LeftOutOfService, IsPutBackOnRetryOrToldPlainly)
+{
+    Show(ThePage().view);
+    Type(IDC_INITIALS, L"NEW");
+    Press(IDC_START);
+    ASSERT_FALSE(IsInNormalService());
+
+    if (Retried())
+        Answer(Button::Yes);
+    Device().Inject(TheFailure().fault);
+    if (TheWrite() == Write::Abort)
+        Click(IDC_ABORT);
+    else
+        ShowWithoutTicks(ThePage().isOutputCard ? ViewId::RampTest : ViewId::PartialStrokeTest);
+    AwaitDtm();
+    TickUntil([this] { return RetryQuestions() > 0; }, kTicksToAsk);
+    Tick(kTicksToSettle);
+
+    // A retry writes again, but the output card page's own reads the card afresh instead, as a page opened anew.
+    if (Retried())
+        EXPECT_TRUE(IsInNormalService() || (TheWrite() == Write::Abort && ThePage().isOutputCard));
+    else
+        EXPECT_EQ(IsInNormalService(), TheFailure().carriedOut);
+    // Not knowing whether the write was taken, the user hears that it may not have been.
+    EXPECT_EQ(WasTold(), TheWrite() == Write::Leave && !Retried());
+    if (IsInNormalService())
+        return;
+
+    // A request after a dropped connection connects again, and the control starts again from the root: the page,
+    // left so, has written again, and shows what it then finds.
+    if (CurrentView() != ThePage().view)
+        test::ShowAgain(*this, ThePage().view);
+    if (!IsInNormalService())
+        ExpectShownStillOn();
+    if (IsEnabled(IDC_ABORT))
+        AbortOnThePage();
+    EXPECT_TRUE(IsInNormalService());
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, LeftOutOfService,
+                         Combine(ValuesIn(kPages), Values(Write::Abort, Write::Leave), ValuesIn(kFailures), Bool()),
+                         NameOf);
+
+// Busy at the Abort, whose retry is declined, and busy again as the page is left, whose retry is accepted.
+TEST_F(LeftOutOfServiceAfterAll, ACardRefusedTwiceIsBackInServiceOnTheSecondRetry)
+{
+    Show(ViewId::AnalogOutCalibration);
+    Press(IDC_START);
+    Device().Inject(kBusyWrite);
+    Click(IDC_ABORT);
+    TickUntil([this] { return IsEnabled(IDC_FINISH); }, kTicksToAsk);
+    EXPECT_EQ(Text(IDC_SERVICE), TextOf(L"CAPTIONOUTOFSERVICE"));
+    EXPECT_TRUE(IsEnabled(IDC_ABORT));
+
+    Answer(Button::Yes);
+    Device().Inject(kBusyWrite);
+    ShowWithoutTicks(ViewId::RampTest);
+    AwaitDtm();
+    TickUntil([this] { return Device().GetInt(Param::MfcOOS1) == 0; }, kTicksToAsk);
+    Tick(kTicksToSettle);
+    EXPECT_EQ(Device().GetInt(Param::MfcOOS1), 0);
+}
+
+// Until the positioner has taken the write, the DTM keeps the mode by which it puts the card back when the frame
+// takes the channel.
+TEST_F(LeftOutOfServiceAfterAll, AReleaseStillPutsBackACardWhoseWriteWasRefused)
+{
+    Show(ViewId::AnalogOutCalibration);
+    Press(IDC_START);
+    Device().Inject(kBusyWrite);
+    ShowWithoutTicks(ViewId::PressureControl);
+    AwaitDtm();
+    Tick(kTicksToSettle);
+    ASSERT_EQ(Device().GetInt(Param::MfcOOS1), 1);
+
+    Device().ClearRecords();
+    Host().Close();
+    ASSERT_TRUE(Frame().Disconnect());
+    EXPECT_THAT(Device().Writes(), ElementsAre(test::Wrote(Param::MfcOOS1, 0)));
+}
+
+} // namespace
