@@ -6,6 +6,8 @@
 #include "tests/gui/pages/calibration/CalibrationPageDriver.h"
 #include "tests/support/pages/OperationFaults.h"
 
+#include <cstring>
+
 namespace {
 
 using namespace testing;
@@ -90,6 +92,7 @@ protected:
     /// Says on the page itself that the card or the calibration is still on, and offers Abort.
     void ExpectShownStillOn()
     {
+        SavePicture(L"StillOn" + std::wstring(ThePage().name, ThePage().name + std::strlen(ThePage().name)));
         EXPECT_TRUE(IsEnabled(IDC_ABORT));
         EXPECT_FALSE(IsEnabled(IDC_START));
         if (ThePage().isOutputCard) {
