@@ -6,6 +6,7 @@
 #include "common/xml/Document.h"
 #include "gui/framework/TextUtilities.h"
 #include "gui/framework/descriptors/IParameterDescription.h"
+#include "gui/pages/common/Colours.h"
 #include "platform/widgets/CLed.h"
 #include "platform/widgets/CSpinEdit.h"
 #include "platform/window/Guard.h"
@@ -42,8 +43,9 @@ void CDevicePage::OnWindowCreated()
     CPage::OnWindowCreated();
     if (Item(IDC_ILED_ALARM).Exists()) {
         m_alarmLed = &CGlobalSupport::CreateLedRound(*this, IDC_ILED_ALARM, L"IDC_ILED_ALARM");
-        // Until the device has told its status, a lit lamp would claim a health that nobody knows; offline it stays so.
-        m_alarmLed->SetLit(false);
+        // Green would claim a health that nobody knows: until the device has told its status, and offline for good,
+        // the lamp is the grey of what has not been read.
+        m_alarmLed->SetColour(Colour::kDimGrey);
     }
 }
 
@@ -127,10 +129,8 @@ void CDevicePage::ShowStatus()
     Support().RefreshAlarmStatus();
     Item(IDC_ALARM_DESCRIPTION).SetText(Support().AlarmStatusText());
     Item(IDC_COMMAND_SOURCE).SetText(Support().CommandSourceText());
-    if (m_alarmLed) {
+    if (m_alarmLed)
         m_alarmLed->SetColour(Support().AlarmStatusColour());
-        m_alarmLed->SetLit(true);
-    }
     OnStatusRead();
 }
 

@@ -23,8 +23,7 @@ TEST_F(AlarmAnnunciator, ShowsARaisedAlarmAndMasksItSoThatTheHeaderIsHealthyAgai
 {
     Device().Set(Param::PSPsi, 5);
     ShowWithoutTicks(ViewId::AlarmAnnunciator);
-    const auto headerLit = [&] { return widgets::Inspect<widgets::LedState>(Item(IDC_ILED_ALARM).Handle())->lit; };
-    EXPECT_FALSE(headerLit()) << "no health is claimed before the status is read";
+    EXPECT_EQ(LedColour(IDC_ILED_ALARM), Colour::kDimGrey) << "no health is claimed before the status is read";
     EXPECT_EQ(LedColour(IDC_SUPPLY_LOW), Colour::kDimGrey);
     EXPECT_FALSE(IsEnabled(IDC_APPLY));
     EXPECT_FALSE(IsEnabled(IDC_FLAG_MASK(IDC_SUPPLY_LOW)));
@@ -33,7 +32,6 @@ TEST_F(AlarmAnnunciator, ShowsARaisedAlarmAndMasksItSoThatTheHeaderIsHealthyAgai
     EXPECT_EQ(LedColour(IDC_SUPPLY_LOW), Colour::kRed);
     EXPECT_EQ(LedColour(IDC_VALVE_CYCLES), Colour::kDarkGreen);
     EXPECT_EQ(LedColour(IDC_ILED_ALARM), Colour::kRed);
-    EXPECT_TRUE(headerLit());
     EXPECT_EQ(Text(IDC_ALARM_DESCRIPTION), L"Supply Pressure Low Alarm");
     EXPECT_FALSE(IsMaskChecked(IDC_SUPPLY_LOW));
     SavePicture(L"AlarmAnnunciator");

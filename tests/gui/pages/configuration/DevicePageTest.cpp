@@ -5,6 +5,7 @@
 #include "tests/support/pages/CPageDriver.h"
 
 #include <cwctype>
+#include <set>
 
 namespace {
 
@@ -185,6 +186,88 @@ TEST(DevicePageOffline, SaysThatNothingOnItWasRead)
         EXPECT_EQ(driver.Text(IDC_COMMAND_SOURCE), L"");
     }
     EXPECT_THAT(driver.Device().Exchanges(), IsEmpty());
+}
+
+// The pages that open with the status header.
+constexpr ViewId kHeaderViews[] = {
+    ViewId::Dashboard,
+    ViewId::AlarmAnnunciator,
+    ViewId::AlarmManagement,
+    ViewId::EventHistory,
+    ViewId::TechnicianDetails,
+    ViewId::ValveHealth,
+    ViewId::ValveCycles,
+    ViewId::FrictionTolerance,
+    ViewId::PositionerHealth,
+    ViewId::TemperatureHumidity,
+    ViewId::PilotRelay,
+    ViewId::PiezoVoltage,
+    ViewId::ActuatorHealth,
+    ViewId::ControlHealth,
+    ViewId::PositionDeviation,
+    ViewId::TravelAlerts,
+    ViewId::DataLogger,
+    ViewId::TechnicianValues,
+    ViewId::RampTest,
+    ViewId::StepTest,
+    ViewId::HdrlTest,
+    ViewId::PartialStrokeTest,
+    ViewId::StrokeCalibration,
+    ViewId::ZeroSupplyCalibration,
+    ViewId::AnalogInCalibration,
+    ViewId::CalibrationErrors,
+    ViewId::AnalogOutCalibration,
+    ViewId::AnalogOut2Calibration,
+    ViewId::ConfigurationTransfer,
+    ViewId::DipSwitches,
+    ViewId::Cutoff,
+    ViewId::SoftLimits,
+    ViewId::Gains,
+    ViewId::PressureControl,
+    ViewId::Characterization,
+    ViewId::CustomCharacterization,
+    ViewId::ActuatorInformation,
+    ViewId::BodyInformation,
+    ViewId::TrimInformation,
+    ViewId::HartInformation,
+    ViewId::Units,
+    ViewId::EditVariable,
+};
+
+// Offline no status is ever read, so no page's lamp may say that the positioner is healthy.
+TEST(DevicePageOffline, EveryStatusLampIsTheGreyOfWhatWasNotRead)
+{
+    test::CPageDriver driver({.online = false});
+    driver.AwaitDtm();
+    std::set<ViewId> withHeader;
+    for (const ViewId view : kDeviceViews) {
+        driver.Show(view); // a menu passes on to a page below it
+        if (!driver.Page().Item(IDC_ILED_ALARM).Exists())
+            continue;
+        withHeader.insert(driver.CurrentView());
+        EXPECT_EQ(driver.LedColour(IDC_ILED_ALARM), Colour::kDimGrey) << static_cast<int>(driver.CurrentView());
+        EXPECT_EQ(driver.Text(IDC_ILED_ALARM), L"1") << "lit, so that the grey reads as grey";
+    }
+    EXPECT_THAT(withHeader, UnorderedElementsAreArray(kHeaderViews));
+}
+
+// Online the lamp stays grey until the page's first status read has come, and then takes the colour of the gravest
+// flag.
+TEST_F(DevicePage, StatusLampIsGreyUntilTheFirstStatusHasBeenRead)
+{
+    Device().Set(Param::TemperatureC, 85); // a warning: yellow
+    for (const ViewId view : {ViewId::PressureControl, ViewId::PilotRelay, ViewId::AlarmManagement}) {
+        ShowWithoutTicks(view);
+        EXPECT_EQ(LedColour(IDC_ILED_ALARM), Colour::kDimGrey) << static_cast<int>(view);
+        TickUntil(
+            [&] {
+                const bool read = !Text(IDC_ALARM_DESCRIPTION).empty();
+                EXPECT_TRUE(read || LedColour(IDC_ILED_ALARM) == Colour::kDimGrey) << static_cast<int>(view);
+                return read;
+            },
+            30);
+        EXPECT_EQ(LedColour(IDC_ILED_ALARM), Colour::kYellow) << static_cast<int>(view);
+    }
 }
 
 } // namespace
