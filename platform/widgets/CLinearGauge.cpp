@@ -167,6 +167,12 @@ bool CLinearGauge::TakesInput() const
            });
 }
 
+bool CLinearGauge::ShowsNumbers() const
+{
+    return PointerCount() == 1 ||
+           std::any_of(m_pointers.begin() + 1, m_pointers.end(), [](const GaugePointer& limit) { return limit.known; });
+}
+
 void CLinearGauge::OnInputRightsChanged()
 {
     SetTabStop(TakesInput());
@@ -187,7 +193,10 @@ void CLinearGauge::Paint(CCanvas& canvas)
     if (IsKnown(kValuePointer))
         canvas.Fill(layout.Track(origin, GetValue()), GetColour(kValuePointer));
     canvas.Frame(track, HasFocus() ? palette::kAccent : palette::kBorder);
-    layout.Scale().Draw(canvas);
+    if (ShowsNumbers())
+        layout.Scale().Draw(canvas);
+    else
+        layout.Scale().DrawLine(canvas);
 
     if (m_band)
         canvas.Fill(layout.Band(*m_band), palette::kAccent);
@@ -225,7 +234,7 @@ bool CLinearGauge::OnInspect(Topic topic, const Inquiry& inquiry)
         const Range alerts = m_alerts.value_or(Range{NAN, NAN});
         return Answer(inquiry, GaugeState{m_range.minimum, m_range.maximum, layout.Scale().MinimumAt(),
                                           layout.Scale().MaximumAt(), TakesInput(), band.minimum, band.maximum,
-                                          alerts.minimum, alerts.maximum});
+                                          alerts.minimum, alerts.maximum, ShowsNumbers()});
     }
     if (topic != Topic::GaugePointer || inquiry.index < 0 || inquiry.index >= PointerCount())
         return false;

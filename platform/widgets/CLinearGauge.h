@@ -17,7 +17,8 @@ struct GaugePointer {
 };
 
 // Upright when its placeholder is taller than wide. Pointer 0 is the value, drawn as the bar; it is always there, but
-// shows nothing until the first SetValue.
+// shows nothing until the first SetValue. The pointers added are limits that the scale is laid out for: while none of
+// them holds a value, the scale is a place only and is drawn without its numbers.
 // A position beyond the scale is kept and drawn at the end; an index that names no pointer throws CWidgetError.
 //
 // The user drags a pointer, or picks one (a click or Space) and then holds an arrow, Page, Home or End key. Either way
@@ -81,6 +82,7 @@ private:
     }
     void PublishValue();
     bool TakesInput() const;
+    bool ShowsNumbers() const;
     void OnInputRightsChanged();
 
     void PaintPointer(CCanvas& canvas, const CLayout& layout, int index) const;

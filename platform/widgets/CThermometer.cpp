@@ -55,7 +55,7 @@ bool CThermometer::OnInspect(Topic topic, const Inquiry& inquiry)
 {
     return topic == Topic::Gauge && inquiry.index == 0 &&
            Answer(inquiry, GaugeState{m_range.minimum, m_range.maximum, Scale().MinimumAt(), Scale().MaximumAt(), false,
-                                      NAN, NAN, NAN, NAN});
+                                      NAN, NAN, NAN, NAN, true});
 }
 
 } // namespace widgets

@@ -94,6 +94,7 @@ struct GaugeState {
     bool takesInput;
     double bandLow, bandHigh; // these four are NaN until they are set
     double alertLow, alertHigh;
+    bool numbered; // false while the scale is drawn without its numbers
 };
 
 struct GaugePointerState {

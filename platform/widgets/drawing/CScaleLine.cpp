@@ -60,11 +60,15 @@ int CScaleLine::Breadth(CCanvas& canvas) const
     return WidestLabel(canvas, Ticks(canvas)) + kLabelGap + kTickLength;
 }
 
+void CScaleLine::DrawLine(CCanvas& canvas) const
+{
+    canvas.Fill(RECT{m_minimumAt.x, m_maximumAt.y, m_maximumAt.x + 1, m_minimumAt.y + 1}, palette::kBorder);
+}
+
 void CScaleLine::Draw(CCanvas& canvas) const
 {
     const POINT from = m_minimumAt;
-    const POINT to = m_maximumAt;
-    canvas.Fill(RECT{from.x, to.y, to.x + 1, from.y + 1}, palette::kBorder);
+    DrawLine(canvas);
     for (const Tick& tick : Ticks(canvas)) {
         const int at = PixelOf(tick.value);
         const int width = canvas.Measure(tick.label).cx + 1;

@@ -31,6 +31,8 @@ public:
     // What ticks and labels take left of a column.
     int Breadth(CCanvas& canvas) const;
     void Draw(CCanvas& canvas) const;
+    // The line alone, for a range that is only a place yet: ticks and numbers would claim a scale.
+    void DrawLine(CCanvas& canvas) const;
 
 private:
     int Length() const { return PixelOf(m_maximumAt) - PixelOf(m_minimumAt); }

@@ -53,6 +53,8 @@ TEST(LimitEditorOffline, MarkersWaitWhereThePageSetsThemAndShowNoValue)
             EXPECT_EQ(std::pair(scale.minimum, scale.maximum), std::pair(start.minimum, start.maximum))
                 << static_cast<int>(page.view) << " gauge " << g;
             EXPECT_FALSE(scale.takesInput) << "an unknown limit cannot be dragged";
+            EXPECT_FALSE(scale.numbered) << "a scale that waits for its limits shows no numbers: "
+                                         << static_cast<int>(page.view) << " gauge " << g;
             const auto pointers = widgets::InspectAll<widgets::GaugePointerState>(gauges[g]);
             ASSERT_EQ(pointers.size(), start.markers.size() + 1);
             EXPECT_FALSE(pointers[0].known) << "no value";
@@ -65,23 +67,48 @@ TEST(LimitEditorOffline, MarkersWaitWhereThePageSetsThemAndShowNoValue)
     }
 }
 
-// Online each marker shows its limit once it has been read.
-TEST(LimitEditorOnline, MarkersShowTheLimitsOnceRead)
+// A scale that the read limits set, as the Parts work it out from them.
+struct ReadScale {
+    ViewId view;
+    std::size_t gauge;
+    ParameterId limit;
+    double value;
+    double minimum;
+    double maximum;
+};
+
+const ReadScale kReadScales[] = {
+    {ViewId::PilotRelay, 1, Param::PCHighEndLimit, 1000000, 0, 1100000},    // 110 % of the full warning
+    {ViewId::ValveCycles, 0, Param::VCHighEndLimit, 2000000, 0, 2200000},   // 110 % of the full warning
+    {ViewId::FrictionTolerance, 0, Param::FRHighEndLimit, 400, 0, 420},     // 105 % of the high alarm
+    {ViewId::PositionDeviation, 0, Param::POSA_Toll_Err_Band, 20, -22, 22}, // 110 % of the band, both ways
+};
+
+// Online each marker shows its limit once it has been read, and the scale its numbers, which are those of the limits.
+TEST(LimitEditorOnline, MarkersAndScaleShowTheLimitsOnceRead)
 {
     test::CPageDriver driver;
-    driver.Device().Set(Param::PCHighEndLimit, 1000000);
+    for (const ReadScale& read : kReadScales)
+        driver.Device().Set(read.limit, read.value);
     for (const LimitPage& page : kPages) {
         driver.Show(page.view);
         for (const HWND gauge : Gauges(driver.Page())) {
+            EXPECT_TRUE(widgets::Inspect<widgets::GaugeState>(gauge)->numbered) << static_cast<int>(page.view);
             const auto pointers = widgets::InspectAll<widgets::GaugePointerState>(gauge);
             for (std::size_t marker = 1; marker < pointers.size(); ++marker)
                 EXPECT_TRUE(pointers[marker].known) << static_cast<int>(page.view) << " " << marker;
         }
     }
+    for (const ReadScale& read : kReadScales) {
+        driver.Show(read.view);
+        const auto scale = widgets::Inspect<widgets::GaugeState>(Gauges(driver.Page()).at(read.gauge)).value();
+        EXPECT_NEAR(scale.minimum, read.minimum, 1e-6) << static_cast<int>(read.view);
+        EXPECT_NEAR(scale.maximum, read.maximum, 1e-6) << static_cast<int>(read.view);
+        EXPECT_TRUE(scale.numbered);
+    }
     driver.Show(ViewId::PilotRelay);
     const auto cycles = widgets::InspectAll<widgets::GaugePointerState>(Gauges(driver.Page())[1]);
     EXPECT_EQ(cycles[2].position, 1000000);
-    EXPECT_NEAR(widgets::Inspect<widgets::GaugeState>(Gauges(driver.Page())[1])->maximum, 1100000, 1e-6);
 }
 
 } // namespace

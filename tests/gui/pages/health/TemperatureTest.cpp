@@ -18,6 +18,7 @@ TEST_F(TemperaturePage, TheTemperatureLimitsFollowTheUnitAndOnlyATemperatureBeyo
         Device().Set(Param::TemperatureC, 80); // on the limit in °C, within it in °F
         Show(ViewId::TemperatureHumidity);
         EXPECT_EQ(Scale(IDC_TEMPERATURE_GAUGE).second, top);
+        EXPECT_TRUE(widgets::Inspect<widgets::GaugeState>(Item(IDC_TEMPERATURE_GAUGE).Handle())->numbered);
         EXPECT_EQ(Text(IDC_LOW_WARNING), L"-40");
         EXPECT_EQ(Text(IDC_HIGH_WARNING), high);
         const auto pointers = widgets::InspectAll<widgets::GaugePointerState>(Item(IDC_TEMPERATURE_GAUGE).Handle());
@@ -45,6 +46,7 @@ TEST(TemperaturePageOffline, ShowsNoTemperatureNoLimitsAndNoAlarm)
     driver.Show(ViewId::TemperatureHumidity);
     const HWND gauge = driver.Item(IDC_TEMPERATURE_GAUGE).Handle();
     EXPECT_EQ(driver.Text(IDC_TEMPERATURE_GAUGE), L"") << "the scale shows no value";
+    EXPECT_FALSE(widgets::Inspect<widgets::GaugeState>(gauge)->numbered) << "nor numbers that follow an unknown unit";
     std::vector<COLORREF> colours;
     for (int tick = 0; tick < 4; ++tick) {
         driver.Tick();
