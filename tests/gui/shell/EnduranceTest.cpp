@@ -8,6 +8,7 @@
 #include "common/MemoryId.h"
 #include "common/RequestType.h"
 #include "gui/pages/configuration/CSetPointPairIds.h"
+#include "tests/support/Handles.h"
 #include "tests/support/pages/CPageDriver.h"
 
 #include <cstring>
@@ -22,6 +23,9 @@ using enum ViewId;
 /// What the process holds, as another program would see it from outside.
 struct Footprint {
     int threads = 0;
+    // Wine's COM keeps, for every apartment that has ever offered an interface, a listening pipe and its event after
+    // the apartment has ended, and hangs once there are a few dozen: they are counted, since the product's apartments
+    // must not come and go with its DTMs.
     DWORD handles = 0;
     int windows = 0;
     SIZE_T privateBytes = 0;
@@ -74,24 +78,6 @@ int CountWindows()
     return count;
 }
 
-/// Wine answers no count of handles, so there every value that a handle can have is tried: they are small numbers,
-/// and the lowest free one is given out first. Wine's COM keeps, for every apartment that has ever offered an
-/// interface, a listening pipe and its event after the apartment has ended, and hangs once there are a few dozen: they
-/// are counted, since the product's apartments must not come and go with its DTMs.
-DWORD CountHandles()
-{
-    DWORD count = 0;
-    if (::GetProcessHandleCount(::GetCurrentProcess(), &count) && count > 0)
-        return count;
-    constexpr std::uintptr_t kHandleStep = 4;
-    constexpr std::uintptr_t kHighestTried = 1 << 16;
-    for (std::uintptr_t value = kHandleStep; value <= kHighestTried; value += kHandleStep) {
-        DWORD flags = 0;
-        count += ::GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags) ? 1 : 0;
-    }
-    return count;
-}
-
 /// Wine's marshaller keeps the copy that it makes of a VARIANT passed by value into another apartment, as every
 /// notification to a user interface is: five a request here. Each such block ends in the marshaller's own list entry
 /// with its tag, which tells them apart; they are left out of the memory.
@@ -134,7 +120,7 @@ Footprint Measure()
     ::GetProcessMemoryInfo(::GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof memory);
     // Wine leaves the private bytes at 0, and gives what the process has committed as its page-file usage.
     return {.threads = CountThreads(),
-            .handles = CountHandles(),
+            .handles = test::CountHandles(),
             .windows = CountWindows(),
             .privateBytes =
                 (memory.PrivateUsage ? memory.PrivateUsage : memory.PagefileUsage) - WineMarshallerLeftovers()};
