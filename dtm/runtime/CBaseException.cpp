@@ -14,6 +14,10 @@ namespace {
 
 std::wstring ProgIdOf(REFCLSID classId)
 {
+    // The all-zero identifier names no class, so the registry is not asked: Wine's lookup of a class it does not know
+    // leaves a key of the other registry view open, one handle of the process for every error reported.
+    if (IsEqualCLSID(classId, CLSID_NULL))
+        return {};
     LPOLESTR text = nullptr;
     if (FAILED(ProgIDFromCLSID(classId, &text)))
         return {};

@@ -58,7 +58,8 @@ void SetErrorInfo(std::wstring_view description, REFIID iid, std::wstring_view s
         Check(::CreateErrorInfo(info.Out()));
         info->SetGUID(iid);
         info->SetDescription(Bstr(description));
-        info->SetSource(Bstr(source));
+        if (!source.empty())
+            info->SetSource(Bstr(source));
         return ::SetErrorInfo(0, info.As<IErrorInfo>().Get());
     });
 }

@@ -36,7 +36,7 @@ private:
 /// Throws an Error for a failure and hands every other result back.
 HRESULT Check(HRESULT result);
 
-/// Leaves error information on this thread for the caller of the current COM method.
+/// Leaves error information on this thread for the caller of the current COM method; without a source it names none.
 void SetErrorInfo(std::wstring_view description, REFIID iid = GUID_NULL, std::wstring_view source = {}) noexcept;
 
 /// Runs the body of a COM method that has no error reporting of its own; no exception gets past it.
