@@ -71,7 +71,7 @@ int ReadFunctionId(const std::wstring& functionCall)
 CDTMCoreImpl::CDTMCoreImpl()
     : m_queue([this](const CommandRequest& request) { HandleCommandRequest(request); }),
       m_connection(*this, m_queue, m_modes),
-      m_identity(m_model, *this),
+      m_identity(m_model, *this, m_connection.GetHartAccess()),
       m_transfers(*this, m_model, m_queue, m_connection, m_tag),
       m_items(*this, m_queue, m_modes, [this] {
           m_restartRequested = true;

@@ -2,13 +2,19 @@
 
 #include "dtm/device_model/IDeviceModel.h"
 #include "dtm/device_model/IIdentificationService.h"
+#include "dtm/hart/CHartAccessSynchron.h"
 #include "dtm/runtime/CLanguageSupport.h"
 #include "dtm/runtime/CUserDialog.h"
 #include "dtm/runtime/CatchRule.h"
 
 bool CIdentityCheck::IsExpectedDevice()
 {
-    return m_state == State::NotChecked ? CheckDeviceIdentity(false) : m_state == State::Match;
+    // A verdict holds for the connection that it was found on: a check that a broken connection cut short, or whose
+    // connect failed, heard nothing from the device, and the next connection may well reach it.
+    const State state = m_state;
+    if (state == State::NotChecked || (state == State::Mismatch && !m_access.IsConnected()))
+        return CheckDeviceIdentity(false);
+    return state == State::Match;
 }
 
 bool CIdentityCheck::CheckDeviceIdentity(bool showMatch)

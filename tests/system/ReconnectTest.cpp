@@ -1,0 +1,102 @@
+// A connection that the channel breaks off is made again by the next request, wherever the break falls.
+#include "tests/system/ConnectedDtm.h"
+
+using testbed::FaultKind;
+using ::testing::Contains;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+namespace {
+
+constexpr ParameterId kEndOfList = Param::CmdAdc12CntRange;
+
+class Reconnect : public ConnectedDtm {
+protected:
+    bool IsInState(const std::wstring& state) const { return frame.Status(L"state") == state; }
+
+    void AwaitFirstExchange()
+    {
+        ASSERT_TRUE(testbed::PumpUntil([&] { return !device.Exchanges().empty(); }));
+    }
+};
+
+// The identity check belongs to the connection: a check that the break cut short heard nothing from the device, and
+// must not keep the next connection from being made.
+TEST_F(Reconnect, AReadAfterTheChannelBrokeTheConnectionConnectsAgainAndDeliversItsValues)
+{
+    const struct {
+        const char* name;
+        std::function<void()> leadUp;
+    } cases[] = {
+        {"while idle", [&] { GoOnline(); }},
+        {"while the identity check waits for the device",
+         [&] {
+             device.Inject({.kind = FaultKind::Silence, .command = 0});
+             ASSERT_TRUE(RequestRead({kEndOfList}));
+             AwaitFirstExchange();
+         }},
+        {"as soon as the first read has connected, with a second one queued",
+         [&] {
+             ASSERT_TRUE(RequestRead({kEndOfList}));
+             ASSERT_TRUE(testbed::PumpUntil([&] { return channel->IsConnected(); }));
+             ASSERT_TRUE(RequestRead({kEndOfList}));
+         }},
+        {"while a read waits for the device",
+         [&] {
+             GoOnline();
+             device.Inject({FaultKind::Silence});
+             ASSERT_TRUE(RequestRead({kEndOfList}));
+             AwaitFirstExchange();
+         }},
+    };
+    for (const auto& [name, leadUp] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(frame.Disconnect());
+        ASSERT_TRUE(frame.Connect(channel));
+        ClearRecords();
+        leadUp();
+        ASSERT_TRUE(channel->IsConnected());
+        const std::size_t connects = channel->ConnectDocuments().size();
+        channel->DropConnection();
+        // The DTM may be online again at once, through a request of its own that was queued.
+        ASSERT_TRUE(ui.WaitFor(Notification::DtmInfoChanged, L"<DTMInfo state='Aborted' />"));
+        // What was under way fails; what was queued behind it may already connect again.
+        Settle();
+
+        ClearRecords();
+        const double gain = device.Get(Param::PGainMaxOpn) + 11;
+        device.Set(Param::PGainMaxOpn, gain);
+        ASSERT_TRUE(RequestRead({Param::PGainMaxOpn, kEndOfList}));
+        Settle();
+
+        EXPECT_EQ(channel->ConnectDocuments().size(), connects + 1);
+        EXPECT_TRUE(channel->IsConnected());
+        EXPECT_THAT(Changed(), Contains(Param::PGainMaxOpn));
+        EXPECT_EQ(ModelNumber(Param::PGainMaxOpn), gain);
+        EXPECT_TRUE(IsInState(L"Online"));
+        EXPECT_THAT(ui.Texts(Notification::CommunicationError), IsEmpty());
+        EXPECT_THAT(frame.Dialogs(), IsEmpty());
+    }
+}
+
+// A connect that fails has heard nothing from the device either: the next request tries again.
+TEST_F(Reconnect, AReadAfterAFailedConnectConnectsAgain)
+{
+    channel->script.failConnects = true;
+    ASSERT_TRUE(RequestRead({kEndOfList}));
+    Settle();
+    ASSERT_THAT(ui.Texts(Notification::CommunicationError), Not(IsEmpty()));
+    channel->script.failConnects = false;
+    ClearRecords();
+
+    device.Set(Param::PGainMaxOpn, device.Get(Param::PGainMaxOpn) + 11);
+    ASSERT_TRUE(RequestRead({Param::PGainMaxOpn, kEndOfList}));
+    Settle();
+
+    EXPECT_EQ(channel->ConnectDocuments().size(), 2U);
+    EXPECT_EQ(ModelNumber(Param::PGainMaxOpn), device.Get(Param::PGainMaxOpn));
+    EXPECT_TRUE(IsInState(L"Online"));
+    EXPECT_THAT(ui.Texts(Notification::CommunicationError), IsEmpty());
+}
+
+} // namespace
