@@ -21,6 +21,8 @@ constexpr int kAborted = 82;
 
 constexpr std::size_t kInitialsNeeded = 3;
 
+constexpr const wchar_t* kStillRunning = L"STROKECAL_STILL_ON";
+
 constexpr ReportTemplate kReport{L"ActStrokeFricCalRept.xml", L"SensCalRept", L"EDT_ALM_CAL1",
                                  L"ActStrkFricCalTitleLbl"};
 
@@ -256,8 +258,9 @@ void CCalibrationTriple::OnLeave()
     m_running = m_startSent = false;
     Item(IDC_STATE).SetText({});
     SetProgressPos(IDC_PROGRESS, kFirstPhase);
-    if (TryPost(WriteValues({{Param::CalibrationState, std::to_wstring(kIdle)}})))
-        EndCalibrationMode();
+    // The mode stays on until the positioner has taken the stop: a refused or lost one is sent again on a retry, or
+    // the user is told that the run may go on.
+    Support().Restores().Hand({Param::CalibrationState, kIdle, ItemName::kSetCalibration, kStillRunning});
 }
 
 void CCalibrationTriple::ReadForReport()

@@ -1,8 +1,10 @@
-// A calibration page that has taken something of the positioner out of its normal service, an output card or the
-// command input, and whose write to put it back is refused or lost, at its Abort or as it is left: the write is sent
-// again when the user retries, or the user is told plainly what stays on; never is it left so unnoticed.
+// A calibration page that has taken something of the positioner out of its normal service, an output card, the
+// command input or the valve itself in a stroke calibration, and whose write to put it back is refused or lost, at
+// its Abort or as it is left: the write is sent again when the user retries, or the user is told plainly what stays
+// on; never is it left so unnoticed.
 #include "common/ItemName.h"
 #include "gui/pages/calibration/CalibrationIds.h"
+#include "testbed/positioner/CStrokeCalibration.h"
 #include "tests/gui/pages/calibration/CalibrationPageDriver.h"
 #include "tests/support/pages/OperationFaults.h"
 
@@ -60,8 +62,20 @@ std::string NameOf(const TestParamInfo<Case>& info)
            (retry ? "_Retried" : "_Declined");
 }
 
+/// What the user has been asked and told.
+class WithDialogs : public test::CCalibrationPageDriver {
+protected:
+    bool WasTold(const wchar_t* key) const { return std::ranges::count(Dialogs(), TextOf(key)) > 0; }
+    long RetryQuestions() const
+    {
+        return std::ranges::count_if(Dialogs(), [&](const std::wstring& text) {
+            return text.starts_with(TextOf(L"DTMCOMMERR")) && text.ends_with(TextOf(L"DTMCOMMRETRY"));
+        });
+    }
+};
+
 /// As a frame does for a positioner that has both cards.
-class WithBothCards : public test::CCalibrationPageDriver {
+class WithBothCards : public WithDialogs {
 protected:
     WithBothCards()
     {
@@ -81,13 +95,7 @@ protected:
     bool Retried() const { return std::get<3>(GetParam()); }
 
     bool IsInNormalService() { return Device().GetInt(ThePage().normalWhenZero) == 0; }
-    bool WasTold() const { return std::ranges::count(Dialogs(), TextOf(ThePage().stillOnKey)) > 0; }
-    long RetryQuestions() const
-    {
-        return std::ranges::count_if(Dialogs(), [&](const std::wstring& text) {
-            return text.starts_with(TextOf(L"DTMCOMMERR")) && text.ends_with(TextOf(L"DTMCOMMRETRY"));
-        });
-    }
+    bool WasTold() const { return WithDialogs::WasTold(ThePage().stillOnKey); }
 
     /// Says on the page itself that the card or the calibration is still on, and offers Abort.
     void ExpectShownStillOn()
@@ -155,6 +163,60 @@ TEST_P(LeftOutOfService, IsPutBackOnRetryOrToldPlainly)
 INSTANTIATE_TEST_SUITE_P(Writes, LeftOutOfService,
                          Combine(ValuesIn(kPages), Values(Write::Abort, Write::Leave), ValuesIn(kFailures), Bool()),
                          NameOf);
+
+// A stroke calibration left while it runs.
+
+using StrokeCase = std::tuple<Failure, bool>;
+
+std::string NameOfStrokeCase(const TestParamInfo<StrokeCase>& info)
+{
+    const auto& [failure, retry] = info.param;
+    return std::string(failure.name) + (retry ? "_Retried" : "_Declined");
+}
+
+/// Far fewer than the run lasts, so that a run found stopped was stopped by the page.
+constexpr int kTicksToAnswer = 2;
+
+class LeftCalibrating : public TestWithParam<StrokeCase>, public WithDialogs {
+protected:
+    testbed::CStrokeCalibration& Stroke() { return Device().Behaviour<testbed::CStrokeCalibration>(); }
+    /// Stopped, at rest, and the valve back on its command.
+    bool IsStopped()
+    {
+        return !Stroke().IsRunning() &&
+               Device().GetInt(Param::CalibrationState) == testbed::CStrokeCalibration::kIdle &&
+               !Device().TargetOverride().has_value();
+    }
+};
+
+TEST_P(LeftCalibrating, IsStoppedOnRetryOrToldPlainly)
+{
+    const auto& [failure, retried] = GetParam();
+    Show(ViewId::StrokeCalibration);
+    Answer(Button::Yes);
+    Click(IDC_START);
+    TickUntil([this] { return Stroke().IsRunning() && IsEnabled(IDC_ABORT); }, kTicksToAsk);
+
+    if (retried)
+        Answer(Button::Yes);
+    Device().Inject(failure.fault);
+    LeavePage();
+    TickUntil([this] { return RetryQuestions() > 0; }, kTicksToAsk);
+    Tick(kTicksToAnswer);
+
+    EXPECT_EQ(IsStopped(), retried || failure.carriedOut);
+    // Not knowing whether the stop was taken, the user hears that the run may go on.
+    EXPECT_EQ(WasTold(L"STROKECAL_STILL_ON"), !retried);
+    if (retried)
+        return;
+
+    // The way out that the user is told of: the calibration mode is still on, so closing the window stops the run.
+    Host().Close();
+    AwaitDtm();
+    EXPECT_TRUE(IsStopped());
+}
+
+INSTANTIATE_TEST_SUITE_P(Leave, LeftCalibrating, Combine(ValuesIn(kFailures), Bool()), NameOfStrokeCase);
 
 // Busy at the Abort, whose retry is declined, and busy again as the page is left, whose retry is accepted.
 TEST_F(LeftOutOfServiceAfterAll, ACardRefusedTwiceIsBackInServiceOnTheSecondRetry)
