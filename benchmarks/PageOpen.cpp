@@ -32,18 +32,6 @@ constexpr double kLimitMs = 100;
 constexpr double kRatioLimit = 1.5; ///< of the page's creation to the dialog manager's
 constexpr std::chrono::milliseconds kTick{500};
 
-constexpr ViewId kMenus[] = {
-    ViewId::Root,
-    ViewId::AlarmMenu,
-    ViewId::HealthMenu,
-    ViewId::OnlineDiagnosticsMenu,
-    ViewId::OfflineDiagnosticsMenu,
-    ViewId::CalibrationMenu,
-    ViewId::ConfigurationMenu,
-    ViewId::CustomConfigurationMenu,
-    ViewId::InformationMenu,
-};
-
 template <class Action>
 double Milliseconds(Action action)
 {
@@ -208,7 +196,7 @@ int main(int argc, char** argv)
     };
     const HMODULE module = ControlModule();
     std::map<ViewId, Times> times;
-    const auto isMenu = [](ViewId view) { return std::ranges::find(kMenus, view) != std::end(kMenus); };
+    const auto isMenu = [](ViewId view) { return std::ranges::find(kMenuViews, view) != std::end(kMenuViews); };
     for (int pass = 0; pass < (counting ? 1 : kRuns); ++pass) {
         for (const ViewId view : views) {
             Times& measured = times[view];

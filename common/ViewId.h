@@ -74,6 +74,19 @@ enum class ViewId : int {
     MethodPage = 999999,
 };
 
+/// The root picture and the menus: pages that only pass the user on to the pages below them.
+inline constexpr ViewId kMenuViews[] = {
+    ViewId::Root,
+    ViewId::AlarmMenu,
+    ViewId::HealthMenu,
+    ViewId::OnlineDiagnosticsMenu,
+    ViewId::OfflineDiagnosticsMenu,
+    ViewId::CalibrationMenu,
+    ViewId::ConfigurationMenu,
+    ViewId::CustomConfigurationMenu,
+    ViewId::InformationMenu,
+};
+
 /// Every device page.
 inline constexpr ViewId kDeviceViews[] = {
     ViewId::Root,

@@ -61,6 +61,21 @@ std::vector<std::vector<COLORREF>> PixelsOf(HWND window)
     return rows;
 }
 
+int BrightnessOf(COLORREF pixel)
+{
+    return (GetRValue(pixel) * 30 + GetGValue(pixel) * 59 + GetBValue(pixel) * 11) / 100;
+}
+
+int DarkestOf(HWND window)
+{
+    int darkest = 255;
+    for (const auto& row : PixelsOf(window)) {
+        for (const COLORREF pixel : row)
+            darkest = std::min(darkest, BrightnessOf(pixel));
+    }
+    return darkest;
+}
+
 std::pair<LONG, LONG> InkedRows(HWND page, int id, const std::function<bool(COLORREF)>& inked)
 {
     const RECT place = PlaceOf(page, id);

@@ -35,5 +35,9 @@ void ExpectBraceBetweenBands(HWND page, int brace, int picture);
 COLORREF PixelOf(HWND window, POINT at);
 /// Each pixel of the window's client area, row by row.
 std::vector<std::vector<COLORREF>> PixelsOf(HWND window);
+/// How light a colour looks, from 0 (black) to 255 (white).
+int BrightnessOf(COLORREF pixel);
+/// The brightness of the darkest pixel that the window paints: black text is far below 100, grey text above.
+int DarkestOf(HWND window);
 
 } // namespace test

@@ -4,8 +4,8 @@
 #include "gui/pages/configuration/CPControlIds.h"
 #include "tests/support/pages/CPageDriver.h"
 
+#include <algorithm>
 #include <cwctype>
-#include <set>
 
 namespace {
 
@@ -188,67 +188,35 @@ TEST(DevicePageOffline, SaysThatNothingOnItWasRead)
     EXPECT_THAT(driver.Device().Exchanges(), IsEmpty());
 }
 
-// The pages that open with the status header.
-constexpr ViewId kHeaderViews[] = {
-    ViewId::Dashboard,
-    ViewId::AlarmAnnunciator,
-    ViewId::AlarmManagement,
-    ViewId::EventHistory,
-    ViewId::TechnicianDetails,
-    ViewId::ValveHealth,
-    ViewId::ValveCycles,
-    ViewId::FrictionTolerance,
-    ViewId::PositionerHealth,
-    ViewId::TemperatureHumidity,
-    ViewId::PilotRelay,
-    ViewId::PiezoVoltage,
-    ViewId::ActuatorHealth,
-    ViewId::ControlHealth,
-    ViewId::PositionDeviation,
-    ViewId::TravelAlerts,
-    ViewId::DataLogger,
-    ViewId::TechnicianValues,
-    ViewId::RampTest,
-    ViewId::StepTest,
-    ViewId::HdrlTest,
-    ViewId::PartialStrokeTest,
-    ViewId::StrokeCalibration,
-    ViewId::ZeroSupplyCalibration,
-    ViewId::AnalogInCalibration,
-    ViewId::CalibrationErrors,
-    ViewId::AnalogOutCalibration,
-    ViewId::AnalogOut2Calibration,
-    ViewId::ConfigurationTransfer,
-    ViewId::DipSwitches,
-    ViewId::Cutoff,
-    ViewId::SoftLimits,
-    ViewId::Gains,
-    ViewId::PressureControl,
-    ViewId::Characterization,
-    ViewId::CustomCharacterization,
-    ViewId::ActuatorInformation,
-    ViewId::BodyInformation,
-    ViewId::TrimInformation,
-    ViewId::HartInformation,
-    ViewId::Units,
-    ViewId::EditVariable,
-};
+// Besides the root and the menus, the comparisons of stored runs open without the status header; every other page
+// has it.
+constexpr ViewId kComparisons[] = {ViewId::RampCompare, ViewId::StepCompare, ViewId::HdrlCompare,
+                                   ViewId::PartialStrokeCompare};
+
+bool OpensWithHeader(ViewId view)
+{
+    return std::ranges::find(kMenuViews, view) == std::end(kMenuViews) &&
+           std::ranges::find(kComparisons, view) == std::end(kComparisons);
+}
 
 // Offline no status is ever read, so no page's lamp may say that the positioner is healthy.
 TEST(DevicePageOffline, EveryStatusLampIsTheGreyOfWhatWasNotRead)
 {
     test::CPageDriver driver({.online = false});
     driver.AwaitDtm();
-    std::set<ViewId> withHeader;
+    std::ptrdiff_t withHeader = 0;
     for (const ViewId view : kDeviceViews) {
         driver.Show(view); // a menu passes on to a page below it
-        if (!driver.Page().Item(IDC_ILED_ALARM).Exists())
+        const ViewId shown = driver.CurrentView();
+        const bool hasHeader = driver.Page().Item(IDC_ILED_ALARM).Exists();
+        EXPECT_EQ(hasHeader, OpensWithHeader(shown)) << static_cast<int>(shown);
+        if (!hasHeader)
             continue;
-        withHeader.insert(driver.CurrentView());
-        EXPECT_EQ(driver.LedColour(IDC_ILED_ALARM), Colour::kDimGrey) << static_cast<int>(driver.CurrentView());
+        withHeader += shown == view ? 1 : 0;
+        EXPECT_EQ(driver.LedColour(IDC_ILED_ALARM), Colour::kDimGrey) << static_cast<int>(shown);
         EXPECT_EQ(driver.Text(IDC_ILED_ALARM), L"1") << "lit, so that the grey reads as grey";
     }
-    EXPECT_THAT(withHeader, UnorderedElementsAreArray(kHeaderViews));
+    EXPECT_EQ(withHeader, std::ranges::count_if(kDeviceViews, OpensWithHeader));
 }
 
 // Online the lamp stays grey until the page's first status read has come, and then takes the colour of the gravest

@@ -119,16 +119,6 @@ TEST_F(OfflineLook, ALinkThatLeadsNowhereIsGreyAndDoesNothing)
     EXPECT_GE(grey, 15);
 }
 
-int DarkestOf(HWND window)
-{
-    int darkest = 255;
-    for (const auto& row : test::PixelsOf(window)) {
-        for (const COLORREF pixel : row)
-            darkest = std::min(darkest, (GetRValue(pixel) * 30 + GetGValue(pixel) * 59 + GetBValue(pixel) * 11) / 100);
-    }
-    return darkest;
-}
-
 // The caption of a flag that has not been read is disabled, like the box beside it, and drawn in grey, not black. The
 // calibration errors page lets its flags be explained before anything was read, and keeps their captions live.
 TEST_F(OfflineLook, TheCaptionsOfUnreadFlagsAreGrey)
@@ -155,7 +145,7 @@ TEST_F(OfflineLook, TheCaptionsOfUnreadFlagsAreGrey)
             ++onPage;
             EXPECT_EQ(item.IsEnabled(), enabled) << PrintToString(item.Text());
             if (!enabled) {
-                EXPECT_GE(DarkestOf(child), kGreyText) << PrintToString(item.Text());
+                EXPECT_GE(test::DarkestOf(child), kGreyText) << PrintToString(item.Text());
             }
         }
         EXPECT_GE(onPage, 1);

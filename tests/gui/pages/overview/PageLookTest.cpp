@@ -123,22 +123,12 @@ TEST_F(PageLook, TheButtonRowStandsInOnePlace)
     EXPECT_GT(rows, 20);
 }
 
-int BrightnessOf(COLORREF pixel)
-{
-    return (GetRValue(pixel) * 30 + GetGValue(pixel) * 59 + GetBValue(pixel) * 11) / 100;
-}
-
 // A button with a picture shows the picture alone, in colour while it can be clicked.
 TEST_F(PageLook, AnEnabledPictureButtonShowsItsPictureInColour)
 {
     Show(ViewId::ValveHealth);
     ASSERT_TRUE(IsEnabled(IDC_CYCLES_RESET));
-    int darkest = 255;
-    for (const auto& row : test::PixelsOf(Item(IDC_CYCLES_RESET).Handle())) {
-        for (const COLORREF pixel : row)
-            darkest = std::min(darkest, BrightnessOf(pixel));
-    }
-    EXPECT_LT(darkest, 100);
+    EXPECT_LT(test::DarkestOf(Item(IDC_CYCLES_RESET).Handle()), 100);
 }
 
 // Whatever cannot be used is drawn in light greys: a text as a picture, and a picture without a button's frame.
@@ -155,7 +145,7 @@ TEST_F(OfflinePageLook, ADisabledItemDrawsInGrey)
             EXPECT_LE(std::max({GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)}) -
                           std::min({GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)}),
                       2);
-            darkest = std::min(darkest, BrightnessOf(pixel));
+            darkest = std::min(darkest, test::BrightnessOf(pixel));
         }
     }
     EXPECT_GE(darkest, 100);
@@ -163,11 +153,7 @@ TEST_F(OfflinePageLook, ADisabledItemDrawsInGrey)
 
     Show(ViewId::FrictionTolerance);
     ASSERT_FALSE(IsEnabled(IDC_TIGHT));
-    darkest = 255;
-    for (const auto& row : test::PixelsOf(Item(IDC_TIGHT).Handle())) {
-        for (const COLORREF pixel : row)
-            darkest = std::min(darkest, BrightnessOf(pixel));
-    }
+    darkest = test::DarkestOf(Item(IDC_TIGHT).Handle());
     EXPECT_GE(darkest, 100);
     EXPECT_LT(darkest, 230);
 }
