@@ -56,8 +56,11 @@ void CEventHistory::OnInitDialog()
     m_grid->SetRowCount(1 + kRecordsPerBlock);
     m_grid->onRowChosen = [this](int row) { ShowDescription(row); };
 
-    for (const auto& [id, history] : kChoices)
+    // Without a device no history can be retrieved, so there is none to choose.
+    for (const auto& [id, history] : kChoices) {
         MapClick(id, [this] { Item(IDC_RETRIEVE).Enable(IsSynchronised()); });
+        Item(id).Enable(TalksToDevice());
+    }
     MapClick(IDC_RETRIEVE, [this] {
         EnableItems({IDC_RETRIEVE, IDC_PRINT}, false);
         EmptyGrid();

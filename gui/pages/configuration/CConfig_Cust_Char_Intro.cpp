@@ -122,6 +122,7 @@ void CConfig_Cust_Char_Intro::ShowSelection()
     const std::uint8_t instant = Support().GetBitEnumValue(Param::DipSwInstant);
     const std::uint8_t saved = Support().GetBitEnumValue(Param::DipSwSaved);
     Item(IDC_SWITCH_DIFFERS).Send(BM_SETCHECK, ((instant ^ saved) & kLinearBit) ? BST_CHECKED : BST_UNCHECKED);
+    Item(IDC_SWITCH_DIFFERS).Enable(true);
     // A code that is none of the choices selects nothing.
     m_curves.Show((saved & kLinearBit) ? kLinearEntry
                                        : EntryOf(Support().GetEnumValue(Param::CharacterizationCurveSelect)));

@@ -40,8 +40,10 @@ void CConfig_Info_Hart::OnInitDialog()
     Item(IDC_DESCRIPTOR).Send(EM_LIMITTEXT, kDescriptorLength);
     MapRequest(IDC_APPLY, &CConfig_Info_Hart::Apply);
     MapRequest(IDC_RETRIEVE, &CConfig_Info_Hart::Open);
-    // Only fills the fields: the user applies the date.
+    // Only fills the fields: the user applies the date. Without a device nothing applies it, and filled in it would
+    // pass for the positioner's date.
     MapClick(IDC_SYNC_DATE, [this] { SynchroniseDate(); });
+    Item(IDC_SYNC_DATE).Enable(TalksToDevice());
 }
 
 void CConfig_Info_Hart::OnActivate()

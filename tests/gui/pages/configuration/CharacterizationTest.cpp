@@ -29,9 +29,13 @@ TEST_F(CharacterizationPage, ShowsTheSelectionAndDrawsItsCurve)
     Device().Set(Param::DipSwSaved, 0x7F);
     Device().Set(Param::DipSwInstant, 0x77);
     Device().Set(Param::CharacterizationCurveSelect, 3);
-    Show(ViewId::Characterization);
+    ShowWithoutTicks(ViewId::Characterization);
+    EXPECT_FALSE(IsEnabled(IDC_SWITCH_DIFFERS)) << "grey until the switches have been read";
+    Settle();
+    Device().ClearRecords();
     EXPECT_EQ(Selected(), 0);
     EXPECT_TRUE(DiffersChecked());
+    EXPECT_TRUE(IsEnabled(IDC_SWITCH_DIFFERS));
     EXPECT_THAT(Outputs(),
                 ElementsAre(0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 100));
 

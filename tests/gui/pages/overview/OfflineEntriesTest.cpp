@@ -150,4 +150,36 @@ TEST_F(OfflineEntries, OnEveryPageOnlyWhatAFileOrThePictureTakesIsEditable)
     }
 }
 
+/// What a page would show offline as if it had been read or could be applied, and must not.
+enum class Look { Disabled, Unticked, Empty };
+
+struct Shown {
+    ViewId view;
+    int id;
+    Look look;
+    const char* what;
+};
+
+const Shown kNotReadNorApplied[] = {
+    {ViewId::HartInformation, 107, Look::Disabled, "Use Today: fills a date that cannot be applied"},
+    {ViewId::EventHistory, 100, Look::Disabled, "calibration history: chooses what cannot be retrieved"},
+    {ViewId::EventHistory, 101, Look::Disabled, "alarm and warning history"},
+    {ViewId::EventHistory, 102, Look::Disabled, "calibration and alarm events"},
+    {ViewId::Characterization, 104, Look::Disabled, "whether the DIP switch differs: nobody read either"},
+};
+
+TEST_F(OfflineEntries, NothingLooksReadOrAppliableThatIsNeither)
+{
+    for (const auto& [view, id, look, what] : kNotReadNorApplied) {
+        Show(view);
+        SCOPED_TRACE(testing::Message() << "view " << static_cast<int>(view) << ", " << what);
+        const win::CWindow item = Item(id);
+        switch (look) {
+        case Look::Disabled: EXPECT_FALSE(item.IsEnabled()); break;
+        case Look::Unticked: EXPECT_FALSE(item.IsChecked()); break;
+        case Look::Empty: EXPECT_EQ(item.Text(), L""); break;
+        }
+    }
+}
+
 } // namespace
