@@ -60,7 +60,9 @@ void CCalibrationTriple::OnInitDialog()
     m_count = &CGlobalSupport::CreateAnalogDisplay(*this, IDC_COUNT);
     m_count->SetDecimals(0);
     SetProgressRange(IDC_PROGRESS, kFirstPhase, kLastPhase);
-    Item(IDC_INITIALS).SetText(L"***");
+    // What a calibration records when nobody types initials; without a device none runs.
+    if (TalksToDevice())
+        Item(IDC_INITIALS).SetText(L"***");
     MapClick(IDC_START, [this] {
         Ask(Text(L"CAUSEMOVEMENT") + L"\n\n" + Text(L"USEABORT") + L"\n\n" + Text(L"CONTINUE"),
             [this] { OnStartConfirmed(); });

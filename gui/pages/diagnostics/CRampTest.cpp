@@ -142,7 +142,9 @@ void CRampTest::OnInitDialog()
     for (CNumberField* field : {&m_start, &m_stop, &m_hold, &m_rampTime})
         field->Enable(online);
     EnableItems({IDC_BIDIRECTIONAL, IDC_INNER_LOOP}, online);
-    Item(IDC_BIDIRECTIONAL).SetChecked(true);
+    // Both ways is how a test starts unless the user says otherwise; without a device no test starts, and until a
+    // file tells its run's direction there is none to show.
+    Item(IDC_BIDIRECTIONAL).SetChecked(online);
     Item(IDC_SHOW_POSITION).SetChecked(true);
     Item(IDC_SHOW_COMMAND).SetChecked(true);
 

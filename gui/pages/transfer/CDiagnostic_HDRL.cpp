@@ -113,7 +113,10 @@ void CDiagnostic_HDRL::OnInitDialog()
         return std::clamp(static_cast<double>(CGlobalSupport::TextToUInt16(text).value_or(0)), kSettlingTime.minimum,
                           kSettlingTime.maximum);
     };
-    m_settlingTime.Show(kDefaultSettlingTime);
+    // The settling time a test starts with; without a device none starts, and until a file tells its run's there is
+    // none to show.
+    if (TalksToDevice())
+        m_settlingTime.Show(kDefaultSettlingTime);
     Item(IDC_START_TIME_FORMAT)
         .SetText(Text(L"IDC_ILABELFRICHIWARNUNIT") + L":" + Text(L"IDC_ILABELFRICLOWARNUNIT") + L":" +
                  Text(L"IDC_ILABELFRICLOALMUNIT"));

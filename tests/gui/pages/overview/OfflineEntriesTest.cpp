@@ -166,6 +166,9 @@ const Shown kNotReadNorApplied[] = {
     {ViewId::EventHistory, 101, Look::Disabled, "alarm and warning history"},
     {ViewId::EventHistory, 102, Look::Disabled, "calibration and alarm events"},
     {ViewId::Characterization, 104, Look::Disabled, "whether the DIP switch differs: nobody read either"},
+    {ViewId::RampTest, 156, Look::Unticked, "bi-directional: no test can start, and no file told it"},
+    {ViewId::HdrlTest, 1813, Look::Empty, "settling time: no test can start, and no file told it"},
+    {ViewId::StrokeCalibration, 102, Look::Empty, "initials of a calibration that cannot run"},
 };
 
 TEST_F(OfflineEntries, NothingLooksReadOrAppliableThatIsNeither)
