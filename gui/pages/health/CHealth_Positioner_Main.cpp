@@ -67,7 +67,6 @@ void CHealth_Positioner_Main::OnInitDialog()
     // The links work whatever the page is doing, also after a communication error.
     for (const Link& link : kLinks)
         CGlobalSupport::CreateLinkLabel(*this, link.id, L"IDC_BTN_CFG_SETTINGS", link.tipKey, link.view, true);
-    Item(IDC_TEMPERATURE_UNIT).SetText(Text(L"°F"));
     ShowResetPicture(*this, IDC_CYCLES_RESET);
     ShowResetPicture(*this, IDC_TRAVEL_RESET);
     MapRequest(IDC_CYCLES_RESET, [this] { ResetCounter(*this, kPilotCyclesReset, [this] { EnableButtons(true); }); });
@@ -84,6 +83,7 @@ DeviceRequest CHealth_Positioner_Main::FirstRead() const
     return ReadList({Param::TEMPERATURE_units, kEndOfBatch});
 }
 
+// The positioner chooses the unit, so its label stays empty until the unit has been read, as it stays offline.
 void CHealth_Positioner_Main::OnFirstRead()
 {
     Item(IDC_TEMPERATURE_UNIT).SetText(Support().GetEnumText(Param::TEMPERATURE_units));

@@ -169,6 +169,7 @@ const Shown kNotReadNorApplied[] = {
     {ViewId::RampTest, 156, Look::Unticked, "bi-directional: no test can start, and no file told it"},
     {ViewId::HdrlTest, 1813, Look::Empty, "settling time: no test can start, and no file told it"},
     {ViewId::StrokeCalibration, 102, Look::Empty, "initials of a calibration that cannot run"},
+    {ViewId::PositionerHealth, 154, Look::Empty, "temperature unit: the positioner's own, not read"},
 };
 
 TEST_F(OfflineEntries, NothingLooksReadOrAppliableThatIsNeither)
