@@ -216,6 +216,7 @@ TEST(HdrlTestOffline, OnlyLoadIsOfferedAndALoadedRunPrints)
     driver.ChooseFile(L"old.hdrl");
     driver.Click(IDC_HDRL_LOAD);
     EXPECT_EQ(driver.Points(IDC_HDRL_PLOT, hdrl::kPosition).size(), 49u);
+    EXPECT_EQ(driver.Text(IDC_SETTLING_TIME), L"5") << "the run's, where no default stood";
     driver.Tick(4);
     expectOffered({IDC_HDRL_LOAD, IDC_PRINT}, "with a file shown");
     driver.SavePicture(L"HdrlTestOfflineLoaded");
