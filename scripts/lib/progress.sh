@@ -7,6 +7,7 @@ progress_every=30
 progress_columns=
 if [[ -t 2 && ${TERM:-dumb} != dumb ]]; then
     progress_columns=$(tput cols 2>/dev/null || echo 80)
+    ((progress_columns > 10)) || progress_columns=10
 fi
 progress_shown=
 progress_logged=$SECONDS
