@@ -91,7 +91,10 @@ clean_up() {
 trap clean_up EXIT
 
 # set_up_wine32: the 32-bit Wine is unpacked on its first use, which shows how far that has come.
-set_up_wine32() { "$root/scripts/lib/wine32" --version >"$root/build/x86/wine32.log"; }
+set_up_wine32() {
+    mkdir -p "$root/build/x86"
+    "$root/scripts/lib/wine32" --version >"$root/build/x86/wine32.log"
+}
 
 # start_wine PRESET: afterwards "$WINE" runs that preset's programs, with its components registered.
 start_wine() {

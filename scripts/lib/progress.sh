@@ -78,7 +78,7 @@ apt_line() {
     (($#)) || return 0
     printf '%s\n' "$1" >>"$apt_log"
     if [[ $1 =~ ([0-9]+)\ newly\ installed ]]; then
-        apt_total=${BASH_REMATCH[1]}
+        apt_total=${BASH_REMATCH[1]} apt_stage= # the package lists that came before are not among them
     elif [[ $1 =~ ^Need\ to\ get\ ([0-9.,]+\ [kMG]?B) ]]; then
         progress_end "downloading $apt_total packages, ${BASH_REMATCH[1]}"
     elif [[ $1 =~ ^(Get:|Unpacking\ |Setting\ up\ ) ]]; then
