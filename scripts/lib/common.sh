@@ -2,11 +2,10 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source "$root/scripts/lib/progress.sh"
 
 packages=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev wine wine64 xvfb xauth
     fonts-liberation fonts-wine cmake ninja-build ccache googletest)
-
-step() { echo "== $*" >&2; }
 
 # quietly LOG COMMAND...: shows the command's output only when it fails.
 quietly() {
@@ -25,22 +24,43 @@ install_packages() {
     ((installed == ${#packages[@]})) && return
     step "Installing the compilers, Wine and the build tools"
     ((EUID == 0)) || sudo=(sudo)
-    quietly apt.log "${sudo[@]}" apt-get update
-    quietly apt.log "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y --no-install-recommends "${packages[@]}"
+    apt_log=$root/build/apt.log apt_total=
+    mkdir -p "$root/build"
+    : >"$apt_log"
+    { "${sudo[@]}" apt-get -q update && "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get -q install -y --no-install-recommends "${packages[@]}"; } 2>&1 </dev/null | each_line apt_line || {
+        progress_end
+        tail -n 40 "$apt_log" >&2
+        return 1
+    }
+    progress_end
 }
 
 configure() {
     [[ -e $root/build/$1/build.ninja ]] || quietly "$1/configure.log" cmake -S "$root" --preset "$1"
 }
 
+# build_line [LINE]: ninja's status lines become the status line; the compilers' messages stay.
+build_line() {
+    (($#)) || return 0
+    if [[ $1 =~ ^\[[0-9]+/[0-9]+\]\  ]]; then
+        progress "$1"
+    elif ! [[ $1 =~ ^(--|ninja:\ (Entering|no\ work))|^env\ CCACHE ]]; then
+        show_line "$1"
+    fi
+}
+
 # build PRESET [TARGET...]
 build() {
-    local preset=$1
+    local preset=$1 status=0
     shift
     step "Building $preset"
     configure "$preset"
-    ninja --quiet -k 4 ${JOBS:+-j "$JOBS"} -C "$root/build/$preset" "$@" 2>&1 | sed -E '/^(--|ninja: (Entering|no work))|^env CCACHE/d'
+    progress_start
+    NINJA_STATUS='[%f/%t] ' ninja -k 4 ${JOBS:+-j "$JOBS"} -C "$root/build/$preset" "$@" 2>&1 | each_line build_line ||
+        status=$?
+    progress_end
+    return "$status"
 }
 
 dist_of() { if [[ $1 == bench ]]; then echo "$root/build/bench/dist"; else echo "$root/dist/$1"; fi; }
@@ -70,6 +90,12 @@ clean_up() {
 }
 trap clean_up EXIT
 
+# set_up_wine32: the 32-bit Wine is unpacked on its first use, which shows how far that has come.
+set_up_wine32() {
+    mkdir -p "$root/build/x86"
+    "$root/scripts/lib/wine32" --version >"$root/build/x86/wine32.log"
+}
+
 # start_wine PRESET: afterwards "$WINE" runs that preset's programs, with its components registered.
 start_wine() {
     local preset=$1 dll components=()
@@ -78,7 +104,7 @@ start_wine() {
     export WINEPREFIX=$root/build/$preset/wine WINEDEBUG=${WINEDEBUG:--all} LC_ALL=C.UTF-8
     export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d;winemenubuilder.exe=d"
     export WINE=wine
-    [[ $preset != x86 ]] || WINE=$root/scripts/lib/wine32
+    [[ $preset != x86 ]] || { WINE=$root/scripts/lib/wine32 && set_up_wine32; } || return
 
     mkdir -p "$WINEPREFIX"
     exec {wine_lock}>"$WINEPREFIX.lock"

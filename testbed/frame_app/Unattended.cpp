@@ -31,7 +31,7 @@ public:
                 Fault(place, "waits for an answer that does not come");
         }
         m_window.AwaitDtm();
-        SaveScreenshot(m_window.Host().Handle(), file);
+        SaveWindowScreenshot(m_window.Handle(), file);
         for (const std::wstring& text : m_probe.FindMissingTexts())
             Fault(place, "shows " + std::string(text.begin(), text.end()));
         CollectFailures(place);
