@@ -153,6 +153,7 @@ TEST(LimitEditorOnline, ScalesWriteTheirCountsInOneForm)
             const std::wstring number = label.substr(0, label.size() - std::wcslen(form.suffix));
             EXPECT_NEAR(std::wcstod(number.c_str(), nullptr) * form.unit, tick.value, form.unit / 1000) << label;
         }
+        driver.SavePicture(L"ScaleForms" + std::to_wstring(static_cast<int>(form.view)));
     }
 }
 
