@@ -12,6 +12,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cstring>
 #include <ranges>
 
 namespace {
@@ -106,7 +107,7 @@ int CNavigationArea::FittingWidth(HTREEITEM item, const std::wstring& text) cons
 {
     const HTREEITEM first = FirstItem();
     RECT firstText{};
-    *reinterpret_cast<HTREEITEM*>(&firstText) = first;
+    std::memcpy(&firstText, &first, sizeof first); // the tree takes the item in the rectangle's first bytes
     if (!first || !Send(TVM_GETITEMRECT, TRUE, &firstText))
         return 0;
     const int margins = win::Width(firstText) - ExtentOf(m_hwnd, TextOf(m_hwnd, first));
