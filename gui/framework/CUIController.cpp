@@ -23,7 +23,18 @@ void CUIController::CreateAreaWindows(HWND parent)
     m_paneNavigator.Register(CPaneNavigator::kActionPane, m_actions.Handle());
     m_splitter.SetLeftPane(m_navigation.Handle());
     m_splitter.HideLeftPane(false);
+    // An entry that comes later, such as a technician's, widens a pane that would cut it.
+    m_navigation.onWider = [this](int width) {
+        if (m_splitter.Position() < width)
+            m_splitter.SetPosition(width);
+    };
     ArrangeAreas();
+}
+
+bool CUIController::SetSplitterPosition(int position)
+{
+    return m_splitter.SetPosition(
+        position == win::CSplitter::kCentre ? position : std::max(position, m_navigation.FittingWidth()));
 }
 
 void CUIController::ReleaseAreaWindows()

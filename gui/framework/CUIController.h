@@ -57,7 +57,8 @@ public:
     void HideToolbar(bool hide) override;
     void HideNavigationPane(bool hide) override;
     bool IsNavigationPaneHidden() const override { return m_splitter.IsLeftPaneHidden(); }
-    bool SetSplitterPosition(int position) override { return m_splitter.SetPosition(position); }
+    /// A pane narrower than the tree's widest entry is widened to it.
+    bool SetSplitterPosition(int position) override;
 
     bool IsDataSetLocked() const override { return m_dataSetLocked; }
     void SetDataSetLocked(bool locked) override { m_dataSetLocked = locked; }

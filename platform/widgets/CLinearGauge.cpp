@@ -236,6 +236,8 @@ bool CLinearGauge::OnInspect(Topic topic, const Inquiry& inquiry)
                                           layout.Scale().MaximumAt(), TakesInput(), band.minimum, band.maximum,
                                           alerts.minimum, alerts.maximum, ShowsNumbers()});
     }
+    if (topic == Topic::GaugeTick)
+        return ShowsNumbers() && AnswerTick(inquiry, layout.Scale());
     if (topic != Topic::GaugePointer || inquiry.index < 0 || inquiry.index >= PointerCount())
         return false;
     const GaugePointer& pointer = m_pointers[inquiry.index];

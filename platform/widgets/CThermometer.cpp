@@ -53,6 +53,8 @@ void CThermometer::Paint(CCanvas& canvas)
 
 bool CThermometer::OnInspect(Topic topic, const Inquiry& inquiry)
 {
+    if (topic == Topic::GaugeTick)
+        return AnswerTick(inquiry, Scale());
     return topic == Topic::Gauge && inquiry.index == 0 &&
            Answer(inquiry, GaugeState{m_range.minimum, m_range.maximum, Scale().MinimumAt(), Scale().MaximumAt(), false,
                                       NAN, NAN, NAN, NAN, true});

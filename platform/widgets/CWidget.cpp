@@ -1,6 +1,7 @@
 #include "platform/widgets/CWidget.h"
 
 #include "platform/widgets/drawing/CCanvas.h"
+#include "platform/widgets/drawing/CScaleLine.h"
 #include "platform/window/CDialog.h"
 #include "platform/window/CPaintDC.h"
 #include "platform/window/CVisualStyles.h"
@@ -105,6 +106,18 @@ void CWidget::SetTabStop(bool tabStop) const
 void CWidget::Copy(const std::wstring& text, StateText& target)
 {
     target[text.copy(target, std::size(target) - 1)] = L'\0';
+}
+
+bool CWidget::AnswerTick(const Inquiry& inquiry, const CScaleLine& scale)
+{
+    const RECT client = ClientRect();
+    CCanvas canvas(*m_surface, {client.right, client.bottom}, palette::kPanel);
+    const std::vector<Tick> ticks = scale.Ticks(canvas);
+    if (inquiry.index < 0 || inquiry.index >= static_cast<int>(ticks.size()))
+        return false;
+    GaugeTickState state{ticks[inquiry.index].value, {}};
+    Copy(ticks[inquiry.index].label, state.label);
+    return Answer(inquiry, state);
 }
 
 void CWidget::PaintOn(HDC dc)

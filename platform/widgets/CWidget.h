@@ -18,6 +18,7 @@
 namespace widgets {
 
 class CCanvas;
+class CScaleLine;
 
 class CWidget : public win::CWindowBase {
 public:
@@ -56,6 +57,8 @@ protected:
         return true;
     }
     static void Copy(const std::wstring& text, StateText& target);
+    /// The inquired number of the scale, measured as painting measures it.
+    bool AnswerTick(const Inquiry& inquiry, const CScaleLine& scale);
 
 private:
     template <class Widget>

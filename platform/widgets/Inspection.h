@@ -32,6 +32,7 @@ enum class Topic : WPARAM {
     Spin,
     Gauge,
     GaugePointer,
+    GaugeTick,
     PlotAxis,
     PlotChannel,
     PlotPoint,
@@ -104,6 +105,14 @@ struct GaugePointerState {
     bool movable;
     POINT at;   // where the mouse takes hold of it
     bool known; // false while it holds no value: it is then not drawn
+};
+
+// One for each number that the scale of a linear gauge or a thermometer shows, in the order of the scale; none while
+// it is drawn without its numbers.
+struct GaugeTickState {
+    static constexpr Topic kTopic = Topic::GaugeTick;
+    double value;
+    StateText label;
 };
 
 struct PlotAxisState {

@@ -27,7 +27,8 @@ struct Tick {
 // The smallest of 1, 2 and 5 times a power of ten that is not below the given step.
 double RoundStepUp(double step);
 
-// The round values inside the range that divide it into at most that many intervals.
+// The round values inside the range that divide it into at most that many intervals. Their labels share one form,
+// which the range decides: large numbers are all written in thousands, millions or billions ("250k", "1.5M").
 std::vector<Tick> MakeTicks(Range range, int mostIntervals);
 
 // The range widened to round values at both ends.

@@ -126,6 +126,12 @@ UINT CDialog::DrawnTextQuery()
     return query;
 }
 
+UINT CDialog::DrawnFrameQuery()
+{
+    static const UINT query = ::RegisterWindowMessageW(L"Trn610.DrawnFrame");
+    return query;
+}
+
 UINT CDialog::TemplateQuery()
 {
     static const UINT query = ::RegisterWindowMessageW(L"Trn610.DialogTemplate");
@@ -144,6 +150,8 @@ Result CDialog::OnMessage(const Message& message)
             message.Record<RECT>() = drawn.bounds;
         return reinterpret_cast<LRESULT>(drawn.text.c_str());
     }
+    if (message.id == DrawnFrameQuery())
+        return message.wParam < m_drawnTexts.size() && m_drawnTexts[message.wParam].frame;
     switch (message.id) {
     case WM_PAINT:
         if (m_drawnTexts.empty())

@@ -34,6 +34,8 @@ public:
     /// takes the item's place in the content. The answer points to the text, valid while the dialog lives and the
     /// texts stay, or is 0 past the last.
     static UINT DrawnTextQuery();
+    /// Asks the same of the text at index wParam: TRUE when it is the caption of a frame.
+    static UINT DrawnFrameQuery();
     /// Asks a dialog for the identifier of the template that it was made from, so that a benchmark can have the
     /// system's dialog manager make the same.
     static UINT TemplateQuery();

@@ -3,12 +3,17 @@
 #include "gui/framework/IApplicationView.h"
 #include "gui/framework/IUIController.h"
 #include "gui/framework/ResourceIcons.h"
+#include "platform/window/CClientDC.h"
+#include "platform/window/CSelection.h"
+#include "platform/window/Geometry.h"
 #include "platform/window/Palette.h"
 
 #include <uxtheme.h>
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cstring>
+#include <ranges>
 
 namespace {
 
@@ -62,7 +67,73 @@ CNavigationEntry* CNavigationArea::AddEntry(ViewId view, const std::wstring& lab
     insertion.item.pszText = const_cast<wchar_t*>(label.c_str());
     insertion.item.lParam = static_cast<LPARAM>(view);
     const auto item = reinterpret_cast<HTREEITEM>(Send(TVM_INSERTITEMW, 0, &insertion));
-    return item ? &m_entries.insert_or_assign(item, CNavigationEntry{view, item}).first->second : nullptr;
+    if (!item)
+        return nullptr;
+    CNavigationEntry& entry = m_entries.insert_or_assign(item, CNavigationEntry{view, item}).first->second;
+    Fit(FittingWidth(item, label));
+    return &entry;
+}
+
+namespace {
+
+std::wstring TextOf(HWND tree, HTREEITEM item)
+{
+    wchar_t text[256] = {};
+    TVITEMW record{};
+    record.mask = TVIF_TEXT;
+    record.hItem = item;
+    record.pszText = text;
+    record.cchTextMax = std::size(text);
+    ::SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&record));
+    return text;
+}
+
+int ExtentOf(HWND tree, const std::wstring& text)
+{
+    const win::CClientDC dc(tree);
+    // A tree that was given no font draws with the one it chose itself, which it answers all the same.
+    const auto font = reinterpret_cast<HFONT>(::SendMessageW(tree, WM_GETFONT, 0, 0));
+    const win::CSelection selection(dc, font ? font : ::GetStockObject(DEFAULT_GUI_FONT));
+    SIZE extent{};
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    return extent.cx;
+}
+
+} // namespace
+
+// The tree places an entry's text by its depth alone: where the first top-level entry's text begins and how much
+// room it takes beyond its extent hold for every entry, including those in closed branches, which it does not place.
+int CNavigationArea::FittingWidth(HTREEITEM item, const std::wstring& text) const
+{
+    const HTREEITEM first = FirstItem();
+    RECT firstText{};
+    std::memcpy(&firstText, &first, sizeof first); // the tree takes the item in the rectangle's first bytes
+    if (!first || !Send(TVM_GETITEMRECT, TRUE, &firstText))
+        return 0;
+    const int margins = win::Width(firstText) - ExtentOf(m_hwnd, TextOf(m_hwnd, first));
+    int depth = 0;
+    for (HTREEITEM parent = Relative(item, TVGN_PARENT); parent; parent = Relative(parent, TVGN_PARENT))
+        ++depth;
+    const int textStart =
+        firstText.left + ::GetScrollPos(m_hwnd, SB_HORZ) + depth * static_cast<int>(Send(TVM_GETINDENT));
+    return textStart + ExtentOf(m_hwnd, text) + margins + ::GetSystemMetrics(SM_CXVSCROLL);
+}
+
+int CNavigationArea::FittingWidth() const
+{
+    int widest = 0;
+    for (const HTREEITEM item : std::views::keys(m_entries))
+        widest = std::max(widest, FittingWidth(item, TextOf(m_hwnd, item)));
+    return widest;
+}
+
+void CNavigationArea::Fit(int width)
+{
+    if (width <= m_fittingWidth)
+        return;
+    m_fittingWidth = width;
+    if (onWider)
+        onWider(width);
 }
 
 bool CNavigationArea::RemoveEntry(HTREEITEM item)
@@ -92,6 +163,7 @@ void CNavigationArea::RemoveChildren(HTREEITEM item)
 void CNavigationArea::RemoveAll()
 {
     m_entries.clear();
+    m_fittingWidth = 0;
     Send(TVM_DELETEITEM, 0, TVI_ROOT);
 }
 
@@ -200,8 +272,11 @@ void CNavigationArea::ShowImages(bool show)
     if (std::exchange(m_showImages, show) == show)
         return;
     Send(TVM_SETIMAGELIST, TVSIL_NORMAL, show ? m_stateImages.get() : nullptr);
-    if (show)
+    if (show) {
         UpdateItemState(FirstItem(), true);
+        // The icons stand before the texts.
+        Fit(FittingWidth());
+    }
 }
 
 void CNavigationArea::RefreshStates()

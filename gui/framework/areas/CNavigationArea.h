@@ -6,6 +6,8 @@
 #include "platform/window/CWindowBase.h"
 #include "platform/window/Gdi.h"
 
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,6 +44,13 @@ public:
     void ShowImages(bool show) override;
     void RefreshStates() override;
 
+    /// How wide its pane must be for every entry to show whole, beside the vertical scroll bar that a long tree
+    /// shows: measured on the entries' texts with the tree's font and its own indent, whether their branches are open
+    /// or not. 0 for an empty tree.
+    int FittingWidth() const;
+    /// Hears the fitting width whenever an entry or the icons make it larger than it was.
+    std::function<void(int width)> onWider;
+
 protected:
     win::Result OnMessage(const win::Message& message) override;
 
@@ -56,6 +65,9 @@ private:
     bool IsWhollyShown(HTREEITEM item) const;
     StatusLevel ShownLevel(HTREEITEM item) const;
     bool UpdateItemState(HTREEITEM item, bool force);
+    /// The pane's width that shows this entry whole, 0 while the tree cannot tell where entries begin.
+    int FittingWidth(HTREEITEM item, const std::wstring& text) const;
+    void Fit(int width);
     void OnSelectionChanged(const NMTREEVIEWW& change);
     void SelectItemUnderPointer() const;
 
@@ -63,6 +75,7 @@ private:
     std::map<HTREEITEM, CNavigationEntry> m_entries;
     win::ImageList m_stateImages;
     bool m_showImages = false;
+    int m_fittingWidth = 0; ///< the largest told through onWider
     bool m_selectionIsSilent = false;
     mutable bool m_selecting = false;
 };

@@ -6,13 +6,16 @@
 #include "gui/pages/transfer/CConfigUpDownIds.h"
 #include "platform/window/CClientDC.h"
 #include "platform/window/CMemoryDC.h"
+#include "platform/window/Geometry.h"
 #include "testbed/frame/FrameDocuments.h"
 #include "tests/support/pages/CPageDriver.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cwctype>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -280,6 +283,7 @@ TEST_F(DiagnosticView, DescribesActuatorAndBodyWithWhatTheDeviceHasAnswered)
     EXPECT_THAT(body, HasSubstr(L", " + TextOf(L"IDC_STATICBODSIZE") + L" "));
     EXPECT_THAT(body, HasSubstr(L",  " + TextOf(L"IDC_STATICBODFLOWDIR") + L" "));
     EXPECT_EQ(HeaderLine(IDC_SECOND_LINE), actuator);
+    SavePicture(L"HeaderOfActuatorAndBody");
 
     // A new connection starts with nothing answered.
     ASSERT_TRUE(Frame().Disconnect());
@@ -331,6 +335,62 @@ TEST_F(DiagnosticView, TogglesTheTechnicianEntriesBehindTheirSiblingsAndAddsEach
     EXPECT_EQ(after(ItemName::kRemoveAo), cards);
     EXPECT_EQ(after(ItemName::kRemoveDo), cards) << "the other card's output stays";
     EXPECT_EQ(after(ItemName::kRemoveDo2), online);
+}
+
+// However long the tree grows, its pane shows each entry whole beside the scroll bar: online with the entries that the
+// technician and the cards add, and offline. Where every entry fits, the pane keeps the width that it starts with; it
+// does not narrow again when a shorter tree follows, so that the page beside it does not jump.
+TEST_F(DiagnosticView, TheTreesPaneShowsEveryEntryWholeBesideItsScrollBar)
+{
+    constexpr LONG kStartWidth = 200;
+    constexpr int kSmallFrameHeight = 420; // too short for either tree with its branches open
+    LONG largestNeeded = kStartWidth;
+    const HWND frame = ::GetAncestor(Tree(), GA_ROOT);
+    RECT bounds{};
+    ::GetWindowRect(frame, &bounds);
+    ::SetWindowPos(frame, nullptr, 0, 0, win::Width(bounds), kSmallFrameHeight,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const auto expectEveryEntryWhole = [&](const char* which) {
+        SCOPED_TRACE(which);
+        const HWND tree = Tree();
+        LONG widest = 0;
+        std::wstring widestText;
+        HTREEITEM widestItem = nullptr;
+        const std::function<void(HTREEITEM)> measure = [&](HTREEITEM item) {
+            for (; item; item = TreeView_GetNextSibling(tree, item)) {
+                TreeView_Expand(tree, item, TVE_EXPAND);
+                RECT text{};
+                ASSERT_TRUE(TreeView_GetItemRect(tree, item, &text, TRUE));
+                wchar_t label[256] = {};
+                TVITEMW record{TVIF_TEXT, item};
+                record.pszText = label;
+                record.cchTextMax = std::size(label);
+                TreeView_GetItem(tree, &record);
+                if (const LONG right = text.right + ::GetScrollPos(tree, SB_HORZ); right > widest) {
+                    widest = right;
+                    widestText = label;
+                    widestItem = item;
+                }
+                measure(TreeView_GetChild(tree, item));
+            }
+        };
+        measure(TreeView_GetRoot(tree));
+        ASSERT_TRUE(::GetWindowLongW(tree, GWL_STYLE) & WS_VSCROLL) << "a tree too short to scroll";
+        const LONG needed = widest + ::GetSystemMetrics(SM_CXVSCROLL);
+        const LONG pane = win::Width(win::CWindow(tree).Bounds());
+        EXPECT_GE(pane, needed) << testing::PrintToString(widestText) << " is cut";
+        largestNeeded = std::max(largestNeeded, needed);
+        EXPECT_LE(pane, largestNeeded) << "wider than the entries need";
+        TreeView_EnsureVisible(tree, widestItem);
+        SavePicture(L"TreeBesideItsScrollBar-" + std::wstring(which, which + std::strlen(which)));
+    };
+    for (const wchar_t* item : {ItemName::kAddTech, ItemName::kAddAo, ItemName::kAddAo2})
+        Frame().SetItem(item);
+    AwaitDtm();
+    expectEveryEntryWhole("online");
+    ASSERT_TRUE(Frame().Disconnect());
+    AwaitDtm();
+    expectEveryEntryWhole("offline");
 }
 
 // A page reached by a button or a link, not through the tree, is shown in the tree too, where the user can see it.

@@ -54,6 +54,12 @@ TEST(Scale, TicksAreRoundAndShort)
     EXPECT_THAT(LabelsOf({-10, 110}, 3), ElementsAre(L"0", L"50", L"100"));
     EXPECT_THAT(LabelsOf({-0.3, 0.3}, 4), ElementsAre(L"-0.2", L"0.0", L"0.2"));
     EXPECT_THAT(LabelsOf({0, 4294967295}, 3), ElementsAre(L"0", L"2G", L"4G"));
+    // One unit for the whole scale, whatever its step: the largest that its largest number reaches.
+    EXPECT_THAT(LabelsOf({0, 1000000}, 5), ElementsAre(L"0", L"0.2M", L"0.4M", L"0.6M", L"0.8M", L"1.0M"));
+    EXPECT_THAT(LabelsOf({0, 11000000}, 11),
+                ElementsAre(L"0", L"1M", L"2M", L"3M", L"4M", L"5M", L"6M", L"7M", L"8M", L"9M", L"10M", L"11M"));
+    EXPECT_THAT(LabelsOf({0, 330000}, 6), ElementsAre(L"0", L"100k", L"200k", L"300k"));
+    EXPECT_THAT(LabelsOf({0, 9999}, 2), ElementsAre(L"0", L"5000"));
     EXPECT_THAT(LabelsOf({5, 5}, 3), ElementsAre());
 }
 

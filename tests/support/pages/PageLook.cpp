@@ -20,7 +20,8 @@ std::vector<DrawnLabel> DrawnLabels(HWND page)
             win::CWindow(page).Send(win::CDialog::DrawnTextQuery(), labels.size(), &place));
         if (!text)
             return labels;
-        labels.push_back({text, place});
+        const bool frame = win::CWindow(page).Send(win::CDialog::DrawnFrameQuery(), labels.size());
+        labels.push_back({text, place, frame});
     }
 }
 

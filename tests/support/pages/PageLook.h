@@ -13,6 +13,7 @@ namespace test {
 struct DrawnLabel {
     std::wstring text;
     RECT place; ///< in the page's content, in pixels
+    bool frame; ///< the caption of a frame around the place, not a label
 };
 
 /// The labels and frames that the page draws in place of windows, in the order of its template.

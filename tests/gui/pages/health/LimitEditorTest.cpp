@@ -1,5 +1,8 @@
 #include "tests/support/pages/CPageDriver.h"
 
+#include <cwchar>
+#include <span>
+
 namespace {
 
 using namespace testing;
@@ -109,6 +112,49 @@ TEST(LimitEditorOnline, MarkersAndScaleShowTheLimitsOnceRead)
     driver.Show(ViewId::PilotRelay);
     const auto cycles = widgets::InspectAll<widgets::GaugePointerState>(Gauges(driver.Page())[1]);
     EXPECT_EQ(cycles[2].position, 1000000);
+}
+
+// Counts are written in one form on every scale that shows them: in the unit that the scale's largest number reaches,
+// the same unit on each of its labels, so that the two pages of cycles and travel read alike.
+struct ScaleForm {
+    ViewId view;
+    std::size_t gauge;
+    ParameterId limit; ///< the full warning, whose 110 % ends the scale
+    double value;
+    const wchar_t* suffix;
+    double unit;
+};
+
+const ScaleForm kScaleForms[] = {
+    {ViewId::PilotRelay, 0, Param::PARAMETER_PRHighEndLimit, 500, L"", 1}, // 0 to 1000 ms
+    {ViewId::PilotRelay, 1, Param::PCHighEndLimit, 10000000, L"M", 1e6},
+    {ViewId::PilotRelay, 2, Param::PTHighEndLimit, 2000000, L"M", 1e6},
+    {ViewId::ValveCycles, 0, Param::VCHighEndLimit, 1000000, L"M", 1e6},
+    {ViewId::ValveCycles, 1, Param::VTHighEndLimit, 300000, L"k", 1e3},
+};
+
+TEST(LimitEditorOnline, ScalesWriteTheirCountsInOneForm)
+{
+    test::CPageDriver driver;
+    for (const ScaleForm& form : kScaleForms)
+        driver.Device().Set(form.limit, form.value);
+    for (const ScaleForm& form : kScaleForms) {
+        driver.Show(form.view);
+        const auto ticks = widgets::InspectAll<widgets::GaugeTickState>(Gauges(driver.Page()).at(form.gauge));
+        ASSERT_GE(ticks.size(), 3u) << static_cast<int>(form.view) << " gauge " << form.gauge;
+        std::wstring labels;
+        for (const widgets::GaugeTickState& tick : ticks)
+            labels += std::wstring(tick.label) + L" ";
+        SCOPED_TRACE(testing::Message() << static_cast<int>(form.view) << " gauge " << form.gauge << ": " << labels);
+        EXPECT_EQ(std::wstring(ticks.front().label), L"0");
+        for (const widgets::GaugeTickState& tick : std::span(ticks).subspan(1)) {
+            const std::wstring label = tick.label;
+            ASSERT_TRUE(label.ends_with(form.suffix)) << label;
+            const std::wstring number = label.substr(0, label.size() - std::wcslen(form.suffix));
+            EXPECT_NEAR(std::wcstod(number.c_str(), nullptr) * form.unit, tick.value, form.unit / 1000) << label;
+        }
+        driver.SavePicture(L"ScaleForms" + std::to_wstring(static_cast<int>(form.view)));
+    }
 }
 
 } // namespace

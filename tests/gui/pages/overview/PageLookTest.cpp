@@ -177,6 +177,20 @@ TEST_F(PageLook, HeadingsHaveOneStyle)
     EXPECT_GT(headings, 10);
 }
 
+// A frame names what it holds; a frame inside it that says the same again names nothing new.
+TEST_F(PageLook, NoFrameInsideAFrameRepeatsItsCaption)
+{
+    Tour([&] {
+        const std::vector<test::DrawnLabel> drawn = test::DrawnLabels(Page().Handle());
+        for (const test::DrawnLabel& outer : drawn) {
+            for (const test::DrawnLabel& inner : drawn) {
+                const bool repeats = &inner != &outer && outer.frame && inner.frame && inner.text == outer.text;
+                EXPECT_FALSE(repeats && test::Encloses(outer.place, inner.place)) << testing::PrintToString(inner.text);
+            }
+        }
+    });
+}
+
 struct StyledLabel {
     ViewId view;
     const wchar_t* captionKey;
