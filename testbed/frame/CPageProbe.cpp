@@ -72,6 +72,20 @@ std::vector<std::wstring> ListEntries(win::CWindow list)
     return entries;
 }
 
+// A page arms its timer as it appears, and a menu passes the user on at its first tick. Stopping the timer when the
+// page is next asked for is not enough: on a loaded machine the timer may run out before that, in whatever loop
+// dispatches messages then, even one inside the control's own opening of the page.
+CPageProbe::CPageProbe(HWND control)
+    : m_control(control), m_timerFilter([this](const MSG& message) { return IsTickOfAPage(message); })
+{
+}
+
+bool CPageProbe::IsTickOfAPage(const MSG& message) const
+{
+    return message.message == WM_TIMER && message.wParam == kTickTimer && message.hwnd &&
+           ::IsChild(m_control, message.hwnd) && win::CWindow(message.hwnd).Send(ControlMessage::QueryPageState()) != 0;
+}
+
 // Tests ask for the page before nearly every step, and a walk over all of the control's windows costs milliseconds:
 // the page found last is taken again for as long as it is still a shown page of this control. Only one page is
 // shown at a time; the one that is left is hidden first. The walk ends at the page, whose own items it never lists:

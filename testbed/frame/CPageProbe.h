@@ -1,6 +1,7 @@
 // Follows whichever page a control is showing, and delivers its ticks in place of its timer.
 #pragma once
 
+#include "platform/window/CMessageFilter.h"
 #include "platform/window/CWindow.h"
 
 #include <functional>
@@ -12,7 +13,8 @@ class CPageProbe {
 public:
     static constexpr UINT_PTR kTickTimer = 1;
 
-    explicit CPageProbe(HWND control) : m_control(control) {}
+    /// From then on no tick of the control's own timers reaches a page: the probe's are the only ones.
+    explicit CPageProbe(HWND control);
 
     /// Runs before each tick; the place to move a virtual clock.
     std::function<void()> beforeTick;
@@ -40,8 +42,11 @@ public:
 private:
     unsigned State() const;
 
+    bool IsTickOfAPage(const MSG& message) const;
+
     HWND m_control;
     mutable win::CWindow m_page;
+    win::CMessageFilter m_timerFilter;
 };
 
 /// What a drop-down list offers.

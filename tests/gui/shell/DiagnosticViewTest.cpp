@@ -576,7 +576,7 @@ protected:
 };
 
 // The status bar calls the open page what the tree entry that leads there calls it, in either tree and with every
-// entry that the DTM may add.
+// entry that the DTM may add; also the page that a menu passes the user on to.
 TEST_P(StatusTitles, NameEachPageInTheWordsOfItsTreeEntry)
 {
     for (const wchar_t* request : {ItemName::kAddAo, ItemName::kAddAo2, ItemName::kAddTech})
@@ -584,16 +584,26 @@ TEST_P(StatusTitles, NameEachPageInTheWordsOfItsTreeEntry)
     AwaitDtm();
     const auto entries = TreeEntries();
     ASSERT_GE(entries.size(), std::size(kOfflineTree));
-    for (const auto& [view, label] : entries) {
-        ShowWithoutTicks(view);
-        const bool passing = std::ranges::find(kPassingViews, view) != std::end(kPassingViews);
+    const auto title = [&](ViewId view) -> std::wstring {
+        if (std::ranges::find(kPassingViews, view) != std::end(kPassingViews))
+            return L"";
         // Offline the curve page stands in the tree under the name of the characterization branch, which online holds
         // the branch's own page and the curve page below it, by the curve page's name.
-        const bool branchName = !GetParam() && view == CustomCharacterization;
-        EXPECT_EQ(StatusPane(kMessagePane), passing      ? L""
-                                            : branchName ? TextOf(L"IDD_CONFIG_CUST_CHAR")
-                                                         : label)
-            << static_cast<int>(view);
+        if (!GetParam() && view == CustomCharacterization)
+            return TextOf(L"IDD_CONFIG_CUST_CHAR");
+        const auto entry = std::ranges::find(entries, view, &std::pair<ViewId, std::wstring>::first);
+        return entry != entries.end() ? entry->second : L"(no tree entry)";
+    };
+    for (const auto& [view, label] : entries) {
+        ShowWithoutTicks(view);
+        EXPECT_EQ(StatusPane(kMessagePane), title(view)) << static_cast<int>(view);
+        if (view == Root || std::ranges::find(kPassingViews, view) == std::end(kPassingViews))
+            continue;
+        // The menu's tick passes the user on.
+        Settle();
+        EXPECT_NE(CurrentView(), view);
+        EXPECT_EQ(StatusPane(kMessagePane), title(CurrentView()))
+            << static_cast<int>(view) << " -> " << static_cast<int>(CurrentView());
     }
 }
 

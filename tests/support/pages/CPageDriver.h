@@ -58,7 +58,8 @@ public:
     void ShowWithoutTicks(ViewId view);
     ViewId CurrentView() const { return m_host.CurrentView(); }
     bool IsNavigationShown() const;
-    /// Goes to the root page, and waits for what the page sends as it is left.
+    /// Goes to the root page, and waits for what the page sends as it is left. A page is let go only when the DTM
+    /// echoes its leaving, so a test that opens it again as a new page leaves it so, not by showing another one.
     void Leave();
 
     /// Each tick with its answers, and with the answers to its dialogs.

@@ -223,7 +223,7 @@ TEST_F(AlarmReportFailure, ATemplateDamagedAfterAnOpeningIsReportedAtTheNext)
     EXPECT_THAT(Dialogs(), IsEmpty());
     const std::filesystem::path report = test::InstallFolder() / L"Reports" / L"AlarmMGMTReport2.xml";
     std::ofstream(report) << "<Report>";
-    Show(ViewId::Root);
+    Leave();
     Show(ViewId::AlarmManagement);
     EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"INSTALLATION_CORRUPTED") + L"\n" + report.wstring()));
 }

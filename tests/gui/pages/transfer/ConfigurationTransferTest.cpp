@@ -174,7 +174,7 @@ TEST_F(ConfigurationTransferPage, AListChangedWhileThePageIsClosedShowsAtItsNext
     Show(ViewId::ConfigurationTransfer);
     ASSERT_EQ(Rows(), 1 + kListedRows + kCurveRows);
     const std::wstring upperCutoff = Cell(1, 1);
-    Show(ViewId::Root);
+    Leave();
     std::ofstream(test::InstallFolder() / L"varnum.txt") << "// shorter now\n60 105 -327.68 327.67 RW\n"
                                                          << "59 104 -327.68 327.67 RW\n";
     Show(ViewId::ConfigurationTransfer);
@@ -186,7 +186,7 @@ TEST_F(ConfigurationTransferPage, AListChangedWhileThePageIsClosedShowsAtItsNext
     EXPECT_THAT(Device().Writes(), IsEmpty());
 
     // What a page read is its own: opened again, the page lists the same variables with no values.
-    Show(ViewId::Root);
+    Leave();
     Show(ViewId::ConfigurationTransfer);
     EXPECT_EQ(Cell(2, 1), upperCutoff);
     EXPECT_EQ(Cell(2, 2), L"");
