@@ -1,20 +1,31 @@
 #include "testbed/frame/Screenshot.h"
 
+#include "platform/widgets/CWidgetError.h"
 #include "platform/widgets/drawing/CPicture.h"
 #include "platform/window/CClientDC.h"
 #include "platform/window/CMemoryDC.h"
 #include "platform/window/CWindow.h"
 #include "testbed/frame/Pump.h"
 
+#include <filesystem>
+
 namespace testbed {
 namespace {
 
-/// Copies the area of the device context, from its origin, into a PNG file.
+/// Copies the area of the device context, from its origin, into a PNG file. Tests that run side by side may save
+/// a picture of the same name: each writes a file of its own and puts it in place whole, and the last one stays.
 void Save(HDC source, POINT origin, SIZE size, const std::wstring& path)
 {
     const widgets::CPicture picture(size, RGB(255, 255, 255));
     ::BitBlt(win::CMemoryDC(picture.Handle()), 0, 0, size.cx, size.cy, source, origin.x, origin.y, SRCCOPY);
-    picture.Save(path);
+    // The extension stays last: it chooses the encoder.
+    std::filesystem::path own(path);
+    own.replace_extension(L"." + std::to_wstring(::GetCurrentProcessId()) + own.extension().wstring());
+    picture.Save(own.wstring());
+    if (!::MoveFileExW(own.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        ::DeleteFileW(own.c_str());
+        throw widgets::CWidgetError(L"Cannot put the picture in place: " + path);
+    }
 }
 
 void Repaint(HWND window)
