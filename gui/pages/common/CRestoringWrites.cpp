@@ -35,6 +35,12 @@ bool CRestoringWrites::TakeBack(ParameterId parameter)
     return std::erase_if(m_pending, [&](const Pending& pending) { return Holds(pending, parameter); }) > 0;
 }
 
+std::optional<std::vector<ParameterValue>> CRestoringWrites::Owed(ParameterId parameter) const
+{
+    const auto pending = std::ranges::find_if(m_pending, [&](const Pending& each) { return Holds(each, parameter); });
+    return pending == m_pending.end() ? std::nullopt : std::optional(pending->restore.values);
+}
+
 bool CRestoringWrites::Holds(const Pending& pending, ParameterId parameter)
 {
     return std::ranges::any_of(pending.restore.values,
@@ -100,7 +106,8 @@ void CRestoringWrites::OnParameterChanged(ParameterId changed)
         }
         if (!Holds(pending, changed) || !std::ranges::all_of(pending.arrived, std::identity{}))
             return false;
-        m_support.SendModeCommand(pending.restore.modeEnd.key, pending.restore.modeEnd.value);
+        if (const ModeEnd& mode = pending.restore.modeEnd; mode.key)
+            m_support.SendModeCommand(mode.key, mode.value);
         return true;
     });
 }

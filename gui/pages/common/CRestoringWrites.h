@@ -8,6 +8,7 @@
 #include "common/ParameterId.h"
 #include "gui/pages/common/DeviceRequest.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ class CGlobalSupport;
 
 class CRestoringWrites {
 public:
-    /// The mode request that tells the DTM that the positioner is back, so that a release need not put it back.
+    /// The mode request that tells the DTM that the positioner is back, so that a release need not put it back. A
+    /// setting for which the DTM keeps no mode has no key: nothing puts it back at a release.
     struct ModeEnd {
         const wchar_t* key;
         const wchar_t* value = ItemName::kOff;
@@ -33,6 +35,9 @@ public:
     void Hand(const Restore& restore);
     /// For the page that shows the parameter again, and so looks after it itself: whether a write of it was pending.
     bool TakeBack(ParameterId parameter);
+    /// For the page that comes back before the positioner has taken the write: what it still owes the positioner, so
+    /// that the page gives it first and never takes the values that it left behind for the positioner's own.
+    [[nodiscard]] std::optional<std::vector<ParameterValue>> Owed(ParameterId parameter) const;
 
     /// Every notification of the DTM, before the page that is shown has it.
     void OnNotification(NotificationId id, const std::wstring& text);
