@@ -84,7 +84,7 @@ void LoseTheLeave(CPageDriver& driver, LostLeave sequence, bool connectsAgain)
         LeaveAndDecline(driver, {.kind = FaultKind::Abort});
         break;
     case LostLeave::Busy:
-        LeaveAndDecline(driver, {.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy});
+        LeaveRefused(driver);
         channel.failConnects = true;
         DropConnection(driver);
         driver.AwaitDtm();
@@ -93,6 +93,11 @@ void LoseTheLeave(CPageDriver& driver, LostLeave sequence, bool connectsAgain)
     channel.failConnects = !connectsAgain;
     driver.ShowWithoutTicks(kNextPage);
     Settle(driver);
+}
+
+void LeaveRefused(CPageDriver& driver)
+{
+    LeaveAndDecline(driver, {.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy});
 }
 
 void ConnectAgain(CPageDriver& driver)

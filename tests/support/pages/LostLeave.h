@@ -25,6 +25,9 @@ inline auto EveryLostLeave()
 /// answers the retry question No. Then the next request connects again, or every connect fails, and what follows
 /// settles.
 void LoseTheLeave(CPageDriver& driver, LostLeave sequence, bool connectsAgain);
+/// Leaves the shown page, the positioner answers the leave's write busy, and the user declines the retry; the
+/// connection stays.
+void LeaveRefused(CPageDriver& driver);
 /// Breaks the connection off, and lets the next request make it again.
 void ConnectAgain(CPageDriver& driver);
 

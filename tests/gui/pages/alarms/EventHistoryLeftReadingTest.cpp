@@ -15,7 +15,7 @@ constexpr double kTimelineOn = 1;
 constexpr double kTimelineWhileReading = 0;
 constexpr wchar_t kStillOff[] = L"EVENTLOG_STILL_OFF";
 
-class EventHistoryLeftReading : public TestWithParam<test::LostLeaveCase>, public test::CAlarmPagesDriver {
+class EventHistoryLeftReadingBase : public test::CAlarmPagesDriver {
 protected:
     /// Until the page has stopped the recording and reads, with nothing on its way.
     void StartReading()
@@ -28,6 +28,8 @@ protected:
         AwaitDtm();
     }
 };
+
+class EventHistoryLeftReading : public TestWithParam<test::LostLeaveCase>, public EventHistoryLeftReadingBase {};
 
 TEST_P(EventHistoryLeftReading, RecordsEventsAgainOnceConnectedAgainOrTheUserIsTold)
 {
@@ -54,5 +56,23 @@ TEST_P(EventHistoryLeftReading, RecordsEventsAgainOnceConnectedAgainOrTheUserIsT
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, EventHistoryLeftReading, test::EveryLostLeave(), test::NameOfLostLeave);
+
+class EventHistoryLeftRefused : public Test, public EventHistoryLeftReadingBase {};
+
+// With the connection up nothing sends the refused write again: the page that comes back puts the setting from before
+// back, and never takes the page's own 0 for it.
+TEST_F(EventHistoryLeftRefused, TheNextVisitPutsTheSettingBackFirst)
+{
+    StartReading();
+    test::LeaveRefused(*this);
+    ASSERT_EQ(Device().Get(kTimeline), kTimelineWhileReading);
+    test::ShowAgain(*this, ViewId::EventHistory);
+    TickUntil([&] { return IsEnabled(IDC_CLEAR_HISTORY); });
+    EXPECT_EQ(Device().Get(kTimeline), kTimelineOn);
+
+    StartReading();
+    TickUntil([&] { return IsEnabled(IDC_RETRIEVE); });
+    EXPECT_EQ(Device().Get(kTimeline), kTimelineOn);
+}
 
 } // namespace

@@ -15,9 +15,9 @@ constexpr double kDigital = 1;
 constexpr double kOriginalCommand = 37.25;
 constexpr wchar_t kStillOn[] = L"HDRL_STILL_ON";
 
-class HdrlLeftRunning : public TestWithParam<test::LostLeaveCase>, public test::CPageDriver {
+class HdrlLeftRunningBase : public test::CPageDriver {
 protected:
-    HdrlLeftRunning()
+    HdrlLeftRunningBase()
     {
         Device().Valve().properties.lagSeconds = 0.1;
         Device().Write(Param::PARAMETER_CmdPctDigital, kOriginalCommand);
@@ -50,6 +50,8 @@ protected:
     }
 };
 
+class HdrlLeftRunning : public TestWithParam<test::LostLeaveCase>, public HdrlLeftRunningBase {};
+
 TEST_P(HdrlLeftRunning, GetsItsOriginalsBackOnceConnectedAgainOrTheUserIsTold)
 {
     const auto& [sequence, connects] = GetParam();
@@ -78,5 +80,24 @@ TEST_P(HdrlLeftRunning, GetsItsOriginalsBackOnceConnectedAgainOrTheUserIsTold)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, HdrlLeftRunning, test::EveryLostLeave(), test::NameOfLostLeave);
+
+class HdrlLeftRefused : public Test, public HdrlLeftRunningBase {};
+
+// With the connection up nothing sends the refused write again, and the page comes back to a positioner that still
+// has the run's last command: it gives the originals first, and never takes those for them.
+TEST_F(HdrlLeftRefused, TheNextVisitGivesTheOriginalsBackFirst)
+{
+    StartRun();
+    test::LeaveRefused(*this);
+    ASSERT_FALSE(HasItsOriginals());
+    test::ShowAgain(*this, ViewId::HdrlTest);
+    TickUntil([&] { return IsEnabled(IDC_HDRL_START); });
+    EXPECT_TRUE(HasItsOriginals());
+
+    StartRun();
+    Click(IDC_HDRL_STOP);
+    TickUntil([&] { return IsEnabled(IDC_HDRL_START); });
+    EXPECT_TRUE(HasItsOriginals());
+}
 
 } // namespace
