@@ -118,6 +118,15 @@ void CFrameWindow::DefineCommands()
         {ID_DISCONNECT, [this] { Report(L"Disconnecting", m_frame->Disconnect()); }, connected},
         {ID_UPLOAD, [this] { Report(L"The upload", m_frame->Upload()); }, connected},
         {ID_DOWNLOAD, [this] { Report(L"The download", m_frame->Download()); }, connected},
+        // A cable fault, as a channel sees it: the device answers nothing, and the channel gives up on the connection.
+        {ID_SILENCE, [this] { Device().Inject({.kind = FaultKind::Silence, .count = Fault::kAlways}); }},
+        {ID_REFUSE_CONNECTIONS, [this] { m_channel->script.failConnects = true; }},
+        {ID_ANSWER_AGAIN,
+         [this] {
+             Device().ClearFaults();
+             m_channel->script.failConnects = false;
+         }},
+        {ID_BREAK_CONNECTION, [this] { m_channel->DropConnection(); }, [this] { return m_channel->IsConnected(); }},
         {ID_ADD_TECHNICIAN, addPages(ItemName::kAddTech), open},
         {ID_ADD_ANALOG_OUT, addPages(ItemName::kAddAo), open},
         {ID_ADD_ANALOG_OUT_2, addPages(ItemName::kAddAo2), open},

@@ -99,4 +99,28 @@ TEST_F(Reconnect, AReadAfterAFailedConnectConnectsAgain)
     EXPECT_THAT(ui.Texts(Notification::CommunicationError), IsEmpty());
 }
 
+// A user interface sends again what a cut lost as soon as it hears that the DTM is online again: by then it has heard
+// of the failure, and it hears of the new connection before anything that the request which made it brings.
+TEST_F(Reconnect, TheUserInterfacesHearOfTheFailureThenOfTheNewConnectionThenOfItsValues)
+{
+    GoOnline();
+    device.Inject({FaultKind::Silence});
+    ASSERT_TRUE(RequestWrite({{Param::CmdConfig, L"0"}}));
+    AwaitFirstExchange();
+    ASSERT_TRUE(RequestRead({kEndOfList}));
+    channel->DropConnection();
+    Settle();
+
+    const std::vector<testbed::RecordedNotification>& heard = ui.All();
+    const auto indexOf = [&](NotificationId id, const std::wstring& text) {
+        return std::ranges::find(heard, testbed::RecordedNotification{id, text}) - heard.begin();
+    };
+    const auto failure = indexOf(Notification::CommunicationError, L"");
+    const auto online = indexOf(Notification::DtmInfoChanged, L"<DTMInfo state='Online' />");
+    const auto value = indexOf(Notification::ParameterChanged, std::to_wstring(kEndOfList));
+    ASSERT_LT(value, std::ssize(heard));
+    EXPECT_LT(failure, online);
+    EXPECT_LT(online, value);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "gui/pages/alarms/CEventHistory.h"
 
+#include "common/CConversions.h"
 #include "gui/pages/alarms/CEventHistoryIds.h"
 #include "platform/widgets/grid/CGrid.h"
 #include "platform/window/Gdi.h"
@@ -98,8 +99,14 @@ const History* CEventHistory::ChosenHistory() const
     return nullptr;
 }
 
+// A read that was left unfinished may still owe the positioner its setting, which is then the one to put back: the
+// device still holds the page's own.
 void CEventHistory::Open()
 {
+    if (const auto owed = Support().Restores().Owed(Param::EventTimelineConfig)) {
+        m_savedTimeline = CConversions::to_uchar(owed->front().value);
+        m_timelineChanged = true;
+    }
     Send(ReadList({Param::EventTimelineConfig, kEndOfBatch}), &CEventHistory::OnSynchronised);
 }
 
@@ -110,6 +117,8 @@ void CEventHistory::OnSynchronised()
     if (m_timelineChanged && IsOwnTimelineValue(timeline)) {
         Next(&CEventHistory::RestoreTimeline);
     } else {
+        // The device holds a setting of its own again: the page looks after it from here.
+        static_cast<void>(Support().Restores().TakeBack(Param::EventTimelineConfig));
         m_savedTimeline = timeline;
         m_timelineChanged = false;
         EnableButtons(true);
@@ -191,12 +200,14 @@ void CEventHistory::OnTimelineRestored()
     EnableButtons(true);
 }
 
-// Were the value refused, whatever the model holds would go out.
+// The write outlives the page: it is kept until the positioner has taken it, and sent again when the DTM is connected
+// again. The DTM has no mode for it, so nothing puts it back when the channel is released.
 void CEventHistory::OnLeave()
 {
-    if (m_timelineChanged &&
-        !Support().SetEngineeringValue(Param::EventTimelineConfig, std::to_wstring(m_savedTimeline)))
-        static_cast<void>(TryPost(WriteOne(Param::EventTimelineConfig)));
+    if (m_timelineChanged)
+        Support().Restores().Hand({.values = {{Param::EventTimelineConfig, std::to_wstring(m_savedTimeline)}},
+                                   .modeEnd = {nullptr},
+                                   .stillOnKey = L"EVENTLOG_STILL_OFF"});
 }
 
 void CEventHistory::EmptyGrid()

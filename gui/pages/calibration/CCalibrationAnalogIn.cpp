@@ -283,7 +283,9 @@ void CCalibrationAnalogIn::OnLeave()
     m_running = m_startSent = false;
     m_acceptOffered = false;
     Instruct(Text(L"AICALABORT"));
-    Support().Restores().Hand({Param::CmdConfig, kInService, ItemName::kSetCmdCalibration, kStillOn});
+    Support().Restores().Hand({.values = {{Param::CmdConfig, std::to_wstring(kInService)}},
+                               .modeEnd = {ItemName::kSetCmdCalibration},
+                               .stillOnKey = kStillOn});
 }
 
 void CCalibrationAnalogIn::PrintReport()

@@ -302,7 +302,9 @@ void CCalibrationAnalogOut::WriteInitials()
 void CCalibrationAnalogOut::OnLeave()
 {
     if (std::exchange(m_tookOutOfService, false))
-        Support().Restores().Hand({m_card.outOfService, kInService, m_card.serviceMode, m_card.stillOutKey});
+        Support().Restores().Hand({.values = {{m_card.outOfService, std::to_wstring(kInService)}},
+                                   .modeEnd = {m_card.serviceMode},
+                                   .stillOnKey = m_card.stillOutKey});
 }
 
 // Whether the card went back in service nobody has heard, so the page shows it out of service, with Abort.

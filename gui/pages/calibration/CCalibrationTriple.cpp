@@ -262,7 +262,9 @@ void CCalibrationTriple::OnLeave()
     SetProgressPos(IDC_PROGRESS, kFirstPhase);
     // The mode stays on until the positioner has taken the stop: a refused or lost one is sent again on a retry, or
     // the user is told that the run may go on.
-    Support().Restores().Hand({Param::CalibrationState, kIdle, ItemName::kSetCalibration, kStillRunning});
+    Support().Restores().Hand({.values = {{Param::CalibrationState, std::to_wstring(kIdle)}},
+                               .modeEnd = {ItemName::kSetCalibration},
+                               .stillOnKey = kStillRunning});
 }
 
 void CCalibrationTriple::ReadForReport()

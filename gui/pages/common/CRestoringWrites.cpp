@@ -1,17 +1,30 @@
 #include "gui/pages/common/CRestoringWrites.h"
 
 #include "common/CConversions.h"
-#include "common/ItemName.h"
 #include "common/xml/Document.h"
 #include "gui/pages/common/CGlobalSupport.h"
-#include "gui/pages/common/DeviceRequest.h"
 
 #include <algorithm>
 
+namespace {
+
+constexpr wchar_t kStateAttribute[] = L"state";
+constexpr wchar_t kOnline[] = L"Online";
+
+bool IsWholeNumber(const std::wstring& text)
+{
+    return text.find_first_of(L".eE") == std::wstring::npos;
+}
+
+} // namespace
+
 void CRestoringWrites::Hand(const Restore& restore)
 {
-    std::erase_if(m_pending, [&](const Pending& pending) { return pending.restore.parameter == restore.parameter; });
-    Send(m_pending.emplace_back(Pending{restore, State::Sent}));
+    std::erase_if(m_pending, [&](const Pending& pending) {
+        return std::ranges::any_of(restore.values,
+                                   [&](const ParameterValue& value) { return Holds(pending, value.id); });
+    });
+    Send(m_pending.emplace_back(Pending{restore, State::Sent, std::vector<bool>(restore.values.size(), false)}));
     // No answer will come to ask about.
     if (m_pending.back().state == State::Refused)
         TellStillOn();
@@ -19,29 +32,55 @@ void CRestoringWrites::Hand(const Restore& restore)
 
 bool CRestoringWrites::TakeBack(ParameterId parameter)
 {
-    return std::erase_if(m_pending, [&](const Pending& pending) { return pending.restore.parameter == parameter; }) > 0;
+    return std::erase_if(m_pending, [&](const Pending& pending) { return Holds(pending, parameter); }) > 0;
+}
+
+std::optional<std::vector<ParameterValue>> CRestoringWrites::Owed(ParameterId parameter) const
+{
+    const auto pending = std::ranges::find_if(m_pending, [&](const Pending& each) { return Holds(each, parameter); });
+    return pending == m_pending.end() ? std::nullopt : std::optional(pending->restore.values);
+}
+
+bool CRestoringWrites::Holds(const Pending& pending, ParameterId parameter)
+{
+    return std::ranges::any_of(pending.restore.values,
+                               [&](const ParameterValue& value) { return value.id == parameter; });
 }
 
 // The mode stays on until then, so that a release of the channel still puts the positioner back.
 void CRestoringWrites::Send(Pending& pending)
 {
-    const Restore& restore = pending.restore;
-    const DeviceRequest write = WriteValues({{restore.parameter, std::to_wstring(restore.normalValue)}});
+    const DeviceRequest write = WriteValues(pending.restore.values);
     pending.state = m_support.RequestTransfer(write.type, write.argument) ? State::Sent : State::Refused;
+}
+
+void CRestoringWrites::SendAgain()
+{
+    for (Pending& pending : m_pending) {
+        if (pending.state != State::Sent)
+            Send(pending);
+    }
 }
 
 void CRestoringWrites::OnNotification(NotificationId id, const std::wstring& text)
 {
     if (m_pending.empty())
         return;
-    if (id == Notification::ParameterChanged) {
-        const ParameterId changed = CConversions::to_int(text);
-        std::erase_if(m_pending, [&](const Pending& pending) {
-            if (pending.restore.parameter != changed || !IsBackToNormal(pending.restore))
-                return false;
-            m_support.SendModeCommand(pending.restore.modeKey, ItemName::kOff);
-            return true;
-        });
+    if (id == Notification::ParameterChanged)
+        return OnParameterChanged(CConversions::to_int(text));
+    // A connection that the channel broke off is made again by the next request, of any page or of the DTM itself:
+    // what was lost with the old one goes out on the new one, once for each connection.
+    if (id == Notification::DtmInfoChanged) {
+        if (const xml::Document info = xml::Document::TryParse(text);
+            info && info.Root().Attribute(kStateAttribute) == kOnline)
+            SendAgain();
+        return;
+    }
+    // The DTM puts back what its modes still say as it gives up the channel; after that nothing is left to send.
+    if (id == Notification::ReleasingCommunication ||
+        (id == Notification::OnlineStateChanged &&
+         text == std::to_wstring(static_cast<int>(OnlineChange::CommunicationReleased)))) {
+        m_pending.clear();
         return;
     }
     // Which request failed nobody says; a write that may have been lost is taken for lost. Sending it again does no
@@ -57,10 +96,41 @@ void CRestoringWrites::OnNotification(NotificationId id, const std::wstring& tex
     }
 }
 
-bool CRestoringWrites::IsBackToNormal(const Restore& restore) const
+void CRestoringWrites::OnParameterChanged(ParameterId changed)
+{
+    std::erase_if(m_pending, [&](Pending& pending) {
+        const std::vector<ParameterValue>& values = pending.restore.values;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (values[i].id == changed)
+                pending.arrived[i] = HasArrivedNormal(changed, values[i].value);
+        }
+        if (!Holds(pending, changed) || !std::ranges::all_of(pending.arrived, std::identity{}))
+            return false;
+        if (const ModeEnd& mode = pending.restore.modeEnd; mode.key)
+            m_support.SendModeCommand(mode.key, mode.value);
+        return true;
+    });
+}
+
+bool CRestoringWrites::HasArrivedNormal(ParameterId parameter, const std::wstring& normal) const
 {
     try {
-        return m_support.GetUInt8Value(restore.parameter) == restore.normalValue;
+        return IsSameNumber(m_support.GetNumericText(parameter), normal);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool CRestoringWrites::IsSameNumber(const std::wstring& shown, const std::wstring& normal)
+{
+    try {
+        const double value = CConversions::to_double(shown);
+        const double wanted = CConversions::to_double(normal);
+        if (value == wanted)
+            return true;
+        // A whole number is kept whole, to its last digit.
+        return !(IsWholeNumber(shown) && IsWholeNumber(normal)) &&
+               static_cast<float>(value) == static_cast<float>(wanted);
     } catch (const std::exception&) {
         return false;
     }
@@ -82,10 +152,7 @@ void CRestoringWrites::OnRetryAnswer(bool retry)
 {
     if (!retry)
         return TellStillOn();
-    for (Pending& pending : m_pending) {
-        if (pending.state != State::Sent)
-            Send(pending);
-    }
+    SendAgain();
     if (std::ranges::any_of(m_pending, [](const Pending& pending) { return pending.state == State::Refused; }))
         TellStillOn();
 }
@@ -94,10 +161,11 @@ void CRestoringWrites::TellStillOn()
 {
     std::wstring message;
     for (Pending& pending : m_pending) {
-        if (pending.state == State::Refused || pending.state == State::Claimed) {
-            pending.state = State::Told;
+        if (pending.state != State::Refused && pending.state != State::Claimed)
+            continue;
+        pending.state = State::Waiting;
+        if (!std::exchange(pending.told, true))
             message += (message.empty() ? L"" : L"\n\n") + m_support.Text(pending.restore.stillOnKey);
-        }
     }
     // A channel that is being taken back is no failure: the DTM puts back what its modes say on release.
     if (!message.empty() && !m_support.state.releasingCommunication)

@@ -142,17 +142,15 @@ void CDiagnostic_HDRL::OnActivate()
     EnableButtons(false);
 }
 
-// A visit that follows a run which was left unfinished puts the originals back before it reads them, so that they are
-// never taken from what the run wrote.
+// A run that was left unfinished may still owe the positioner its originals: they go out first, so that they are never
+// read back as the originals of the next run. Once the positioner has confirmed them nothing is owed, and writing them
+// again would undo what the user may since have set on the dashboard.
 void CDiagnostic_HDRL::Open()
 {
-    if (!m_restoreOwed)
+    const std::optional<std::vector<ParameterValue>> owed = Support().Restores().Owed(Param::ControlEnable);
+    if (!owed)
         return ReadOriginals();
-    Send(WriteValues(Originals()), [this] {
-        m_restoreOwed = false;
-        Support().SendModeCommand(ItemName::kSetHdrlOff);
-        Next(&CDiagnostic_HDRL::ReadOriginals);
-    });
+    Send(WriteValues(*owed), [this] { Next(&CDiagnostic_HDRL::ReadOriginals); });
 }
 
 void CDiagnostic_HDRL::ReadOriginals()
@@ -165,6 +163,8 @@ void CDiagnostic_HDRL::KeepOriginals()
 {
     m_savedEnable = Support().GetBitEnumValue(Param::ControlEnable);
     m_savedCommand = Support().GetNumericText(Param::PARAMETER_CmdPctDigital);
+    // The page looks after the command source itself from here.
+    static_cast<void>(Support().Restores().TakeBack(Param::ControlEnable));
     m_known = true;
     EnableButtons(true);
 }
@@ -228,15 +228,15 @@ void CDiagnostic_HDRL::OnRetryDeclined()
     EnableButtons(false);
 }
 
-// The write goes out, but its answer will not reach the page, so the next visit writes the originals once more; until
-// then the DTM keeps them too, for the moment that the frame lets go of the device.
+// The write outlives the page: it is kept until the positioner has taken it, sent again when the DTM is connected
+// again, and until then the DTM keeps the HDRL mode, so that a release of the channel still gives the originals back.
 void CDiagnostic_HDRL::OnLeave()
 {
     if (!m_running)
         return;
     m_running = m_stopping = m_counting = false;
-    m_restoreOwed = true;
-    static_cast<void>(TryPost(WriteValues(Originals())));
+    Support().Restores().Hand(
+        {.values = Originals(), .modeEnd = {ItemName::kSetHdrlOff, L""}, .stillOnKey = L"HDRL_STILL_ON"});
 }
 
 void CDiagnostic_HDRL::AskToStart()

@@ -67,13 +67,12 @@ private:
 
     std::uint8_t m_savedEnable = 0;
     std::wstring m_savedCommand;
-    bool m_known = false;       ///< the originals have been read on this visit
-    bool m_running = false;     ///< from the start until the originals are back
-    bool m_stopping = false;    ///< the originals are being written back
-    bool m_restoreOwed = false; ///< the page was left during a run; the next visit writes the originals back first
-    bool m_runShown = false;    ///< a run or a file is shown, with its date
-    bool m_runWhole = false;    ///< the run shown ran to its end or came from a file: only such a run is saved
-    bool m_loaded = false;      ///< a file was loaded on this visit: its report prints, with a device or without
+    bool m_known = false;    ///< the originals have been read on this visit
+    bool m_running = false;  ///< from the start until the originals are back
+    bool m_stopping = false; ///< the originals are being written back
+    bool m_runShown = false; ///< a run or a file is shown, with its date
+    bool m_runWhole = false; ///< the run shown ran to its end or came from a file: only such a run is saved
+    bool m_loaded = false;   ///< a file was loaded on this visit: its report prints, with a device or without
     /// The settling time of the run or file shown: the entry may since have been changed for the next run.
     std::optional<double> m_runSettlingTime;
 

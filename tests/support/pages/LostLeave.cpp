@@ -1,0 +1,116 @@
+#include "tests/support/pages/LostLeave.h"
+
+#include "testbed/frame/Pump.h"
+#include "tests/support/pages/OperationFaults.h"
+
+#include <algorithm>
+
+namespace test {
+namespace {
+
+using testbed::Fault;
+using testbed::FaultKind;
+
+/// Far more than asking, and the writes that follow, need.
+constexpr int kTicksToAsk = 40;
+constexpr int kTicksToSettle = 20;
+
+/// Where the user goes as the page is left, and the page opened afterwards: both read as they open, and write nothing.
+constexpr ViewId kElsewhere = ViewId::PressureControl;
+constexpr ViewId kNextPage = ViewId::Dashboard;
+
+long RetryQuestions(const CPageDriver& driver)
+{
+    return std::ranges::count_if(driver.Dialogs(), [&](const std::wstring& text) {
+        return text.starts_with(driver.TextOf(L"DTMCOMMERR")) && text.ends_with(driver.TextOf(L"DTMCOMMRETRY"));
+    });
+}
+
+void Settle(CPageDriver& driver)
+{
+    driver.AwaitDtm();
+    driver.Tick(kTicksToSettle);
+}
+
+/// The fault strikes the first exchange after the leave, which is the leave's write: the page shown next sends nothing
+/// before its first tick.
+void LeaveAndDecline(CPageDriver& driver, const Fault& fault)
+{
+    driver.Device().Inject(fault);
+    driver.ShowWithoutTicks(kElsewhere);
+    driver.AwaitDtm();
+    driver.TickUntil([&] { return RetryQuestions(driver) > 0; }, kTicksToAsk);
+    driver.Tick(kTicksToSettle);
+}
+
+/// A connection that is gone already, as the DTM itself may end one, stays gone.
+void DropConnection(CPageDriver& driver)
+{
+    if (!driver.Channel().IsConnected())
+        return;
+    driver.Channel().DropConnection();
+    ASSERT_TRUE(testbed::PumpUntil([&] { return driver.Frame().Status(L"state") != L"Online"; }))
+        << "The DTM did not hear of the broken connection";
+}
+
+} // namespace
+
+std::string NameOfLostLeave(const testing::TestParamInfo<LostLeaveCase>& info)
+{
+    constexpr const char* kNames[] = {"LeftWhileSilent", "LeaveCut", "LeaveBusy"};
+    const auto& [sequence, connects] = info.param;
+    return std::string(kNames[static_cast<int>(sequence)]) + (connects ? "_ConnectedAgain" : "_NoConnection");
+}
+
+void LoseTheLeave(CPageDriver& driver, LostLeave sequence, bool connectsAgain)
+{
+    testbed::CPositioner& device = driver.Device();
+    testbed::ChannelScript& channel = driver.Channel().script;
+    switch (sequence) {
+    case LostLeave::WhileSilent:
+        device.Inject({.kind = FaultKind::Silence, .count = Fault::kAlways});
+        driver.ShowWithoutTicks(kElsewhere);
+        for (int ticks = 0; ticks < kSilentTicks; ++ticks) {
+            driver.TickWithoutWaiting();
+            testbed::PumpMessages();
+        }
+        device.ClearFaults();
+        // The write under way fails, and the reads queued behind it are the next requests.
+        channel.failConnects = !connectsAgain;
+        driver.Channel().DropConnection();
+        return Settle(driver);
+    case LostLeave::Cut:
+        channel.failConnects = true;
+        LeaveAndDecline(driver, {.kind = FaultKind::Abort});
+        break;
+    case LostLeave::Busy:
+        LeaveRefused(driver);
+        channel.failConnects = true;
+        DropConnection(driver);
+        driver.AwaitDtm();
+        break;
+    }
+    channel.failConnects = !connectsAgain;
+    driver.ShowWithoutTicks(kNextPage);
+    Settle(driver);
+}
+
+void LeaveRefused(CPageDriver& driver)
+{
+    LeaveAndDecline(driver, {.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy});
+}
+
+void ConnectAgain(CPageDriver& driver)
+{
+    DropConnection(driver);
+    driver.ShowWithoutTicks(kElsewhere);
+    Settle(driver);
+    ASSERT_TRUE(driver.Channel().IsConnected()) << "No request connected again";
+}
+
+long TimesTold(const CPageDriver& driver, const wchar_t* key)
+{
+    return std::ranges::count(driver.Dialogs(), driver.TextOf(key));
+}
+
+} // namespace test

@@ -1,0 +1,43 @@
+// Loses the write that a page sends as it is left, in the ways that a technician meets: the positioner falls silent and
+// the channel gives up, the connection drops on the write, or the positioner answers busy and the connection drops
+// later; then the next request connects again, or fails to.
+#pragma once
+
+#include "tests/support/pages/CPageDriver.h"
+
+namespace test {
+
+enum class LostLeave {
+    WhileSilent, ///< the leave's write is never answered, then the channel breaks the connection
+    Cut,         ///< the connection drops on the leave's write, and the retry is declined
+    Busy,        ///< the leave's write is answered busy, the retry declined, then the connection breaks
+};
+
+/// A case of a table: the sequence, and whether a connection comes back after it.
+using LostLeaveCase = std::tuple<LostLeave, bool>;
+std::string NameOfLostLeave(const testing::TestParamInfo<LostLeaveCase>& info);
+inline auto EveryLostLeave()
+{
+    return testing::Combine(testing::Values(LostLeave::WhileSilent, LostLeave::Cut, LostLeave::Busy), testing::Bool());
+}
+
+/// Leaves the shown page for another and loses the write that it sends, with nothing else on its way then; the frame
+/// answers the retry question No. Then the next request connects again, or every connect fails, and what follows
+/// settles.
+void LoseTheLeave(CPageDriver& driver, LostLeave sequence, bool connectsAgain);
+/// Leaves the shown page, the positioner answers the leave's write busy, and the user declines the retry; the
+/// connection stays.
+void LeaveRefused(CPageDriver& driver);
+/// Breaks the connection off, and lets the next request make it again.
+void ConnectAgain(CPageDriver& driver);
+
+/// How often the user has been shown the text of the key.
+long TimesTold(const CPageDriver& driver, const wchar_t* key);
+/// Whether the user should have heard that something may stay on: not when the connection came back at once, as the
+/// channel broke it, so that the write went out again unseen.
+inline bool IsToldOf(LostLeave sequence, bool connectsAgain)
+{
+    return !(sequence == LostLeave::WhileSilent && connectsAgain);
+}
+
+} // namespace test
