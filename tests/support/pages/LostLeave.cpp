@@ -26,10 +26,12 @@ long RetryQuestions(const CPageDriver& driver)
     });
 }
 
+/// The ticks' reads may connect again, and what the control sends on hearing of it queues behind them.
 void Settle(CPageDriver& driver)
 {
     driver.AwaitDtm();
     driver.Tick(kTicksToSettle);
+    driver.AwaitDtm();
 }
 
 /// The fault strikes the first exchange after the leave, which is the leave's write: the page shown next sends nothing

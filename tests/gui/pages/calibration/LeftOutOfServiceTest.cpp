@@ -116,6 +116,8 @@ protected:
     {
         ASSERT_TRUE(IsEnabled(IDC_ABORT));
         Press(IDC_ABORT);
+        // The page may take the card's value from a read that was under way for the answer to its Abort.
+        AwaitDtm();
         EXPECT_TRUE(IsInNormalService());
         EXPECT_TRUE(IsEnabled(IDC_START));
     }

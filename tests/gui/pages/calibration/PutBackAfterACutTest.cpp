@@ -184,6 +184,8 @@ protected:
         }
         AwaitDtm();
         Tick(kTicksToSettle);
+        // The ticks' reads connect again, and what the control sends on hearing of it queues behind them.
+        AwaitDtm();
     }
 };
 
@@ -209,6 +211,7 @@ TEST_P(PutBackAfterACut, IsBackInNormalServiceOnceTheDtmIsOnlineAgainOrToldOnce)
     ShowWithoutTicks(kElsewhere);
     AwaitDtm();
     Tick(kTicksToSettle);
+    AwaitDtm();
     ASSERT_TRUE(Channel().IsConnected());
     EXPECT_EQ(WritesOf(page.changed), 0);
     EXPECT_TRUE(IsInNormalService());
