@@ -76,12 +76,17 @@ void CRestoringWrites::OnNotification(NotificationId id, const std::wstring& tex
             SendAgain();
         return;
     }
-    // The DTM puts back what its modes still say as it gives up the channel; after that nothing is left to send.
-    if (id == Notification::ReleasingCommunication ||
-        (id == Notification::OnlineStateChanged &&
-         text == std::to_wstring(static_cast<int>(OnlineChange::CommunicationReleased)))) {
-        m_pending.clear();
-        return;
+    // The DTM puts back what its modes still say as it gives up the channel, and the control sends those no more. A
+    // setting of which the DTM keeps no mode stays owed for the next connection, and once the channel has gone the
+    // user hears of it: nothing else will put it back.
+    if (id == Notification::ReleasingCommunication)
+        return ForgetWhatTheDtmPutsBack();
+    if (id == Notification::OnlineStateChanged &&
+        text == std::to_wstring(static_cast<int>(OnlineChange::CommunicationReleased))) {
+        ForgetWhatTheDtmPutsBack();
+        for (Pending& pending : m_pending)
+            pending.state = State::Refused;
+        return TellStillOn(true);
     }
     // Which request failed nobody says; a write that may have been lost is taken for lost. Sending it again does no
     // harm, and an answer that comes after all still settles it.
@@ -94,6 +99,11 @@ void CRestoringWrites::OnNotification(NotificationId id, const std::wstring& tex
         if (pending.state == State::Sent)
             pending.state = State::Refused;
     }
+}
+
+void CRestoringWrites::ForgetWhatTheDtmPutsBack()
+{
+    std::erase_if(m_pending, [](const Pending& pending) { return pending.restore.modeEnd.key != nullptr; });
 }
 
 void CRestoringWrites::OnParameterChanged(ParameterId changed)
@@ -157,7 +167,7 @@ void CRestoringWrites::OnRetryAnswer(bool retry)
         TellStillOn();
 }
 
-void CRestoringWrites::TellStillOn()
+void CRestoringWrites::TellStillOn(bool channelGone)
 {
     std::wstring message;
     for (Pending& pending : m_pending) {
@@ -168,6 +178,6 @@ void CRestoringWrites::TellStillOn()
             message += (message.empty() ? L"" : L"\n\n") + m_support.Text(pending.restore.stillOnKey);
     }
     // A channel that is being taken back is no failure: the DTM puts back what its modes say on release.
-    if (!message.empty() && !m_support.state.releasingCommunication)
+    if (!message.empty() && (channelGone || !m_support.state.releasingCommunication))
         m_support.SendModeCommand(ItemName::kInformationDialog, message);
 }

@@ -46,8 +46,8 @@ public:
     /// The user's answer to a retry question, whichever page asked it.
     void OnRetryAnswer(bool retry);
     /// Tells the user plainly what stays on, of each write that the positioner has not taken and that the user has
-    /// not yet been told of.
-    void TellStillOn();
+    /// not yet been told of; while the frame takes the channel back only once it has gone.
+    void TellStillOn(bool channelGone = false);
 
     /// Whether a value that the DTM shows is the normal one, written as text: numbers are compared as numbers, and
     /// as the 32 bits in which the positioner keeps a fraction when either has one.
@@ -69,6 +69,7 @@ private:
 
     void Send(Pending& pending);
     void SendAgain();
+    void ForgetWhatTheDtmPutsBack();
     void OnParameterChanged(ParameterId changed);
     bool HasArrivedNormal(ParameterId parameter, const std::wstring& normal) const;
     static bool Holds(const Pending& pending, ParameterId parameter);

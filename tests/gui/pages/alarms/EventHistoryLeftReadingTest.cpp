@@ -14,6 +14,7 @@ constexpr ParameterId kTimeline = Param::EventTimelineConfig;
 constexpr double kTimelineOn = 1;
 constexpr double kTimelineWhileReading = 0;
 constexpr wchar_t kStillOff[] = L"EVENTLOG_STILL_OFF";
+constexpr int kTicksToSettle = 20;
 
 class EventHistoryLeftReadingBase : public test::CAlarmPagesDriver {
 protected:
@@ -73,6 +74,30 @@ TEST_F(EventHistoryLeftRefused, TheNextVisitPutsTheSettingBackFirst)
     StartReading();
     TickUntil([&] { return IsEnabled(IDC_RETRIEVE); });
     EXPECT_EQ(Device().Get(kTimeline), kTimelineOn);
+}
+
+class EventHistoryLeftReleased : public Test, public EventHistoryLeftReadingBase {};
+
+// The DTM keeps no mode of the event recording, so a release of the channel does not put it back: once the channel has
+// gone the user hears that it may stay off, and the next connection gives the positioner its setting back.
+TEST_F(EventHistoryLeftReleased, IsToldOnceTheChannelHasGoneAndPutBackAtTheNextConnection)
+{
+    StartReading();
+    Device().Inject({.kind = testbed::FaultKind::Silence, .count = testbed::Fault::kAlways});
+    ShowWithoutTicks(ViewId::PressureControl);
+    ASSERT_TRUE(Frame().Disconnect());
+    AwaitDtm();
+    Device().ClearFaults();
+    EXPECT_EQ(Device().Get(kTimeline), kTimelineWhileReading);
+    EXPECT_EQ(test::TimesTold(*this, kStillOff), 1);
+
+    Connect();
+    ShowWithoutTicks(ViewId::PressureControl);
+    AwaitDtm();
+    Tick(kTicksToSettle);
+    AwaitDtm();
+    EXPECT_EQ(Device().Get(kTimeline), kTimelineOn);
+    EXPECT_EQ(test::TimesTold(*this, kStillOff), 1);
 }
 
 } // namespace
