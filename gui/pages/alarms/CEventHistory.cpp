@@ -201,7 +201,7 @@ void CEventHistory::OnTimelineRestored()
 }
 
 // The write outlives the page: it is kept until the positioner has taken it, and sent again when the DTM is connected
-// again. The DTM has no mode for it, so nothing puts it back when the channel is released.
+// again. The DTM has no mode for it, so a release of the channel leaves it owed for the next connection.
 void CEventHistory::OnLeave()
 {
     if (m_timelineChanged)
