@@ -69,8 +69,9 @@ public:
                 Fault("The tour", "found no page for view " + std::to_string(id));
             }
         }
-        std::printf("Visited %d of %d pages %s.\n", visited, static_cast<int>(std::size(kDeviceViews)),
-                    folder.filename().string().c_str());
+        std::printf("Visited %d of %d pages %s: their pictures are in %s, each named by its view's number.\n", visited,
+                    static_cast<int>(std::size(kDeviceViews)), widgets::ToUtf8(folder.filename().wstring()).c_str(),
+                    widgets::ToUtf8(folder.wstring()).c_str());
     }
 
     void CollectFailures(const std::string& place)
