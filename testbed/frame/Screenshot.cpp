@@ -5,6 +5,7 @@
 #include "platform/window/CClientDC.h"
 #include "platform/window/CMemoryDC.h"
 #include "platform/window/CWindow.h"
+#include "platform/window/CWindowDC.h"
 #include "testbed/frame/Pump.h"
 
 #include <filesystem>
@@ -21,7 +22,12 @@ void Save(HDC source, POINT origin, SIZE size, const std::wstring& path)
     // The extension stays last: it chooses the encoder.
     std::filesystem::path own(path);
     own.replace_extension(L"." + std::to_wstring(::GetCurrentProcessId()) + own.extension().wstring());
-    picture.Save(own.wstring());
+    try {
+        picture.Save(own.wstring());
+    } catch (const widgets::CWidgetError&) {
+        ::DeleteFileW(own.c_str());
+        throw widgets::CWidgetError(L"Cannot write the picture " + path);
+    }
     if (!::MoveFileExW(own.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
         ::DeleteFileW(own.c_str());
         throw widgets::CWidgetError(L"Cannot put the picture in place: " + path);
@@ -47,12 +53,16 @@ void SaveWindowScreenshot(HWND window, const std::wstring& path)
 {
     Repaint(window);
     const RECT client = win::CWindow(window).ClientRect();
+    const RECT bounds = win::CWindow(window).ScreenRect();
     POINT origin{};
     ::ClientToScreen(window, &origin);
     // The caption and the borders are the window manager's, and there may be none: only the menu bar comes along.
     MENUBARINFO menu{.cbSize = sizeof(MENUBARINFO)};
     const int menuHeight = ::GetMenuBarInfo(window, OBJID_MENU, 0, &menu) ? origin.y - menu.rcBar.top : 0;
-    Save(win::CClientDC(nullptr), {origin.x, origin.y - menuHeight}, {client.right, client.bottom + menuHeight}, path);
+    // Read from the window's own pixels, which hold all that has been painted. The screen's copy of them is brought
+    // up to date only now and then, and a band painted last may not have reached it yet.
+    Save(win::CWindowDC(window), {origin.x - bounds.left, origin.y - bounds.top - menuHeight},
+         {client.right, client.bottom + menuHeight}, path);
 }
 
 } // namespace testbed

@@ -7,10 +7,11 @@
 
 namespace testbed {
 
-/// Paints the window's client area afresh and saves it as a PNG file. Throws when the file cannot be written.
+/// Paints the window's client area afresh and saves it: as a PNG file when the path ends in .png, else as a BMP file.
+/// Throws when the file cannot be written.
 void SaveScreenshot(HWND window, const std::wstring& path);
 
-/// The same for a top-level window as the screen shows it, with its menu bar.
+/// The same for a top-level window, with its menu bar, as the window has painted itself.
 void SaveWindowScreenshot(HWND window, const std::wstring& path);
 
 } // namespace testbed

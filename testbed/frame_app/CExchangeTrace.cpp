@@ -1,10 +1,13 @@
 #include "testbed/frame_app/CExchangeTrace.h"
 
 #include "common/CConversions.h"
+#include "platform/widgets/Text.h"
 #include "testbed/positioner/CPositioner.h"
 
 namespace testbed {
 namespace {
+
+constexpr char kColumns[] = "command request response-code response\n";
 
 std::string Hex(const Bytes& bytes)
 {
@@ -19,8 +22,8 @@ CExchangeTrace::CExchangeTrace(const std::filesystem::path& path)
     if (path.empty())
         return;
     m_file.open(path, std::ios::binary);
-    if (!m_file)
-        throw std::runtime_error("The trace file cannot be written.");
+    if (!(m_file << kColumns).flush())
+        throw std::runtime_error("Cannot write the trace file " + widgets::ToUtf8(path.wstring()) + '.');
 }
 
 void CExchangeTrace::Drain(CPositioner& device)

@@ -8,8 +8,9 @@ namespace testbed {
 
 class CPositioner;
 
-/// A line an exchange: command number, request, response code, response. Bytes are in hexadecimal, and "-" when there
-/// are none.
+/// A line an exchange, below a line that names the columns: command number, request, response code, response. The
+/// command number and the response code are decimal; the request and the response are their bytes in hexadecimal, or
+/// "-" when there are none.
 class CExchangeTrace {
 public:
     /// Throws when the file cannot be written.

@@ -1,40 +1,78 @@
 #include "testbed/frame_app/Options.h"
 
 #include "common/CConversions.h"
+#include "platform/widgets/Text.h"
+
+#include <algorithm>
 
 namespace testbed {
 namespace {
 
-bool SetValue(Options& options, std::wstring_view name, std::wstring_view value)
+constexpr std::wstring_view kOptionsWithValue[] = {L"--screenshot", L"--trace", L"--tour", L"--view"};
+
+/// The picture's format follows its name; these are the two that the frame writes.
+constexpr const wchar_t* kPictureExtensions[] = {L".png", L".bmp"};
+
+std::string Quoted(std::wstring_view text)
+{
+    return '"' + widgets::ToUtf8(text) + '"';
+}
+
+ViewId ReadView(std::wstring_view value)
+{
+    int number = 0;
+    try {
+        number = CConversions::to_int(value);
+    } catch (const std::exception&) {
+        throw CUsageError("--view takes the number of a view, and " + Quoted(value) + " is none.");
+    }
+    const auto view = static_cast<ViewId>(number);
+    if (std::ranges::find(kDeviceViews, view) == std::end(kDeviceViews))
+        throw CUsageError("--view " + std::to_string(number) + ": there is no view " + std::to_string(number) + '.');
+    return view;
+}
+
+std::filesystem::path ReadPicture(std::wstring_view value)
+{
+    const std::filesystem::path file(value);
+    const std::wstring extension = file.extension().wstring();
+    if (std::ranges::none_of(kPictureExtensions,
+                             [&](const wchar_t* each) { return widgets::EqualsIgnoringCase(extension, each); }))
+        throw CUsageError("--screenshot saves a PNG or a BMP picture, and its file's name ends in .png or .bmp: " +
+                          Quoted(value) + " does not.");
+    return file;
+}
+
+void SetValue(Options& options, std::wstring_view name, std::wstring_view value)
 {
     if (name == L"--screenshot")
-        options.screenshot = value;
+        options.screenshot = ReadPicture(value);
     else if (name == L"--trace")
         options.trace = value;
     else if (name == L"--tour")
         options.tour = value;
-    else if (name == L"--view")
-        options.view = static_cast<ViewId>(CConversions::to_int(value));
     else
-        return false;
-    return true;
+        options.view = ReadView(value);
 }
 
 } // namespace
 
-std::optional<Options> ParseOptions(std::span<wchar_t* const> arguments)
+Options ParseOptions(std::span<wchar_t* const> arguments)
 {
     Options options;
-    try {
-        for (auto next = arguments.begin(); next != arguments.end(); ++next) {
-            const std::wstring_view name = *next;
-            if (name == L"--offline")
-                options.offline = true;
-            else if (++next == arguments.end() || !SetValue(options, name, *next))
-                return std::nullopt;
+    for (auto next = arguments.begin(); next != arguments.end(); ++next) {
+        const std::wstring_view name = *next;
+        if (name == L"--offline") {
+            options.offline = true;
+        } else if (name == L"--help" || name == L"-h") {
+            options.help = true;
+        } else if (std::ranges::find(kOptionsWithValue, name) == std::end(kOptionsWithValue)) {
+            throw CUsageError(Quoted(name) + " is no option.");
+        } else if (std::next(next) == arguments.end()) {
+            throw CUsageError(widgets::ToUtf8(name) + " needs a value after it.");
+        } else {
+            SetValue(options, name, *++next);
         }
-    } catch (const std::exception&) {
-        return std::nullopt; // a view that is no number
     }
     return options;
 }

@@ -6,12 +6,17 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <stdexcept>
 
 namespace testbed {
 
-inline constexpr char kUsage[] = "frame [--offline] [--view ID] [--screenshot FILE.png] [--trace FILE] [--tour FOLDER]";
+inline constexpr char kUsage[] =
+    "frame [--offline] [--view ID] [--screenshot FILE.png|FILE.bmp] [--trace FILE] [--tour FOLDER]";
+/// The frame program is started through this script, which also knows the views' names.
+inline constexpr char kMoreHelp[] = "scripts/run --help says what each option does and lists the views.";
 
 struct Options {
+    bool help = false;
     bool offline = false;
     std::optional<ViewId> view;
     std::filesystem::path screenshot;
@@ -22,7 +27,13 @@ struct Options {
     bool IsUnattended() const { return !screenshot.empty() || !tour.empty(); }
 };
 
-/// Empty when the arguments are not what kUsage says.
-std::optional<Options> ParseOptions(std::span<wchar_t* const> arguments);
+/// Arguments that are not what kUsage says. The text names the argument at fault.
+class CUsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Throws CUsageError.
+Options ParseOptions(std::span<wchar_t* const> arguments);
 
 } // namespace testbed

@@ -1,9 +1,12 @@
 #include "testbed/frame_app/Unattended.h"
 
 #include "common/ItemName.h"
+#include "platform/widgets/Text.h"
 #include "testbed/frame/CPageProbe.h"
 #include "testbed/frame/Screenshot.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 namespace testbed {
@@ -66,8 +69,9 @@ public:
                 Fault("The tour", "found no page for view " + std::to_string(id));
             }
         }
-        std::printf("Visited %d of %d pages %s.\n", visited, static_cast<int>(std::size(kDeviceViews)),
-                    folder.filename().string().c_str());
+        std::printf("Visited %d of %d pages %s: their pictures are in %s, each named by its view's number.\n", visited,
+                    static_cast<int>(std::size(kDeviceViews)), widgets::ToUtf8(folder.filename().wstring()).c_str(),
+                    widgets::ToUtf8(folder.wstring()).c_str());
     }
 
     void CollectFailures(const std::string& place)
@@ -101,8 +105,15 @@ bool RunUnattended(CFrameWindow& window, const Options& options)
 {
     CInspection inspection(window);
     inspection.CollectFailures("The start");
-    if (!options.screenshot.empty())
+    if (!options.screenshot.empty()) {
         inspection.Photograph(options.screenshot);
+        // The name chooses the format, and a name may choose it by mistake: the user is told which one it was.
+        std::string format = widgets::ToUtf8(options.screenshot.extension().wstring()).substr(1);
+        std::ranges::transform(format, format.begin(), [](unsigned char c) { return std::toupper(c); });
+        std::printf("Saved a %s picture of view %d in %s.\n", format.c_str(),
+                    static_cast<int>(window.Host().CurrentView()),
+                    widgets::ToUtf8(options.screenshot.wstring()).c_str());
+    }
     if (!options.tour.empty())
         inspection.Tour(options.tour);
     window.CloseDataSet();

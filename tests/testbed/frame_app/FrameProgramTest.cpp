@@ -1,6 +1,8 @@
 // frame.exe as a person or a script runs it. It loads the registered components, whose trace file all runs share.
 
+#include "platform/widgets/drawing/CPicture.h"
 #include "platform/window/CWindow.h"
+#include "platform/window/Palette.h"
 #include "testbed/frame/Pump.h"
 #include "testbed/frame_app/FrameIds.h"
 #include "tests/support/CProcess.h"
@@ -15,6 +17,80 @@ using testbed::PumpUntil;
 
 namespace {
 
+constexpr char kTraceColumns[] = "command request response-code response";
+
+/// Whether the action band at the bottom of a picture of the frame shows the logo that the DTM names for it. The band
+/// begins with a line across the whole picture; the logo stands 10 pixels in from the band's corner, as high as the
+/// band less 20 pixels at most, in its own proportions. Where the logo has ink, the picture must have ink, and the
+/// other way round: a blank band, or a logo out of place, shares little of it.
+double LogoOverlap(const std::filesystem::path& picturePath)
+{
+    constexpr int kInset = 10;
+    constexpr int kInk = 40; // how far a channel lies from the background where something is drawn
+    const auto picture = widgets::CPicture::Load(picturePath.wstring(), win::palette::kPage);
+    const auto logo =
+        widgets::CPicture::Load((test::InstallFolder() / L"Image" / L"CorvistaneLogo.bmp").wstring(), RGB(0, 0, 0));
+    const SIZE size = picture.Size();
+    const auto isInk = [](COLORREF colour, COLORREF background) {
+        return std::max({std::abs(GetRValue(colour) - GetRValue(background)),
+                         std::abs(GetGValue(colour) - GetGValue(background)),
+                         std::abs(GetBValue(colour) - GetBValue(background))}) > kInk;
+    };
+    const auto isLine = [&](LONG y) {
+        for (LONG x = 0; x < size.cx; ++x) {
+            if (picture.ColourAt({x, y}) != win::palette::kLine)
+                return false;
+        }
+        return true;
+    };
+    LONG top = size.cy - 1;
+    while (top > 0 && !isLine(top))
+        --top;
+    LONG bottom = top + 1;
+    while (bottom < size.cy && picture.ColourAt({0, bottom}) == win::palette::kPanel)
+        ++bottom;
+    const SIZE own = logo.Size();
+    const LONG height = std::min(own.cy, bottom - top - 2 * kInset);
+    const LONG width = own.cx * height / own.cy;
+    if (top == 0 || height <= 0)
+        return 0;
+    // The logo is drawn smaller by averaging its pixels; a cell of the drawing is the mean of the pixels under it.
+    const auto drawnLogo = [&](LONG x, LONG y) {
+        int sum[3]{};
+        int count = 0;
+        for (LONG sy = y * own.cy / height; sy < ((y + 1) * own.cy + height - 1) / height; ++sy) {
+            for (LONG sx = x * own.cx / width; sx < ((x + 1) * own.cx + width - 1) / width; ++sx) {
+                const COLORREF colour = logo.ColourAt({sx, sy});
+                sum[0] += GetRValue(colour);
+                sum[1] += GetGValue(colour);
+                sum[2] += GetBValue(colour);
+                ++count;
+            }
+        }
+        return RGB(sum[0] / count, sum[1] / count, sum[2] / count);
+    };
+    const COLORREF transparent = logo.ColourAt({0, 0});
+    int both = 0;
+    int either = 0;
+    for (LONG y = 0; y < height; ++y) {
+        for (LONG x = 0; x < width; ++x) {
+            const bool expected = isInk(drawnLogo(x, y), transparent);
+            const bool shown = isInk(picture.ColourAt({kInset + x, top + kInset + y}), win::palette::kPanel);
+            both += expected && shown;
+            either += expected || shown;
+        }
+    }
+    return either == 0 ? 0 : static_cast<double>(both) / either;
+}
+
+/// Measured 0.67 on a whole picture and 0 on a blank band; a logo one pixel out of place comes near 0.5.
+constexpr double kLogoShown = 0.5;
+
+struct Outcome {
+    DWORD exitCode;
+    std::string output;
+};
+
 class FrameProgramSerial : public Test {
 protected:
     FrameProgramSerial() { std::filesystem::current_path(test::TempFolder()); }
@@ -22,6 +98,18 @@ protected:
     static test::CProcess Start(const std::wstring& options)
     {
         return test::CProcess(L"\"" + (test::InstallFolder() / L"testbed" / L"frame.exe").wstring() + L"\" " + options);
+    }
+
+    /// What the program prints, as a person sees it in a console.
+    static Outcome RunForOutput(const std::wstring& options)
+    {
+        const std::filesystem::path output = L"output.txt";
+        const DWORD exitCode =
+            test::CProcess(L"cmd /c \"\"" + (test::InstallFolder() / L"testbed" / L"frame.exe").wstring() + L"\" " +
+                           options + L" > " + output.wstring() + L"\"")
+                .ExitCode();
+        std::ifstream file(output);
+        return {exitCode, {std::istreambuf_iterator<char>(file), {}}};
     }
 
     static std::vector<std::string> Exchanges()
@@ -44,27 +132,67 @@ protected:
 TEST_F(FrameProgramSerial, TakesAScreenshotAndTracesTheExchanges)
 {
     EXPECT_EQ(Start(L"--view 259 --screenshot page.png --trace exchanges.txt").ExitCode(), 0u);
-    EXPECT_GT(std::filesystem::file_size("page.png"), 1000u);
+    EXPECT_GT(LogoOverlap("page.png"), kLogoShown);
     ASSERT_TRUE(HasExchanged("200"));
-    EXPECT_THAT(Exchanges().front(), StartsWith("0 - 0 FE"));
+    ASSERT_GE(Exchanges().size(), 2u);
+    EXPECT_EQ(Exchanges()[0], kTraceColumns);
+    EXPECT_THAT(Exchanges()[1], StartsWith("0 - 0 FE"));
 
     EXPECT_EQ(Start(L"--offline --screenshot page.png --trace exchanges.txt").ExitCode(), 0u);
-    EXPECT_THAT(Exchanges(), IsEmpty());
+    EXPECT_GT(LogoOverlap("page.png"), kLogoShown);
+    EXPECT_THAT(Exchanges(), ElementsAre(kTraceColumns));
+    // Nothing is left beside the picture but the picture.
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        EXPECT_THAT(entry.path().filename().string(), Not(MatchesRegex("page\\..+\\.png"))) << entry.path();
+}
+
+TEST_F(FrameProgramSerial, SavesABmpPictureWhenTheNameAsksForOne)
+{
+    const Outcome outcome = RunForOutput(L"--offline --screenshot page.bmp");
+    EXPECT_EQ(outcome.exitCode, 0u);
+    EXPECT_THAT(outcome.output, HasSubstr("Saved a BMP picture of view 1000 in page.bmp."));
+    std::ifstream file("page.bmp", std::ios::binary);
+    BITMAPFILEHEADER header{};
+    file.read(reinterpret_cast<char*>(&header), sizeof header);
+    EXPECT_EQ(header.bfType, 0x4D42); // "BM"
+    EXPECT_EQ(header.bfSize, std::filesystem::file_size("page.bmp"));
+    EXPECT_GT(LogoOverlap("page.bmp"), kLogoShown);
 }
 
 TEST_F(FrameProgramSerial, ToursThePagesWithoutAFault)
 {
     EXPECT_EQ(Start(L"--tour pages").ExitCode(), 0u);
-    EXPECT_TRUE(std::filesystem::exists("pages/online/259.png"));
-    EXPECT_TRUE(std::filesystem::exists("pages/online/1.png"));
-    EXPECT_TRUE(std::filesystem::exists("pages/offline/1000.png"));
+    for (const char* picture : {"pages/online/259.png", "pages/online/1.png", "pages/offline/1000.png"})
+        EXPECT_GT(LogoOverlap(picture), kLogoShown) << picture;
 }
 
-TEST_F(FrameProgramSerial, FailsForWhatItCannotDo)
+TEST_F(FrameProgramSerial, SaysWhatIsWrongWithItsArguments)
 {
-    for (const wchar_t* options :
-         {L"--fly", L"--view", L"--view x", L"--view 4711 --screenshot page.png", L"--screenshot nowhere/page.png"})
-        EXPECT_NE(Start(options).ExitCode(), 0u) << options;
+    constexpr char kUsage[] = "Usage: frame [--offline]";
+    constexpr char kMoreHelp[] = "scripts/run --help says what each option does and lists the views.";
+    const struct {
+        const wchar_t* options;
+        DWORD exitCode;
+        std::vector<std::string> says;
+    } cases[] = {
+        {L"--fly", 2, {"\"--fly\" is no option.", kUsage, kMoreHelp}},
+        {L"--offline stray", 2, {"\"stray\" is no option.", kMoreHelp}},
+        {L"--view", 2, {"--view needs a value after it.", kMoreHelp}},
+        {L"--view x", 2, {"--view takes the number of a view, and \"x\" is none.", kMoreHelp}},
+        {L"--view 9999 --screenshot page.png", 2, {"there is no view 9999.", kMoreHelp}},
+        {L"--screenshot page.jpg", 2, {"\"page.jpg\" does not.", kMoreHelp}},
+        {L"--screenshot nowhere/page.png",
+         1,
+         {"Cannot write the picture nowhere/page.png: there is no folder nowhere."}},
+        {L"--help", 0, {kUsage, kMoreHelp}},
+    };
+    for (const auto& each : cases) {
+        const Outcome outcome = RunForOutput(each.options);
+        EXPECT_EQ(outcome.exitCode, each.exitCode) << each.options;
+        for (const std::string& text : each.says)
+            EXPECT_THAT(outcome.output, HasSubstr(text)) << each.options;
+    }
+    EXPECT_FALSE(std::filesystem::exists("page.png"));
 }
 
 TEST_F(FrameProgramSerial, ConnectsAndUploadsFromItsMenu)
