@@ -33,6 +33,8 @@ protected:
 private:
     void HoldLayout(const std::function<void()>& change);
     void MakeColumns();
+    /// Gives the columns their widths within the list's, the last one what the others leave.
+    void FitColumns();
     /// Chooses no row, and scrolls to the top.
     void ForgetRows();
     /// Gives the list as many items as there are rows below the headings.
