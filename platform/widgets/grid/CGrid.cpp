@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace widgets {
 namespace {
@@ -135,33 +136,39 @@ void CGrid::MakeColumns()
 {
     while (Send(LVM_DELETECOLUMN, 0)) {
     }
+    m_wanted.clear();
     for (int index = 0; index < GetColumnCount(); ++index) {
         LVCOLUMNW column{};
         column.mask = LVCF_TEXT | LVCF_WIDTH;
         column.cx = kNarrowestColumn;
         column.pszText = const_cast<wchar_t*>(GetCell(0, index).c_str());
         Send(LVM_INSERTCOLUMNW, index, &column);
+        m_wanted.push_back(GetColumnWidth(index) / kTwipsPerPixel);
     }
     FitColumns();
 }
 
-// The columns take their widths as far as the list's width allows, and the last one whatever the others leave: the
-// heading row ends at the list's edge, with no empty cell after it, and a list that grows a scroll bar needs no second
-// one below. Within the list's own edge, which a template's list view has sunken and a list made in a placeholder
-// plain, and beside the vertical scroll bar while there is one.
+// The columns take the widths wanted of them as far as the list's width allows, and the last one whatever the others
+// leave: the heading row ends at the list's edge, with no empty cell after it, and a list that grows a scroll bar
+// needs no second one below. Within the list's own edge, which a template's list view has sunken and a list made in
+// a placeholder plain, and beside the vertical scroll bar while there is one.
 void CGrid::FitColumns()
 {
+    // Each width set here tells of itself again.
+    if (std::exchange(m_fitting, true))
+        return;
     const HWND header = reinterpret_cast<HWND>(Send(LVM_GETHEADER));
-    const int count = header ? std::min(Header_GetItemCount(header), GetColumnCount()) : 0;
+    const int count = header ? std::min(Header_GetItemCount(header), static_cast<int>(m_wanted.size())) : 0;
     int room = ClientRect().right;
     for (int index = 0; index < count; ++index) {
         const int following = count - 1 - index;
-        const int wanted = following == 0 ? room : GetColumnWidth(index) / kTwipsPerPixel;
+        const int wanted = following == 0 ? room : m_wanted[index];
         const int width = std::max(kNarrowestColumn, std::min(wanted, room - following * kNarrowestColumn));
         if (width != Send(LVM_GETCOLUMNWIDTH, index))
             Send(LVM_SETCOLUMNWIDTH, index, MAKELPARAM(width, 0));
         room -= width;
     }
+    m_fitting = false;
 }
 
 void CGrid::ForgetRows()
@@ -236,6 +243,16 @@ win::Result CGrid::OnMessage(const win::Message& message)
         if (const win::Result result = OnNotify(message.Record<NMHDR>()))
             return result;
         break;
+    // The heading row is the list's own child, and tells it of a column's new width: one that the user has dragged
+    // is the one wanted of the column from then on.
+    case WM_NOTIFY: {
+        const auto& change = message.Record<NMHEADERW>();
+        if (!m_fitting && change.hdr.hwndFrom == reinterpret_cast<HWND>(Send(LVM_GETHEADER)) &&
+            (change.hdr.code == HDN_ITEMCHANGEDW || change.hdr.code == HDN_ITEMCHANGEDA) && change.pitem &&
+            (change.pitem->mask & HDI_WIDTH) && change.iItem >= 0 && change.iItem < std::ssize(m_wanted))
+            m_wanted[change.iItem] = change.pitem->cxy;
+        break;
+    }
     // The list's width within its edge changes as its vertical scroll bar comes and goes.
     case WM_SIZE: {
         const LRESULT result = DefaultProcessing(message);

@@ -6,6 +6,8 @@
 #include "platform/widgets/grid/CGridModel.h"
 #include "platform/widgets/grid/GridList.h"
 
+#include <vector>
+
 namespace widgets {
 
 class CGrid : public CWidget, public CGridModel {
@@ -33,7 +35,7 @@ protected:
 private:
     void HoldLayout(const std::function<void()>& change);
     void MakeColumns();
-    /// Gives the columns their widths within the list's, the last one what the others leave.
+    /// Gives the columns their widths within the list's width; the last one what the others leave.
     void FitColumns();
     /// Chooses no row, and scrolls to the top.
     void ForgetRows();
@@ -46,6 +48,9 @@ private:
     /// The whole texts of the row's cells that its columns cut short: what the row's tooltip shows.
     std::wstring ClippedTexts(int row) const;
     void Choose(int row);
+
+    std::vector<int> m_wanted; ///< of each column, in pixels: as given, or as the user has dragged it since
+    bool m_fitting = false;
 };
 
 } // namespace widgets

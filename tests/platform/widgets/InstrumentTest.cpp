@@ -398,17 +398,28 @@ TEST_F(WidgetTest, GridHeadsItsColumnsAtTheirWidths)
             << rows << " rows";
     }
 
+    // A column that the user has widened or narrowed keeps its width while the scroll bar comes and goes, and the
+    // last one takes what it leaves.
+    ListView_SetColumnWidth(list, 0, 130);
+    grid.SetRowCount(4);
+    EXPECT_EQ(ListView_GetColumnWidth(list, 0), 130);
+    EXPECT_EQ(ListView_GetColumnWidth(list, 2), room - 280);
+    grid.SetRowCount(41);
+    EXPECT_EQ(ListView_GetColumnWidth(list, 0), 130);
+    EXPECT_EQ(ListView_GetColumnWidth(list, 2), room - scrollBar - 280);
+
     // Columns that want more than the list has are narrowed, the earlier ones as little as the later ones allow.
     grid.SetColumns({{L"Number", 1500}, {L"Description", 3600}, {L"Value"}});
     for (const auto& [rows, description] : {std::pair{0, room - 160}, {40, room - scrollBar - 160}, {0, room - 160}}) {
         grid.SetRowCount(1 + rows);
+        EXPECT_EQ(ListView_GetColumnWidth(list, 0), 100) << rows << " rows";
         EXPECT_EQ(ListView_GetColumnWidth(list, 1), description) << rows << " rows";
         EXPECT_EQ(ListView_GetColumnWidth(list, 2), 60) << rows << " rows";
         EXPECT_FALSE(GetWindowLongW(list, GWL_STYLE) & WS_HSCROLL) << rows << " rows";
     }
 }
 
-// Columns and rows given together: a list that needs its scroll bar has it, and keeps the room that was kept for it.
+// Columns and rows given together: a list that needs its scroll bar has it, and its columns keep beside it.
 // A row wider than the columns is refused before anything changes.
 TEST_F(WidgetTest, GridTakesItsColumnsAndRowsAtOnce)
 {
