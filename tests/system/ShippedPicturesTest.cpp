@@ -50,7 +50,7 @@ public:
         return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
     }
     std::int32_t S32(std::size_t at) const { return static_cast<std::int32_t>(U32(at)); }
-    CReader Part(std::size_t at, std::size_t size) const { return CReader(Take(at, size)); }
+    CReader Slice(std::size_t at, std::size_t size) const { return CReader(Take(at, size)); }
 
 private:
     std::span<const std::uint8_t> Take(std::size_t at, std::size_t size) const
@@ -157,7 +157,7 @@ void CheckBitmapFile(const CReader& file)
     Require(file.U16(0) == 'B' + ('M' << 8), "does not begin with BM");
     Require(file.U32(2) == file.Size(),
             "is " + std::to_string(file.Size()) + " bytes long, where its header says " + std::to_string(file.U32(2)));
-    const CReader dib = file.Part(kFileHeaderSize, file.Size() - kFileHeaderSize);
+    const CReader dib = file.Slice(kFileHeaderSize, file.Size() - kFileHeaderSize);
     const Dib layout = ReadDib(dib, false);
     Require(file.U32(10) == kFileHeaderSize + layout.colours, "has its rows at byte " + std::to_string(file.U32(10)) +
                                                                   ", after a header that ends at byte " +
@@ -179,7 +179,7 @@ void CheckIconFile(const CReader& file)
         Require(offset == end, "has image " + std::to_string(index) + " at byte " + std::to_string(offset) +
                                    ", where the one before ends at byte " + std::to_string(end));
         try {
-            CheckIconImage(file.Part(offset, size), Side(file.Byte(entry)), Side(file.Byte(entry + 1)));
+            CheckIconImage(file.Slice(offset, size), Side(file.Byte(entry)), Side(file.Byte(entry + 1)));
         } catch (const std::exception& fault) {
             throw std::runtime_error("has an image " + std::to_string(index) + " that " + fault.what());
         }
