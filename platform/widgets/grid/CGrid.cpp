@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace widgets {
 namespace {
@@ -135,20 +136,39 @@ void CGrid::MakeColumns()
 {
     while (Send(LVM_DELETECOLUMN, 0)) {
     }
-    // Room for the scroll bar is kept from the start, so that a growing list never needs a second one. Within the
-    // list's own edge, which a template's list view has sunken and a list made in a placeholder plain.
-    const bool scrolls = (Style() & WS_VSCROLL) != 0;
-    int room = ClientRect().right - (scrolls ? 0 : GetSystemMetrics(SM_CXVSCROLL));
+    m_wanted.clear();
     for (int index = 0; index < GetColumnCount(); ++index) {
-        const int following = GetColumnCount() - 1 - index;
-        const int wanted = following == 0 ? room : GetColumnWidth(index) / kTwipsPerPixel;
         LVCOLUMNW column{};
         column.mask = LVCF_TEXT | LVCF_WIDTH;
-        column.cx = std::max(kNarrowestColumn, std::min(wanted, room - following * kNarrowestColumn));
+        column.cx = kNarrowestColumn;
         column.pszText = const_cast<wchar_t*>(GetCell(0, index).c_str());
         Send(LVM_INSERTCOLUMNW, index, &column);
-        room -= column.cx;
+        m_wanted.push_back(GetColumnWidth(index) / kTwipsPerPixel);
     }
+    FitColumns();
+}
+
+// The columns take the widths wanted of them as far as the list's width allows, and the last one whatever the others
+// leave: the heading row ends at the list's edge, with no empty cell after it, and a list that grows a scroll bar
+// needs no second one below. Within the list's own edge, which a template's list view has sunken and a list made in
+// a placeholder plain, and beside the vertical scroll bar while there is one.
+void CGrid::FitColumns()
+{
+    // Each width set here tells of itself again.
+    if (std::exchange(m_fitting, true))
+        return;
+    const HWND header = reinterpret_cast<HWND>(Send(LVM_GETHEADER));
+    const int count = header ? std::min(Header_GetItemCount(header), static_cast<int>(m_wanted.size())) : 0;
+    int room = ClientRect().right;
+    for (int index = 0; index < count; ++index) {
+        const int following = count - 1 - index;
+        const int wanted = following == 0 ? room : m_wanted[index];
+        const int width = std::max(kNarrowestColumn, std::min(wanted, room - following * kNarrowestColumn));
+        if (width != Send(LVM_GETCOLUMNWIDTH, index))
+            Send(LVM_SETCOLUMNWIDTH, index, MAKELPARAM(width, 0));
+        room -= width;
+    }
+    m_fitting = false;
 }
 
 void CGrid::ForgetRows()
@@ -223,6 +243,22 @@ win::Result CGrid::OnMessage(const win::Message& message)
         if (const win::Result result = OnNotify(message.Record<NMHDR>()))
             return result;
         break;
+    // The heading row is the list's own child, and tells it of a column's new width: one that the user has dragged
+    // is the one wanted of the column from then on.
+    case WM_NOTIFY: {
+        const auto& change = message.Record<NMHEADERW>();
+        if (!m_fitting && change.hdr.hwndFrom == reinterpret_cast<HWND>(Send(LVM_GETHEADER)) &&
+            (change.hdr.code == HDN_ITEMCHANGEDW || change.hdr.code == HDN_ITEMCHANGEDA) && change.pitem &&
+            (change.pitem->mask & HDI_WIDTH) && change.iItem >= 0 && change.iItem < std::ssize(m_wanted))
+            m_wanted[change.iItem] = change.pitem->cxy;
+        break;
+    }
+    // The list's width within its edge changes as its vertical scroll bar comes and goes.
+    case WM_SIZE: {
+        const LRESULT result = DefaultProcessing(message);
+        FitColumns();
+        return result;
+    }
     // A list view does not tell when the key with which the user moved to a row is let go.
     case WM_KEYUP:
         if (message.wParam != VK_TAB && message.wParam != VK_SHIFT)

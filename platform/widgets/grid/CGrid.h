@@ -6,6 +6,8 @@
 #include "platform/widgets/grid/CGridModel.h"
 #include "platform/widgets/grid/GridList.h"
 
+#include <vector>
+
 namespace widgets {
 
 class CGrid : public CWidget, public CGridModel {
@@ -33,6 +35,8 @@ protected:
 private:
     void HoldLayout(const std::function<void()>& change);
     void MakeColumns();
+    /// Gives the columns their widths within the list's width; the last one what the others leave.
+    void FitColumns();
     /// Chooses no row, and scrolls to the top.
     void ForgetRows();
     /// Gives the list as many items as there are rows below the headings.
@@ -44,6 +48,9 @@ private:
     /// The whole texts of the row's cells that its columns cut short: what the row's tooltip shows.
     std::wstring ClippedTexts(int row) const;
     void Choose(int row);
+
+    std::vector<int> m_wanted; ///< of each column, in pixels: as given, or as the user has dragged it since
+    bool m_fitting = false;
 };
 
 } // namespace widgets

@@ -362,7 +362,9 @@ TEST_F(WidgetTest, GridShowsItsCellsAndReportsTheChosenRow)
     EXPECT_THROW(grid.GetCell(2, 0), CWidgetError);
 }
 
-// Columns given again replace the old ones; the last takes what the others leave beside the scroll bar's room.
+// Columns given again replace the old ones; the last takes what the others leave of the list's width, so that the
+// heading row ends at the list's edge with no empty cell after it, and gives way to a scroll bar that the rows bring
+// and takes its room back when they go, without ever needing a second scroll bar below.
 TEST_F(WidgetTest, GridHeadsItsColumnsAtTheirWidths)
 {
     constexpr int kWidth = 400;
@@ -373,7 +375,7 @@ TEST_F(WidgetTest, GridHeadsItsColumnsAtTheirWidths)
     const HWND list = Inspect<GridState>(grid.Handle())->listView;
     const HWND header = ListView_GetHeader(list);
 
-    const int room = kWidth - GetSystemMetrics(SM_CXVSCROLL) - 2 * GetSystemMetrics(SM_CXBORDER);
+    const int room = kWidth - 2 * GetSystemMetrics(SM_CXBORDER);
     const std::pair<const wchar_t*, int> expected[] = {{L"Number", 100}, {L"Description", 150}, {L"Value", room - 250}};
     ASSERT_EQ(Header_GetItemCount(header), std::ssize(expected));
     for (int column = 0; column < std::ssize(expected); ++column) {
@@ -386,9 +388,38 @@ TEST_F(WidgetTest, GridHeadsItsColumnsAtTheirWidths)
     // The list draws again once its columns are made.
     EXPECT_TRUE(GetWindowLongW(list, GWL_STYLE) & WS_VISIBLE);
     EXPECT_TRUE(GetWindowLongW(header, GWL_STYLE) & WS_VISIBLE);
+
+    const int scrollBar = GetSystemMetrics(SM_CXVSCROLL);
+    for (const auto& [rows, last] :
+         {std::pair{40, room - scrollBar - 250}, {3, room - 250}, {60, room - scrollBar - 250}}) {
+        grid.SetRowCount(1 + rows);
+        EXPECT_EQ(ListView_GetColumnWidth(list, 2), last) << rows << " rows";
+        EXPECT_EQ((GetWindowLongW(list, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL)), rows > 3 ? WS_VSCROLL : 0)
+            << rows << " rows";
+    }
+
+    // A column that the user has widened or narrowed keeps its width while the scroll bar comes and goes, and the
+    // last one takes what it leaves.
+    ListView_SetColumnWidth(list, 0, 130);
+    grid.SetRowCount(4);
+    EXPECT_EQ(ListView_GetColumnWidth(list, 0), 130);
+    EXPECT_EQ(ListView_GetColumnWidth(list, 2), room - 280);
+    grid.SetRowCount(41);
+    EXPECT_EQ(ListView_GetColumnWidth(list, 0), 130);
+    EXPECT_EQ(ListView_GetColumnWidth(list, 2), room - scrollBar - 280);
+
+    // Columns that want more than the list has are narrowed, the earlier ones as little as the later ones allow.
+    grid.SetColumns({{L"Number", 1500}, {L"Description", 3600}, {L"Value"}});
+    for (const auto& [rows, description] : {std::pair{0, room - 160}, {40, room - scrollBar - 160}, {0, room - 160}}) {
+        grid.SetRowCount(1 + rows);
+        EXPECT_EQ(ListView_GetColumnWidth(list, 0), 100) << rows << " rows";
+        EXPECT_EQ(ListView_GetColumnWidth(list, 1), description) << rows << " rows";
+        EXPECT_EQ(ListView_GetColumnWidth(list, 2), 60) << rows << " rows";
+        EXPECT_FALSE(GetWindowLongW(list, GWL_STYLE) & WS_HSCROLL) << rows << " rows";
+    }
 }
 
-// Columns and rows given together: a list that needs its scroll bar has it, and keeps the room that was kept for it.
+// Columns and rows given together: a list that needs its scroll bar has it, and its columns keep beside it.
 // A row wider than the columns is refused before anything changes.
 TEST_F(WidgetTest, GridTakesItsColumnsAndRowsAtOnce)
 {

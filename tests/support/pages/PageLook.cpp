@@ -117,16 +117,53 @@ std::pair<LONG, LONG> BetweenBands(HWND page, int id, const std::function<bool(C
     return {*upperEnd, *lowerStart};
 }
 
+namespace {
+
+// The light grey of the bands of the health pages' pictures.
+bool IsBand(COLORREF pixel)
+{
+    return GetRValue(pixel) > 180 && GetRValue(pixel) < 230 && std::abs(GetRValue(pixel) - GetBValue(pixel)) < 20;
+}
+
+// The green of their traces, blended with white or grey at its edges.
+bool IsTrace(COLORREF pixel)
+{
+    constexpr int kTint = 30;
+    return GetGValue(pixel) > GetRValue(pixel) + kTint && GetGValue(pixel) > GetBValue(pixel) + kTint;
+}
+
+} // namespace
+
 void ExpectBraceBetweenBands(HWND page, int brace, int picture)
 {
     constexpr LONG kSlack = 3;
     const auto [braceTop, braceBottom] =
         InkedRows(page, brace, [](COLORREF pixel) { return GetRValue(pixel) < 128 && GetGValue(pixel) < 128; });
-    const auto [upperBand, lowerBand] = BetweenBands(page, picture, [](COLORREF pixel) {
-        return GetRValue(pixel) > 180 && GetRValue(pixel) < 230 && std::abs(GetRValue(pixel) - GetBValue(pixel)) < 20;
-    });
+    const auto [upperBand, lowerBand] = BetweenBands(page, picture, IsBand);
     EXPECT_NEAR(braceTop, upperBand + 1, kSlack);
     EXPECT_NEAR(braceBottom, lowerBand - 1, kSlack);
+}
+
+void ExpectArrowAtTraceInBand(HWND page, int arrow, int picture, Band band)
+{
+    const RECT pointer = PlaceOf(page, arrow);
+    const RECT place = PlaceOf(page, picture);
+    const LONG column = (pointer.left + pointer.right) / 2 - place.left;
+    const auto pixels = PixelsOf(::GetDlgItem(page, picture));
+    ASSERT_TRUE(column >= 0 && !pixels.empty() && column < static_cast<LONG>(pixels.front().size()))
+        << "arrow " << arrow << " stands beside the picture";
+
+    const auto [upperBand, lowerBand] = BetweenBands(page, picture, IsBand);
+    std::vector<LONG> trace;
+    for (LONG y = 0; y < static_cast<LONG>(pixels.size()); ++y) {
+        if (IsTrace(pixels[y][column]))
+            trace.push_back(place.top + y);
+    }
+    ASSERT_FALSE(trace.empty()) << "no trace under arrow " << arrow;
+    if (band == Band::Upper)
+        EXPECT_LE(trace.back(), upperBand) << "arrow " << arrow << " at column " << column;
+    else
+        EXPECT_GE(trace.front(), lowerBand) << "arrow " << arrow << " at column " << column;
 }
 
 COLORREF PixelOf(HWND window, POINT at)

@@ -32,6 +32,10 @@ std::pair<LONG, LONG> BetweenBands(HWND page, int id, const std::function<bool(C
 /// The dark ink of the brace reaches from the row below the light grey upper band of the picture to the row above its
 /// lower one, give or take three rows.
 void ExpectBraceBetweenBands(HWND page, int brace, int picture);
+enum class Band { Upper, Lower };
+/// The green trace of the picture, in the column under the arrow's middle, lies wholly inside the picture's grey band
+/// on that side: the arrow points at a stretch where the trace is in the band.
+void ExpectArrowAtTraceInBand(HWND page, int arrow, int picture, Band band);
 /// The colour of a pixel of the window's client area, as the window paints it.
 COLORREF PixelOf(HWND window, POINT at);
 /// Each pixel of the window's client area, row by row.

@@ -99,4 +99,13 @@ TEST_F(PositionDeviationPage, TheBraceSpansTheTolerableBandOfThePicture)
     test::ExpectBraceBetweenBands(Page().Handle(), IDC_BRACE, IDC_ILLUSTRATION);
 }
 
+// The arrow above the picture points at the trace's brief excursion into the upper band, the one below it at its stay
+// in the lower band.
+TEST_F(PositionDeviationPage, TheArrowsPointAtTheExcursionAndTheStayBeyondTheBand)
+{
+    Show(ViewId::PositionDeviation);
+    test::ExpectArrowAtTraceInBand(Page().Handle(), IDC_ARROW_EXCURSION, IDC_ILLUSTRATION, test::Band::Upper);
+    test::ExpectArrowAtTraceInBand(Page().Handle(), IDC_ARROW_ALERT, IDC_ILLUSTRATION, test::Band::Lower);
+}
+
 } // namespace

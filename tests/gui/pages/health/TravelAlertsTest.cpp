@@ -132,4 +132,13 @@ TEST_F(TravelAlertsPage, TheBraceSpansTheRangeWithoutAlertsOfThePicture)
     test::ExpectBraceBetweenBands(Page().Handle(), IDC_BRACE, IDC_ILLUSTRATION);
 }
 
+// The arrow above the picture points down at where the position runs into the upper band, the one below it up at
+// where it runs into the lower band.
+TEST_F(TravelAlertsPage, TheArrowsPointWhereThePositionRunsIntoTheBands)
+{
+    Show(ViewId::TravelAlerts);
+    test::ExpectArrowAtTraceInBand(Page().Handle(), IDC_ARROW_ABOVE, IDC_ILLUSTRATION, test::Band::Upper);
+    test::ExpectArrowAtTraceInBand(Page().Handle(), IDC_ARROW_BELOW, IDC_ILLUSTRATION, test::Band::Lower);
+}
+
 } // namespace
