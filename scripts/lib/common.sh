@@ -84,6 +84,23 @@ build() {
 
 dist_of() { if [[ $1 == bench ]]; then echo "$root/build/bench/dist"; else echo "$root/dist/$1"; fi; }
 
+# install_copy PRESET: makes the folder that is registered in the preset's Wine and that everything run there uses, a
+# copy of the installable one, so that what the DTM writes beside itself (its log.txt) stays out of what is shipped.
+# Made afresh at each start: programs are linked to, data files copied, as a run may change those.
+install_copy() {
+    local dist installed=$root/build/$1/installed
+    dist=$(dist_of "$1")
+    rm -rf "$installed"
+    mkdir -p "$installed" "$dist"
+    rm -f "$dist/log.txt" # left there by runs before the copy was made
+    (
+        cd "$dist"
+        find . -type f \( -name '*.dll' -o -name '*.exe' \) -exec cp --link --parents -t "$installed" {} +
+        find . -type f ! -name '*.dll' ! -name '*.exe' -exec cp --parents -t "$installed" {} +
+    )
+    export TARNO_REGISTERED_FOLDER=Z:$installed
+}
+
 start_virtual_display() {
     [[ -n ${xvfb:-} ]] && return
     local number
@@ -122,7 +139,8 @@ new_prefix() {
     wineserver -w
 }
 
-# start_wine PRESET: afterwards "$WINE" runs that preset's programs, with its components registered.
+# start_wine PRESET: afterwards "$WINE" runs that preset's programs, with its components registered from
+# build/PRESET/installed.
 start_wine() {
     local preset=$1 dll components=()
     stop_wine
@@ -145,8 +163,9 @@ start_wine() {
     # Keep the server up between programs: a cold start takes seconds.
     wineserver --persistent=120 {wine_lock}>&-
 
+    install_copy "$preset"
     for dll in testbed/Fdt100 OrviskSatellite_01 OrviskSatellite_02 Trn610DTM Trn610GUI; do
-        dll=$(dist_of "$preset")/$dll.dll
+        dll=$root/build/$preset/installed/$dll.dll
         [[ ! -e $dll ]] || components+=("Z:${dll//\//\\}")
     done
     register "$preset" "${components[@]}"
