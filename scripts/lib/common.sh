@@ -134,9 +134,9 @@ set_up_wine32() {
 
 # new_prefix: Wine's Windows folders and registry in $WINEPREFIX, set as the pictures of the pages are drawn.
 new_prefix() {
-    "$WINE" wineboot --init
-    "$WINE" reg add 'HKCU\Control Panel\Desktop' /v FontSmoothing /d 2 /f
-    wineserver -w
+    "$WINE" wineboot --init &&
+        "$WINE" reg add 'HKCU\Control Panel\Desktop' /v FontSmoothing /d 2 /f &&
+        wineserver -w
 }
 
 # start_wine PRESET: afterwards "$WINE" runs that preset's programs, with its components registered from
