@@ -85,23 +85,24 @@ apt_line() {
     elif [[ $1 =~ ^Get:[0-9]+\ [^\ ]+\ ([^[]*) ]]; then
         # A list is named by its index ("InRelease", "main amd64 Packages"), a package by name, architecture and
         # version, all in small letters.
-        stage=packages
-        [[ ! ${BASH_REMATCH[1]} =~ (^|\ )[A-Z] ]] || stage=lists
-        apt_count "$stage"
+        if [[ ${BASH_REMATCH[1]} =~ (^|\ )[A-Z] ]]; then apt_counted lists; else apt_counted downloaded; fi
     elif [[ $1 =~ ^Unpacking\  ]]; then
-        apt_count unpacked
+        apt_counted unpacked
     elif [[ $1 =~ ^Setting\ up\  ]]; then
-        apt_count "set up"
+        apt_counted "set up"
     fi
 }
 
-# apt_count STAGE: one more of what STAGE counts.
-apt_count() {
+# apt_counted STAGE: one more package list downloaded ("lists"), or package downloaded, unpacked or set up.
+apt_counted() {
     [[ $1 == "${apt_stage:-}" ]] || apt_stage=$1 apt_count=0
-    local count=$((++apt_count))
-    case $1 in
-    lists) progress "$count package list$( ((count == 1)) || echo s) downloaded" ;;
-    packages) progress "$count${apt_total:+ of $apt_total} package$( ((count == 1 && !${apt_total:-0})) || echo s) downloaded" ;;
-    *) progress "$count${apt_total:+ of $apt_total} packages $1" ;;
-    esac
+    local count=$((++apt_count)) plural=s
+    ((count != 1)) || plural=
+    if [[ $1 == lists ]]; then
+        progress "$count package list$plural downloaded"
+    elif [[ -n ${apt_total:-} ]]; then
+        progress "$count of $apt_total packages $1"
+    else
+        progress "$count package$plural $1"
+    fi
 }
