@@ -16,7 +16,8 @@
 namespace {
 
 constexpr int kDtms = 1000;
-constexpr int kSamples = 9; // a single creation is too short to be compared with another
+constexpr int kSamples = 9;             // a single creation is too short to be compared with another
+constexpr std::size_t kShowEvery = 100; // DTMs between the lines that say how far it has come
 
 double CommittedMegabytes()
 {
@@ -44,6 +45,9 @@ int main()
         const auto start = std::chrono::steady_clock::now();
         plant.emplace_back();
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        // In the emulator the plant takes minutes.
+        if (plant.size() % kShowEvery == 0)
+            std::fprintf(stderr, "%d of %d DTMs\n", static_cast<int>(plant.size()), kDtms);
     }
     const double megabytesEach = (CommittedMegabytes() - before) / (kDtms - 1);
     const double second = Median(std::span(times).first(kSamples));

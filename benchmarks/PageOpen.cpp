@@ -197,7 +197,10 @@ int main(int argc, char** argv)
     const HMODULE module = ControlModule();
     std::map<ViewId, Times> times;
     const auto isMenu = [](ViewId view) { return std::ranges::find(kMenuViews, view) != std::end(kMenuViews); };
-    for (int pass = 0; pass < (counting ? 1 : kRuns); ++pass) {
+    const int passes = counting ? 1 : kRuns;
+    for (int pass = 0; pass < passes; ++pass) {
+        // How far it has come, for whoever waits: the passes take minutes together.
+        std::fprintf(stderr, "pass %d of %d\n", pass + 1, passes);
         for (const ViewId view : views) {
             Times& measured = times[view];
             // From a page at rest, as a user comes from one.

@@ -18,6 +18,25 @@ quietly() {
     }
 }
 
+# quietly_showing TEXT LOG COMMAND...: quietly, with TEXT and the time that it has taken in the status line meanwhile,
+# for a command that says nothing for long.
+quietly_showing() {
+    local text=$1 since=$SECONDS pid status=0
+    shift
+    quietly "$@" &
+    pid=$!
+    progress_start
+    while kill -0 "$pid" 2>/dev/null; do
+        elapsed "$since"
+        progress "$text, $elapsed"
+        sleep 0.2
+    done
+    wait "$pid" || status=$?
+    elapsed "$since"
+    progress_end "$( ((status == 0)) && echo done || echo failed) after $elapsed"
+    return "$status"
+}
+
 install_packages() {
     local installed sudo=()
     installed=$(dpkg-query -W -f '${db:Status-Status}\n' "${packages[@]}" 2>/dev/null | grep -cx installed || true)
@@ -65,6 +84,23 @@ build() {
 
 dist_of() { if [[ $1 == bench ]]; then echo "$root/build/bench/dist"; else echo "$root/dist/$1"; fi; }
 
+# install_copy PRESET: makes the folder that is registered in the preset's Wine and that everything run there uses, a
+# copy of the installable one, so that what the DTM writes beside itself (its log.txt) stays out of what is shipped.
+# Made afresh at each start: programs are linked to, data files copied, as a run may change those.
+install_copy() {
+    local dist installed=$root/build/$1/installed
+    dist=$(dist_of "$1")
+    rm -rf "$installed"
+    mkdir -p "$installed" "$dist"
+    rm -f "$dist/log.txt" # left there by runs before the copy was made
+    (
+        cd "$dist"
+        find . -type f \( -name '*.dll' -o -name '*.exe' \) -exec cp --link --parents -t "$installed" {} +
+        find . -type f ! -name '*.dll' ! -name '*.exe' -exec cp --parents -t "$installed" {} +
+    )
+    export TARNO_REGISTERED_FOLDER=Z:$installed
+}
+
 start_virtual_display() {
     [[ -n ${xvfb:-} ]] && return
     local number
@@ -96,7 +132,15 @@ set_up_wine32() {
     "$root/scripts/lib/wine32" --version >"$root/build/x86/wine32.log"
 }
 
-# start_wine PRESET: afterwards "$WINE" runs that preset's programs, with its components registered.
+# new_prefix: Wine's Windows folders and registry in $WINEPREFIX, set as the pictures of the pages are drawn.
+new_prefix() {
+    "$WINE" wineboot --init &&
+        "$WINE" reg add 'HKCU\Control Panel\Desktop' /v FontSmoothing /d 2 /f &&
+        wineserver -w
+}
+
+# start_wine PRESET: afterwards "$WINE" runs that preset's programs, with its components registered from
+# build/PRESET/installed.
 start_wine() {
     local preset=$1 dll components=()
     stop_wine
@@ -112,22 +156,33 @@ start_wine() {
     WINEPREFIX_IN_USE=$WINEPREFIX
     if [[ ! -e $WINEPREFIX/ready ]]; then
         step "Preparing Wine for $preset"
-        quietly "$preset/wine.log" "$WINE" wineboot --init || return
-        quietly "$preset/wine.log" "$WINE" reg add 'HKCU\Control Panel\Desktop' /v FontSmoothing /d 2 /f || return
-        wineserver -w
+        quietly_showing "making its Windows folders and registry in build/$preset/wine (once)" "$preset/wine.log" \
+            new_prefix || return
         touch "$WINEPREFIX/ready"
     fi
     # Keep the server up between programs: a cold start takes seconds.
     wineserver --persistent=120 {wine_lock}>&-
 
+    install_copy "$preset"
     for dll in testbed/Fdt100 OrviskSatellite_01 OrviskSatellite_02 Trn610DTM Trn610GUI; do
-        dll=$(dist_of "$preset")/$dll.dll
+        dll=$root/build/$preset/installed/$dll.dll
         [[ ! -e $dll ]] || components+=("Z:${dll//\//\\}")
     done
-    quietly "$preset/wine.log" "$WINE" regsvr32 /s "${components[@]}" {wine_lock}>&- || {
-        echo "The $preset components could not be registered." >&2
-        return 1
-    }
+    register "$preset" "${components[@]}"
+}
+
+# register PRESET DLL...: registers the DLLs in the preset's Wine.
+register() {
+    local preset=$1
+    shift
+    quietly "$preset/wine.log" "$WINE" regsvr32 /s "$@" {wine_lock}>&- && return
+    # Under heavy load Wine now and then fails to start the registration program at all; only that is tried again.
+    if grep -q 'ShellExecuteEx failed: Internal error' "$root/build/$preset/wine.log"; then
+        echo "Wine could not start the registration (ShellExecuteEx failed: Internal error); trying once more." >&2
+        quietly "$preset/wine.log" "$WINE" regsvr32 /s "$@" {wine_lock}>&- && return
+    fi
+    echo "The $preset components could not be registered." >&2
+    return 1
 }
 
 # run_program PROGRAM [ARGUMENT...]: Wine's background processes would hold a pipe open, so output goes through a file.

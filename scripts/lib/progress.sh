@@ -72,18 +72,37 @@ show_line() {
     printf '%s\n' "$1"
 }
 
-# apt_line [LINE]: for each_line, behind apt-get -q: keeps what apt-get says in $apt_log, and shows how many packages it
-# has downloaded, unpacked and set up. Empty apt_total before.
+# apt_line [LINE]: for each_line, behind apt-get -q: keeps what apt-get says in $apt_log, and shows how many package
+# lists and packages it has downloaded, and how many packages it has unpacked and set up. Empty apt_total before.
 apt_line() {
     (($#)) || return 0
     printf '%s\n' "$1" >>"$apt_log"
+    local stage
     if [[ $1 =~ ([0-9]+)\ newly\ installed ]]; then
         apt_total=${BASH_REMATCH[1]} apt_stage= # the package lists that came before are not among them
     elif [[ $1 =~ ^Need\ to\ get\ ([0-9.,]+\ [kMG]?B) ]]; then
         progress_end "downloading $apt_total packages, ${BASH_REMATCH[1]}"
-    elif [[ $1 =~ ^(Get:|Unpacking\ |Setting\ up\ ) ]]; then
-        local -A words=([Get:]=downloaded ["Unpacking "]=unpacked ["Setting up "]="set up")
-        [[ ${BASH_REMATCH[1]} == "${apt_stage:-}" ]] || apt_stage=${BASH_REMATCH[1]} apt_count=0
-        progress "$((++apt_count))${apt_total:+ of $apt_total} ${words[$apt_stage]}"
+    elif [[ $1 =~ ^Get:[0-9]+\ [^\ ]+\ ([^[]*) ]]; then
+        # A list is named by its index ("InRelease", "main amd64 Packages"), a package by name, architecture and
+        # version, all in small letters.
+        if [[ ${BASH_REMATCH[1]} =~ (^|\ )[A-Z] ]]; then apt_counted lists; else apt_counted downloaded; fi
+    elif [[ $1 =~ ^Unpacking\  ]]; then
+        apt_counted unpacked
+    elif [[ $1 =~ ^Setting\ up\  ]]; then
+        apt_counted "set up"
+    fi
+}
+
+# apt_counted STAGE: one more package list downloaded ("lists"), or package downloaded, unpacked or set up.
+apt_counted() {
+    [[ $1 == "${apt_stage:-}" ]] || apt_stage=$1 apt_count=0
+    local count=$((++apt_count)) plural=s
+    ((count != 1)) || plural=
+    if [[ $1 == lists ]]; then
+        progress "$count package list$plural downloaded"
+    elif [[ -n ${apt_total:-} ]]; then
+        progress "$count of $apt_total packages $1"
+    else
+        progress "$count package$plural $1"
     fi
 }
