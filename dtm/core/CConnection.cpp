@@ -116,7 +116,7 @@ void CConnection::ShutdownThread()
         m_queue.Drop(RequestType::ReadParameter);
         m_queue.Stop(false);
     });
-    m_provider.Terminate();
+    TraceFailures(context, [&] { m_provider.Terminate(); });
     if (progress)
         TraceFailures(context, [&] { progress->StopProgress(true); });
     progress.reset();

@@ -68,11 +68,12 @@ bool CFrame::Connect(const com::Ptr<IFdtCommunication>& channel)
     return accepted;
 }
 
+// The watch starts before the request, which may be answered at once.
 template <class Method>
 bool CFrame::AskAndWait(Method method, EventKind ready)
 {
-    const std::size_t before = Count(ready);
-    return Ask(method) && WaitFor(ready, before + 1);
+    const CEventWatch watch(*m_site);
+    return Ask(method) && PumpUntil([&] { return watch.Count(ready) > 0; });
 }
 
 bool CFrame::Disconnect()
@@ -95,9 +96,9 @@ bool CFrame::Transfer(Method method, EventKind finished)
 {
     const std::wstring invokeId = NewInvokeId();
     const auto isEnd = [&](const FrameEvent& event) { return event.kind == finished && event.subject == invokeId; };
+    const CEventWatch watch(*m_site);
     return Ask(method, invokeId, kWholeDataSet) &&
-           PumpUntil([&] { return std::ranges::any_of(Events(), isEnd); }, kTransferLimit) &&
-           std::ranges::find_if(Events(), isEnd)->flag;
+           PumpUntil([&] { return watch.Find(isEnd).has_value(); }, kTransferLimit) && watch.Find(isEnd)->flag;
 }
 
 bool CFrame::Upload()
@@ -155,9 +156,17 @@ std::vector<UserMessage> CFrame::Dialogs() const
 
 std::optional<FrameEvent> CFrame::WaitFor(EventKind kind, std::size_t count) const
 {
-    if (count == 0 || !PumpUntil([&] { return Count(kind) >= count; }))
+    if (count == 0)
         return std::nullopt;
-    return Events(kind)[count - 1];
+    const std::vector<FrameEvent> recorded = Events(kind);
+    if (recorded.size() >= count)
+        return recorded[count - 1];
+    // Those still to come are counted in a watch, which nothing empties while the wait lasts.
+    const CEventWatch watch(*m_site);
+    const std::size_t wanted = count - recorded.size();
+    if (!PumpUntil([&] { return watch.Count(kind) >= wanted; }))
+        return std::nullopt;
+    return watch.Seen(kind)[wanted - 1];
 }
 
 } // namespace testbed

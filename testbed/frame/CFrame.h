@@ -102,7 +102,8 @@ public:
     std::size_t Count(EventKind kind) const { return Events(kind).size(); }
     std::vector<UserMessage> Dialogs() const;
     void ClearEvents() const { m_site->events.clear(); }
-    // Pumps until that many events of the kind have been recorded, and gives the last of them; empty at the limit.
+    // Pumps until that many events of the kind have been recorded since the record was last emptied, and gives the last
+    // of them; empty at the limit. Emptying the record while this waits loses none of those that come meanwhile.
     std::optional<FrameEvent> WaitFor(EventKind kind, std::size_t count = 1) const;
 
 private:

@@ -155,6 +155,8 @@ HRESULT CFrameSite::Record(EventKind kind, BSTR subject, BSTR text, VARIANT_BOOL
     return com::Guard([&] {
         const FrameEvent event{kind, com::ToString(subject), com::ToString(text), flag != VARIANT_FALSE, percent};
         events.push_back(event);
+        for (CEventWatch* watch : m_watches)
+            watch->m_seen.push_back(event);
         if (script.onEvent)
             script.onEvent(event);
         return S_OK;

@@ -3,6 +3,7 @@
 
 #include "idl/Interfaces.h"
 #include "platform/com/Object.h"
+#include "testbed/frame/CEventWatch.h"
 #include "testbed/frame/FrameScript.h"
 
 #include <vector>
@@ -14,6 +15,7 @@ class CFrameSite : public com::Object<FdtDual<IFdtContainer>, FdtDual<IDtmEvents
                                       FdtDual<IDtmAuditTrailEvents>, FdtDual<IFdtActiveX>, FdtDual<IFdtDialog>> {
 public:
     FrameScript script;
+    // What the DTM has told the frame, for a test to read; anyone may empty it. A wait reads its own watch instead.
     std::vector<FrameEvent> events;
     // Stores the data set when a save request is not refused.
     std::function<bool()> save;
@@ -49,10 +51,14 @@ public:
     STDMETHODIMP UserDialog(BSTR systemTag, BSTR message, BSTR* answer) override;
 
 private:
+    friend class CEventWatch;
+
     HRESULT Record(EventKind kind, BSTR subject, BSTR text = nullptr, VARIANT_BOOL flag = VARIANT_FALSE,
                    int percent = 0);
     HRESULT Answer(EventKind kind, BSTR subject, BSTR text, VARIANT_BOOL* result, const std::function<bool()>& decide);
     Button Press(const UserMessage& message);
+
+    std::vector<CEventWatch*> m_watches;
 };
 
 } // namespace testbed

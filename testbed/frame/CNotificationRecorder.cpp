@@ -104,8 +104,9 @@ bool CNotificationRecorder::AwaitIdleDtm() const
         return m_frame.Ask(&IDTMParameterAccess::RequestTransfer, Memory::Configuration,
                            static_cast<long>(RequestType::WriteAuditEvent), mark);
     };
+    const CEventWatch watch(*m_frame.Site());
     const auto markHasPassed = [&] {
-        const auto& events = m_frame.Events();
+        const auto& events = watch.Seen();
         const auto marked = std::ranges::find(events, mark, &FrameEvent::text);
         return std::ranges::find(marked, events.end(), EventKind::EndTransaction, &FrameEvent::kind) != events.end();
     };

@@ -172,11 +172,12 @@ void CFrameWindow::Arrange() const
     m_host->Move(client);
 }
 
-// The records serve tests; here they would only grow.
+// The records serve tests; here they would only grow. Emptying them costs no wait its event, even one that runs now:
+// each wait looks in a watch of its own.
 void CFrameWindow::Housekeep()
 {
     m_trace.Drain(Device());
-    if (m_frame && !m_running)
+    if (m_frame)
         m_frame->ClearEvents();
 }
 

@@ -53,9 +53,10 @@ void ConnectedDtm::Settle()
 {
     // An audit event needs no device, and the frame hears of it when its turn in the queue has come.
     const std::wstring mark = L"<Mark n='" + std::to_wstring(++m_lastMark) + L"'/>";
+    const testbed::CEventWatch watch(*frame.Site());
     ASSERT_TRUE(testbed::PumpUntil([&] { return Request(RequestType::WriteAuditEvent, mark, Memory::Configuration); }));
     ASSERT_TRUE(testbed::PumpUntil([&] {
-        const auto& events = frame.Events();
+        const auto& events = watch.Seen();
         const auto marked = std::ranges::find(events, mark, &testbed::FrameEvent::text);
         return std::ranges::find(marked, events.end(), EventKind::EndTransaction, &testbed::FrameEvent::kind) !=
                events.end();
