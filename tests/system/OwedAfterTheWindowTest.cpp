@@ -6,6 +6,7 @@
 #include "gui/pages/calibration/CalibrationIds.h"
 #include "gui/pages/overview/CDashboardIds.h"
 #include "gui/pages/transfer/CDiagnostic_HDRLIds.h"
+#include "testbed/frame/Pump.h"
 #include "testbed/positioner/CStrokeCalibration.h"
 #include "tests/support/pages/LostLeave.h"
 #include "tests/support/pages/OperationFaults.h"
@@ -238,6 +239,23 @@ TEST_F(OwedEventRecordingAfterTheWindow, AWholeReadInTheNewWindowGivesTheSetting
     Leave();
     ASSERT_TRUE(Frame().Disconnect());
     EXPECT_EQ(Device().Get(Param::EventTimelineConfig), kTimelineOn);
+}
+
+// With no window open the DTM keeps what it owes through a release of the channel, which cannot deliver it either, and
+// gives it at the next connection that anything makes.
+TEST_F(OwedEventRecordingAfterTheWindow, TheDtmGivesItAtTheNextConnectionWithNoWindowOpen)
+{
+    StartReading();
+    test::LoseTheLeave(*this, test::LostLeave::Cut, false);
+    Host().Close();
+    AwaitDtm();
+    ASSERT_TRUE(Frame().Disconnect());
+    EXPECT_EQ(Device().Get(Param::EventTimelineConfig), kTimelineWhileReading);
+
+    Channel().script.failConnects = false;
+    ASSERT_TRUE(Frame().Connect(com::Ptr<IFdtCommunication>(&Channel())));
+    Frame().SetItem(ItemName::kRestartGui); // as a window does, which reads the device tag
+    EXPECT_TRUE(testbed::PumpUntil([&] { return Device().Get(Param::EventTimelineConfig) == kTimelineOn; }));
 }
 
 // A second visit while the line is still down hands the same write again: the user has heard of it already.
