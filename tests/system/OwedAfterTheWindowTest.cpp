@@ -226,6 +226,21 @@ TEST_F(OwedHdrlAfterTheWindow, TheUsersCommandOnTheDashboardIsNeverOverwritten)
     EXPECT_EQ(Device().Get(Param::PARAMETER_CmdPctDigital), kUsersCommand);
 }
 
+// The data set that the frame writes to the device is a newer choice too: what the closed window still owed for the
+// same parameters goes out no more once the download has been asked for.
+TEST_F(OwedHdrlAfterTheWindow, ADownloadEndsWhatAClosedWindowOwedOfTheSameParameters)
+{
+    StartHdrlRun();
+    test::LoseTheLeave(*this, test::LostLeave::Cut, false);
+    Host().Close();
+    AwaitDtm();
+    Channel().script.failConnects = false;
+    Device().ClearRecords();
+    ASSERT_TRUE(Frame().Download());
+    AwaitDtm();
+    EXPECT_THAT(Device().Writes(), Not(Contains(test::Wrote(Param::PARAMETER_CmdPctDigital, kOriginalCommand))));
+}
+
 class OwedEventRecordingAfterTheWindow : public Test, public OwedAfterTheWindowBase {};
 
 // The page of the new window never keeps the 0 that the lost write left behind as the setting.
