@@ -51,6 +51,13 @@ bool CDeviceModes::IsModeKey(const std::wstring& key)
            std::ranges::any_of(kSwitchedModes, [&](const SwitchedMode& mode) { return key == mode.key; });
 }
 
+bool CDeviceModes::IsModeEnd(const std::wstring& key, const std::wstring& value)
+{
+    return key == ItemName::kSetHdrlOff || std::ranges::any_of(kSwitchedModes, [&](const SwitchedMode& mode) {
+               return key == mode.key && value != mode.activeValue;
+           });
+}
+
 void CDeviceModes::Record(const std::wstring& key, const std::wstring& value)
 {
     CAutoLock lock(m_lock);

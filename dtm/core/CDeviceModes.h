@@ -12,6 +12,8 @@ class CDeviceModes {
 public:
     /// Whether this SetItem key is about a mode.
     static bool IsModeKey(const std::wstring& key);
+    /// Whether this SetItem key and value end a mode, and start none.
+    static bool IsModeEnd(const std::wstring& key, const std::wstring& value);
     /// An HDRL test that begins while one is still recorded keeps the originals from before the first: the valve stands
     /// where the first left it.
     void Record(const std::wstring& key, const std::wstring& value);

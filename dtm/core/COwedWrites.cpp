@@ -22,10 +22,10 @@ bool Overlaps(const OwedWrite& one, const OwedWrite& other)
 
 std::vector<CommandRequest> COwedWrites::Hand(std::vector<OwedWrite> writes)
 {
-    // Only a mode that the DTM knows may be ended in its name.
+    // A write may end one of the DTM's modes once it is taken, and start none.
     for (const OwedWrite& write : writes) {
-        if (!write.modeKey.empty() && !CDeviceModes::IsModeKey(write.modeKey))
-            throw CBaseException(Here(), ErrorCode::InvalidArgument, write.modeKey);
+        if (!write.modeKey.empty() && !CDeviceModes::IsModeEnd(write.modeKey, write.modeValue))
+            throw CBaseException(Here(), ErrorCode::InvalidArgument, write.modeKey + L" " + write.modeValue);
     }
     CAutoLock lock(m_lock);
     std::vector<CommandRequest> requests;

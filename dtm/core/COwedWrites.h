@@ -16,7 +16,8 @@ public:
     explicit COwedWrites(CDeviceModes& modes) : m_modes(modes) {}
 
     /// Keeps the writes of a closing user interface, each in place of one that holds any of the same parameters.
-    /// Throws for a write whose mode is not one of the DTM's. Answers the requests that send them now.
+    /// Throws for a write whose mode request would not end one of the DTM's modes. Answers the requests that send them
+    /// now.
     std::vector<CommandRequest> Hand(std::vector<OwedWrite> writes);
     /// For a user interface that opens: all that is owed, which is the interface's from now on.
     std::vector<OwedWrite> TakeAll();

@@ -116,12 +116,21 @@ TEST_F(OwedWrites, AWriteOfTheSameParametersReplacesTheOlder)
     EXPECT_THAT(owed.TakeAll(), IsEmpty()) << "what is handed back is forgotten";
 }
 
-TEST_F(OwedWrites, RefusesToEndAModeThatTheDtmDoesNotKeep)
+TEST_F(OwedWrites, TakesOnlyAModeRequestThatEndsOneOfTheDtmsModes)
 {
-    OwedWrite strange = kTimeline;
-    strange.modeKey = ItemName::kSetLanguage;
-    EXPECT_ANY_THROW(static_cast<void>(owed.Hand({strange})));
+    for (const auto& [key, value] : {std::pair{ItemName::kSetLanguage, L"1031"},
+                                     {ItemName::kSetCalibration, ItemName::kOn},
+                                     {ItemName::kSetHdrlOn, L"0"}}) {
+        OwedWrite strange = kTimeline;
+        strange.modeKey = key;
+        strange.modeValue = value;
+        EXPECT_ANY_THROW(static_cast<void>(owed.Hand({strange}))) << PrintToString(key);
+    }
     EXPECT_THAT(owed.TakeAll(), IsEmpty());
+    OwedWrite stop = kTimeline;
+    stop.modeKey = ItemName::kSetCalibration;
+    stop.modeValue = ItemName::kOff;
+    EXPECT_THAT(Texts(owed.Hand({stop})), ElementsAre(stop.List()));
 }
 
 // The DTM's modes put back what has one; the event recording has none, so only it goes out, and it stays owed.
