@@ -15,15 +15,7 @@ constexpr wchar_t kOnline[] = L"Online";
 
 void CRestoringWrites::Hand(const Restore& restore)
 {
-    bool told = false;
-    std::erase_if(m_pending, [&](const Pending& pending) {
-        const bool replaced =
-            std::ranges::any_of(restore.values, [&](const ParameterValue& value) { return Holds(pending, value.id); });
-        told = told || (replaced && pending.told);
-        return replaced;
-    });
-    Pending& pending =
-        m_pending.emplace_back(Pending{restore, State::Sent, std::vector<bool>(restore.values.size(), false), told});
+    Pending& pending = Replace(restore, State::Sent, false);
     Send(pending);
     // No answer will come to ask about.
     if (pending.state == State::Refused)
@@ -51,12 +43,7 @@ void CRestoringWrites::TakeOver(const std::vector<OwedWrite>& owed, bool connect
         Restore restore{.modeEnd = {write.modeKey, write.modeValue}, .stillOnKey = write.stillOnKey};
         for (const OwedWrite::Value& value : write.values)
             restore.values.push_back({value.id, value.value});
-        std::erase_if(m_pending, [&](const Pending& pending) {
-            return std::ranges::any_of(restore.values,
-                                       [&](const ParameterValue& value) { return Holds(pending, value.id); });
-        });
-        Pending& pending = m_pending.emplace_back(
-            Pending{restore, State::Waiting, std::vector<bool>(restore.values.size(), false), write.told});
+        Pending& pending = Replace(restore, State::Waiting, write.told);
         if (connected)
             Send(pending);
     }
@@ -106,6 +93,18 @@ void CRestoringWrites::EndMode(const Pending& pending)
 {
     if (const ModeEnd& mode = pending.restore.modeEnd; !mode.key.empty())
         m_support.SendModeCommand(mode.key, mode.value);
+}
+
+// The user has heard of a write that this one replaces, and so of this one.
+CRestoringWrites::Pending& CRestoringWrites::Replace(const Restore& restore, State state, bool told)
+{
+    std::erase_if(m_pending, [&](const Pending& pending) {
+        const bool replaced =
+            std::ranges::any_of(restore.values, [&](const ParameterValue& value) { return Holds(pending, value.id); });
+        told = told || (replaced && pending.told);
+        return replaced;
+    });
+    return m_pending.emplace_back(Pending{restore, state, std::vector<bool>(restore.values.size(), false), told});
 }
 
 bool CRestoringWrites::TakeBack(ParameterId parameter)

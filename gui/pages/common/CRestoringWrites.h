@@ -79,6 +79,7 @@ private:
         bool told = false;         ///< the user has heard that it may stay on, and hears it no more
     };
 
+    Pending& Replace(const Restore& restore, State state, bool told);
     void Send(Pending& pending);
     void SendAgain();
     void ForgetWhatTheDtmPutsBack();
