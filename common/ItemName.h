@@ -10,12 +10,16 @@ inline constexpr wchar_t kDeviceImagePath[] = L"DeviceImagePath";
 inline constexpr wchar_t kDeviceCategory[] = L"DeviceCategory";
 inline constexpr wchar_t kManufacturer[] = L"Manufacturer";
 inline constexpr wchar_t kLangId[] = L"LangId";
+/// What closed user interfaces still owed the positioner, as an OwedWrite document; the DTM forgets what it answers.
+inline constexpr wchar_t kTakeOwedWrites[] = L"TakeOwedWrites";
 
 // SetItem. Several of these answer "not handled" although they were carried out: only the HRESULT tells of failure.
 inline constexpr wchar_t kShowHelp[] = L"ShowHelp";       ///< value: the help context number
 inline constexpr wchar_t kSetLanguage[] = L"SetLanguage"; ///< value: an LCID in decimal
 inline constexpr wchar_t kMaxNumberOfWorkerQueueItems[] = L"MaxNumberOfWorkerQueueItems";
 inline constexpr wchar_t kRestartGui[] = L"RESTARTGUI";
+/// value: an OwedWrite document of what a closing user interface still owes the positioner, which the DTM sends
+inline constexpr wchar_t kHandOwedWrites[] = L"HandOwedWrites";
 
 // Messages that the frame shows; the value is the text, and the button pressed comes back as a notification.
 inline constexpr wchar_t kSetTitle[] = L"SetTitle"; ///< the title of the following kUserDialog messages

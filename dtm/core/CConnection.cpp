@@ -2,6 +2,7 @@
 
 #include "dtm/base/CDTMBase.h"
 #include "dtm/core/CDeviceModes.h"
+#include "dtm/core/COwedWrites.h"
 #include "dtm/core/CRequestQueue.h"
 #include "dtm/documents/CUIManager.h"
 #include "dtm/runtime/CLanguageSupport.h"
@@ -27,8 +28,8 @@ constexpr int kProgressStepPercent = 10;
 
 } // namespace
 
-CConnection::CConnection(CDTMBase& dtm, CRequestQueue& queue, CDeviceModes& modes)
-    : m_dtm(dtm), m_queue(queue), m_modes(modes)
+CConnection::CConnection(CDTMBase& dtm, CRequestQueue& queue, CDeviceModes& modes, COwedWrites& owed)
+    : m_dtm(dtm), m_queue(queue), m_modes(modes), m_owed(owed)
 {
     m_settled.Set();
 }
@@ -98,6 +99,11 @@ void CConnection::WindDownRequests(const DropHandler& onDropped)
     for (const CommandRequest& write : m_modes.TakeRestoringWrites()) {
         if (!m_queue.Push(write))
             throw CBaseException(Here(), ErrorCode::RequestDenied, write.text);
+    }
+    // Nothing else puts these back; one that the positioner does not take goes out at the next connection.
+    for (const CommandRequest& write : m_owed.TakeForRelease()) {
+        if (!m_queue.Push(write))
+            m_owed.OnSent(write, false);
     }
 }
 

@@ -10,6 +10,7 @@
 
 class CDeviceModes;
 class CDTMBase;
+class COwedWrites;
 class CRequestQueue;
 
 /// The operations run on the frame's thread.
@@ -17,7 +18,7 @@ class CConnection {
 public:
     using DropHandler = std::function<void(const CommandRequest&)>;
 
-    CConnection(CDTMBase& dtm, CRequestQueue& queue, CDeviceModes& modes);
+    CConnection(CDTMBase& dtm, CRequestQueue& queue, CDeviceModes& modes, COwedWrites& owed);
 
     CHartAccessSynchron& GetHartAccess() { return m_hartAccess; }
 
@@ -25,7 +26,8 @@ public:
     void Open(const std::wstring& tag, std::uint8_t slaveAddress);
 
     /// Drops the waiting requests, handing each to `onDropped`, and queues the writes that end the device's special
-    /// modes. A thread of its own sees those through and then tells the frame that the DTM is prepared.
+    /// modes, with the owed writes of which the DTM keeps no mode. A thread of its own sees those through and then
+    /// tells the frame that the DTM is prepared.
     void BeginRelease(const DropHandler& onDropped);
 
     /// A transfer that the frame has cancelled no longer waits long for an answer, so that a device that has gone
@@ -42,6 +44,7 @@ private:
     CDTMBase& m_dtm;
     CRequestQueue& m_queue;
     CDeviceModes& m_modes;
+    COwedWrites& m_owed;
     CCommunicationProvider m_provider;
     CHartAccessSynchron m_hartAccess;
     /// Clear while a release is under way.

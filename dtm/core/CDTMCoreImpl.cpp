@@ -14,6 +14,7 @@
 #include "dtm/device_model/services/export/CHARTExportService.h"
 #include "dtm/device_model/services/methods/IOperations.h"
 #include "dtm/device_model/services/persistence/IDMPersistence.h"
+#include "dtm/device_model/services/transfer/IDownloadService.h"
 #include "dtm/device_model/services/ui/IUIService.h"
 #include "dtm/documents/CDTMParameterDocumentImpl.h"
 #include "dtm/documents/CDeviceType.h"
@@ -70,10 +71,10 @@ int ReadFunctionId(const std::wstring& functionCall)
 
 CDTMCoreImpl::CDTMCoreImpl()
     : m_queue([this](const CommandRequest& request) { HandleCommandRequest(request); }),
-      m_connection(*this, m_queue, m_modes),
+      m_connection(*this, m_queue, m_modes, m_owed),
       m_identity(m_model, *this, m_connection.GetHartAccess()),
       m_transfers(*this, m_model, m_queue, m_connection, m_tag),
-      m_items(*this, m_queue, m_modes, [this] {
+      m_items(*this, m_queue, m_modes, m_owed, [this] {
           m_restartRequested = true;
           RequestDeviceTag();
       })
@@ -182,7 +183,7 @@ bool CDTMCoreImpl::Callback_SetParameters(CDTMParameterDocumentImpl& document)
 
 void CDTMCoreImpl::Callback_GetItem(const std::wstring& key, com::Variant& value)
 {
-    const std::optional<std::wstring> text = CItemService::GetItem(key);
+    const std::optional<std::wstring> text = m_items.GetItem(key);
     value = text ? com::Variant(*text) : com::Variant();
 }
 
@@ -266,6 +267,8 @@ void CDTMCoreImpl::OnStateChanged(DtmState, DtmState current, const std::wstring
         GetUIManager().NotifyAll(Notification::OnlineStateChanged, std::to_wstring(static_cast<int>(change)));
     };
     if (current == DtmState::Online) {
+        // What a closed window still owes goes out on every new connection, until the positioner has taken it.
+        SendOwedWrites(m_owed.SendAgain());
         RequestDeviceTag();
         if (m_restartRequested)
             notify(OnlineChange::OnlineAfterRestart);
@@ -391,6 +394,11 @@ bool CDTMCoreImpl::Submit(const CommandRequest& request)
         return true;
     }
 
+    // The user's newer choice wins over what a closed window still owes.
+    if (IsDeviceMemory(request.memory) && request.kind == Kind::Parameter) {
+        TraceFailures(GetTraceContext(), [&] { m_owed.OnUserWrite(OwedWrite::WrittenBy(request.type, request.text)); });
+    }
+
     // A value that was just entered overtakes whatever waits.
     const bool isWrite = request.Is(RequestType::WriteParameter);
     if (isWrite || request.Is(RequestType::ReadParameter)) {
@@ -422,7 +430,15 @@ HRESULT CDTMCoreImpl::CancelAction(BSTR invokeId, VARIANT_BOOL* result)
 HRESULT CDTMCoreImpl::DownloadRequest(BSTR invokeId, BSTR, VARIANT_BOOL* result)
 {
     return HandleFdtCall(std::nullopt, result, [&] {
-        return m_transfers.Request({.kind = Kind::Download, .text = com::ToString(invokeId)});
+        const bool queued = m_transfers.Request({.kind = Kind::Download, .text = com::ToString(invokeId)});
+        // The data set that the user writes to the device is a newer choice than what a closed window still owes.
+        if (queued) {
+            std::vector<OwedWrite::Value> written;
+            for (const ParameterId id : Require(m_model.GetDownloadService()).GetParameters())
+                written.push_back({id, {}});
+            m_owed.OnUserWrite(written);
+        }
+        return queued;
     });
 }
 
@@ -455,6 +471,7 @@ void CDTMCoreImpl::HandleCommandRequest(const CommandRequest& request)
             SignalFunctionFinished(request.text, true);
             break;
         case Kind::Parameter: HandleParameterRequest(request); break;
+        case Kind::OwedWrite: WriteOwed(request); break;
         }
     });
 }
@@ -476,6 +493,25 @@ void CDTMCoreImpl::OnRequestDropped(const CommandRequest& request)
     // The frame waits for the end of everything that it was told had been accepted.
     if (request.kind == Kind::Identification)
         SignalFunctionFinished(request.text, false);
-    else if (request.kind != Kind::Parameter)
+    else if (request.kind == Kind::Upload || request.kind == Kind::Download)
         m_transfers.Abandon(request);
+}
+
+// Taken only when the positioner has answered the whole list; whatever else happens, it stays owed.
+void CDTMCoreImpl::WriteOwed(const CommandRequest& request)
+{
+    bool taken = false;
+    TraceFailures(GetTraceContext(), [&] {
+        taken = m_modelStarted && GetStateMachine().IsCommunicationPossible() &&
+                m_onlineRequests->WriteListToDevice(request.text);
+    });
+    m_owed.OnSent(request, taken);
+}
+
+void CDTMCoreImpl::SendOwedWrites(std::vector<CommandRequest> writes)
+{
+    for (const CommandRequest& write : writes) {
+        if (!m_queue.Push(write))
+            m_owed.OnSent(write, false);
+    }
 }

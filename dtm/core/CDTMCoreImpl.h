@@ -10,6 +10,7 @@
 #include "dtm/core/CIdentityCheck.h"
 #include "dtm/core/CItemService.h"
 #include "dtm/core/COnlineRequestHandler.h"
+#include "dtm/core/COwedWrites.h"
 #include "dtm/core/CRequestQueue.h"
 #include "dtm/core/CTransferController.h"
 #include "dtm/device_model/parameters/IParameterObserver.h"
@@ -81,6 +82,8 @@ private:
 
     void HandleCommandRequest(const CommandRequest& request);
     void HandleParameterRequest(const CommandRequest& request);
+    void WriteOwed(const CommandRequest& request);
+    void SendOwedWrites(std::vector<CommandRequest> writes);
     void OnRequestDropped(const CommandRequest& request);
 
     CStringObject m_tag;
@@ -88,6 +91,7 @@ private:
     /// Set once a control has asked to be told when the device is online again.
     std::atomic<bool> m_restartRequested = false;
     CDeviceModes m_modes;
+    COwedWrites m_owed{m_modes};
     CRequestQueue m_queue;
     CConnection m_connection;
     CHARTDeviceModel m_model;

@@ -3,6 +3,7 @@
 #include "common/CParameterListBuilder.h"
 #include "common/ItemName.h"
 #include "dtm/core/CWriteSeveralParametersToModelAndDeviceXMLBuilder.h"
+#include "dtm/runtime/CAutoLock.h"
 
 #include <algorithm>
 
@@ -50,16 +51,28 @@ bool CDeviceModes::IsModeKey(const std::wstring& key)
            std::ranges::any_of(kSwitchedModes, [&](const SwitchedMode& mode) { return key == mode.key; });
 }
 
+bool CDeviceModes::IsModeEnd(const std::wstring& key, const std::wstring& value)
+{
+    return key == ItemName::kSetHdrlOff || std::ranges::any_of(kSwitchedModes, [&](const SwitchedMode& mode) {
+               return key == mode.key && value != mode.activeValue;
+           });
+}
+
 void CDeviceModes::Record(const std::wstring& key, const std::wstring& value)
 {
-    if (key == ItemName::kSetHdrlOff)
+    CAutoLock lock(m_lock);
+    const bool hdrlRecorded = m_values.contains(ItemName::kSetHdrlOn);
+    if (key == ItemName::kSetHdrlOff) {
         m_values.erase(ItemName::kSetHdrlOn);
-    else
+        m_values.erase(ItemName::kSetOriginalCommand);
+    } else if (!(hdrlRecorded && (key == ItemName::kSetHdrlOn || key == ItemName::kSetOriginalCommand))) {
         m_values[key] = value;
+    }
 }
 
 void CDeviceModes::OnRequestDropped(const CommandRequest& request)
 {
+    CAutoLock lock(m_lock);
     for (const SwitchedMode& mode : kSwitchedModes) {
         if (request.Is(RequestType::WriteList) && request.text == ListWrite(mode.parameter, mode.normalValue).text)
             m_values[mode.key] = mode.activeValue;
@@ -68,6 +81,7 @@ void CDeviceModes::OnRequestDropped(const CommandRequest& request)
 
 std::vector<CommandRequest> CDeviceModes::TakeRestoringWrites()
 {
+    CAutoLock lock(m_lock);
     std::vector<CommandRequest> writes;
 
     if (const auto hdrl = m_values.extract(ItemName::kSetHdrlOn)) {
@@ -77,7 +91,8 @@ std::vector<CommandRequest> CDeviceModes::TakeRestoringWrites()
                 writes.push_back(ListWrite(id, value));
         };
         restore(Param::ControlEnable, hdrl.mapped());
-        restore(Param::PARAMETER_CmdPctDigital, m_values[ItemName::kSetOriginalCommand]);
+        const auto command = m_values.extract(ItemName::kSetOriginalCommand);
+        restore(Param::PARAMETER_CmdPctDigital, command ? command.mapped() : L"");
     }
 
     for (const SwitchedMode& mode : kSwitchedModes) {

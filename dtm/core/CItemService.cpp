@@ -4,6 +4,7 @@
 #include "common/ItemName.h"
 #include "dtm/base/CDTMBase.h"
 #include "dtm/core/CDeviceModes.h"
+#include "dtm/core/COwedWrites.h"
 #include "dtm/core/CRequestQueue.h"
 #include "dtm/documents/CUIManager.h"
 #include "dtm/runtime/CBaseException.h"
@@ -116,6 +117,8 @@ std::optional<std::wstring> CItemService::GetItem(const std::wstring& key)
         return GetLanguageSupport().GetText(text->text);
     if (key == kLangId)
         return GetLanguageSupport().GetLanguage();
+    if (key == kTakeOwedWrites)
+        return OwedWrite::Write(m_owed.TakeAll());
     return std::nullopt;
 }
 
@@ -126,6 +129,14 @@ bool CItemService::SetItem(const std::wstring& key, const com::Variant& value)
     if (key == kRestartGui) {
         m_onRestart();
         return false;
+    }
+    if (key == kHandOwedWrites) {
+        // Whatever the state: what cannot go out now goes out at the next connection.
+        for (const CommandRequest& write : m_owed.Hand(OwedWrite::Read(value.Str()))) {
+            if (!m_queue.Push(write))
+                m_owed.OnSent(write, false);
+        }
+        return true;
     }
     for (const auto handler : {&CItemService::Relay, &CItemService::ShowMessage, &CItemService::Store}) {
         if (const std::optional<bool> handled = (this->*handler)(key, value))

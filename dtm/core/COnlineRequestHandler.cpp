@@ -73,6 +73,15 @@ void COnlineRequestHandler::HandleOnlineRequest(RequestType type, const std::wst
     }
 }
 
+bool COnlineRequestHandler::WriteListToDevice(const std::wstring& list)
+{
+    if (!m_identity.IsExpectedDevice()) {
+        m_communication.ReportFailedExchange();
+        return false;
+    }
+    return TraceFailures(m_dtm.GetTraceContext(), [&] { m_batchWrite.ExecuteCmd201(list); });
+}
+
 void COnlineRequestHandler::ReadParameter(ParameterId id)
 {
     // A device variable that no command of its own reads comes with command 200, as a list of one.

@@ -20,6 +20,8 @@ public:
     /// Does nothing for a type that needs no device. While the device is not the expected one, the request is dropped
     /// and its user interface told that it failed.
     void HandleOnlineRequest(RequestType type, const std::wstring& argument);
+    /// A write list, with its answer: true only when the expected positioner has taken every value.
+    bool WriteListToDevice(const std::wstring& list);
 
 private:
     void ReadParameter(ParameterId id);

@@ -5,7 +5,7 @@ namespace {
 bool SurvivesFlush(const CommandRequest& request)
 {
     return request.Is(RequestType::KeptWriteParameter) || request.Is(RequestType::KeptWriteList) ||
-           request.Is(RequestType::KeptWriteSeveralValues);
+           request.Is(RequestType::KeptWriteSeveralValues) || request.kind == CommandRequest::Kind::OwedWrite;
 }
 
 } // namespace

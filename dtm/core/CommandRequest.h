@@ -7,7 +7,8 @@
 #include <string>
 
 struct CommandRequest {
-    enum class Kind { Upload, Download, Identification, Parameter };
+    /// An owed write is a ParameterList that puts the positioner back in its normal service, for COwedWrites.
+    enum class Kind { Upload, Download, Identification, Parameter, OwedWrite };
 
     Kind kind = Kind::Parameter;
     /// The argument of a parameter request; for the other kinds, the frame's invoke identifier.

@@ -1,8 +1,8 @@
 #include "gui/shell/CEditModel.h"
 
 #include "common/CConversions.h"
-#include "common/CParameterListBuilder.h"
 #include "common/ItemName.h"
+#include "common/OwedWrite.h"
 #include "gui/controls/CFdtBarControl.h"
 #include "gui/controls/CFdtControlFactory.h"
 #include "gui/controls/CFdtDatePickerControl.h"
@@ -75,7 +75,8 @@ void CEditModel::StartSession()
     m_controller->SetControlFactory(std::make_unique<CFdtControlFactory>(this));
     m_descriptions = std::make_unique<CParameterDescriptionFactory>(m_access);
     m_support = std::make_unique<CGlobalSupport>(*m_descriptions, m_access, *m_texts);
-    m_genericViews = std::make_unique<CGenericViews>(*m_controller, m_access, *m_descriptions, *m_texts);
+    m_genericViews =
+        std::make_unique<CGenericViews>(*m_controller, m_access, *m_descriptions, *m_texts, m_support->Restores());
 
     LONG mode = Memory::Current;
     m_access->GetUserInterfaceMode(com::Bstr(m_functionCall), &mode);
@@ -84,7 +85,22 @@ void CEditModel::StartSession()
     m_support->TestAppDataWrite();
     m_support->ExchangeLanguage();
     m_support->SendModeCommand(ItemName::kSetLanguage, m_support->GetLanguageText());
+    TakeOverOwedWrites();
     Request(RequestType::Open);
+}
+
+// What an earlier window left owed is this window's again, so that its pages never take for the positioner's own
+// what a lost write left behind.
+void CEditModel::TakeOverOwedWrites()
+{
+    const std::wstring document = GetItemText(ItemName::kTakeOwedWrites);
+    if (document.empty())
+        return;
+    try {
+        m_support->Restores().TakeOver(OwedWrite::Read(document), IsDtmConnected());
+    } catch (const std::exception&) {
+        // The DTM writes the document itself; one that cannot be read leaves nothing to take over.
+    }
 }
 
 void CEditModel::ReadBranding()
@@ -115,7 +131,7 @@ void CEditModel::Release()
 {
     if (m_support && m_services) {
         Request(RequestType::DropQueuedReads);
-        EndCalibrationMode();
+        HandOverOwedWrites();
         if (m_methodProxy.IsOpen())
             win::Guard(nullptr, [&] { m_methodProxy.Close(); });
         m_support->SendModeCommand(ItemName::kSetLanguage, m_support->GetLanguageText());
@@ -125,14 +141,21 @@ void CEditModel::Release()
     CEditModelBase::Release();
 }
 
-void CEditModel::EndCalibrationMode()
+// The DTM outlives the window: it sends what is still owed at once, and again at each connection until the positioner
+// has taken it; only then does it end the write's mode, so that a release of the channel still puts the positioner
+// back. A calibration left on goes the same way.
+void CEditModel::HandOverOwedWrites()
 {
-    if (!m_support->IsCalibrationMode())
-        return;
-    // While the mode stays marked, the DTM ends the calibration itself when it gives up the channel.
-    const std::wstring list = CParameterListBuilder().AddParameter(Param::CalibrationState, L"0").GetXml();
-    if (m_support->RequestTransfer(RequestType::WriteList, list))
-        m_support->SendModeCommand(ItemName::kSetCalibration, ItemName::kOff);
+    std::vector<OwedWrite> owed = m_support->Restores().TakeAll();
+    const bool stopOwed =
+        std::ranges::any_of(owed, [](const OwedWrite& write) { return write.Holds(Param::CalibrationState); });
+    if (m_support->IsCalibrationMode() && !stopOwed)
+        owed.push_back({.values = {{Param::CalibrationState, L"0"}},
+                        .modeKey = ItemName::kSetCalibration,
+                        .modeValue = ItemName::kOff,
+                        .stillOnKey = L"STROKECAL_STILL_ON"});
+    if (!owed.empty())
+        m_support->SendModeCommand(ItemName::kHandOwedWrites, OwedWrite::Write(owed));
 }
 
 // Requests to the DTM
@@ -149,6 +172,14 @@ std::wstring CEditModel::GetItemText(const wchar_t* key) const
     com::Variant value;
     m_services->GetItem(com::Bstr(key), value.Out());
     return value.Str();
+}
+
+bool CEditModel::IsDtmConnected() const
+{
+    com::Bstr text;
+    m_services->GetDTMInfo(text.Out());
+    const xml::Document info = LoadXmlDocument(text.Str());
+    return info && GetXmlNodeValue(info, L"//@state") == L"Online";
 }
 
 std::wstring CEditModel::GetDtmName() const

@@ -26,12 +26,14 @@ private:
     void StartSession();
     void ReadBranding();
     void AddToolbarButtons();
-    void EndCalibrationMode();
+    void TakeOverOwedWrites();
+    void HandOverOwedWrites();
 
     /// For the memory of the present mode; true when the DTM has queued it.
     bool Request(RequestType type, const std::wstring& argument = {}) const;
     std::wstring GetItemText(const wchar_t* key) const;
     std::wstring GetDtmName() const;
+    bool IsDtmConnected() const;
     void OpenHelp(ViewId topic) const;
     void RequestClose() const;
 

@@ -206,7 +206,7 @@ void CEventHistory::OnLeave()
 {
     if (m_timelineChanged)
         Support().Restores().Hand({.values = {{Param::EventTimelineConfig, std::to_wstring(m_savedTimeline)}},
-                                   .modeEnd = {nullptr},
+                                   .modeEnd = {},
                                    .stillOnKey = L"EVENTLOG_STILL_OFF"});
 }
 

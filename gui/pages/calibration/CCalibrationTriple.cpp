@@ -138,6 +138,8 @@ void CCalibrationTriple::OnStartConfirmed()
 // and a release must still end that.
 void CCalibrationTriple::Start()
 {
+    // A stop that is still owed from an earlier run is this run's to give now.
+    static_cast<void>(Support().Restores().TakeBack(Param::CalibrationState));
     Put(Param::CalibrationState, kStartStroke);
     m_startSent = true;
     Support().SendModeCommand(ItemName::kSetCalibration, ItemName::kOn);

@@ -90,7 +90,13 @@ bool CGlobalSupport::SendModeCommand(const std::wstring& key, const std::wstring
     return SUCCEEDED(services->SetItem(com::Bstr(key), com::Variant(value), &handled));
 }
 
-bool CGlobalSupport::RequestTransfer(RequestType type, const std::wstring& argument) const
+bool CGlobalSupport::RequestTransfer(RequestType type, const std::wstring& argument)
+{
+    m_restores.OnWrite(type, argument);
+    return RequestRestore(type, argument);
+}
+
+bool CGlobalSupport::RequestRestore(RequestType type, const std::wstring& argument) const
 {
     VARIANT_BOOL accepted = VARIANT_FALSE;
     const HRESULT result =

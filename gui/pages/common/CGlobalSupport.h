@@ -87,8 +87,10 @@ public:
                          const std::wstring& priorCommand = {});
     /// The last "SetCalibration" was "ON".
     bool IsCalibrationMode() const { return m_calibrationMode; }
-    /// True when the DTM has queued the request.
-    [[nodiscard]] bool RequestTransfer(RequestType type, const std::wstring& argument = {}) const;
+    /// True when the DTM has queued the request. A write of the user's ends what it overrides of the restoring writes.
+    [[nodiscard]] bool RequestTransfer(RequestType type, const std::wstring& argument = {});
+    /// The same for the restoring writes themselves, which override nothing.
+    [[nodiscard]] bool RequestRestore(RequestType type, const std::wstring& argument) const;
     /// Changes the DTM's model only. Answers the reason when the value is refused.
     [[nodiscard]] std::optional<std::wstring> SetEngineeringValue(ParameterId id, const std::wstring& value) const;
     /// What pages that have been left still have to put back.

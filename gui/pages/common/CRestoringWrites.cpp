@@ -11,23 +11,100 @@ namespace {
 constexpr wchar_t kStateAttribute[] = L"state";
 constexpr wchar_t kOnline[] = L"Online";
 
-bool IsWholeNumber(const std::wstring& text)
-{
-    return text.find_first_of(L".eE") == std::wstring::npos;
-}
-
 } // namespace
 
 void CRestoringWrites::Hand(const Restore& restore)
 {
-    std::erase_if(m_pending, [&](const Pending& pending) {
-        return std::ranges::any_of(restore.values,
-                                   [&](const ParameterValue& value) { return Holds(pending, value.id); });
-    });
-    Send(m_pending.emplace_back(Pending{restore, State::Sent, std::vector<bool>(restore.values.size(), false)}));
+    Pending& pending = Replace(restore, State::Sent, false);
+    Send(pending);
     // No answer will come to ask about.
-    if (m_pending.back().state == State::Refused)
+    if (pending.state == State::Refused)
         TellStillOn();
+}
+
+std::vector<OwedWrite> CRestoringWrites::TakeAll()
+{
+    std::vector<OwedWrite> owed;
+    for (const Pending& pending : std::exchange(m_pending, {})) {
+        OwedWrite write{.modeKey = pending.restore.modeEnd.key,
+                        .modeValue = pending.restore.modeEnd.value,
+                        .stillOnKey = pending.restore.stillOnKey,
+                        .told = pending.told};
+        for (const ParameterValue& value : pending.restore.values)
+            write.values.push_back({value.id, value.value});
+        owed.push_back(std::move(write));
+    }
+    return owed;
+}
+
+void CRestoringWrites::TakeOver(const std::vector<OwedWrite>& owed, bool connected)
+{
+    for (const OwedWrite& write : owed) {
+        Restore restore{.modeEnd = {write.modeKey, write.modeValue}, .stillOnKey = write.stillOnKey};
+        for (const OwedWrite::Value& value : write.values)
+            restore.values.push_back({value.id, value.value});
+        Pending& pending = Replace(restore, State::Waiting, write.told);
+        if (connected)
+            Send(pending);
+    }
+    // A refusal needs a word only for what nobody has heard of yet.
+    if (std::ranges::any_of(m_pending, [](const Pending& pending) { return pending.state == State::Refused; }))
+        TellStillOn();
+}
+
+void CRestoringWrites::OnWrite(RequestType type, const std::wstring& argument)
+{
+    if (m_pending.empty())
+        return;
+    std::vector<OwedWrite::Value> written;
+    try {
+        written = OwedWrite::WrittenBy(type, argument);
+    } catch (const std::exception&) {
+        return; // the DTM refuses what it cannot read either
+    }
+    std::erase_if(m_pending, [&](const Pending& pending) {
+        for (const ParameterValue& normal : pending.restore.values) {
+            for (const OwedWrite::Value& write : written) {
+                if (write.id != normal.id)
+                    continue;
+                const std::optional<std::wstring> value = WrittenValue(write.id, write.value);
+                if (value && !IsSameNumber(*value, normal.value)) {
+                    EndMode(pending);
+                    return true;
+                }
+            }
+        }
+        return false;
+    });
+}
+
+std::optional<std::wstring> CRestoringWrites::WrittenValue(ParameterId parameter, const std::wstring& value) const
+{
+    if (!value.empty())
+        return value;
+    try {
+        return m_support.GetNumericText(parameter);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+void CRestoringWrites::EndMode(const Pending& pending)
+{
+    if (const ModeEnd& mode = pending.restore.modeEnd; !mode.key.empty())
+        m_support.SendModeCommand(mode.key, mode.value);
+}
+
+// The user has heard of a write that this one replaces, and so of this one.
+CRestoringWrites::Pending& CRestoringWrites::Replace(const Restore& restore, State state, bool told)
+{
+    std::erase_if(m_pending, [&](const Pending& pending) {
+        const bool replaced =
+            std::ranges::any_of(restore.values, [&](const ParameterValue& value) { return Holds(pending, value.id); });
+        told = told || (replaced && pending.told);
+        return replaced;
+    });
+    return m_pending.emplace_back(Pending{restore, state, std::vector<bool>(restore.values.size(), false), told});
 }
 
 bool CRestoringWrites::TakeBack(ParameterId parameter)
@@ -51,7 +128,7 @@ bool CRestoringWrites::Holds(const Pending& pending, ParameterId parameter)
 void CRestoringWrites::Send(Pending& pending)
 {
     const DeviceRequest write = WriteValues(pending.restore.values);
-    pending.state = m_support.RequestTransfer(write.type, write.argument) ? State::Sent : State::Refused;
+    pending.state = m_support.RequestRestore(write.type, write.argument) ? State::Sent : State::Refused;
 }
 
 void CRestoringWrites::SendAgain()
@@ -103,7 +180,7 @@ void CRestoringWrites::OnNotification(NotificationId id, const std::wstring& tex
 
 void CRestoringWrites::ForgetWhatTheDtmPutsBack()
 {
-    std::erase_if(m_pending, [](const Pending& pending) { return pending.restore.modeEnd.key != nullptr; });
+    std::erase_if(m_pending, [](const Pending& pending) { return !pending.restore.modeEnd.key.empty(); });
 }
 
 void CRestoringWrites::OnParameterChanged(ParameterId changed)
@@ -116,8 +193,7 @@ void CRestoringWrites::OnParameterChanged(ParameterId changed)
         }
         if (!Holds(pending, changed) || !std::ranges::all_of(pending.arrived, std::identity{}))
             return false;
-        if (const ModeEnd& mode = pending.restore.modeEnd; mode.key)
-            m_support.SendModeCommand(mode.key, mode.value);
+        EndMode(pending);
         return true;
     });
 }
@@ -126,21 +202,6 @@ bool CRestoringWrites::HasArrivedNormal(ParameterId parameter, const std::wstrin
 {
     try {
         return IsSameNumber(m_support.GetNumericText(parameter), normal);
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-bool CRestoringWrites::IsSameNumber(const std::wstring& shown, const std::wstring& normal)
-{
-    try {
-        const double value = CConversions::to_double(shown);
-        const double wanted = CConversions::to_double(normal);
-        if (value == wanted)
-            return true;
-        // A whole number is kept whole, to its last digit.
-        return !(IsWholeNumber(shown) && IsWholeNumber(normal)) &&
-               static_cast<float>(value) == static_cast<float>(wanted);
     } catch (const std::exception&) {
         return false;
     }

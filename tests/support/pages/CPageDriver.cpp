@@ -65,6 +65,20 @@ void CPageDriver::AwaitDtm()
     Require(m_recorder.AwaitIdleDtm(), "The DTM did not finish its work");
 }
 
+void CPageDriver::ReopenWindow(const std::function<void()>& whileClosed)
+{
+    ExpectNoMissingTexts();
+    m_probe.reset();
+    m_host.Close();
+    AwaitDtm();
+    if (whileClosed)
+        whileClosed();
+    Require(m_host.Open(m_frame, testbed::Function::OnlineParameterize), "The control did not open again");
+    m_probe.emplace(m_host.Control().Handle());
+    m_probe->beforeTick = [this] { Device().Advance(kTick); };
+    AwaitDtm();
+}
+
 void CPageDriver::ExpectNoMissingTexts() const
 {
     EXPECT_THAT(m_probe->FindMissingTexts(), testing::IsEmpty());

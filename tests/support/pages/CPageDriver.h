@@ -49,6 +49,8 @@ public:
     void Connect();
     /// Waits until the DTM has done all that is queued, and the control has heard of it.
     void AwaitDtm();
+    /// Closes the device's window, with the channel kept, runs `whileClosed`, and opens a new one for the device.
+    void ReopenWindow(const std::function<void()>& whileClosed = {});
 
     // Pages and ticks
 

@@ -14,6 +14,7 @@ class IVirtualMemory;
 class CTransferService : public virtual ITransferService {
 public:
     void AddParameter(ParameterId id) override;
+    const std::vector<ParameterId>& GetParameters() const override { return m_list; }
     void SetInvokeId(const std::wstring& invokeId) override;
     bool Abort(const std::wstring& invokeId) override;
     void Forget(const std::wstring& invokeId) override;

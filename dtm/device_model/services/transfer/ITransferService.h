@@ -4,6 +4,7 @@
 #include "common/ParameterId.h"
 
 #include <string>
+#include <vector>
 
 enum class TransferOutcome { Finished, Failed, Aborted };
 
@@ -15,6 +16,7 @@ public:
 
     /// Appends to the list; its order is the order of the exchanges.
     virtual void AddParameter(ParameterId id) = 0;
+    virtual const std::vector<ParameterId>& GetParameters() const = 0;
 
     /// Announces a transfer that has been asked for.
     virtual void SetInvokeId(const std::wstring& invokeId) = 0;

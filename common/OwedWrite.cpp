@@ -1,0 +1,123 @@
+#include "common/OwedWrite.h"
+
+#include "common/CConversions.h"
+#include "common/CParameterListBuilder.h"
+#include "common/xml/Element.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+constexpr wchar_t kRoot[] = L"OwedWrites";
+constexpr wchar_t kWrite[] = L"Write";
+constexpr wchar_t kParameter[] = L"Parameter";
+
+bool IsWholeNumber(const std::wstring& text)
+{
+    return text.find_first_of(L".eE") == std::wstring::npos;
+}
+
+/// Every element with an id counts, whatever its name, as the DTM reads a list.
+void CollectValues(const xml::Element& element, const wchar_t* valueName, std::vector<OwedWrite::Value>& found)
+{
+    if (const auto id = element.FindAttribute(L"id"))
+        found.push_back({static_cast<ParameterId>(CConversions::to_uint(*id)), element.Attribute(valueName)});
+    for (const xml::Element& child : element.ChildElements())
+        CollectValues(child, valueName, found);
+}
+
+} // namespace
+
+std::vector<OwedWrite::Value> OwedWrite::WrittenBy(RequestType type, std::wstring_view argument)
+{
+    std::vector<Value> written;
+    switch (type) {
+    case RequestType::WriteParameter:
+    case RequestType::KeptWriteParameter:
+        written.push_back({static_cast<ParameterId>(CConversions::to_uint(argument)), {}});
+        break;
+    case RequestType::WriteList:
+    case RequestType::KeptWriteList:
+    case RequestType::KeptWriteSeveralValues: {
+        const std::optional<xml::Element> list = xml::Element::Parse(argument);
+        if (!list)
+            throw std::runtime_error("A write list that is not well-formed");
+        CollectValues(*list, type == RequestType::KeptWriteSeveralValues ? L"engineeringValue" : L"value", written);
+        break;
+    }
+    default: break;
+    }
+    return written;
+}
+
+bool OwedWrite::Holds(ParameterId id) const
+{
+    return std::ranges::any_of(values, [&](const Value& value) { return value.id == id; });
+}
+
+std::wstring OwedWrite::List() const
+{
+    CParameterListBuilder list;
+    for (const Value& value : values)
+        list.AddParameter(value.id, value.value);
+    return list.GetXml();
+}
+
+std::wstring OwedWrite::Write(const std::vector<OwedWrite>& writes)
+{
+    const xml::Element root(kRoot);
+    for (const OwedWrite& write : writes) {
+        const xml::Element element = root.AppendElement(kWrite);
+        element.SetAttribute(L"mode", write.modeKey);
+        element.SetAttribute(L"modeValue", write.modeValue);
+        element.SetAttribute(L"stillOn", write.stillOnKey);
+        element.SetAttribute(L"told", write.told ? L"1" : L"0");
+        for (const Value& value : write.values)
+            element.AppendElement(kParameter)
+                .SetAttribute(L"id", std::to_wstring(value.id))
+                .SetAttribute(L"value", value.value);
+    }
+    return root.Xml();
+}
+
+std::vector<OwedWrite> OwedWrite::Read(std::wstring_view document)
+{
+    const std::optional<xml::Element> root = xml::Element::Parse(document);
+    if (!root || root->Name() != kRoot)
+        throw std::runtime_error("Not a document of owed writes");
+    std::vector<OwedWrite> writes;
+    for (const xml::Element& element : root->ChildElements()) {
+        if (element.Name() != kWrite)
+            continue;
+        OwedWrite write{.modeKey = element.Attribute(L"mode"),
+                        .modeValue = element.Attribute(L"modeValue"),
+                        .stillOnKey = element.Attribute(L"stillOn"),
+                        .told = element.Attribute(L"told") == L"1"};
+        for (const xml::Element& parameter : element.ChildElements()) {
+            if (parameter.Name() == kParameter)
+                write.values.push_back({static_cast<ParameterId>(CConversions::to_uint(parameter.Attribute(L"id"))),
+                                        parameter.Attribute(L"value")});
+        }
+        // A write without a value would write whatever the model happens to hold.
+        if (write.values.empty() || std::ranges::any_of(write.values, [](const Value& v) { return v.value.empty(); }))
+            throw std::runtime_error("An owed write without its values");
+        writes.push_back(std::move(write));
+    }
+    return writes;
+}
+
+bool OwedWrite::IsSameNumber(const std::wstring& shown, const std::wstring& normal)
+{
+    try {
+        const double value = CConversions::to_double(shown);
+        const double wanted = CConversions::to_double(normal);
+        if (value == wanted)
+            return true;
+        // A whole number is kept whole, to its last digit.
+        return !(IsWholeNumber(shown) && IsWholeNumber(normal)) &&
+               static_cast<float>(value) == static_cast<float>(wanted);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
