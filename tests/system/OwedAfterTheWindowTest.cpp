@@ -8,6 +8,7 @@
 #include "gui/pages/transfer/CDiagnostic_HDRLIds.h"
 #include "testbed/frame/Pump.h"
 #include "testbed/positioner/CStrokeCalibration.h"
+#include "tests/support/pages/HdrlRun.h"
 #include "tests/support/pages/LostLeave.h"
 #include "tests/support/pages/OperationFaults.h"
 // The calibration pages name their progress bar so too; no test here looks at either.
@@ -85,10 +86,6 @@ protected:
         return Device().Get(Param::ControlEnable) == kAnalog &&
                Device().Get(Param::PARAMETER_CmdPctDigital) == kOriginalCommand;
     }
-    long CommandsWritten()
-    {
-        return std::ranges::count(Device().Writes(), Param::PARAMETER_CmdPctDigital, &testbed::VariableWrite::id);
-    }
 
     void TakeOutOfNormalService(const OwingPage& page)
     {
@@ -105,24 +102,11 @@ protected:
             Click(IDC_START);
             TickUntil([this] { return IsEnabled(IDC_ABORT); }, kTicksToAsk);
             break;
-        case PageKind::Hdrl: return StartHdrlRun();
+        case PageKind::Hdrl: return test::StartHdrlRun(*this);
         case PageKind::EventHistory: return StartReading();
         }
     }
 
-    /// Until the run holds the valve at its third command, with nothing on its way.
-    void StartHdrlRun()
-    {
-        test::ShowAgain(*this, ViewId::HdrlTest);
-        TickUntil([&] { return IsEnabled(IDC_HDRL_START); });
-        Type(IDC_SETTLING_TIME, L"5");
-        Device().ClearRecords();
-        Answer(Button::Yes);
-        Click(IDC_HDRL_START);
-        TickUntil([&] { return CommandsWritten() == 3; });
-        AwaitDtm();
-        ASSERT_EQ(Device().Get(Param::ControlEnable), kDigital);
-    }
     void StopHdrlRun()
     {
         Click(IDC_HDRL_STOP);
@@ -194,9 +178,9 @@ class OwedHdrlAfterTheWindow : public Test, public OwedAfterTheWindowBase {};
 // The new window's run takes the originals from before the first run, and gives them back, also at the release.
 TEST_F(OwedHdrlAfterTheWindow, ARunInTheNewWindowEndsOnTheFirstOriginals)
 {
-    StartHdrlRun();
+    test::StartHdrlRun(*this);
     LoseTheLeaveAndReopen();
-    StartHdrlRun();
+    test::StartHdrlRun(*this);
     StopHdrlRun();
     EXPECT_TRUE(HasItsOriginals());
     Leave();
@@ -209,7 +193,7 @@ TEST_F(OwedHdrlAfterTheWindow, ARunInTheNewWindowEndsOnTheFirstOriginals)
 TEST_F(OwedHdrlAfterTheWindow, TheUsersCommandOnTheDashboardIsNeverOverwritten)
 {
     constexpr double kUsersCommand = 30;
-    StartHdrlRun();
+    test::StartHdrlRun(*this);
     test::LeaveRefused(*this);
     ASSERT_FALSE(HasItsOriginals());
     Show(ViewId::Dashboard);
@@ -230,7 +214,7 @@ TEST_F(OwedHdrlAfterTheWindow, TheUsersCommandOnTheDashboardIsNeverOverwritten)
 // same parameters goes out no more once the download has been asked for.
 TEST_F(OwedHdrlAfterTheWindow, ADownloadEndsWhatAClosedWindowOwedOfTheSameParameters)
 {
-    StartHdrlRun();
+    test::StartHdrlRun(*this);
     test::LoseTheLeave(*this, test::LostLeave::Cut, false);
     Host().Close();
     AwaitDtm();

@@ -2,6 +2,7 @@
 // with the connection: the positioner gets them once the DTM is connected again, and where the user could not know
 // that, the user has been told, once, that the valve may still be under the test's command.
 #include "gui/pages/transfer/CDiagnostic_HDRLIds.h"
+#include "tests/support/pages/HdrlRun.h"
 #include "tests/support/pages/LostLeave.h"
 #include "tests/support/pages/OperationFaults.h"
 
@@ -11,7 +12,6 @@ using namespace testing;
 using testbed::Button;
 
 constexpr double kAnalog = 0;
-constexpr double kDigital = 1;
 constexpr double kOriginalCommand = 37.25;
 constexpr wchar_t kStillOn[] = L"HDRL_STILL_ON";
 
@@ -23,30 +23,12 @@ protected:
         Device().Write(Param::PARAMETER_CmdPctDigital, kOriginalCommand);
     }
 
-    std::size_t CommandsWritten()
-    {
-        return static_cast<std::size_t>(
-            std::ranges::count(Device().Writes(), Param::PARAMETER_CmdPctDigital, &testbed::VariableWrite::id));
-    }
+    std::size_t CommandsWritten() { return test::HdrlCommandsWritten(*this); }
     /// The positioner's own variables, not what the DTM holds of them.
     bool HasItsOriginals()
     {
         return Device().Get(Param::ControlEnable) == kAnalog &&
                Device().Get(Param::PARAMETER_CmdPctDigital) == kOriginalCommand;
-    }
-
-    /// Until the run holds the valve at its third command, with nothing on its way.
-    void StartRun()
-    {
-        test::ShowAgain(*this, ViewId::HdrlTest);
-        TickUntil([&] { return IsEnabled(IDC_HDRL_START); });
-        Type(IDC_SETTLING_TIME, L"5");
-        Device().ClearRecords();
-        Answer(Button::Yes);
-        Click(IDC_HDRL_START);
-        TickUntil([&] { return CommandsWritten() == 3; });
-        AwaitDtm();
-        ASSERT_EQ(Device().Get(Param::ControlEnable), kDigital);
     }
 };
 
@@ -55,7 +37,7 @@ class HdrlLeftRunning : public TestWithParam<test::LostLeaveCase>, public HdrlLe
 TEST_P(HdrlLeftRunning, GetsItsOriginalsBackOnceConnectedAgainOrTheUserIsTold)
 {
     const auto& [sequence, connects] = GetParam();
-    StartRun();
+    test::StartHdrlRun(*this);
     test::LoseTheLeave(*this, sequence, connects);
     EXPECT_EQ(HasItsOriginals(), connects);
     // Once, where the user would otherwise not know: nothing that may stay on goes unsaid.
@@ -72,7 +54,7 @@ TEST_P(HdrlLeftRunning, GetsItsOriginalsBackOnceConnectedAgainOrTheUserIsTold)
 
     // The next visit, once connected, finds the originals back and takes them for its own run, which gives them back.
     Channel().script.failConnects = false;
-    StartRun();
+    test::StartHdrlRun(*this);
     Click(IDC_HDRL_STOP);
     TickUntil([&] { return IsEnabled(IDC_HDRL_START); });
     EXPECT_TRUE(HasItsOriginals());
@@ -87,14 +69,14 @@ class HdrlLeftRefused : public Test, public HdrlLeftRunningBase {};
 // has the run's last command: it gives the originals first, and never takes those for them.
 TEST_F(HdrlLeftRefused, TheNextVisitGivesTheOriginalsBackFirst)
 {
-    StartRun();
+    test::StartHdrlRun(*this);
     test::LeaveRefused(*this);
     ASSERT_FALSE(HasItsOriginals());
     test::ShowAgain(*this, ViewId::HdrlTest);
     TickUntil([&] { return IsEnabled(IDC_HDRL_START); });
     EXPECT_TRUE(HasItsOriginals());
 
-    StartRun();
+    test::StartHdrlRun(*this);
     Click(IDC_HDRL_STOP);
     TickUntil([&] { return IsEnabled(IDC_HDRL_START); });
     EXPECT_TRUE(HasItsOriginals());
