@@ -51,24 +51,12 @@ bool ConnectedDtm::RequestWrite(const Values& values)
 
 void ConnectedDtm::Settle()
 {
-    // An audit event needs no device, and the frame hears of it when its turn in the queue has come.
-    const std::wstring mark = L"<Mark n='" + std::to_wstring(++m_lastMark) + L"'/>";
-    const testbed::CEventWatch watch(*frame.Site());
-    ASSERT_TRUE(testbed::PumpUntil([&] { return Request(RequestType::WriteAuditEvent, mark, Memory::Configuration); }));
-    ASSERT_TRUE(testbed::PumpUntil([&] {
-        const auto& events = watch.Seen();
-        const auto marked = std::ranges::find(events, mark, &testbed::FrameEvent::text);
-        return std::ranges::find(marked, events.end(), EventKind::EndTransaction, &testbed::FrameEvent::kind) !=
-               events.end();
-    }));
-    ReceiveNotifications();
+    ASSERT_TRUE(ui.AwaitIdleDtm());
 }
 
 void ConnectedDtm::ReceiveNotifications()
 {
-    const std::wstring mark = L"mark " + std::to_wstring(++m_lastMark);
-    frame.SetItem(ItemName::kFreeWindow, mark);
-    ASSERT_TRUE(ui.WaitFor(Notification::FreeWindow, mark));
+    ASSERT_TRUE(ui.AwaitNotifications());
 }
 
 void ConnectedDtm::GoOnline()

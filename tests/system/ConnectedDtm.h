@@ -51,7 +51,4 @@ protected:
     testbed::CFrame frame{{.channel = channel}};
     testbed::CNotificationRecorder ui{frame, false};
     testbed::CTraceReader trace;
-
-private:
-    int m_lastMark = 0;
 };
