@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <span>
 #include <stdexcept>
@@ -64,11 +65,6 @@ private:
     std::span<const std::uint8_t> m_bytes;
 };
 
-std::size_t Stride(std::int64_t width, std::uint32_t bitCount)
-{
-    return static_cast<std::size_t>((width * bitCount + 31) / 32 * 4);
-}
-
 // Throws what is wrong with the header.
 void Require(bool condition, const std::string& what)
 {
@@ -76,9 +72,30 @@ void Require(bool condition, const std::string& what)
         throw std::runtime_error(what);
 }
 
+// What a header calls for is counted in 64 bits, and refused where even those would wrap: counted in a size_t, an
+// absurd header comes round to a plausible length on the 32-bit build.
+using Length = std::uint64_t;
+
+Length Product(Length a, Length b)
+{
+    Require(b == 0 || a <= std::numeric_limits<Length>::max() / b, "calls for more bytes than 64 bits count");
+    return a * b;
+}
+
+Length Sum(Length a, Length b)
+{
+    Require(a <= std::numeric_limits<Length>::max() - b, "calls for more bytes than 64 bits count");
+    return a + b;
+}
+
+Length Stride(std::int64_t width, std::uint32_t bitCount)
+{
+    return static_cast<Length>((width * bitCount + 31) / 32 * 4);
+}
+
 struct Dib {
-    std::size_t colours;   ///< where the pixels begin, after the header, the masks and the palette
-    std::size_t rowsBytes; ///< the rows that the header calls for
+    Length colours;   ///< where the pixels begin, after the header, the masks and the palette
+    Length rowsBytes; ///< the rows that the header calls for
 };
 
 // A device-independent bitmap as a resource or a file holds it after the file's own header. An icon's image has twice
@@ -103,25 +120,25 @@ Dib ReadDib(const CReader& dib, bool icon)
             "is compressed as " + std::to_string(compression));
     Require(!icon || height % 2 == 0, "is an icon of an odd number of rows");
 
-    const std::size_t paletteEntries = bitCount <= 8 && coloursUsed == 0 ? std::size_t{1} << bitCount : coloursUsed;
-    const std::size_t masks =
+    const Length paletteEntries = bitCount <= 8 && coloursUsed == 0 ? Length{1} << bitCount : coloursUsed;
+    const Length masks =
         compression == kMaskedRows && headerSize == sizeof(BITMAPINFOHEADER) ? kMasksAfterPlainHeader : 0;
-    const std::int64_t rows = std::abs(static_cast<std::int64_t>(height)) / (icon ? 2 : 1);
-    const std::size_t colourRows = Stride(width, bitCount) * rows;
-    const std::size_t maskRows = icon ? Stride(width, 1) * rows : 0;
+    const Length rows = std::abs(static_cast<std::int64_t>(height)) / (icon ? 2 : 1);
+    const Length colourRows = Product(Stride(width, bitCount), rows);
+    const Length maskRows = icon ? Product(Stride(width, 1), rows) : 0;
     Require(icon || imageSize == 0 || imageSize == colourRows,
             "says its rows take " + std::to_string(imageSize) + " bytes, where " + std::to_string(width) + " x " +
                 std::to_string(rows) + " x " + std::to_string(bitCount) + " bits take " + std::to_string(colourRows));
-    return {headerSize + masks + 4 * paletteEntries, colourRows + maskRows};
+    return {Sum(headerSize + masks, Product(4, paletteEntries)), Sum(colourRows, maskRows)};
 }
 
 // The DIB fills exactly the bytes given.
 void CheckDib(const CReader& dib, bool icon)
 {
     const Dib layout = ReadDib(dib, icon);
-    Require(layout.colours + layout.rowsBytes == dib.Size(), "is " + std::to_string(dib.Size()) +
-                                                                 " bytes long, where its header calls for " +
-                                                                 std::to_string(layout.colours + layout.rowsBytes));
+    const Length calledFor = Sum(layout.colours, layout.rowsBytes);
+    Require(calledFor == dib.Size(), "is " + std::to_string(dib.Size()) + " bytes long, where its header calls for " +
+                                         std::to_string(calledFor));
 }
 
 bool IsPng(const CReader& image)
@@ -159,9 +176,9 @@ void CheckBitmapFile(const CReader& file)
             "is " + std::to_string(file.Size()) + " bytes long, where its header says " + std::to_string(file.U32(2)));
     const CReader dib = file.Slice(kFileHeaderSize, file.Size() - kFileHeaderSize);
     const Dib layout = ReadDib(dib, false);
-    Require(file.U32(10) == kFileHeaderSize + layout.colours, "has its rows at byte " + std::to_string(file.U32(10)) +
-                                                                  ", after a header that ends at byte " +
-                                                                  std::to_string(kFileHeaderSize + layout.colours));
+    Require(file.U32(10) == Sum(kFileHeaderSize, layout.colours),
+            "has its rows at byte " + std::to_string(file.U32(10)) + ", after a header that ends at byte " +
+                std::to_string(kFileHeaderSize + layout.colours));
     CheckDib(dib, false);
 }
 
@@ -171,7 +188,7 @@ void CheckIconFile(const CReader& file)
     Require(file.U16(0) == 0 && file.U16(2) == 1, "is no icon");
     const std::size_t count = file.U16(4);
     Require(count > 0, "holds no image");
-    std::size_t end = kIconDirectorySize + count * kIconEntrySize;
+    Length end = kIconDirectorySize + count * kIconEntrySize;
     for (std::size_t index = 0; index < count; ++index) {
         const std::size_t entry = kIconDirectorySize + index * kIconEntrySize;
         const std::size_t size = file.U32(entry + 8);
@@ -183,7 +200,7 @@ void CheckIconFile(const CReader& file)
         } catch (const std::exception& fault) {
             throw std::runtime_error("has an image " + std::to_string(index) + " that " + fault.what());
         }
-        end = offset + size;
+        end = Sum(offset, size);
     }
     Require(end == file.Size(),
             "is " + std::to_string(file.Size()) + " bytes long, where its images end at byte " + std::to_string(end));
@@ -275,6 +292,82 @@ private:
     HMODULE m_module;
 };
 
+// The little-endian bytes of a made-up picture, field by field.
+class CBytes {
+public:
+    CBytes& U8(std::uint32_t value) { return Put(value, 1); }
+    CBytes& U16(std::uint32_t value) { return Put(value, 2); }
+    CBytes& U32(std::uint32_t value) { return Put(value, 4); }
+    CBytes& Zeros(std::size_t count)
+    {
+        m_bytes.resize(m_bytes.size() + count);
+        return *this;
+    }
+    CBytes& Append(const std::vector<std::uint8_t>& bytes)
+    {
+        m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
+        return *this;
+    }
+    const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
+
+private:
+    CBytes& Put(std::uint32_t value, int bytes)
+    {
+        for (int at = 0; at < bytes; ++at)
+            m_bytes.push_back(static_cast<std::uint8_t>(value >> 8 * at));
+        return *this;
+    }
+
+    std::vector<std::uint8_t> m_bytes;
+};
+
+// A DIB of plain rows whose header gives no size of its own, and the bytes that follow its header.
+std::vector<std::uint8_t> MadeDib(std::int32_t width, std::int32_t height, std::uint32_t bitCount,
+                                  std::uint32_t coloursUsed, std::size_t after)
+{
+    return CBytes()
+        .U32(sizeof(BITMAPINFOHEADER))
+        .U32(width)
+        .U32(height)
+        .U16(1)
+        .U16(bitCount)
+        .U32(kPlainRows)
+        .Zeros(3 * 4) // its image size and resolution
+        .U32(coloursUsed)
+        .Zeros(4 + after) // its important colours, and what follows
+        .Bytes();
+}
+
+// A bitmap file that says its rows follow the DIB's header, with no palette between.
+std::vector<std::uint8_t> MadeBitmapFile(const std::vector<std::uint8_t>& dib)
+{
+    return CBytes()
+        .U16('B' + ('M' << 8))
+        .U32(static_cast<std::uint32_t>(kFileHeaderSize + dib.size()))
+        .U32(0)
+        .U32(kFileHeaderSize + sizeof(BITMAPINFOHEADER))
+        .Append(dib)
+        .Bytes();
+}
+
+// An icon file of one square image of 32 bits a pixel.
+std::vector<std::uint8_t> MadeIconFile(std::uint32_t side, const std::vector<std::uint8_t>& image)
+{
+    return CBytes()
+        .U16(0)
+        .U16(1)
+        .U16(1)
+        .U8(side)
+        .U8(side)
+        .U16(0) // no palette
+        .U16(1)
+        .U16(32)
+        .U32(static_cast<std::uint32_t>(image.size()))
+        .U32(kIconDirectorySize + kIconEntrySize)
+        .Append(image)
+        .Bytes();
+}
+
 // What is wrong with each picture, by where it is; the test shows them all at once.
 class ShippedPictures : public Test {
 protected:
@@ -346,6 +439,49 @@ TEST_F(ShippedPictures, InsideTheComponentsAreAsLongAsTheirHeadersSay)
     EXPECT_THAT(m_faults, IsEmpty());
     // The pages' illustrations and the icons of the navigation tree at least.
     EXPECT_GE(m_checked, 20);
+}
+
+// The checks themselves, on pictures made up to fool them: each length that a header calls for made so large that,
+// counted in 32 or 64 bits, it would wrap round to the bytes that the picture has.
+TEST_F(ShippedPictures, RefuseHeadersThatCallForOtherBytesThanThePictureHas)
+{
+    constexpr std::uint32_t kColours2To30 = 1u << 30; // 4 bytes each: 2^32 bytes of palette
+    // 16 rows of 16 pixels of 4 bytes, then the mask's 16 rows of 4 bytes.
+    constexpr std::size_t kIconRows = 16 * 16 * 4 + 16 * 4;
+    const auto dib = [](const CReader& bytes) { CheckDib(bytes, false); };
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        void (*check)(const CReader&);
+        std::string fault; ///< empty for a whole picture
+    } cases[] = {
+        // Two rows of two pixels of 3 bytes, each row in 8 bytes.
+        {"a whole bitmap file", MadeBitmapFile(MadeDib(2, 2, 24, 0, 2 * 8)), CheckBitmapFile, ""},
+        {"a whole icon file", MadeIconFile(16, MadeDib(16, 32, 32, 0, kIconRows)), CheckIconFile, ""},
+        {"a bitmap file short of a byte", MadeBitmapFile(MadeDib(2, 2, 24, 0, 2 * 8 - 1)), CheckBitmapFile,
+         "is 55 bytes long, where its header calls for 56"},
+        {"a bitmap file with a palette of 2^32 bytes", MadeBitmapFile(MadeDib(1, 1, 32, kColours2To30, 4)),
+         CheckBitmapFile, "has its rows at byte 54, after a header that ends at byte 4294967350"},
+        {"an icon with a palette of 2^32 bytes", MadeIconFile(16, MadeDib(16, 32, 32, kColours2To30, kIconRows)),
+         CheckIconFile, "has an image 0 that is 1128 bytes long, where its header calls for 4294968424"},
+        {"rows of 2^32 bytes", MadeDib(1 << 16, 1 << 14, 32, 0, 0), dib,
+         "is 40 bytes long, where its header calls for 4294967336"},
+        {"a row of 2^32 bytes", MadeDib(1 << 30, 1, 32, 0, 0), dib,
+         "is 40 bytes long, where its header calls for 4294967336"},
+        // Rows of 2^64 - 2^33 bytes and a palette of 2^33.
+        {"2^64 bytes in all",
+         MadeDib(std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min(), 32, 1u << 31, 0),
+         dib, "calls for more bytes than 64 bits count"},
+    };
+    for (const auto& each : cases) {
+        std::string fault;
+        try {
+            each.check(CReader(each.bytes));
+        } catch (const std::exception& error) {
+            fault = error.what();
+        }
+        EXPECT_EQ(fault, each.fault) << each.what;
+    }
 }
 
 } // namespace
