@@ -115,7 +115,7 @@ void CFrameWindow::DefineCommands()
         {ID_VIEW_ONLINE, [this] { OpenControl(Function::OnlineParameterize); }, connected},
         {ID_VIEW_CLOSE, [this] { m_host->Close(); }, open},
         {ID_CONNECT, [this] { Connect(); }, std::not_fn(connected)},
-        {ID_DISCONNECT, [this] { Report(L"Disconnecting", m_frame->Disconnect()); }, connected},
+        {ID_DISCONNECT, [this] { Report(L"Disconnecting", Disconnect()); }, connected},
         {ID_UPLOAD, [this] { Report(L"The upload", m_frame->Upload()); }, connected},
         {ID_DOWNLOAD, [this] { Report(L"The download", m_frame->Download()); }, connected},
         // A cable fault, as a channel sees it: the device answers nothing, and the channel gives up on the connection.
@@ -150,7 +150,7 @@ void CFrameWindow::Run(const std::function<void()>& command)
         ShowDialog({L"messageStop", {}, std::wstring(reason.begin(), reason.end())});
     }
     m_running = false;
-    ShowConnection(m_channel->IsConnected());
+    ShowConnection();
 }
 
 void CFrameWindow::UpdateMenu() const
@@ -212,7 +212,8 @@ void CFrameWindow::OpenDataSet(const DataSet& dataSet)
     m_frame = std::move(frame);
     m_frame->Script().onEvent = [this](const FrameEvent& event) { OnEvent(event); };
     m_frame->Script().onDialog = [this](const UserMessage& message) { return ShowDialog(message); };
-    ShowConnection(false);
+    m_online = false;
+    ShowConnection();
     OpenControl(Function::Configuration);
     if (wasConnected)
         Connect();
@@ -258,7 +259,15 @@ void CFrameWindow::OpenControl(Function function)
 void CFrameWindow::Connect()
 {
     Require(m_frame->Connect(m_channel), "The DTM refused the channel.");
-    ShowConnection(false);
+    ShowConnection();
+}
+
+// The DTM tells of going offline while it still holds the channel, so the status waits for the release.
+bool CFrameWindow::Disconnect()
+{
+    const bool released = m_frame->Disconnect();
+    ShowConnection();
+    return released;
 }
 
 void CFrameWindow::AwaitDtm()
@@ -281,10 +290,13 @@ void CFrameWindow::Report(const std::wstring& action, bool succeeded) const
 
 // What the DTM has to say.
 
-void CFrameWindow::OnEvent(const FrameEvent& event) const
+void CFrameWindow::OnEvent(const FrameEvent& event)
 {
     switch (event.kind) {
-    case EventKind::OnlineStateChanged: ShowConnection(event.flag); break;
+    case EventKind::OnlineStateChanged:
+        m_online = event.flag;
+        ShowConnection();
+        break;
     case EventKind::ErrorMessage: ShowStatus(kMessagePane, event.text); break;
     case EventKind::Progress:
         m_progress.Send(PBM_SETPOS, event.percent);
@@ -305,10 +317,12 @@ Button CFrameWindow::ShowDialog(const UserMessage& message) const
     return Lookup(kBoxAnswers, ::MessageBoxW(m_hwnd, message.text.c_str(), title, BoxStyle(message)));
 }
 
-void CFrameWindow::ShowConnection(bool online) const
+// Online as the DTM last said, which the control's status bar shows too. "Channel set": the DTM holds the frame's
+// channel but is not online, as before its first request to the device or after it lost the device.
+void CFrameWindow::ShowConnection() const
 {
     const bool hasChannel = m_frame && m_frame->IsConnected();
-    ShowStatus(kConnectionPane, online ? L"Online" : hasChannel ? L"Connected" : L"Offline");
+    ShowStatus(kConnectionPane, !hasChannel ? L"Offline" : m_online ? L"Online" : L"Channel set");
 }
 
 void CFrameWindow::ShowStatus(int pane, const std::wstring& text) const

@@ -23,6 +23,8 @@ public:
 
     /// Waits until the DTM has done what is queued and the control has heard of it.
     void AwaitDtm();
+    /// Takes the channel away from the DTM; false when the DTM did not let it go.
+    bool Disconnect();
     /// Closes the control and releases the DTM.
     void CloseDataSet();
 
@@ -49,9 +51,9 @@ private:
     void Connect();
     void Report(const std::wstring& action, bool succeeded) const;
 
-    void OnEvent(const FrameEvent& event) const;
+    void OnEvent(const FrameEvent& event);
     Button ShowDialog(const UserMessage& message) const;
-    void ShowConnection(bool online) const;
+    void ShowConnection() const;
     void ShowStatus(int pane, const std::wstring& text) const;
 
     const bool m_unattended;
@@ -63,6 +65,8 @@ private:
     win::CWindow m_statusBar;
     win::CWindow m_progress;
     std::vector<Command> m_commands;
+    /// As the DTM last told the frame.
+    bool m_online = false;
     /// Commands dispatch messages while they wait for the DTM, and none may start inside another.
     bool m_running = false;
 };

@@ -48,7 +48,7 @@ public:
                 m_window.Frame().SetItem(item);
             m_window.AwaitDtm();
             Visit(folder / L"online");
-            if (!m_window.Frame().Disconnect())
+            if (!m_window.Disconnect())
                 Fault("The tour", "could not go offline");
             m_window.AwaitDtm();
             CollectFailures("Going offline");
@@ -69,9 +69,10 @@ public:
                 Fault("The tour", "found no page for view " + std::to_string(id));
             }
         }
+        // With forward slashes, which both systems take, a folder named from Linux reads as it was typed.
         std::printf("Visited %d of %d pages %s: their pictures are in %s, each named by its view's number.\n", visited,
                     static_cast<int>(std::size(kDeviceViews)), widgets::ToUtf8(folder.filename().wstring()).c_str(),
-                    widgets::ToUtf8(folder.wstring()).c_str());
+                    widgets::ToUtf8(folder.generic_wstring()).c_str());
     }
 
     void CollectFailures(const std::string& place)

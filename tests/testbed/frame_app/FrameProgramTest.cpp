@@ -8,6 +8,7 @@
 #include "tests/support/CProcess.h"
 #include "tests/support/Sandbox.h"
 
+#include <commctrl.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -18,6 +19,21 @@ using testbed::PumpUntil;
 namespace {
 
 constexpr char kTraceColumns[] = "command request response-code response";
+constexpr wchar_t kFrameTitle[] = L"Tarno 610 test frame";
+/// The tour's online half, which comes first, takes minutes in the 32-bit emulator.
+constexpr std::chrono::minutes kTourLimit{5};
+
+/// What the first pane of the frame's own status bar says of the connection; empty without the frame. A status bar
+/// answers WM_GETTEXT with its first pane, and the message carries its text across processes.
+std::wstring ConnectionShown()
+{
+    const HWND frame = ::FindWindowW(nullptr, kFrameTitle);
+    const HWND bar = frame ? ::FindWindowExW(frame, nullptr, STATUSCLASSNAMEW, nullptr) : nullptr;
+    wchar_t text[64]{};
+    if (bar)
+        ::SendMessageW(bar, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
+    return text;
+}
 
 /// Whether the action band at the bottom of a picture of the frame shows the logo that the DTM names for it. The band
 /// begins with a line across the whole picture; the logo stands 10 pixels in from the band's corner, as high as the
@@ -93,6 +109,8 @@ struct Outcome {
 
 class FrameProgramSerial : public Test {
 protected:
+    static constexpr wchar_t kOutput[] = L"output.txt";
+
     FrameProgramSerial() { std::filesystem::current_path(test::TempFolder()); }
 
     static test::CProcess Start(const std::wstring& options)
@@ -100,16 +118,23 @@ protected:
         return test::CProcess(L"\"" + (test::InstallFolder() / L"testbed" / L"frame.exe").wstring() + L"\" " + options);
     }
 
-    /// What the program prints, as a person sees it in a console.
+    /// The program as a person starts it in a console; what it prints goes to kOutput.
+    static test::CProcess StartInConsole(const std::wstring& options)
+    {
+        return test::CProcess(L"cmd /c \"\"" + (test::InstallFolder() / L"testbed" / L"frame.exe").wstring() + L"\" " +
+                              options + L" > " + kOutput + L"\"");
+    }
+
+    static std::string Output()
+    {
+        std::ifstream file(kOutput);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
     static Outcome RunForOutput(const std::wstring& options)
     {
-        const std::filesystem::path output = L"output.txt";
-        const DWORD exitCode =
-            test::CProcess(L"cmd /c \"\"" + (test::InstallFolder() / L"testbed" / L"frame.exe").wstring() + L"\" " +
-                           options + L" > " + output.wstring() + L"\"")
-                .ExitCode();
-        std::ifstream file(output);
-        return {exitCode, {std::istreambuf_iterator<char>(file), {}}};
+        const DWORD exitCode = StartInConsole(options).ExitCode();
+        return {exitCode, Output()};
     }
 
     static std::vector<std::string> Exchanges()
@@ -161,7 +186,16 @@ TEST_F(FrameProgramSerial, SavesABmpPictureWhenTheNameAsksForOne)
 
 TEST_F(FrameProgramSerial, ToursThePagesWithoutAFault)
 {
-    EXPECT_EQ(Start(L"--tour pages").ExitCode(), 0u);
+    const test::CProcess frame = StartInConsole(L"--tour pages");
+    // Each half makes its folder once the DTM is in its mode; the frame's status line says that mode meanwhile.
+    EXPECT_TRUE(PumpUntil([] { return std::filesystem::exists("pages/online"); }, kTourLimit));
+    EXPECT_EQ(ConnectionShown(), L"Online");
+    EXPECT_TRUE(PumpUntil([] { return std::filesystem::exists("pages/offline"); }, kTourLimit));
+    EXPECT_EQ(ConnectionShown(), L"Offline");
+    EXPECT_EQ(frame.ExitCode(), 0u);
+    // Named as they were asked for, not with the separators of the system that the frame runs on.
+    EXPECT_THAT(Output(),
+                AllOf(HasSubstr("pictures are in pages/online,"), HasSubstr("pictures are in pages/offline,")));
     for (const char* picture : {"pages/online/259.png", "pages/online/1.png", "pages/offline/1000.png"})
         EXPECT_GT(LogoOverlap(picture), kLogoShown) << picture;
 }
@@ -199,8 +233,7 @@ TEST_F(FrameProgramSerial, ConnectsAndUploadsFromItsMenu)
 {
     const test::CProcess frame = Start(L"--offline --trace exchanges.txt");
     win::CWindow window;
-    ASSERT_TRUE(
-        PumpUntil([&] { return (window = win::CWindow(::FindWindowW(nullptr, L"Tarno 610 test frame"))).Exists(); }));
+    ASSERT_TRUE(PumpUntil([&] { return (window = win::CWindow(::FindWindowW(nullptr, kFrameTitle))).Exists(); }));
     // Like a person, we choose again while the frame is busy and takes no notice.
     const auto chooseUntil = [&](WPARAM command, const std::function<bool()>& done) {
         return PumpUntil([&] {
@@ -209,9 +242,12 @@ TEST_F(FrameProgramSerial, ConnectsAndUploadsFromItsMenu)
         });
     };
 
+    EXPECT_TRUE(PumpUntil([] { return ConnectionShown() == L"Offline"; }));
     EXPECT_TRUE(chooseUntil(ID_CONNECT, [] { return HasExchanged("0"); }));
     EXPECT_FALSE(HasExchanged("13"));
     EXPECT_TRUE(chooseUntil(ID_UPLOAD, [] { return HasExchanged("13"); }));
+    EXPECT_TRUE(PumpUntil([] { return ConnectionShown() == L"Online"; }));
+    EXPECT_TRUE(chooseUntil(ID_DISCONNECT, [] { return ConnectionShown() == L"Offline"; }));
     ASSERT_TRUE(chooseUntil(ID_EXIT, [&] { return !window.Exists(); }));
     EXPECT_EQ(frame.ExitCode(), 0u);
 }
