@@ -18,7 +18,8 @@ inline constexpr wchar_t kShowHelp[] = L"ShowHelp";       ///< value: the help c
 inline constexpr wchar_t kSetLanguage[] = L"SetLanguage"; ///< value: an LCID in decimal
 inline constexpr wchar_t kMaxNumberOfWorkerQueueItems[] = L"MaxNumberOfWorkerQueueItems";
 inline constexpr wchar_t kRestartGui[] = L"RESTARTGUI";
-/// value: an OwedWrite document of what a closing user interface still owes the positioner, which the DTM sends
+/// value: an OwedWrite document of what a closing user interface still owes the positioner, which the DTM sends; it
+/// refuses the whole document unless each write is of a kind that OwedWriteKind lists
 inline constexpr wchar_t kHandOwedWrites[] = L"HandOwedWrites";
 
 // Messages that the frame shows; the value is the text, and the button pressed comes back as a notification.

@@ -2,9 +2,11 @@
 
 #include "common/CConversions.h"
 #include "common/CParameterListBuilder.h"
+#include "common/OwedWriteKind.h"
 #include "common/xml/Element.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -12,6 +14,18 @@ namespace {
 constexpr wchar_t kRoot[] = L"OwedWrites";
 constexpr wchar_t kWrite[] = L"Write";
 constexpr wchar_t kParameter[] = L"Parameter";
+
+ParameterId ParameterOf(const std::wstring& id)
+{
+    try {
+        const unsigned int number = CConversions::to_uint(id);
+        if (number <= static_cast<unsigned int>(std::numeric_limits<ParameterId>::max()))
+            return static_cast<ParameterId>(number);
+    } catch (const std::exception&) {
+        // Said below, with what it is about.
+    }
+    throw std::runtime_error("An owed write of a parameter that is not named by a number");
+}
 
 bool IsWholeNumber(const std::wstring& text)
 {
@@ -83,21 +97,32 @@ std::wstring OwedWrite::Write(const std::vector<OwedWrite>& writes)
 
 std::vector<OwedWrite> OwedWrite::Read(std::wstring_view document)
 {
+    // Any caller that holds the DTM can hand a document: its size is bounded before it is parsed.
+    if (document.size() > kMostCharacters)
+        throw std::runtime_error("A document of owed writes longer than " + std::to_string(kMostCharacters) +
+                                 " characters");
     const std::optional<xml::Element> root = xml::Element::Parse(document);
     if (!root || root->Name() != kRoot)
         throw std::runtime_error("Not a document of owed writes");
+    const std::span<const OwedWriteKind> kinds = OwedWriteKind::All();
+    const std::size_t mostValues =
+        std::ranges::max(kinds, {}, [](const OwedWriteKind& kind) { return kind.parameters.size(); }).parameters.size();
     std::vector<OwedWrite> writes;
     for (const xml::Element& element : root->ChildElements()) {
         if (element.Name() != kWrite)
-            continue;
+            throw std::runtime_error("An element of a document of owed writes that is no write");
+        if (writes.size() == kinds.size())
+            throw std::runtime_error("More owed writes than there are kinds of them");
         OwedWrite write{.modeKey = element.Attribute(L"mode"),
                         .modeValue = element.Attribute(L"modeValue"),
                         .stillOnKey = element.Attribute(L"stillOn"),
                         .told = element.Attribute(L"told") == L"1"};
         for (const xml::Element& parameter : element.ChildElements()) {
-            if (parameter.Name() == kParameter)
-                write.values.push_back({static_cast<ParameterId>(CConversions::to_uint(parameter.Attribute(L"id"))),
-                                        parameter.Attribute(L"value")});
+            if (parameter.Name() != kParameter)
+                throw std::runtime_error("An element of an owed write that is no parameter");
+            if (write.values.size() == mostValues)
+                throw std::runtime_error("An owed write of more parameters than any kind has");
+            write.values.push_back({ParameterOf(parameter.Attribute(L"id")), parameter.Attribute(L"value")});
         }
         // A write without a value would write whatever the model happens to hold.
         if (write.values.empty() || std::ranges::any_of(write.values, [](const Value& v) { return v.value.empty(); }))

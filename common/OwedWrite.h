@@ -29,8 +29,12 @@ struct OwedWrite {
 
     /// One document for all of them.
     static std::wstring Write(const std::vector<OwedWrite>& writes);
-    /// Throws std::runtime_error for a document that is not one, or names no value or a parameter that is no number.
+    /// Throws std::runtime_error for a document that is not one, is longer than kMostCharacters, holds more writes
+    /// than there are kinds of them or a write of more parameters than a kind has, or names no value or a parameter
+    /// that is no number. Which kinds the writes are of, and whether the values suit, the DTM checks.
     static std::vector<OwedWrite> Read(std::wstring_view document);
+    /// Many times what all the kinds of write together take.
+    static constexpr std::size_t kMostCharacters = 4096;
 
     /// What a request of a user interface writes, as the DTM reads it: a value is empty where the request writes what
     /// the DTM's model holds. Nothing for a request that writes nothing; throws for a list that cannot be read.

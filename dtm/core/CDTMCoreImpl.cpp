@@ -74,7 +74,7 @@ CDTMCoreImpl::CDTMCoreImpl()
       m_connection(*this, m_queue, m_modes, m_owed),
       m_identity(m_model, *this, m_connection.GetHartAccess()),
       m_transfers(*this, m_model, m_queue, m_connection, m_tag),
-      m_items(*this, m_queue, m_modes, m_owed, [this] {
+      m_items(*this, *m_model.GetParameters(), m_queue, m_modes, m_owed, [this] {
           m_restartRequested = true;
           RequestDeviceTag();
       })

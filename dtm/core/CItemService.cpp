@@ -131,8 +131,9 @@ bool CItemService::SetItem(const std::wstring& key, const com::Variant& value)
         return false;
     }
     if (key == kHandOwedWrites) {
-        // Whatever the state: what cannot go out now goes out at the next connection.
-        for (const CommandRequest& write : m_owed.Hand(OwedWrite::Read(value.Str()))) {
+        // Whatever the state: what cannot go out now goes out at the next connection. A document that breaks a rule
+        // is refused whole, before anything of it is sent or kept.
+        for (const CommandRequest& write : m_owed.Hand(m_owedRules.Read(value.Str()))) {
             if (!m_queue.Push(write))
                 m_owed.OnSent(write, false);
         }

@@ -1,6 +1,7 @@
 // Answers the named requests that the user interface makes through GetItem and SetItem.
 #pragma once
 
+#include "dtm/core/COwedWriteRules.h"
 #include "platform/com/Variant.h"
 
 #include <functional>
@@ -11,20 +12,27 @@ class CDeviceModes;
 class CDTMBase;
 class COwedWrites;
 class CRequestQueue;
+class IParameters;
 
 /// Frame's thread only. The keys are in common/ItemName.h.
 class CItemService {
 public:
-    CItemService(CDTMBase& dtm, CRequestQueue& queue, CDeviceModes& modes, COwedWrites& owed,
+    CItemService(CDTMBase& dtm, IParameters& parameters, CRequestQueue& queue, CDeviceModes& modes, COwedWrites& owed,
                  std::function<void()> onRestart)
-        : m_dtm(dtm), m_queue(queue), m_modes(modes), m_owed(owed), m_onRestart(std::move(onRestart))
+        : m_dtm(dtm),
+          m_queue(queue),
+          m_modes(modes),
+          m_owed(owed),
+          m_owedRules(parameters),
+          m_onRestart(std::move(onRestart))
     {
     }
 
     /// Nothing for an unknown key.
     std::optional<std::wstring> GetItem(const std::wstring& key);
 
-    /// Throws for an unknown key. The answer is fixed for each key, and false does not mean that nothing was done.
+    /// Throws for an unknown key, and for owed writes that break COwedWriteRules. The answer is fixed for each key, and
+    /// false does not mean that nothing was done.
     bool SetItem(const std::wstring& key, const com::Variant& value);
 
 private:
@@ -36,6 +44,7 @@ private:
     CRequestQueue& m_queue;
     CDeviceModes& m_modes;
     COwedWrites& m_owed;
+    COwedWriteRules m_owedRules;
     std::function<void()> m_onRestart;
     std::wstring m_dialogTitle;
 };

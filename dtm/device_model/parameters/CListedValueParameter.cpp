@@ -43,13 +43,24 @@ CListedValueParameter::CListedValueParameter(EValueType type, std::wstring name,
 
 bool CListedValueParameter::SetValueFromText(const std::wstring& text, std::wstring& errorText)
 {
-    const std::optional<std::uint32_t> value = Parse(text, GetValueType());
-    if (value && Accepts(*value)) {
+    const std::optional<std::uint32_t> value = ValueOf(text, errorText);
+    if (value)
         GetValueWrapper().SetInteger(*value);
-        return true;
-    }
+    return value.has_value();
+}
+
+bool CListedValueParameter::CanHold(const std::wstring& text, std::wstring& errorText) const
+{
+    return ValueOf(text, errorText).has_value();
+}
+
+std::optional<std::uint32_t> CListedValueParameter::ValueOf(const std::wstring& text, std::wstring& errorText) const
+{
+    const std::optional<std::uint32_t> value = Parse(text, GetValueType());
+    if (value && Accepts(*value))
+        return value;
     errorText = TextOf(text.empty() ? kEmpty : value ? kNotDefined : kInvalid, GetValueType());
-    return false;
+    return std::nullopt;
 }
 
 void CListedValueParameter::AddPossibleValue(std::uint32_t value, std::wstring_view textKey,

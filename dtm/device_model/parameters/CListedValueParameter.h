@@ -14,6 +14,8 @@ public:
 
     // The text is the value in decimal, not an entry's key.
     bool SetValueFromText(const std::wstring& text, std::wstring& errorText) override;
+    /// Whether SetValueFromText would take the text; the value stays as it is.
+    bool CanHold(const std::wstring& text, std::wstring& errorText) const;
 
     void ReservePossibleValues(std::size_t count) { m_entries.reserve(count); }
     void AddPossibleValue(std::uint32_t value, std::wstring_view textKey, std::wstring_view secondText = {});
@@ -30,6 +32,7 @@ protected:
 
     virtual bool Accepts(std::uint32_t value) const = 0;
     std::optional<std::size_t> FindPosition(std::uint32_t value) const;
+    std::optional<std::uint32_t> ValueOf(const std::wstring& text, std::wstring& errorText) const;
     // Values of up to 16 bits are cut to their width.
     std::uint32_t Narrow(std::uint32_t value) const;
 

@@ -88,22 +88,34 @@ std::wstring CNumericParameter::GetValueText() const
 
 bool CNumericParameter::SetValueFromText(const std::wstring& text, std::wstring& errorText)
 {
+    const std::optional<double> deviceValue = DeviceValueOf(text, errorText);
+    if (deviceValue)
+        Store(*deviceValue);
+    return deviceValue.has_value();
+}
+
+bool CNumericParameter::CanHold(const std::wstring& text, std::wstring& errorText) const
+{
+    return DeviceValueOf(text, errorText).has_value();
+}
+
+std::optional<double> CNumericParameter::DeviceValueOf(const std::wstring& text, std::wstring& errorText) const
+{
     double deviceValue = 0;
     try {
         deviceValue = ToDeviceValue(CConversions::to_double(text));
     } catch (const std::exception&) {
         errorText = GetInvalidFormatText();
-        return false;
+        return std::nullopt;
     }
     if (IsInteger())
         deviceValue = SnapToInteger(deviceValue);
 
     if (!FitsType(deviceValue) || !(IsRangeCheckBypassed() || IsInRange(deviceValue))) {
         errorText = GetOutOfRangeText();
-        return false;
+        return std::nullopt;
     }
-    Store(deviceValue);
-    return true;
+    return deviceValue;
 }
 
 void CNumericParameter::ApplyInitialValue()

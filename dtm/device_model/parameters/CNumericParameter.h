@@ -11,6 +11,8 @@ public:
     // Without options, the plain device value.
     std::wstring GetValueText() const override;
     bool SetValueFromText(const std::wstring& text, std::wstring& errorText) override;
+    /// Whether SetValueFromText would take the text; the value stays as it is.
+    bool CanHold(const std::wstring& text, std::wstring& errorText) const;
     // Goes the way of a user's entry, so an initial value outside the range changes nothing.
     void ApplyInitialValue() override;
 
@@ -55,6 +57,7 @@ private:
     bool IsInteger() const { return !IsFloatingPointType(GetValueType()); }
     CNumericRange GetTypeRange() const;
     bool FitsType(double deviceValue) const;
+    std::optional<double> DeviceValueOf(const std::wstring& text, std::wstring& errorText) const;
     void Store(double deviceValue);
 
     std::optional<CNumericOptions> m_options;
