@@ -51,10 +51,11 @@ void CEventHistory::OnInitDialog()
     SetItemTip(IDC_PROGRESS, L"IDC_EVTPROGRESSTIP");
 
     m_grid = &CGlobalSupport::CreateFlexGrid(*this, IDC_HISTORY_GRID);
+    // Given with its first empty rows, the grid lays itself out once for both.
     m_grid->SetColumns({{Text(L"HISTSTATE"), kStateColumnTwips},
                         {Text(L"M58ALARMGRID") + L" #", kNumberColumnTwips},
-                        {Text(L"HISTINDIC")}});
-    m_grid->SetRowCount(1 + kRecordsPerBlock);
+                        {Text(L"HISTINDIC")}},
+                       widgets::CGridModel::Rows(kRecordsPerBlock));
     m_grid->onRowChosen = [this](int row) { ShowDescription(row); };
 
     // Without a device no history can be retrieved, so there is none to choose.

@@ -38,8 +38,6 @@ CConfig_Cust_Edit_Var::CConfig_Cust_Edit_Var(CGlobalSupport& support)
 void CConfig_Cust_Edit_Var::OnInitDialog()
 {
     m_grid = &CGlobalSupport::CreateFlexGrid(*this, IDC_VARIABLES);
-    m_grid->SetColumns(
-        {{Text(L"GRIDHEAD0"), kNumberWidth}, {Text(L"DESCTITLE"), kDescriptionWidth}, {Text(L"GRIDHEAD1")}});
     m_grid->onRowChosen = [this](int) { Request(&CConfig_Cust_Edit_Var::LookUp); };
 
     m_rangeResult = &CGlobalSupport::CreateLabel(*this, IDC_RANGE_RESULT, L"", L"IDC_EDIT_RANGE_ERRORTIP");
@@ -89,7 +87,13 @@ void CConfig_Cust_Edit_Var::FillList()
             rows.push_back({std::to_wstring(variable.number), Support().GetParameterTooltip(variable.parameter),
                             std::wstring(variable.access.begin(), variable.access.end())});
     }
-    m_grid->SetRows(std::move(rows));
+    // Given with its columns the first time, the grid lays itself out once for both.
+    if (m_grid->GetColumnCount() == 0)
+        m_grid->SetColumns(
+            {{Text(L"GRIDHEAD0"), kNumberWidth}, {Text(L"DESCTITLE"), kDescriptionWidth}, {Text(L"GRIDHEAD1")}},
+            std::move(rows));
+    else
+        m_grid->SetRows(std::move(rows));
     m_grid->SetCurrentRow(m_selectedRow);
 }
 

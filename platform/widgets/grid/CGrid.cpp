@@ -26,6 +26,33 @@ constexpr int RowOf(int item)
     return item + 1;
 }
 
+// The widths of columns in a room: each the width wanted of it as far as the columns after it keep their narrowest,
+// the last whatever the others leave.
+std::vector<int> Fitted(const std::vector<int>& wanted, int room)
+{
+    std::vector<int> widths;
+    for (int index = 0; index < std::ssize(wanted); ++index) {
+        const int following = static_cast<int>(std::ssize(wanted)) - 1 - index;
+        const int width = following == 0 ? room : std::min(wanted[index], room - following * kNarrowestColumn);
+        widths.push_back(std::max(kNarrowestColumn, width));
+        room -= widths.back();
+    }
+    return widths;
+}
+
+// Sets a flag for as long as it lives, however its scope ends.
+class CHeld {
+public:
+    explicit CHeld(bool& flag) : m_flag(flag), m_before(std::exchange(flag, true)) {}
+    ~CHeld() { m_flag = m_before; }
+    CHeld(const CHeld&) = delete;
+    CHeld& operator=(const CHeld&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_before;
+};
+
 } // namespace
 
 const CWidget::SystemControl* CGrid::BuiltOn() const
@@ -123,52 +150,88 @@ void CGrid::OnRowsReplaced()
     OnRowsChanged();
 }
 
-// Held while its columns or its rows change, the list lays out its headings and scroll bars once for all of them.
-void CGrid::HoldLayout(const std::function<void()>& change)
+// A list view lays out its scroll bars within the messages that change its rows, its drawing or its size, and
+// resizes itself for each bar that comes or goes. A column widened in the midst of that leaves it a horizontal bar,
+// and with it a vertical one that the rows would not need; so the columns are fitted once it is done.
+template <class Change>
+void CGrid::ThenFit(const Change& change)
 {
-    Send(WM_SETREDRAW, FALSE);
-    change();
-    Send(WM_SETREDRAW, TRUE);
-    Invalidate(false);
-}
-
-void CGrid::MakeColumns()
-{
-    while (Send(LVM_DELETECOLUMN, 0)) {
+    if (m_layingOut) {
+        change(); // the outer change fits
+        return;
     }
-    m_wanted.clear();
-    for (int index = 0; index < GetColumnCount(); ++index) {
-        LVCOLUMNW column{};
-        column.mask = LVCF_TEXT | LVCF_WIDTH;
-        column.cx = kNarrowestColumn;
-        column.pszText = const_cast<wchar_t*>(GetCell(0, index).c_str());
-        Send(LVM_INSERTCOLUMNW, index, &column);
-        m_wanted.push_back(GetColumnWidth(index) / kTwipsPerPixel);
+    {
+        const CHeld layingOut(m_layingOut);
+        change();
     }
     FitColumns();
 }
 
-// The columns take the widths wanted of them as far as the list's width allows, and the last one whatever the others
-// leave: the heading row ends at the list's edge, with no empty cell after it, and a list that grows a scroll bar
-// needs no second one below. Within the list's own edge, which a template's list view has sunken and a list made in
-// a placeholder plain, and beside the vertical scroll bar while there is one.
+// Held while its columns or its rows change, the list lays out its headings and scroll bars once for all of them.
+// However the change ends, it draws again.
+void CGrid::HoldLayout(const std::function<void()>& change)
+{
+    Send(WM_SETREDRAW, FALSE);
+    try {
+        change();
+    } catch (...) {
+        Send(WM_SETREDRAW, TRUE);
+        Invalidate(false);
+        throw;
+    }
+    ThenFit([this] { Send(WM_SETREDRAW, TRUE); });
+    Invalidate(false);
+}
+
+// Each column is made at the width that it will keep, beside the scroll bar that the rows will bring: a list view lays
+// out its headings again for every width that changes. What may fail comes before the list changes.
+void CGrid::MakeColumns()
+{
+    std::vector<int> wanted;
+    for (int index = 0; index < GetColumnCount(); ++index)
+        wanted.push_back(GetColumnWidth(index) / kTwipsPerPixel);
+    std::vector<int> widths = Fitted(wanted, Room());
+
+    const CHeld fitting(m_fitting);
+    while (Send(LVM_DELETECOLUMN, 0)) {
+    }
+    for (int index = 0; index < std::ssize(widths); ++index) {
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT | LVCF_WIDTH;
+        column.cx = widths[index];
+        column.pszText = const_cast<wchar_t*>(GetCell(0, index).c_str());
+        Send(LVM_INSERTCOLUMNW, index, &column);
+    }
+    m_wanted = std::move(wanted);
+    m_shown = std::move(widths);
+}
+
+// The list's width within its own edge, which a template's list view has sunken and a list made in a placeholder
+// plain, without the vertical scroll bar unless the rows are more than its height shows. And no wider than the list
+// is now: it lays out a horizontal scroll bar before it lets its vertical one go, and columns wider than itself would
+// keep both. They widen once the bar has gone.
+int CGrid::Room() const
+{
+    const int scrollBar = GetSystemMetrics(SM_CXVSCROLL);
+    const int now = static_cast<int>(ClientRect().right);
+    const int whole = now + ((Style() & WS_VSCROLL) ? scrollBar : 0);
+    const bool scrolls = GetRowCount() - 1 > Send(LVM_GETCOUNTPERPAGE);
+    return std::min(now, whole - (scrolls ? scrollBar : 0));
+}
+
+// The heading row ends at the list's edge, with no empty cell after it, and a list that grows a scroll bar needs no
+// second one below.
 void CGrid::FitColumns()
 {
     // Each width set here tells of itself again.
-    if (std::exchange(m_fitting, true))
+    if (m_fitting)
         return;
-    const HWND header = reinterpret_cast<HWND>(Send(LVM_GETHEADER));
-    const int count = header ? std::min(Header_GetItemCount(header), static_cast<int>(m_wanted.size())) : 0;
-    int room = ClientRect().right;
-    for (int index = 0; index < count; ++index) {
-        const int following = count - 1 - index;
-        const int wanted = following == 0 ? room : m_wanted[index];
-        const int width = std::max(kNarrowestColumn, std::min(wanted, room - following * kNarrowestColumn));
-        if (width != Send(LVM_GETCOLUMNWIDTH, index))
-            Send(LVM_SETCOLUMNWIDTH, index, MAKELPARAM(width, 0));
-        room -= width;
+    const CHeld fitting(m_fitting);
+    const std::vector<int> widths = Fitted(m_wanted, Room());
+    for (int index = 0; index < std::ssize(m_shown); ++index) {
+        if (widths[index] != m_shown[index])
+            Send(LVM_SETCOLUMNWIDTH, index, MAKELPARAM(widths[index], 0));
     }
-    m_fitting = false;
 }
 
 void CGrid::ForgetRows()
@@ -188,8 +251,11 @@ void CGrid::CountRows()
         if (GetCurrentRow() >= GetRowCount())
             SetCurrentRow(0);
     }
-    if (items != shown)
-        Send(LVM_SETITEMCOUNT, items, LVSICF_NOSCROLL);
+    if (items == shown)
+        return;
+    // Narrowed before a scroll bar comes, so that the list never needs one below.
+    FitColumns();
+    ThenFit([&] { Send(LVM_SETITEMCOUNT, items, LVSICF_NOSCROLL); });
 }
 
 int CGrid::GetCurrentRow() const
@@ -243,20 +309,27 @@ win::Result CGrid::OnMessage(const win::Message& message)
         if (const win::Result result = OnNotify(message.Record<NMHDR>()))
             return result;
         break;
-    // The heading row is the list's own child, and tells it of a column's new width: one that the user has dragged
-    // is the one wanted of the column from then on.
+    // The heading row is the list's own child, and tells it of every width that a column takes: one that the user has
+    // dragged is the one wanted of the column from then on, and the columns after it take what it leaves.
     case WM_NOTIFY: {
         const auto& change = message.Record<NMHEADERW>();
-        if (!m_fitting && change.hdr.hwndFrom == reinterpret_cast<HWND>(Send(LVM_GETHEADER)) &&
-            (change.hdr.code == HDN_ITEMCHANGEDW || change.hdr.code == HDN_ITEMCHANGEDA) && change.pitem &&
-            (change.pitem->mask & HDI_WIDTH) && change.iItem >= 0 && change.iItem < std::ssize(m_wanted))
-            m_wanted[change.iItem] = change.pitem->cxy;
-        break;
-    }
-    // The list's width within its edge changes as its vertical scroll bar comes and goes.
-    case WM_SIZE: {
+        if ((change.hdr.code != HDN_ITEMCHANGEDW && change.hdr.code != HDN_ITEMCHANGEDA) || !change.pitem ||
+            !(change.pitem->mask & HDI_WIDTH) || change.iItem < 0 || change.iItem >= std::ssize(m_shown) ||
+            change.hdr.hwndFrom != reinterpret_cast<HWND>(Send(LVM_GETHEADER)))
+            break;
+        m_shown[change.iItem] = change.pitem->cxy;
+        if (m_fitting)
+            break;
+        m_wanted[change.iItem] = change.pitem->cxy;
         const LRESULT result = DefaultProcessing(message);
-        FitColumns();
+        if (change.iItem + 1 < std::ssize(m_shown))
+            FitColumns();
+        return result;
+    }
+    // The list's width within its edge changes as its vertical scroll bar comes and goes, and as it is resized.
+    case WM_SIZE: {
+        LRESULT result = 0;
+        ThenFit([&] { result = DefaultProcessing(message); });
         return result;
     }
     // A list view does not tell when the key with which the user moved to a row is let go.

@@ -34,8 +34,13 @@ protected:
 
 private:
     void HoldLayout(const std::function<void()>& change);
+    /// Makes a change in which the list may lay itself out, and then fits the columns.
+    template <class Change>
+    void ThenFit(const Change& change);
     void MakeColumns();
-    /// Gives the columns their widths within the list's width; the last one what the others leave.
+    /// What the columns have of the list's width with the rows that it holds.
+    int Room() const;
+    /// Gives the columns their widths within the room; the last one what the others leave.
     void FitColumns();
     /// Chooses no row, and scrolls to the top.
     void ForgetRows();
@@ -50,7 +55,9 @@ private:
     void Choose(int row);
 
     std::vector<int> m_wanted; ///< of each column, in pixels: as given, or as the user has dragged it since
-    bool m_fitting = false;
+    std::vector<int> m_shown;  ///< of each column, in pixels, as the list has it
+    bool m_fitting = false;    ///< while the grid itself sets the widths
+    bool m_layingOut = false;  ///< while the list may lay out its scroll bars
 };
 
 } // namespace widgets

@@ -32,14 +32,17 @@ void CGridModel::SetColumns(const std::vector<GridColumn>& columns, std::shared_
     OnTableReplaced();
 }
 
+// The widths and the headings change together or not at all.
 void CGridModel::TakeColumns(const std::vector<GridColumn>& columns)
 {
-    m_widths.clear();
-    m_headings.clear();
+    std::vector<int> widths;
+    Row headings;
     for (const GridColumn& column : columns) {
-        m_widths.push_back(column.width);
-        m_headings.push_back(column.heading);
+        widths.push_back(column.width);
+        headings.push_back(column.heading);
     }
+    m_widths = std::move(widths);
+    m_headings = std::move(headings);
 }
 
 // Before anything changes, as Fit: rows that fit are shared as they stand, others copied and fitted.

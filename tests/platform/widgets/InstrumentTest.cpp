@@ -10,6 +10,7 @@
 #include "platform/widgets/CToggleSwitch.h"
 #include "platform/widgets/grid/CGrid.h"
 #include "platform/window/CClientDC.h"
+#include "tests/platform/widgets/FailingAllocation.h"
 #include "tests/platform/widgets/WidgetTest.h"
 
 namespace widgets {
@@ -362,6 +363,49 @@ TEST_F(WidgetTest, GridShowsItsCellsAndReportsTheChosenRow)
     EXPECT_THROW(grid.GetCell(2, 0), CWidgetError);
 }
 
+// The user's drag of the divider at the right of a heading.
+void DragDivider(HWND header, int column, int by)
+{
+    RECT heading{};
+    Header_GetItemRect(header, column, &heading);
+    const win::CWindow window(header);
+    const int y = heading.bottom / 2;
+    window.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(heading.right - 1, y));
+    window.Send(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(heading.right - 1 + by, y));
+    window.Send(WM_LBUTTONUP, 0, MAKELPARAM(heading.right - 1 + by, y));
+}
+
+// Counts the widths that a heading row is given while it lives.
+class CWidthsGiven {
+public:
+    explicit CWidthsGiven(HWND header)
+        : m_hook(SetWindowsHookExW(WH_CALLWNDPROC, &Heard, nullptr, GetCurrentThreadId()))
+    {
+        s_header = header;
+        s_count = 0;
+    }
+    ~CWidthsGiven() { UnhookWindowsHookEx(m_hook); }
+    CWidthsGiven(const CWidthsGiven&) = delete;
+    CWidthsGiven& operator=(const CWidthsGiven&) = delete;
+
+    int Count() const { return s_count; }
+
+private:
+    static LRESULT CALLBACK Heard(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && sent.hwnd == s_header &&
+            (sent.message == HDM_SETITEMW || sent.message == HDM_SETITEMA) &&
+            (reinterpret_cast<const HDITEMW*>(sent.lParam)->mask & HDI_WIDTH))
+            ++s_count;
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline HWND s_header = nullptr;
+    static inline int s_count = 0;
+    HHOOK m_hook;
+};
+
 // Columns given again replace the old ones; the last takes what the others leave of the list's width, so that the
 // heading row ends at the list's edge with no empty cell after it, and gives way to a scroll bar that the rows bring
 // and takes its room back when they go, without ever needing a second scroll bar below.
@@ -400,7 +444,9 @@ TEST_F(WidgetTest, GridHeadsItsColumnsAtTheirWidths)
 
     // A column that the user has widened or narrowed keeps its width while the scroll bar comes and goes, and the
     // last one takes what it leaves.
-    ListView_SetColumnWidth(list, 0, 130);
+    DragDivider(header, 0, 30);
+    EXPECT_EQ(ListView_GetColumnWidth(list, 0), 130);
+    EXPECT_EQ(ListView_GetColumnWidth(list, 2), room - scrollBar - 280);
     grid.SetRowCount(4);
     EXPECT_EQ(ListView_GetColumnWidth(list, 0), 130);
     EXPECT_EQ(ListView_GetColumnWidth(list, 2), room - 280);
@@ -419,15 +465,55 @@ TEST_F(WidgetTest, GridHeadsItsColumnsAtTheirWidths)
     }
 }
 
-// Columns and rows given together: a list that needs its scroll bar has it, and its columns keep beside it.
-// A row wider than the columns is refused before anything changes.
+// The list grows its scroll bar and shrinks back, and the last column follows it to the list's edge; a width that the
+// user has dragged stays.
+TEST_F(WidgetTest, GridFitsItsLastColumnToTheListAsItChangesSize)
+{
+    constexpr int kHeight = 120;
+    auto& grid = Add<CGrid>(0, 0, 400, kHeight);
+    grid.SetColumns({{L"Number", 1500}, {L"Description", 2250}, {L"Value"}});
+    const HWND list = Inspect<GridState>(grid.Handle())->listView;
+    const int edges = 2 * GetSystemMetrics(SM_CXBORDER);
+    const int scrollBar = GetSystemMetrics(SM_CXVSCROLL);
+    for (const auto& [width, rows] : {std::pair{340, 3}, {500, 3}, {500, 40}, {340, 40}, {600, 3}}) {
+        grid.SetRowCount(1 + rows);
+        MoveWindow(list, 0, 0, width, kHeight, TRUE);
+        const int room = width - edges - (rows > 3 ? scrollBar : 0);
+        EXPECT_EQ(ListView_GetColumnWidth(list, 0), 100) << width << " wide, " << rows << " rows";
+        EXPECT_EQ(ListView_GetColumnWidth(list, 2), room - 250) << width << " wide, " << rows << " rows";
+        EXPECT_FALSE(GetWindowLongW(list, GWL_STYLE) & WS_HSCROLL) << width << " wide, " << rows << " rows";
+    }
+
+    // The last column takes what a narrower one leaves at once.
+    DragDivider(ListView_GetHeader(list), 1, -50);
+    EXPECT_EQ(ListView_GetColumnWidth(list, 1), 100);
+    EXPECT_EQ(ListView_GetColumnWidth(list, 2), 600 - edges - 200);
+    MoveWindow(list, 0, 0, 450, kHeight, TRUE);
+    EXPECT_EQ(ListView_GetColumnWidth(list, 1), 100);
+    EXPECT_EQ(ListView_GetColumnWidth(list, 2), 450 - edges - 200);
+    // Too narrow for what the user wants, and wide enough again.
+    MoveWindow(list, 0, 0, 250, kHeight, TRUE);
+    EXPECT_EQ(ListView_GetColumnWidth(list, 1), 250 - edges - 160);
+    MoveWindow(list, 0, 0, 450, kHeight, TRUE);
+    EXPECT_EQ(ListView_GetColumnWidth(list, 1), 100);
+    EXPECT_EQ(ListView_GetColumnWidth(list, 2), 450 - edges - 200);
+}
+
+// Columns and rows given together: the columns are made at the widths that they keep, beside the scroll bar where the
+// rows are more than the list shows, and none is given another afterwards. A row wider than the columns is refused
+// before anything changes.
 TEST_F(WidgetTest, GridTakesItsColumnsAndRowsAtOnce)
 {
     constexpr int kWidth = 400;
     constexpr int kRows = 40;
     auto& grid = Add<CGrid>(0, 0, kWidth, 120);
-    grid.SetColumns({{L"Number", 1500}, {L"Value"}}, std::vector<std::vector<std::wstring>>(kRows, {L"7", L"seven"}));
     const HWND list = Inspect<GridState>(grid.Handle())->listView;
+    {
+        const CWidthsGiven widths(ListView_GetHeader(list));
+        grid.SetColumns({{L"Number", 1500}, {L"Value"}},
+                        std::vector<std::vector<std::wstring>>(kRows, {L"7", L"seven"}));
+        EXPECT_EQ(widths.Count(), 0);
+    }
     EXPECT_EQ(grid.GetRowCount(), kRows + 1);
     EXPECT_EQ(ListView_GetItemCount(list), kRows);
     wchar_t shown[16];
@@ -443,6 +529,82 @@ TEST_F(WidgetTest, GridTakesItsColumnsAndRowsAtOnce)
     EXPECT_EQ(grid.GetColumnCount(), 2);
     EXPECT_EQ(grid.GetCell(kRows, 1), L"seven");
     EXPECT_EQ(ListView_GetItemCount(list), kRows);
+
+    // As many rows as the list's height shows below its headings, one more, and as many again: given with the columns,
+    // or as rows that the grid comes to hold.
+    RECT client{};
+    RECT heading{};
+    RECT item{};
+    GetClientRect(list, &client);
+    GetWindowRect(ListView_GetHeader(list), &heading);
+    ListView_GetItemRect(list, 0, &item, LVIR_BOUNDS);
+    const int fit = (client.bottom - (heading.bottom - heading.top)) / (item.bottom - item.top);
+    const int wide = kWidth - 2 * GetSystemMetrics(SM_CXBORDER);
+    for (const bool withColumns : {true, false}) {
+        for (const auto& [rows, last] : {std::pair{fit, wide - 100}, {fit + 1, room - 100}, {fit, wide - 100}}) {
+            if (withColumns)
+                grid.SetColumns({{L"Number", 1500}, {L"Value"}},
+                                std::vector<std::vector<std::wstring>>(rows, {L"7", L"7"}));
+            else
+                grid.SetRowCount(1 + rows);
+            const auto what = testing::Message() << rows << " rows" << (withColumns ? " with the columns" : "");
+            EXPECT_EQ(ListView_GetColumnWidth(list, 0), 100) << what;
+            EXPECT_EQ(ListView_GetColumnWidth(list, 1), last) << what;
+            EXPECT_EQ((GetWindowLongW(list, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL)), rows > fit ? WS_VSCROLL : 0)
+                << what;
+        }
+    }
+}
+
+// However an allocation fails while the grid takes its columns and rows, the list draws again; once it holds the rows
+// again, its last column reaches its edge when it changes size, and the widths that the user drags are kept. A
+// failure within one of the grid's handlers is reported as any there.
+TEST_F(WidgetTest, GridOutOfMemoryStillDrawsAndFitsItsColumns)
+{
+    constexpr int kWidth = 400;
+    constexpr int kNarrower = 360;
+    constexpr int kHeight = 120;
+    int reported = 0;
+    m_host.reportedFailures = &reported;
+    auto& grid = Add<CGrid>(0, 0, kWidth, kHeight);
+    const HWND list = Inspect<GridState>(grid.Handle())->listView;
+    const std::vector<GridColumn> columns{{L"Number", 1500}, {L"Description", 2250}, {L"Value"}};
+    const auto many = std::make_shared<const CGridModel::Rows>(40, std::vector<std::wstring>{L"1", L"one", L"1.0"});
+    const auto few = std::make_shared<const CGridModel::Rows>(3, std::vector<std::wstring>{L"1", L"one", L"1.0"});
+    const int edges = 2 * GetSystemMetrics(SM_CXBORDER);
+    grid.SetColumns(columns, few);
+    int failures = 0;
+    for (long succeeding = 0;; ++succeeding) {
+        const auto& rows = succeeding % 2 == 0 ? many : few;
+        bool failed = false;
+        {
+            const test::CFailingAllocation failure(succeeding);
+            try {
+                grid.SetColumns(columns, rows);
+            } catch (const std::bad_alloc&) {
+            }
+            failed = failure.Failed();
+        }
+        if (!failed)
+            break;
+        ++failures;
+        const auto what = testing::Message() << "after " << succeeding << " allocations";
+        EXPECT_TRUE(GetWindowLongW(list, GWL_STYLE) & WS_VISIBLE) << what;
+
+        grid.SetRows(rows);
+        const int scrollBar = rows == many ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+        const int first = ListView_GetColumnWidth(list, 0);
+        MoveWindow(list, 0, 0, kNarrower, kHeight, TRUE);
+        EXPECT_EQ(ListView_GetColumnWidth(list, 2), kNarrower - edges - scrollBar - first - 150) << what;
+        // The columns may be the ones made before, with the width dragged then.
+        const int dragged = first == 100 ? 90 : 100;
+        DragDivider(ListView_GetHeader(list), 0, dragged - first);
+        EXPECT_EQ(ListView_GetColumnWidth(list, 2), kNarrower - edges - scrollBar - dragged - 150) << what;
+        MoveWindow(list, 0, 0, kWidth, kHeight, TRUE);
+        EXPECT_EQ(ListView_GetColumnWidth(list, 0), dragged) << what;
+        EXPECT_EQ(ListView_GetColumnWidth(list, 2), kWidth - edges - scrollBar - dragged - 150) << what;
+    }
+    EXPECT_GT(failures, 0);
 }
 
 // New rows in place of those shown, at once or by emptying the grid first, with as many rows, fewer or more: no row

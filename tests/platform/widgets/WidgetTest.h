@@ -16,6 +16,8 @@ namespace widgets {
 class CHostWindow : public win::CWindowBase {
 public:
     std::wstring printFolder;
+    /// Counts the exceptions that the widgets' handlers report, which otherwise fail the test.
+    int* reportedFailures = nullptr;
 
 protected:
     win::Result OnMessage(const win::Message& message) override
@@ -30,10 +32,12 @@ protected:
         }
         if (message.id != win::ScriptMessage())
             return CWindowBase::OnMessage(message);
-        if (static_cast<win::ScriptRequest>(message.wParam) == win::ScriptRequest::Failure)
-            ADD_FAILURE() << reinterpret_cast<const char*>(message.lParam);
-        else
+        if (static_cast<win::ScriptRequest>(message.wParam) != win::ScriptRequest::Failure)
             lstrcpyW(reinterpret_cast<wchar_t*>(message.lParam), printFolder.c_str());
+        else if (reportedFailures)
+            ++*reportedFailures;
+        else
+            ADD_FAILURE() << reinterpret_cast<const char*>(message.lParam);
         return static_cast<LRESULT>(win::ScriptAnswer::Accepted);
     }
 };
