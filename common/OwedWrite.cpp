@@ -73,6 +73,10 @@ std::wstring OwedWrite::Write(const std::vector<OwedWrite>& writes)
         element.SetAttribute(L"modeValue", write.modeValue);
         element.SetAttribute(L"stillOn", write.stillOnKey);
         element.SetAttribute(L"told", write.told ? L"1" : L"0");
+        if (write.id != 0) {
+            element.SetAttribute(L"id", std::to_wstring(write.id));
+            element.SetAttribute(L"onItsWay", write.onItsWay ? L"1" : L"0");
+        }
         for (const Value& value : write.values)
             element.AppendElement(kParameter)
                 .SetAttribute(L"id", std::to_wstring(value.id))
@@ -94,6 +98,10 @@ std::vector<OwedWrite> OwedWrite::Read(std::wstring_view document)
                         .modeValue = element.Attribute(L"modeValue"),
                         .stillOnKey = element.Attribute(L"stillOn"),
                         .told = element.Attribute(L"told") == L"1"};
+        if (const auto id = element.FindAttribute(L"id")) {
+            write.id = CConversions::to_uint(*id);
+            write.onItsWay = element.Attribute(L"onItsWay") == L"1";
+        }
         for (const xml::Element& parameter : element.ChildElements()) {
             if (parameter.Name() == kParameter)
                 write.values.push_back({static_cast<ParameterId>(CConversions::to_uint(parameter.Attribute(L"id"))),

@@ -1,10 +1,11 @@
-// A write that puts the positioner back in its normal service, as the user interface hands it to the DTM when the
-// device's window closes and takes it back when a window opens again.
+// A write that puts the positioner back in its normal service, as a page hands it to the DTM when it is left, and as
+// the DTM tells its user interfaces what it keeps.
 #pragma once
 
 #include "common/ParameterId.h"
 #include "common/RequestType.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,10 @@ struct OwedWrite {
     std::wstring modeValue; ///< its value
     std::wstring stillOnKey;
     bool told = false; ///< the user has heard that the positioner may stay out of service
+    /// As the DTM answers what it keeps: the write's identity there (0 in a write that a page hands), and whether a
+    /// sending of it is on its way.
+    std::uint32_t id = 0;
+    bool onItsWay = false;
 
     bool Holds(ParameterId id) const;
     /// The ParameterList that writes the values.

@@ -96,15 +96,21 @@ void CConnection::WindDownRequests(const DropHandler& onDropped)
     // The worker may need this apartment to finish what it is doing.
     WaitUntilWithMessagePump([&] { return m_queue.IsEmpty(); }, INFINITE);
 
-    for (const CommandRequest& write : m_modes.TakeRestoringWrites()) {
-        if (!m_queue.Push(write))
-            throw CBaseException(Here(), ErrorCode::RequestDenied, write.text);
+    // What the positioner does not take of the modes' lists, or of what the pages owe, goes out at the next connection.
+    const auto queue = [&](const std::vector<CommandRequest>& writes) {
+        for (const CommandRequest& write : writes) {
+            if (!m_queue.Push(write))
+                m_owed.OnSent(write, false);
+        }
+    };
+    for (CDeviceModes::RestoringWrite& write : m_modes.TakeRestoringWrites()) {
+        if (auto* owed = std::get_if<OwedWrite>(&write)) {
+            queue(m_owed.SendForMode(std::move(*owed)));
+        } else if (const CommandRequest& request = std::get<CommandRequest>(write); !m_queue.Push(request)) {
+            throw CBaseException(Here(), ErrorCode::RequestDenied, request.text);
+        }
     }
-    // Nothing else puts these back; one that the positioner does not take goes out at the next connection.
-    for (const CommandRequest& write : m_owed.TakeForRelease()) {
-        if (!m_queue.Push(write))
-            m_owed.OnSent(write, false);
-    }
+    queue(m_owed.SendAgain());
 }
 
 void CConnection::ShutdownThread()
