@@ -346,8 +346,11 @@ TEST_P(OwedWhileAnotherWindowStarts, TheOldWriteEndsNotTheNewRunWhichAReleaseEnd
     TakeOutOfNormalService(page);
     test::LeaveRefused(*this);
     ASSERT_FALSE(IsInNormalService(page));
+    // The write that goes out again as the window closes is refused too.
+    Device().Inject({.kind = testbed::FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy});
     Host().Close();
     AwaitDtm();
+    ASSERT_FALSE(IsInNormalService(page));
 
     SwitchWindow();
     StartInTheOtherWindow(page);
