@@ -97,20 +97,14 @@ void CConnection::WindDownRequests(const DropHandler& onDropped)
     WaitUntilWithMessagePump([&] { return m_queue.IsEmpty(); }, INFINITE);
 
     // What the positioner does not take of the modes' lists, or of what the pages owe, goes out at the next connection.
-    const auto queue = [&](const std::vector<CommandRequest>& writes) {
-        for (const CommandRequest& write : writes) {
-            if (!m_queue.Push(write))
-                m_owed.OnSent(write, false);
-        }
-    };
     for (CDeviceModes::RestoringWrite& write : m_modes.TakeRestoringWrites()) {
         if (auto* owed = std::get_if<OwedWrite>(&write)) {
-            queue(m_owed.SendForMode(std::move(*owed)));
+            m_owed.Queue(m_queue, m_owed.SendForMode(std::move(*owed)));
         } else if (const CommandRequest& request = std::get<CommandRequest>(write); !m_queue.Push(request)) {
             throw CBaseException(Here(), ErrorCode::RequestDenied, request.text);
         }
     }
-    queue(m_owed.SendAgain());
+    m_owed.Queue(m_queue, m_owed.SendAgain());
 }
 
 void CConnection::ShutdownThread()

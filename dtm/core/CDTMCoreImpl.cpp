@@ -268,7 +268,7 @@ void CDTMCoreImpl::OnStateChanged(DtmState, DtmState current, const std::wstring
     };
     if (current == DtmState::Online) {
         // What is owed goes out on every new connection, until the positioner has taken it.
-        SendOwedWrites(m_owed.SendOnNewConnection());
+        m_owed.Queue(m_queue, m_owed.SendOnNewConnection());
         RequestDeviceTag();
         if (m_restartRequested)
             notify(OnlineChange::OnlineAfterRestart);
@@ -561,12 +561,4 @@ void CDTMCoreImpl::WriteOwed(const CommandRequest& request)
                 m_onlineRequests->WriteListToDevice(*list);
     });
     m_owed.OnSent(request, taken);
-}
-
-void CDTMCoreImpl::SendOwedWrites(std::vector<CommandRequest> writes)
-{
-    for (const CommandRequest& write : writes) {
-        if (!m_queue.Push(write))
-            m_owed.OnSent(write, false);
-    }
 }

@@ -84,7 +84,6 @@ private:
     void HandleCommandRequest(const CommandRequest& request);
     void HandleParameterRequest(const CommandRequest& request);
     void WriteOwed(const CommandRequest& request);
-    void SendOwedWrites(std::vector<CommandRequest> writes);
     void OnRequestDropped(const CommandRequest& request);
     void OnOwedWritesChanged();
 

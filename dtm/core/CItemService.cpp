@@ -132,10 +132,10 @@ bool CItemService::SetItem(const std::wstring& key, const com::Variant& value)
     }
     if (key == kHandOwedWrites) {
         // Whatever the state: what cannot go out now goes out at the next connection.
-        return Queue(m_owed.Hand(OwedWrite::Read(value.Str())));
+        return m_owed.Queue(m_queue, m_owed.Hand(OwedWrite::Read(value.Str())));
     }
     if (key == kSendOwedWrites)
-        return Queue(m_owed.SendAgain());
+        return m_owed.Queue(m_queue, m_owed.SendAgain());
     if (key == kTakeBackOwedWrite)
         return m_owed.TakeBack(static_cast<ParameterId>(CConversions::to_uint(value.Str())));
     if (key == kTellOwedWrite)
@@ -145,18 +145,6 @@ bool CItemService::SetItem(const std::wstring& key, const com::Variant& value)
             return *handled;
     }
     throw CBaseException(Here(), ErrorCode::ItemNotFound);
-}
-
-bool CItemService::Queue(const std::vector<CommandRequest>& sendings)
-{
-    bool queued = true;
-    for (const CommandRequest& sending : sendings) {
-        if (!m_queue.Push(sending)) {
-            m_owed.OnSent(sending, false);
-            queued = false;
-        }
-    }
-    return queued;
 }
 
 std::optional<bool> CItemService::Relay(const std::wstring& key, const com::Variant& value)

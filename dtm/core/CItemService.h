@@ -1,13 +1,11 @@
 // Answers the named requests that the user interface makes through GetItem and SetItem.
 #pragma once
 
-#include "dtm/core/CommandRequest.h"
 #include "platform/com/Variant.h"
 
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 class CDeviceModes;
 class CDTMBase;
@@ -30,8 +28,6 @@ public:
     bool SetItem(const std::wstring& key, const com::Variant& value);
 
 private:
-    /// Queues the sendings of owed writes; whether every one could be queued.
-    bool Queue(const std::vector<CommandRequest>& sendings);
     std::optional<bool> Relay(const std::wstring& key, const com::Variant& value);
     std::optional<bool> ShowMessage(const std::wstring& key, const com::Variant& value);
     std::optional<bool> Store(const std::wstring& key, const com::Variant& value);

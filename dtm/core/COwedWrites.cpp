@@ -1,6 +1,7 @@
 #include "dtm/core/COwedWrites.h"
 
 #include "dtm/core/CDeviceModes.h"
+#include "dtm/core/CRequestQueue.h"
 #include "dtm/runtime/CAutoLock.h"
 #include "dtm/runtime/CBaseException.h"
 
@@ -241,6 +242,18 @@ void COwedWrites::OnSent(const CommandRequest& sending, bool taken)
         }
     }
     Notify();
+}
+
+bool COwedWrites::Queue(CRequestQueue& queue, const std::vector<CommandRequest>& sendings)
+{
+    bool queued = true;
+    for (const CommandRequest& sending : sendings) {
+        if (!queue.Push(sending)) {
+            OnSent(sending, false);
+            queued = false;
+        }
+    }
+    return queued;
 }
 
 // The mode ends as the page would have ended it, unless a newer start of it has come since the write was handed.

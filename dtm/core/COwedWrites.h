@@ -12,6 +12,7 @@
 #include <vector>
 
 class CDeviceModes;
+class CRequestQueue;
 
 /// Any thread may use it: the frame's thread hands, asks and writes for the user, the worker tells how a write went.
 /// A write is known by its identity, never by its text: an older one of the same values is another write.
@@ -60,6 +61,9 @@ public:
     std::optional<std::wstring> Begin(const CommandRequest& sending) const;
     /// How the sending went; once the positioner has taken the write, its mode ends and it is forgotten.
     void OnSent(const CommandRequest& sending, bool taken);
+
+    /// Queues the sendings; one that the queue does not take is not on its way. Whether every one was queued.
+    bool Queue(CRequestQueue& queue, const std::vector<CommandRequest>& sendings);
 
     static bool IsOwedWrite(const CommandRequest& request) { return request.kind == CommandRequest::Kind::OwedWrite; }
 
