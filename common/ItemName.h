@@ -10,17 +10,25 @@ inline constexpr wchar_t kDeviceImagePath[] = L"DeviceImagePath";
 inline constexpr wchar_t kDeviceCategory[] = L"DeviceCategory";
 inline constexpr wchar_t kManufacturer[] = L"Manufacturer";
 inline constexpr wchar_t kLangId[] = L"LangId";
-/// What closed user interfaces still owed the positioner, as an OwedWrite document; the DTM forgets what it answers.
-inline constexpr wchar_t kTakeOwedWrites[] = L"TakeOwedWrites";
+/// What the positioner is owed, as an OwedWrite document whose writes carry their identities.
+inline constexpr wchar_t kOwedWrites[] = L"OwedWrites";
 
 // SetItem. Several of these answer "not handled" although they were carried out: only the HRESULT tells of failure.
 inline constexpr wchar_t kShowHelp[] = L"ShowHelp";       ///< value: the help context number
 inline constexpr wchar_t kSetLanguage[] = L"SetLanguage"; ///< value: an LCID in decimal
 inline constexpr wchar_t kMaxNumberOfWorkerQueueItems[] = L"MaxNumberOfWorkerQueueItems";
 inline constexpr wchar_t kRestartGui[] = L"RESTARTGUI";
-/// value: an OwedWrite document of what a closing user interface still owes the positioner, which the DTM sends; it
-/// refuses the whole document unless each write is of a kind that OwedWriteKind lists
+/// value: an OwedWrite document of what a page that is left owes the positioner, which the DTM keeps and sends until
+/// the positioner has taken it; handled when it could be sent at once. The DTM refuses the whole document unless each
+/// write is of a kind that OwedWriteKind lists
 inline constexpr wchar_t kHandOwedWrites[] = L"HandOwedWrites";
+/// value: a parameter identifier; the page looks after it again, so the write that holds it is no longer owed and its
+/// mode stays on. Handled when one was owed
+inline constexpr wchar_t kTakeBackOwedWrite[] = L"TakeBackOwedWrite";
+/// value: empty; sends again what is owed and not on its way, as the user's retry asks. Handled when it could
+inline constexpr wchar_t kSendOwedWrites[] = L"SendOwedWrites";
+/// value: the identity of an owed write; handled only for the first user interface that asks, which tells the user
+inline constexpr wchar_t kTellOwedWrite[] = L"TellOwedWrite";
 
 // Messages that the frame shows; the value is the text, and the button pressed comes back as a notification.
 inline constexpr wchar_t kSetTitle[] = L"SetTitle"; ///< the title of the following kUserDialog messages

@@ -39,6 +39,7 @@ inline constexpr NotificationId CommunicationError = 550; // empty, or the devic
 inline constexpr NotificationId ResponseCode = 551;       // a ResponseCodeInfo element
 inline constexpr NotificationId WriteSeveralFailed = 552;
 inline constexpr NotificationId WriteSeveralSucceeded = 553;
+inline constexpr NotificationId OwedWritesChanged = 560; // what the DTM keeps of the owed writes has changed
 
 inline constexpr NotificationId ReleasingCommunication = 888;
 inline constexpr NotificationId OnlineStateChanged = 999; // an OnlineChange

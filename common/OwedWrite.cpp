@@ -87,6 +87,10 @@ std::wstring OwedWrite::Write(const std::vector<OwedWrite>& writes)
         element.SetAttribute(L"modeValue", write.modeValue);
         element.SetAttribute(L"stillOn", write.stillOnKey);
         element.SetAttribute(L"told", write.told ? L"1" : L"0");
+        if (write.id != 0) {
+            element.SetAttribute(L"id", std::to_wstring(write.id));
+            element.SetAttribute(L"onItsWay", write.onItsWay ? L"1" : L"0");
+        }
         for (const Value& value : write.values)
             element.AppendElement(kParameter)
                 .SetAttribute(L"id", std::to_wstring(value.id))
@@ -111,12 +115,16 @@ std::vector<OwedWrite> OwedWrite::Read(std::wstring_view document)
     for (const xml::Element& element : root->ChildElements()) {
         if (element.Name() != kWrite)
             throw std::runtime_error("An element of a document of owed writes that is no write");
-        if (writes.size() == kinds.size())
-            throw std::runtime_error("More owed writes than there are kinds of them");
+        if (writes.size() == kMostWrites)
+            throw std::runtime_error("More owed writes than the DTM ever keeps");
         OwedWrite write{.modeKey = element.Attribute(L"mode"),
                         .modeValue = element.Attribute(L"modeValue"),
                         .stillOnKey = element.Attribute(L"stillOn"),
                         .told = element.Attribute(L"told") == L"1"};
+        if (const auto id = element.FindAttribute(L"id")) {
+            write.id = CConversions::to_uint(*id);
+            write.onItsWay = element.Attribute(L"onItsWay") == L"1";
+        }
         for (const xml::Element& parameter : element.ChildElements()) {
             if (parameter.Name() != kParameter)
                 throw std::runtime_error("An element of an owed write that is no parameter");

@@ -1,10 +1,11 @@
-// A write that puts the positioner back in its normal service, as the user interface hands it to the DTM when the
-// device's window closes and takes it back when a window opens again.
+// A write that puts the positioner back in its normal service, as a page hands it to the DTM when it is left, and as
+// the DTM tells its user interfaces what it keeps.
 #pragma once
 
 #include "common/ParameterId.h"
 #include "common/RequestType.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,10 @@ struct OwedWrite {
     std::wstring modeValue; ///< its value
     std::wstring stillOnKey;
     bool told = false; ///< the user has heard that the positioner may stay out of service
+    /// As the DTM answers what it keeps: the write's identity there (0 in a write that a page hands), and whether a
+    /// sending of it is on its way.
+    std::uint32_t id = 0;
+    bool onItsWay = false;
 
     bool Holds(ParameterId id) const;
     /// The ParameterList that writes the values.
@@ -30,11 +35,14 @@ struct OwedWrite {
     /// One document for all of them.
     static std::wstring Write(const std::vector<OwedWrite>& writes);
     /// Throws std::runtime_error for a document that is not one, is longer than kMostCharacters, holds more writes
-    /// than there are kinds of them or a write of more parameters than a kind has, or names no value or a parameter
+    /// than kMostWrites or a write of more parameters than a kind has, or names no value or a parameter
     /// that is no number. Which kinds the writes are of, and whether the values suit, the DTM checks.
     static std::vector<OwedWrite> Read(std::wstring_view document);
     /// Many times what all the kinds of write together take.
     static constexpr std::size_t kMostCharacters = 4096;
+    /// What the DTM may keep at once: one write of each kind that a page hands, and one for each mode that it puts
+    /// back itself when the frame takes the channel back.
+    static constexpr std::size_t kMostWrites = 12;
 
     /// What a request of a user interface writes, as the DTM reads it: a value is empty where the request writes what
     /// the DTM's model holds. Nothing for a request that writes nothing; throws for a list that cannot be read.

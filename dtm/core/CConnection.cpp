@@ -96,15 +96,15 @@ void CConnection::WindDownRequests(const DropHandler& onDropped)
     // The worker may need this apartment to finish what it is doing.
     WaitUntilWithMessagePump([&] { return m_queue.IsEmpty(); }, INFINITE);
 
-    for (const CommandRequest& write : m_modes.TakeRestoringWrites()) {
-        if (!m_queue.Push(write))
-            throw CBaseException(Here(), ErrorCode::RequestDenied, write.text);
+    // What the positioner does not take of the modes' lists, or of what the pages owe, goes out at the next connection.
+    for (CDeviceModes::RestoringWrite& write : m_modes.TakeRestoringWrites()) {
+        if (auto* owed = std::get_if<OwedWrite>(&write)) {
+            m_owed.Queue(m_queue, m_owed.SendForMode(std::move(*owed)));
+        } else if (const CommandRequest& request = std::get<CommandRequest>(write); !m_queue.Push(request)) {
+            throw CBaseException(Here(), ErrorCode::RequestDenied, request.text);
+        }
     }
-    // Nothing else puts these back; one that the positioner does not take goes out at the next connection.
-    for (const CommandRequest& write : m_owed.TakeForRelease()) {
-        if (!m_queue.Push(write))
-            m_owed.OnSent(write, false);
-    }
+    m_owed.Queue(m_queue, m_owed.SendAgain());
 }
 
 void CConnection::ShutdownThread()

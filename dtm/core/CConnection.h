@@ -26,8 +26,8 @@ public:
     void Open(const std::wstring& tag, std::uint8_t slaveAddress);
 
     /// Drops the waiting requests, handing each to `onDropped`, and queues the writes that end the device's special
-    /// modes, with the owed writes of which the DTM keeps no mode. A thread of its own sees those through and then
-    /// tells the frame that the DTM is prepared.
+    /// modes, and all else that is owed. A thread of its own sees those through and then tells the frame that the DTM
+    /// is prepared.
     void BeginRelease(const DropHandler& onDropped);
 
     /// A transfer that the frame has cancelled no longer waits long for an answer, so that a device that has gone

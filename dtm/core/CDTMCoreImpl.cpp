@@ -267,8 +267,8 @@ void CDTMCoreImpl::OnStateChanged(DtmState, DtmState current, const std::wstring
         GetUIManager().NotifyAll(Notification::OnlineStateChanged, std::to_wstring(static_cast<int>(change)));
     };
     if (current == DtmState::Online) {
-        // What a closed window still owes goes out on every new connection, until the positioner has taken it.
-        SendOwedWrites(m_owed.SendAgain());
+        // What is owed goes out on every new connection, until the positioner has taken it.
+        m_owed.Queue(m_queue, m_owed.SendOnNewConnection());
         RequestDeviceTag();
         if (m_restartRequested)
             notify(OnlineChange::OnlineAfterRestart);
@@ -390,13 +390,10 @@ bool CDTMCoreImpl::Submit(const CommandRequest& request)
 
     const bool dropsReads = request.Is(RequestType::DropQueuedReads);
     if (IsDeviceMemory(request.memory) && (dropsReads || request.Is(RequestType::DropQueuedWrites))) {
-        m_queue.Drop(dropsReads ? RequestType::ReadParameter : RequestType::WriteParameter);
+        for (const CommandRequest& dropped :
+             m_queue.Drop(dropsReads ? RequestType::ReadParameter : RequestType::WriteParameter))
+            m_owed.OnUserWriteEnded(dropped.serial, false);
         return true;
-    }
-
-    // The user's newer choice wins over what a closed window still owes.
-    if (IsDeviceMemory(request.memory) && request.kind == Kind::Parameter) {
-        TraceFailures(GetTraceContext(), [&] { m_owed.OnUserWrite(OwedWrite::WrittenBy(request.type, request.text)); });
     }
 
     // A value that was just entered overtakes whatever waits.
@@ -405,7 +402,44 @@ bool CDTMCoreImpl::Submit(const CommandRequest& request)
         const auto id = static_cast<ParameterId>(CConversions::to_ulong(request.text));
         Require(m_model.GetCommunication()).GetOptimizer().UnmarkCommandOf(id);
     }
-    return m_queue.Push(request, isWrite ? CRequestQueue::Position::Head : CRequestQueue::Position::Tail);
+
+    // The user's write is a newer choice than what is owed, once the positioner has taken it.
+    CommandRequest queued = request;
+    if (IsDeviceMemory(request.memory) && request.kind == Kind::Parameter) {
+        TraceFailures(GetTraceContext(), [&] {
+            queued.serial = m_owed.OnUserWrite(
+                WithModelValues(OwedWrite::WrittenBy(request.type, request.text), Memory::Diagnosis));
+        });
+    }
+    bool pushed = false;
+    try {
+        pushed = m_queue.Push(queued, isWrite ? CRequestQueue::Position::Head : CRequestQueue::Position::Tail);
+    } catch (...) {
+        m_owed.OnUserWriteEnded(queued.serial, false);
+        throw;
+    }
+    if (!pushed)
+        m_owed.OnUserWriteEnded(queued.serial, false);
+    return pushed;
+}
+
+// Only what is owed matters. An empty value writes what the model holds; one that cannot be read counts as the user's
+// choice all the same.
+std::vector<OwedWrite::Value> CDTMCoreImpl::WithModelValues(std::vector<OwedWrite::Value> written, MemoryId memory)
+{
+    const std::vector<ParameterId> owed = m_owed.Parameters();
+    std::erase_if(written,
+                  [&](const OwedWrite::Value& value) { return std::ranges::find(owed, value.id) == owed.end(); });
+    for (OwedWrite::Value& value : written) {
+        if (!value.value.empty())
+            continue;
+        try {
+            value.value = m_model.GetParameters()->GetMemory(memory).GetPrimitiveParameter(value.id).GetValueText();
+        } catch (const std::exception&) {
+            value.value.clear();
+        }
+    }
+    return written;
 }
 
 void CDTMCoreImpl::RequestDeviceTag()
@@ -430,14 +464,20 @@ HRESULT CDTMCoreImpl::CancelAction(BSTR invokeId, VARIANT_BOOL* result)
 HRESULT CDTMCoreImpl::DownloadRequest(BSTR invokeId, BSTR, VARIANT_BOOL* result)
 {
     return HandleFdtCall(std::nullopt, result, [&] {
-        const bool queued = m_transfers.Request({.kind = Kind::Download, .text = com::ToString(invokeId)});
-        // The data set that the user writes to the device is a newer choice than what a closed window still owes.
-        if (queued) {
-            std::vector<OwedWrite::Value> written;
-            for (const ParameterId id : Require(m_model.GetDownloadService()).GetParameters())
-                written.push_back({id, {}});
-            m_owed.OnUserWrite(written);
+        // The data set that the user writes to the device is a newer choice than what is owed, once it has arrived.
+        std::vector<OwedWrite::Value> written;
+        for (const ParameterId id : Require(m_model.GetDownloadService()).GetParameters())
+            written.push_back({id, {}});
+        const std::uint64_t serial = m_owed.OnUserWrite(WithModelValues(written, Memory::Configuration));
+        bool queued = false;
+        try {
+            queued = m_transfers.Request({.kind = Kind::Download, .text = com::ToString(invokeId), .serial = serial});
+        } catch (...) {
+            m_owed.OnUserWriteEnded(serial, false);
+            throw;
         }
+        if (!queued)
+            m_owed.OnUserWriteEnded(serial, false);
         return queued;
     });
 }
@@ -461,10 +501,11 @@ HRESULT CDTMCoreImpl::GetDocumentation(BSTR functionCall, BSTR* documentation)
 
 void CDTMCoreImpl::HandleCommandRequest(const CommandRequest& request)
 {
+    bool downloaded = false;
     TraceFailures(GetTraceContext(), [&] {
         switch (request.kind) {
-        case Kind::Upload:
-        case Kind::Download: m_transfers.Run(request); break;
+        case Kind::Upload: m_transfers.Run(request); break;
+        case Kind::Download: downloaded = m_transfers.Run(request); break;
         case Kind::Identification:
             // The function has done its job whatever it found; the user has been shown the result.
             m_identity.CheckDeviceIdentity(true);
@@ -474,18 +515,24 @@ void CDTMCoreImpl::HandleCommandRequest(const CommandRequest& request)
         case Kind::OwedWrite: WriteOwed(request); break;
         }
     });
+    if (request.kind == Kind::Download)
+        m_owed.OnUserWriteEnded(request.serial, downloaded);
 }
 
 void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
 {
-    if (!m_modelStarted)
-        return;
-    if (request.Is(RequestType::RunMethod))
-        m_model.GetOperations()->InvokeMethodByName(request.text);
-    else if (IsDeviceMemory(request.memory) && GetStateMachine().IsCommunicationPossible())
-        m_onlineRequests->HandleOnlineRequest(request.type, request.text);
-    else
-        COfflineRequestHandler(*this, m_model).HandleOfflineRequest(request);
+    bool taken = false;
+    TraceFailures(GetTraceContext(), [&] {
+        if (!m_modelStarted)
+            return;
+        if (request.Is(RequestType::RunMethod))
+            m_model.GetOperations()->InvokeMethodByName(request.text);
+        else if (IsDeviceMemory(request.memory) && GetStateMachine().IsCommunicationPossible())
+            taken = m_onlineRequests->HandleOnlineRequest(request.type, request.text);
+        else
+            COfflineRequestHandler(*this, m_model).HandleOfflineRequest(request);
+    });
+    m_owed.OnUserWriteEnded(request.serial, taken);
 }
 
 void CDTMCoreImpl::OnRequestDropped(const CommandRequest& request)
@@ -495,6 +542,13 @@ void CDTMCoreImpl::OnRequestDropped(const CommandRequest& request)
         SignalFunctionFinished(request.text, false);
     else if (request.kind == Kind::Upload || request.kind == Kind::Download)
         m_transfers.Abandon(request);
+    m_owed.OnUserWriteEnded(request.serial, false);
+}
+
+// The user interfaces tell the user of what the positioner has not taken, and answer their pages from it.
+void CDTMCoreImpl::OnOwedWritesChanged()
+{
+    GetUIManager().NotifyAll(Notification::OwedWritesChanged, {});
 }
 
 // Taken only when the positioner has answered the whole list; whatever else happens, it stays owed.
@@ -502,16 +556,9 @@ void CDTMCoreImpl::WriteOwed(const CommandRequest& request)
 {
     bool taken = false;
     TraceFailures(GetTraceContext(), [&] {
-        taken = m_modelStarted && GetStateMachine().IsCommunicationPossible() &&
-                m_onlineRequests->WriteListToDevice(request.text);
+        const std::optional<std::wstring> list = m_owed.Begin(request);
+        taken = list && m_modelStarted && GetStateMachine().IsCommunicationPossible() &&
+                m_onlineRequests->WriteListToDevice(*list);
     });
     m_owed.OnSent(request, taken);
-}
-
-void CDTMCoreImpl::SendOwedWrites(std::vector<CommandRequest> writes)
-{
-    for (const CommandRequest& write : writes) {
-        if (!m_queue.Push(write))
-            m_owed.OnSent(write, false);
-    }
 }

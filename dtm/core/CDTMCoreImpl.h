@@ -78,20 +78,21 @@ private:
     HRESULT Answer(BSTR* result, const std::function<std::wstring()>& work, const Here& where = {});
     HRESULT Answer(VARIANT_BOOL* result, const std::function<bool()>& work, const Here& where = {});
     bool Submit(const CommandRequest& request);
+    std::vector<OwedWrite::Value> WithModelValues(std::vector<OwedWrite::Value> written, MemoryId memory);
     void RequestDeviceTag();
 
     void HandleCommandRequest(const CommandRequest& request);
     void HandleParameterRequest(const CommandRequest& request);
     void WriteOwed(const CommandRequest& request);
-    void SendOwedWrites(std::vector<CommandRequest> writes);
     void OnRequestDropped(const CommandRequest& request);
+    void OnOwedWritesChanged();
 
     CStringObject m_tag;
     CSlaveAddressInfo m_slaveAddress;
     /// Set once a control has asked to be told when the device is online again.
     std::atomic<bool> m_restartRequested = false;
     CDeviceModes m_modes;
-    COwedWrites m_owed{m_modes};
+    COwedWrites m_owed{m_modes, [this] { OnOwedWritesChanged(); }};
     CRequestQueue m_queue;
     CConnection m_connection;
     CHARTDeviceModel m_model;

@@ -9,11 +9,9 @@
 
 namespace {
 
-CommandRequest ListWrite(ParameterId id, const std::wstring& value)
+std::wstring ListOf(ParameterId id, const std::wstring& value)
 {
-    return {.text = CParameterListBuilder().AddParameter(id, value).GetXml(),
-            .memory = Memory::Diagnosis,
-            .type = RequestType::KeptWriteList};
+    return CParameterListBuilder().AddParameter(id, value).GetXml();
 }
 
 /// Only for a parameter that is alone in its write command: the command's other values may never have been read.
@@ -30,18 +28,32 @@ struct SwitchedMode {
     CommandRequest (*write)(ParameterId, const std::wstring&);
     ParameterId parameter;
     const wchar_t* normalValue;
+    const wchar_t* stillOnKey; ///< what the user is told while the positioner has not taken the write
 };
 
 constexpr SwitchedMode kSwitchedModes[] = {
     // Trending is the normal state; a page freezes the trend table while it reads it.
-    {ItemName::kSetTrending, ItemName::kOff, OwnCommandWrite, Param::TrendConfig, L"0"},
-    {ItemName::kSetCmdCalibration, ItemName::kOn, ListWrite, Param::CmdConfig, L"0"},
-    {ItemName::kSetCalibration, ItemName::kOn, ListWrite, Param::CalibrationState, L"0"},
-    {ItemName::kSetSignature, ItemName::kOn, ListWrite, Param::SignatureConfig, L"34"},
+    {ItemName::kSetTrending, ItemName::kOff, OwnCommandWrite, Param::TrendConfig, L"0", L""},
+    {ItemName::kSetCmdCalibration, ItemName::kOn, nullptr, Param::CmdConfig, L"0", L"CMDCAL_STILL_ON"},
+    {ItemName::kSetCalibration, ItemName::kOn, nullptr, Param::CalibrationState, L"0", L"STROKECAL_STILL_ON"},
+    {ItemName::kSetSignature, ItemName::kOn, nullptr, Param::SignatureConfig, L"34", L""},
     // An output card that a calibration took out of service would otherwise stay at the count it was last given.
-    {ItemName::kSetOutputCardOutOfService, ItemName::kOn, ListWrite, Param::MfcOOS1, L"0"},
-    {ItemName::kSetOutputCard2OutOfService, ItemName::kOn, ListWrite, Param::MfcOOS2, L"0"},
+    {ItemName::kSetOutputCardOutOfService, ItemName::kOn, nullptr, Param::MfcOOS1, L"0", L"AOCARD1_STILL_OUT"},
+    {ItemName::kSetOutputCard2OutOfService, ItemName::kOn, nullptr, Param::MfcOOS2, L"0", L"AOCARD2_STILL_OUT"},
 };
+
+/// The key by which a mode's starts are counted: the HDRL test starts with one key and ends with another.
+std::wstring StartKeyOf(const std::wstring& key)
+{
+    return key == ItemName::kSetHdrlOff || key == ItemName::kSetOriginalCommand ? ItemName::kSetHdrlOn : key;
+}
+
+bool IsStart(const std::wstring& key, const std::wstring& value)
+{
+    return key == ItemName::kSetHdrlOn || std::ranges::any_of(kSwitchedModes, [&](const SwitchedMode& mode) {
+               return key == mode.key && value == mode.activeValue;
+           });
+}
 
 } // namespace
 
@@ -61,6 +73,8 @@ bool CDeviceModes::IsModeEnd(const std::wstring& key, const std::wstring& value)
 void CDeviceModes::Record(const std::wstring& key, const std::wstring& value)
 {
     CAutoLock lock(m_lock);
+    if (IsStart(key, value))
+        ++m_starts[StartKeyOf(key)];
     const bool hdrlRecorded = m_values.contains(ItemName::kSetHdrlOn);
     if (key == ItemName::kSetHdrlOff) {
         m_values.erase(ItemName::kSetHdrlOn);
@@ -70,35 +84,62 @@ void CDeviceModes::Record(const std::wstring& key, const std::wstring& value)
     }
 }
 
+unsigned CDeviceModes::Starts(const std::wstring& endKey) const
+{
+    CAutoLock lock(m_lock);
+    const auto found = m_starts.find(StartKeyOf(endKey));
+    return found == m_starts.end() ? 0 : found->second;
+}
+
+void CDeviceModes::RecordEnd(const std::wstring& key, const std::wstring& value, unsigned starts)
+{
+    // A critical section may be entered again by the thread that holds it.
+    CAutoLock lock(m_lock);
+    if (Starts(key) == starts)
+        Record(key, value);
+}
+
 void CDeviceModes::OnRequestDropped(const CommandRequest& request)
 {
     CAutoLock lock(m_lock);
     for (const SwitchedMode& mode : kSwitchedModes) {
-        if (request.Is(RequestType::WriteList) && request.text == ListWrite(mode.parameter, mode.normalValue).text)
+        if (request.Is(RequestType::WriteList) && request.text == ListOf(mode.parameter, mode.normalValue))
             m_values[mode.key] = mode.activeValue;
     }
 }
 
-std::vector<CommandRequest> CDeviceModes::TakeRestoringWrites()
+std::vector<CDeviceModes::RestoringWrite> CDeviceModes::TakeRestoringWrites()
 {
     CAutoLock lock(m_lock);
-    std::vector<CommandRequest> writes;
+    std::vector<RestoringWrite> writes;
 
-    if (const auto hdrl = m_values.extract(ItemName::kSetHdrlOn)) {
+    if (const auto hdrl = m_values.find(ItemName::kSetHdrlOn); hdrl != m_values.end()) {
         // Without a value the write would send whatever the model happens to hold, and move the valve there.
+        OwedWrite originals{.modeKey = ItemName::kSetHdrlOff, .stillOnKey = L"HDRL_STILL_ON"};
         const auto restore = [&](ParameterId id, const std::wstring& value) {
             if (!value.empty())
-                writes.push_back(ListWrite(id, value));
+                originals.values.push_back({id, value});
         };
-        restore(Param::ControlEnable, hdrl.mapped());
-        const auto command = m_values.extract(ItemName::kSetOriginalCommand);
-        restore(Param::PARAMETER_CmdPctDigital, command ? command.mapped() : L"");
+        restore(Param::ControlEnable, hdrl->second);
+        const auto command = m_values.find(ItemName::kSetOriginalCommand);
+        restore(Param::PARAMETER_CmdPctDigital, command != m_values.end() ? command->second : L"");
+        if (!originals.values.empty())
+            writes.emplace_back(std::move(originals));
     }
 
     for (const SwitchedMode& mode : kSwitchedModes) {
-        const auto recorded = m_values.extract(mode.key);
-        if (recorded && recorded.mapped() == mode.activeValue)
-            writes.push_back(mode.write(mode.parameter, mode.normalValue));
+        const auto recorded = m_values.find(mode.key);
+        if (recorded == m_values.end() || recorded->second != mode.activeValue)
+            continue;
+        if (mode.write) {
+            writes.emplace_back(mode.write(mode.parameter, mode.normalValue));
+            m_values.erase(recorded);
+        } else {
+            writes.emplace_back(OwedWrite{.values = {{mode.parameter, mode.normalValue}},
+                                          .modeKey = mode.key,
+                                          .modeValue = ItemName::kOff,
+                                          .stillOnKey = mode.stillOnKey});
+        }
     }
     return writes;
 }

@@ -1,10 +1,12 @@
 // Remembers which special modes the pages have put the positioner in, and knows the writes that end them.
 #pragma once
 
+#include "common/OwedWrite.h"
 #include "dtm/core/CommandRequest.h"
 #include "dtm/runtime/CCriticalSection.h"
 
 #include <map>
+#include <variant>
 #include <vector>
 
 /// Any thread may use it: the frame's thread records what the pages ask, the worker what owed writes have ended.
@@ -15,17 +17,27 @@ public:
     /// Whether this SetItem key and value end a mode, and start none.
     static bool IsModeEnd(const std::wstring& key, const std::wstring& value);
     /// An HDRL test that begins while one is still recorded keeps the originals from before the first: the valve stands
-    /// where the first left it.
+    /// where the first left it. Every start of a mode is counted.
     void Record(const std::wstring& key, const std::wstring& value);
+    /// How often the mode that this end request ends has been started so far.
+    unsigned Starts(const std::wstring& endKey) const;
+    /// Records the end of a mode unless the mode has been started again since it was started `starts` times: a write
+    /// that was owed for an older run must not end a newer one.
+    void RecordEnd(const std::wstring& key, const std::wstring& value, unsigned starts);
     /// A page that closes asks for the write that ends its mode and records the mode as ended at once. When that write
     /// is dropped from the queue, the mode is still on.
     void OnRequestDropped(const CommandRequest& request);
 
-    /// The writes that return the device to normal service, in order. The modes count as ended afterwards.
-    std::vector<CommandRequest> TakeRestoringWrites();
+    /// A write of its own command, after which its mode counts as ended, or a list that ends its mode only once the
+    /// positioner has taken it.
+    using RestoringWrite = std::variant<CommandRequest, OwedWrite>;
+    /// The writes that return the device to normal service from every mode that is on, in order.
+    std::vector<RestoringWrite> TakeRestoringWrites();
 
 private:
-    Threading::CCriticalSection m_lock;
+    mutable Threading::CCriticalSection m_lock;
     /// The last value of each key.
     std::map<std::wstring, std::wstring> m_values;
+    /// Of each mode, by the key that starts it, how often it has been started.
+    std::map<std::wstring, unsigned> m_starts;
 };

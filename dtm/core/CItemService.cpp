@@ -117,8 +117,8 @@ std::optional<std::wstring> CItemService::GetItem(const std::wstring& key)
         return GetLanguageSupport().GetText(text->text);
     if (key == kLangId)
         return GetLanguageSupport().GetLanguage();
-    if (key == kTakeOwedWrites)
-        return OwedWrite::Write(m_owed.TakeAll());
+    if (key == kOwedWrites)
+        return OwedWrite::Write(m_owed.Kept());
     return std::nullopt;
 }
 
@@ -133,12 +133,14 @@ bool CItemService::SetItem(const std::wstring& key, const com::Variant& value)
     if (key == kHandOwedWrites) {
         // Whatever the state: what cannot go out now goes out at the next connection. A document that breaks a rule
         // is refused whole, before anything of it is sent or kept.
-        for (const CommandRequest& write : m_owed.Hand(m_owedRules.Read(value.Str()))) {
-            if (!m_queue.Push(write))
-                m_owed.OnSent(write, false);
-        }
-        return true;
+        return m_owed.Queue(m_queue, m_owed.Hand(m_owedRules.Read(value.Str())));
     }
+    if (key == kSendOwedWrites)
+        return m_owed.Queue(m_queue, m_owed.SendAgain());
+    if (key == kTakeBackOwedWrite)
+        return m_owed.TakeBack(static_cast<ParameterId>(CConversions::to_uint(value.Str())));
+    if (key == kTellOwedWrite)
+        return m_owed.Tell(CConversions::to_uint(value.Str()));
     for (const auto handler : {&CItemService::Relay, &CItemService::ShowMessage, &CItemService::Store}) {
         if (const std::optional<bool> handled = (this->*handler)(key, value))
             return *handled;

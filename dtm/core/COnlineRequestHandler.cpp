@@ -43,33 +43,31 @@ COnlineRequestHandler::COnlineRequestHandler(CDTMBase& dtm, CHARTDeviceModel& mo
 {
 }
 
-void COnlineRequestHandler::HandleOnlineRequest(RequestType type, const std::wstring& argument)
+bool COnlineRequestHandler::HandleOnlineRequest(RequestType type, const std::wstring& argument)
 {
     if (std::ranges::count(kOnlineTypes, type) == 0)
-        return;
+        return false;
     if (!m_identity.IsExpectedDevice()) {
         // Dropped, but its user interface waits for it: it fails as a failed exchange would have failed it.
         m_communication.ReportFailedExchange();
         if (type == RequestType::KeptWriteSeveralValues)
             m_dtm.GetUIManager().NotifyAll(Notification::WriteSeveralFailed, {});
-        return;
+        return false;
     }
 
     // The communication service tells the user interface and the frame how a single request went.
     switch (type) {
-    case RequestType::ReadParameter: ReadParameter(ToParameterId(argument)); break;
+    case RequestType::ReadParameter: ReadParameter(ToParameterId(argument)); return true;
     case RequestType::WriteParameter:
     case RequestType::KeptWriteParameter:
-        m_communication.HandleCommunicationRequest({.kind = Kind::Write, .parameter = ToParameterId(argument)});
-        break;
+        return m_communication.HandleCommunicationRequest({.kind = Kind::Write, .parameter = ToParameterId(argument)});
     case RequestType::RunCommand:
-        m_communication.HandleCommunicationRequest({.kind = Kind::Command, .text = argument});
-        break;
-    case RequestType::ReadList: m_batchRead.ExecuteCmd200(argument); break;
+        return m_communication.HandleCommunicationRequest({.kind = Kind::Command, .text = argument});
+    case RequestType::ReadList: m_batchRead.ExecuteCmd200(argument); return true;
     case RequestType::WriteList:
-    case RequestType::KeptWriteList: m_batchWrite.ExecuteCmd201(argument); break;
-    case RequestType::KeptWriteSeveralValues: HandleWriteSeveralParameterToDevice(argument); break;
-    default: break;
+    case RequestType::KeptWriteList: m_batchWrite.ExecuteCmd201(argument); return true;
+    case RequestType::KeptWriteSeveralValues: return HandleWriteSeveralParameterToDevice(argument);
+    default: return false;
     }
 }
 
@@ -92,11 +90,12 @@ void COnlineRequestHandler::ReadParameter(ParameterId id)
         m_communication.HandleCommunicationRequest({.kind = Kind::Read, .parameter = id});
 }
 
-void COnlineRequestHandler::HandleWriteSeveralParameterToDevice(const std::wstring& document)
+bool COnlineRequestHandler::HandleWriteSeveralParameterToDevice(const std::wstring& document)
 {
     const bool written = TraceFailures(m_dtm.GetTraceContext(), [&] { WriteSeveral(document); });
     m_dtm.GetUIManager().NotifyAll(written ? Notification::WriteSeveralSucceeded : Notification::WriteSeveralFailed,
                                    {});
+    return written;
 }
 
 void COnlineRequestHandler::WriteSeveral(const std::wstring& document)

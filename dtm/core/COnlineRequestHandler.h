@@ -18,14 +18,15 @@ public:
     COnlineRequestHandler(CDTMBase& dtm, CHARTDeviceModel& model, CIdentityCheck& identity);
 
     /// Does nothing for a type that needs no device. While the device is not the expected one, the request is dropped
-    /// and its user interface told that it failed.
-    void HandleOnlineRequest(RequestType type, const std::wstring& argument);
+    /// and its user interface told that it failed. Whether the positioner has answered all of it; throws for a list
+    /// that it did not take whole.
+    bool HandleOnlineRequest(RequestType type, const std::wstring& argument);
     /// A write list, with its answer: true only when the expected positioner has taken every value.
     bool WriteListToDevice(const std::wstring& list);
 
 private:
     void ReadParameter(ParameterId id);
-    void HandleWriteSeveralParameterToDevice(const std::wstring& document);
+    bool HandleWriteSeveralParameterToDevice(const std::wstring& document);
     void WriteSeveral(const std::wstring& document);
     void Send(const CommunicationRequest& request);
 

@@ -1,52 +1,98 @@
-// What the user interfaces still owe the positioner once their window has closed: the writes that put it back in its
-// normal service, kept for as long as the DTM lives and sent until the positioner has taken them.
+// What the positioner is owed: the writes that put it back in its normal service after a page took it out of it, kept
+// from the moment a page hands them for as long as the DTM lives, and sent until the positioner has taken them. The
+// user's newer choice wins over them here, whichever window, view or frame call makes it.
 #pragma once
 
 #include "common/OwedWrite.h"
 #include "dtm/core/CommandRequest.h"
 #include "dtm/runtime/CCriticalSection.h"
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 class CDeviceModes;
+class CRequestQueue;
 
-/// Any thread may use it: the frame's thread hands and takes, the worker tells how a write went.
+/// Any thread may use it: the frame's thread hands, asks and writes for the user, the worker tells how a write went.
+/// A write is known by its identity, never by its text: an older one of the same values is another write.
 class COwedWrites {
 public:
-    explicit COwedWrites(CDeviceModes& modes) : m_modes(modes) {}
+    /// Called, with no lock held, whenever what is kept, or whether it is on its way, has changed.
+    using Changed = std::function<void()>;
 
-    /// Keeps the writes of a closing user interface, each in place of one that holds any of the same parameters.
-    /// Throws for a write whose mode request would not end one of the DTM's modes. Answers the requests that send them
-    /// now.
+    explicit COwedWrites(CDeviceModes& modes, Changed changed = {}) : m_modes(modes), m_changed(std::move(changed)) {}
+
+    /// Keeps the writes that pages hand, each in place of one that holds any of the same parameters, whose told flag it
+    /// keeps. Throws for a write whose mode request would not end one of the DTM's modes. Answers the requests that
+    /// send them now.
     std::vector<CommandRequest> Hand(std::vector<OwedWrite> writes);
-    /// For a user interface that opens: all that is owed, which is the interface's from now on.
-    std::vector<OwedWrite> TakeAll();
+    /// What is owed, each with its identity; a write that waits on a newer one of the user's is not.
+    std::vector<OwedWrite> Kept() const;
+    /// For a page that looks after the parameter itself again: forgets the write that holds it, and leaves its mode
+    /// on. Whether there was one.
+    bool TakeBack(ParameterId parameter);
+    /// The parameters of all that is kept.
+    std::vector<ParameterId> Parameters() const;
+    /// Marks the write as told. False when the user has been told of it already, or it is no longer owed.
+    bool Tell(std::uint32_t id);
 
-    /// The requests that send again what is neither taken nor on its way, as a new connection does.
+    /// The requests that send what is owed and not on its way, as the user's retry asks.
     std::vector<CommandRequest> SendAgain();
-    /// For a release of the channel: the DTM's modes put back what has one, so those are forgotten; the others go out
-    /// once more, and stay owed if they are not taken.
-    std::vector<CommandRequest> TakeForRelease();
-    /// How the write that the request sent went. Once it is taken its mode ends, as the user interface would have
-    /// ended it, and it is forgotten.
-    void OnSent(const CommandRequest& request, bool taken);
+    /// For a new connection: a sending under way may still be failing on the old one, so everything owed goes out.
+    std::vector<CommandRequest> SendOnNewConnection();
+    /// For a release of the channel: what a mode that is on needs to end, kept unless an owed write ends that mode
+    /// already, in which case that one goes out. What the positioner does not take stays owed, with its mode on, for
+    /// the next connection. SendAgain then sends the rest.
+    std::vector<CommandRequest> SendForMode(OwedWrite modeOwes);
 
-    /// A user interface writes these values: a write that holds one of the parameters would put an older choice back
-    /// over it, so it is forgotten and its mode ended. A value that is the normal one overrides nothing; an empty one
-    /// is what the model holds, which counts as the user's.
-    void OnUserWrite(const std::vector<OwedWrite::Value>& written);
+    /// A write of the user's that is about to be queued, with the values that it gives (the model's where it writes
+    /// what the model holds). An owed write of which it gives a parameter another value sends nothing more while the
+    /// user's write may still reach the positioner; once that is taken the owed write is forgotten and its mode ended,
+    /// unless the mode has been started again since, and otherwise it is owed again. A parameter given its normal value
+    /// counts as put back once the user's write is taken. Answers the identity under which the request is to be
+    /// ended, or 0 when it concerns nothing that is owed.
+    std::uint64_t OnUserWrite(const std::vector<OwedWrite::Value>& written);
+    /// How the user's write went: taken by the positioner, or failed, refused or dropped.
+    void OnUserWriteEnded(std::uint64_t serial, bool taken);
+
+    /// For the worker: the list that the sending writes, or nothing when its write is no longer owed or waits on the
+    /// user's newer one.
+    std::optional<std::wstring> Begin(const CommandRequest& sending) const;
+    /// How the sending went; once the positioner has taken the write, its mode ends and it is forgotten.
+    void OnSent(const CommandRequest& sending, bool taken);
+
+    /// Queues the sendings; one that the queue does not take is not on its way. Whether every one was queued.
+    bool Queue(CRequestQueue& queue, const std::vector<CommandRequest>& sendings);
 
     static bool IsOwedWrite(const CommandRequest& request) { return request.kind == CommandRequest::Kind::OwedWrite; }
 
 private:
-    struct Kept {
+    struct Entry {
         OwedWrite write;
-        bool queued = false;
+        /// How often its mode had been started when it was handed.
+        unsigned starts = 0;
+        std::vector<std::uint64_t> sendings; ///< on their way
+        std::vector<std::uint64_t> waitsOn;  ///< the user's writes that give its parameters other values
+        std::vector<bool> putBack;           ///< of each value, whether a write of the user's has given it
+    };
+    struct UserWrite {
+        std::uint64_t serial;
+        /// The owed writes, and which of their values, that the user's write gives their normal values.
+        std::vector<std::pair<std::uint32_t, std::size_t>> normal;
     };
 
-    void EndMode(const OwedWrite& write);
+    std::vector<Entry>::iterator Keep(OwedWrite write);
+    CommandRequest NewSending(Entry& kept);
+    std::vector<CommandRequest> Send(bool evenOnItsWay);
+    void Settle(std::vector<Entry>::iterator kept);
+    void Notify() const;
 
     CDeviceModes& m_modes;
+    const Changed m_changed;
     Threading::CCriticalSection m_lock;
-    std::vector<Kept> m_kept;
+    std::vector<Entry> m_kept;
+    std::vector<UserWrite> m_userWrites;
+    std::uint32_t m_lastId = 0;
+    std::uint64_t m_lastSerial = 0;
 };

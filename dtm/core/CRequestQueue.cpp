@@ -17,9 +17,16 @@ bool CRequestQueue::Push(CommandRequest request, Position position)
     return position == Position::Head ? m_queue.PushFront(std::move(item)) : m_queue.Push(std::move(item));
 }
 
-void CRequestQueue::Drop(RequestType type)
+std::vector<CommandRequest> CRequestQueue::Drop(RequestType type)
 {
-    m_queue.RemoveIf([type](const CommandRequest& request) { return request.Is(type); });
+    std::vector<CommandRequest> dropped;
+    m_queue.RemoveIf([&](const CommandRequest& request) {
+        if (!request.Is(type))
+            return false;
+        dropped.push_back(request);
+        return true;
+    });
+    return dropped;
 }
 
 std::vector<CommandRequest> CRequestQueue::Flush()

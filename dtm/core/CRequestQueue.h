@@ -25,8 +25,8 @@ public:
     /// False while the queue is being stopped. Throws when the worker cannot be started.
     [[nodiscard]] bool Push(CommandRequest request, Position position = Position::Tail);
 
-    /// Drops the waiting parameter requests of this type.
-    void Drop(RequestType type);
+    /// Drops the waiting parameter requests of this type, and answers them.
+    std::vector<CommandRequest> Drop(RequestType type);
     /// Takes out all that waits, except the writes that have to reach the device before communication ends.
     std::vector<CommandRequest> Flush();
 

@@ -70,12 +70,12 @@ void CTransferController::Abandon(const CommandRequest& transfer)
     NotifyEnded(transfer, TransferOutcome::Aborted);
 }
 
-void CTransferController::Run(const CommandRequest& transfer)
+bool CTransferController::Run(const CommandRequest& transfer)
 {
     CPersistenceManager& persistence = m_dtm.GetPersistenceManager();
     if (!persistence.LockDataSet()) {
         ReportRefusedLock(transfer);
-        return;
+        return false;
     }
 
     {
@@ -94,6 +94,7 @@ void CTransferController::Run(const CommandRequest& transfer)
     if (!IsUpload(transfer))
         m_dtm.SetIsCommunicating(false);
     NotifyEnded(transfer, outcome);
+    return outcome == TransferOutcome::Finished;
 }
 
 ITransferService* CTransferController::Service(Kind kind) const

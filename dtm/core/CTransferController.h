@@ -32,8 +32,8 @@ public:
     /// Ends a transfer that was taken out of the queue.
     void Abandon(const CommandRequest& transfer);
 
-    /// On the worker thread.
-    void Run(const CommandRequest& transfer);
+    /// On the worker thread. Whether the transfer finished.
+    bool Run(const CommandRequest& transfer);
 
 private:
     ITransferService* Service(CommandRequest::Kind kind) const;

@@ -4,6 +4,7 @@
 #include "common/MemoryId.h"
 #include "common/RequestType.h"
 
+#include <cstdint>
 #include <string>
 
 struct CommandRequest {
@@ -15,6 +16,8 @@ struct CommandRequest {
     std::wstring text;
     MemoryId memory = Memory::Current;
     RequestType type = RequestType::Open;
+    /// Names one sending of an owed write, or a write of the user's for which what is owed waits; 0 for any other.
+    std::uint64_t serial = 0;
 
     bool Is(RequestType other) const { return kind == Kind::Parameter && type == other; }
 };

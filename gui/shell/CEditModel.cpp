@@ -2,7 +2,6 @@
 
 #include "common/CConversions.h"
 #include "common/ItemName.h"
-#include "common/OwedWrite.h"
 #include "gui/controls/CFdtBarControl.h"
 #include "gui/controls/CFdtControlFactory.h"
 #include "gui/controls/CFdtDatePickerControl.h"
@@ -75,8 +74,7 @@ void CEditModel::StartSession()
     m_controller->SetControlFactory(std::make_unique<CFdtControlFactory>(this));
     m_descriptions = std::make_unique<CParameterDescriptionFactory>(m_access);
     m_support = std::make_unique<CGlobalSupport>(*m_descriptions, m_access, *m_texts);
-    m_genericViews =
-        std::make_unique<CGenericViews>(*m_controller, m_access, *m_descriptions, *m_texts, m_support->Restores());
+    m_genericViews = std::make_unique<CGenericViews>(*m_controller, m_access, *m_descriptions, *m_texts);
 
     LONG mode = Memory::Current;
     m_access->GetUserInterfaceMode(com::Bstr(m_functionCall), &mode);
@@ -85,22 +83,8 @@ void CEditModel::StartSession()
     m_support->TestAppDataWrite();
     m_support->ExchangeLanguage();
     m_support->SendModeCommand(ItemName::kSetLanguage, m_support->GetLanguageText());
-    TakeOverOwedWrites();
+    m_support->Restores().Refresh();
     Request(RequestType::Open);
-}
-
-// What an earlier window left owed is this window's again, so that its pages never take for the positioner's own
-// what a lost write left behind.
-void CEditModel::TakeOverOwedWrites()
-{
-    const std::wstring document = GetItemText(ItemName::kTakeOwedWrites);
-    if (document.empty())
-        return;
-    try {
-        m_support->Restores().TakeOver(OwedWrite::Read(document), IsDtmConnected());
-    } catch (const std::exception&) {
-        // The DTM writes the document itself; one that cannot be read leaves nothing to take over.
-    }
 }
 
 void CEditModel::ReadBranding()
@@ -131,7 +115,7 @@ void CEditModel::Release()
 {
     if (m_support && m_services) {
         Request(RequestType::DropQueuedReads);
-        HandOverOwedWrites();
+        HandOverAtClose();
         if (m_methodProxy.IsOpen())
             win::Guard(nullptr, [&] { m_methodProxy.Close(); });
         m_support->SendModeCommand(ItemName::kSetLanguage, m_support->GetLanguageText());
@@ -141,21 +125,16 @@ void CEditModel::Release()
     CEditModelBase::Release();
 }
 
-// The DTM outlives the window: it sends what is still owed at once, and again at each connection until the positioner
-// has taken it; only then does it end the write's mode, so that a release of the channel still puts the positioner
-// back. A calibration left on goes the same way.
-void CEditModel::HandOverOwedWrites()
+// A calibration left on is owed its stop like what the pages hand: the DTM sends it, and ends the mode only once the
+// positioner has taken it, so that a release of the channel still puts the positioner back. The DTM outlives the
+// window, and its closing is one more chance to deliver what is owed.
+void CEditModel::HandOverAtClose()
 {
-    std::vector<OwedWrite> owed = m_support->Restores().TakeAll();
-    const bool stopOwed =
-        std::ranges::any_of(owed, [](const OwedWrite& write) { return write.Holds(Param::CalibrationState); });
-    if (m_support->IsCalibrationMode() && !stopOwed)
-        owed.push_back({.values = {{Param::CalibrationState, L"0"}},
-                        .modeKey = ItemName::kSetCalibration,
-                        .modeValue = ItemName::kOff,
-                        .stillOnKey = L"STROKECAL_STILL_ON"});
-    if (!owed.empty())
-        m_support->SendModeCommand(ItemName::kHandOwedWrites, OwedWrite::Write(owed));
+    if (m_support->IsCalibrationMode())
+        m_support->Restores().Hand({.values = {{Param::CalibrationState, L"0"}},
+                                    .modeEnd = {ItemName::kSetCalibration},
+                                    .stillOnKey = L"STROKECAL_STILL_ON"});
+    static_cast<void>(m_support->AskItem(ItemName::kSendOwedWrites));
 }
 
 // Requests to the DTM

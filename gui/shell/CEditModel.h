@@ -26,8 +26,7 @@ private:
     void StartSession();
     void ReadBranding();
     void AddToolbarButtons();
-    void TakeOverOwedWrites();
-    void HandOverOwedWrites();
+    void HandOverAtClose();
 
     /// For the memory of the present mode; true when the DTM has queued it.
     bool Request(RequestType type, const std::wstring& argument = {}) const;

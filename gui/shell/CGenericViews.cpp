@@ -12,7 +12,6 @@
 #include "gui/framework/events/CComboBoxSetEvent.h"
 #include "gui/framework/events/CTextDataGetEvent.h"
 #include "gui/framework/events/CValueSetEvent.h"
-#include "gui/pages/common/CRestoringWrites.h"
 #include "platform/com/Bstr.h"
 
 namespace {
@@ -161,7 +160,6 @@ void CGenericViews::Write(CUIEventBase& event, const std::wstring& tag, const st
     // An empty value writes what the model now holds.
     VARIANT_BOOL accepted = VARIANT_FALSE;
     const std::wstring list = CParameterListBuilder().AddParameter(*id, L"").GetXml();
-    m_restores.OnWrite(RequestType::WriteList, list);
     if (FAILED(m_access->RequestTransfer(m_memory, static_cast<LONG>(RequestType::WriteList), com::Bstr(list),
                                          &accepted)) ||
         accepted != VARIANT_TRUE)

@@ -9,7 +9,6 @@
 #include <set>
 #include <string>
 
-class CRestoringWrites;
 class CUIEventBase;
 class IDirectParameterAccess;
 class ITextResource;
@@ -17,14 +16,9 @@ class IUIController;
 
 class CGenericViews {
 public:
-    /// The user's writes end the restoring writes that they override.
     CGenericViews(IUIController& controller, com::Ptr<IDTMParameterAccess> access, IDirectParameterAccess& descriptions,
-                  const ITextResource& texts, CRestoringWrites& restores)
-        : m_controller(controller),
-          m_access(std::move(access)),
-          m_descriptions(descriptions),
-          m_texts(texts),
-          m_restores(restores)
+                  const ITextResource& texts)
+        : m_controller(controller), m_access(std::move(access)), m_descriptions(descriptions), m_texts(texts)
     {
     }
 
@@ -51,7 +45,6 @@ private:
     com::Ptr<IDTMParameterAccess> m_access;
     IDirectParameterAccess& m_descriptions;
     const ITextResource& m_texts;
-    CRestoringWrites& m_restores;
     MemoryId m_memory = Memory::Current;
     std::set<ViewId> m_views;
 };

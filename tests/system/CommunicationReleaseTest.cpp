@@ -36,7 +36,8 @@ TEST_F(CommunicationRelease, EndsEveryModeOnceEvenWhenNothingWasRequestedBefore)
 
     EXPECT_THAT(device.Writes(), ElementsAre(VariableWrite{94, 1}, VariableWrite{95, 37.5}, VariableWrite{728, 0},
                                              VariableWrite{1270, 0}, VariableWrite{327, 0}, VariableWrite{400, 34}));
-    EXPECT_THAT(Commands(), ElementsAre(0, 201, 201, 245, 201, 201, 201));
+    // The HDRL originals go in one list.
+    EXPECT_THAT(Commands(), ElementsAre(0, 201, 245, 201, 201, 201));
     EXPECT_FALSE(channel->IsConnected());
 
     device.ClearRecords();

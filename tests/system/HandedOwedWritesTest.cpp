@@ -33,11 +33,11 @@ protected:
                                                      &handled);
     }
 
-    /// What a window that opens now takes over.
-    std::vector<OwedWrite> TakenBack()
+    /// What the DTM keeps, as a window that opens learns it.
+    std::vector<OwedWrite> Kept()
     {
         com::Variant document;
-        com::Check(frame.As<IDTMBaseServices>()->GetItem(com::Bstr(ItemName::kTakeOwedWrites), document.Out()));
+        com::Check(frame.As<IDTMBaseServices>()->GetItem(com::Bstr(ItemName::kOwedWrites), document.Out()));
         return OwedWrite::Read(document.Str());
     }
 };
@@ -81,7 +81,7 @@ TEST_F(HandedOwedWrites, ADocumentThatNoPageWritesIsRefusedAndNothingOfItGoesOut
     }
     Settle();
     EXPECT_THAT(Commands(), Not(Contains(kWriteCommand)));
-    EXPECT_THAT(TakenBack(), IsEmpty());
+    EXPECT_THAT(Kept(), IsEmpty());
 
     ASSERT_TRUE(frame.Disconnect());
     ASSERT_TRUE(frame.Connect(channel));

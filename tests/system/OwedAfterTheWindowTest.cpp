@@ -2,7 +2,10 @@
 // the connection; then the device's window is closed while that write is owed. The DTM keeps it: once the line is back
 // and a window is open again the positioner gets it, with the channel kept all the while. A window opened later never
 // takes for the positioner's own what the lost write left behind, and the user's own newer choice is never overwritten.
+#include "common/CParameterListBuilder.h"
 #include "common/ItemName.h"
+#include "common/MemoryId.h"
+#include "common/RequestType.h"
 #include "gui/pages/calibration/CalibrationIds.h"
 #include "gui/pages/overview/CDashboardIds.h"
 #include "gui/pages/transfer/CDiagnostic_HDRLIds.h"
@@ -132,6 +135,65 @@ protected:
         ReopenWindow([this] { Channel().script.failConnects = false; });
     }
 
+    /// The other window starts what the page started: the mode request, then its write of the same parameter.
+    void StartInTheOtherWindow(const OwingPage& page)
+    {
+        if (page.kind == PageKind::StrokeCalibration) {
+            Show(page.view);
+            Answer(Button::Yes);
+            Click(IDC_START);
+            TickUntil([this] { return IsEnabled(IDC_ABORT); }, kTicksToAsk);
+            return;
+        }
+        // The command calibration page would take the owed write back as it opens, and look after it itself: what its
+        // start sends comes here straight through the DTM's interfaces.
+        Frame().SetItem(ItemName::kSetCmdCalibration, ItemName::kOn);
+        ASSERT_TRUE(WriteFromElsewhere(Param::CmdConfig, L"1"));
+        AwaitDtm();
+    }
+
+    /// A write that reaches the DTM from elsewhere than this window: another window's page, or the frame itself.
+    bool WriteFromElsewhere(ParameterId id, const std::wstring& value)
+    {
+        return Frame().Ask(&IDTMParameterAccess::RequestTransfer, static_cast<long>(Memory::Diagnosis),
+                           static_cast<long>(RequestType::WriteList),
+                           CParameterListBuilder().AddParameter(id, value).GetXml());
+    }
+
+    /// Sets a value of the data set, which a download writes to the positioner.
+    void SetInTheDataSet(ParameterId id, const std::wstring& value)
+    {
+        const auto memory = static_cast<long>(Memory::Configuration);
+        EXPECT_EQ(Frame().AskText(&IDTMParameterAccess::SetEngineeringValue, memory, static_cast<long>(id), value),
+                  L"");
+        EXPECT_TRUE(Frame().Ask(&IDTMParameterAccess::RequestTransfer, memory,
+                                static_cast<long>(RequestType::CommitEditSession), L""));
+        AwaitDtm();
+    }
+
+    /// The connection drops, and a request of the frame's makes it again: no page is shown or left for it.
+    void ConnectAgainFromTheFrame()
+    {
+        Channel().DropConnection();
+        ASSERT_TRUE(testbed::PumpUntil([&] { return Frame().Status(L"state") != L"Online"; }));
+        // A restart of the user interface would take the window off its page.
+        ASSERT_TRUE(Frame().Ask(&IDTMParameterAccess::RequestTransfer, static_cast<long>(Memory::Diagnosis),
+                                static_cast<long>(RequestType::ReadList),
+                                CParameterListBuilder().AddParameter(Param::tag).GetXml()));
+        AwaitDtm();
+        ASSERT_TRUE(Channel().IsConnected());
+    }
+
+    /// With no window open: the frame sets the channel again, and a request makes the connection, as a window does
+    /// that reads the device tag.
+    void ConnectWithNoWindow()
+    {
+        Channel().script.failConnects = false;
+        ASSERT_TRUE(Frame().Connect(com::Ptr<IFdtCommunication>(&Channel())));
+        Frame().SetItem(ItemName::kRestartGui);
+        AwaitDtm();
+    }
+
     /// Shows a page whose reads make the connection again, and lets what follows settle.
     void Elsewhere()
     {
@@ -211,13 +273,14 @@ TEST_F(OwedHdrlAfterTheWindow, TheUsersCommandOnTheDashboardIsNeverOverwritten)
 }
 
 // The data set that the frame writes to the device is a newer choice too: what the closed window still owed for the
-// same parameters goes out no more once the download has been asked for.
+// same parameters goes out no more once the download has given the command source another value.
 TEST_F(OwedHdrlAfterTheWindow, ADownloadEndsWhatAClosedWindowOwedOfTheSameParameters)
 {
     test::StartHdrlRun(*this);
     test::LoseTheLeave(*this, test::LostLeave::Cut, false);
     Host().Close();
     AwaitDtm();
+    SetInTheDataSet(Param::ControlEnable, L"1");
     Channel().script.failConnects = false;
     Device().ClearRecords();
     ASSERT_TRUE(Frame().Download());
@@ -269,6 +332,149 @@ TEST_F(OwedEventRecordingAfterTheWindow, ASecondVisitWhileDisconnectedTellsNothi
     Elsewhere();
     EXPECT_EQ(test::TimesTold(*this, L"EVENTLOG_STILL_OFF"), 1);
     EXPECT_EQ(Device().Get(Param::EventTimelineConfig), kTimelineWhileReading);
+}
+
+// Window A leaves the page with its write refused and closes; window B, open all along, starts the same calibration.
+// B's start is a newer choice than A's owed write, or B's page takes the write back: either way A's write is forgotten
+// without ending B's mode, so that a release still puts the positioner back from B's run.
+class OwedWhileAnotherWindowStarts : public TestWithParam<OwingPage>, public OwedAfterTheWindowBase {};
+
+TEST_P(OwedWhileAnotherWindowStarts, TheOldWriteEndsNotTheNewRunWhichAReleaseEnds)
+{
+    const OwingPage& page = GetParam();
+    OpenSecondWindow();
+    TakeOutOfNormalService(page);
+    test::LeaveRefused(*this);
+    ASSERT_FALSE(IsInNormalService(page));
+    // The write that goes out again as the window closes is refused too.
+    Device().Inject({.kind = testbed::FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy});
+    Host().Close();
+    AwaitDtm();
+    ASSERT_FALSE(IsInNormalService(page));
+
+    SwitchWindow();
+    StartInTheOtherWindow(page);
+    ASSERT_FALSE(IsInNormalService(page));
+    ASSERT_TRUE(Frame().Disconnect());
+    EXPECT_TRUE(IsInNormalService(page)) << "the release did not end the new run";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, OwedWhileAnotherWindowStarts, Values(kPages[0], kPages[3]),
+                         [](const TestParamInfo<OwingPage>& info) { return std::string(info.param.name); });
+
+// The write that leaves the page is lost, the window closes, and the frame releases the channel while the positioner
+// cannot be reached: the DTM keeps what it could not deliver, with its mode, and gives it at the next connection.
+class OwedThroughAFailedRelease : public TestWithParam<OwingPage>, public OwedAfterTheWindowBase {};
+
+TEST_P(OwedThroughAFailedRelease, TheSameDtmGivesItAtTheNextConnection)
+{
+    const OwingPage& page = GetParam();
+    TakeOutOfNormalService(page);
+    ASSERT_FALSE(HasFatalFailure());
+    test::LoseTheLeave(*this, test::LostLeave::Cut, false);
+    Host().Close();
+    AwaitDtm();
+    ASSERT_TRUE(Frame().Disconnect());
+    ASSERT_FALSE(IsInNormalService(page));
+
+    ConnectWithNoWindow();
+    EXPECT_TRUE(testbed::PumpUntil([&] { return IsInNormalService(page); }));
+    // Taken, it is no longer owed: a release afterwards writes nothing of it.
+    AwaitDtm();
+    Device().ClearRecords();
+    ASSERT_TRUE(Frame().Disconnect());
+    EXPECT_THAT(Device().Writes(), IsEmpty());
+}
+
+// The event recording, which has no mode, is TheDtmGivesItAtTheNextConnectionWithNoWindowOpen.
+INSTANTIATE_TEST_SUITE_P(Pages, OwedThroughAFailedRelease, ValuesIn(std::begin(kPages), std::end(kPages) - 1),
+                         [](const TestParamInfo<OwingPage>& info) { return std::string(info.param.name); });
+
+struct ElsewhereChoice {
+    const char* name;
+    PageKind kind;
+    ParameterId parameter;
+    const wchar_t* value;
+    double expected;
+};
+
+void PrintTo(const ElsewhereChoice& choice, std::ostream* out)
+{
+    *out << choice.name;
+}
+
+constexpr ElsewhereChoice kElsewhereChoices[] = {
+    {"EventRecordingOff", PageKind::EventHistory, Param::EventTimelineConfig, L"0", kTimelineWhileReading},
+    {"DigitalCommand", PageKind::Hdrl, Param::PARAMETER_CmdPctDigital, L"55", 55},
+};
+
+// The page's write is refused; the user's newer choice reaches the DTM from elsewhere and the positioner takes it.
+// Neither the window's closing nor a new connection puts the old value back over it.
+class OwedAndChosenElsewhere : public TestWithParam<ElsewhereChoice>, public OwedAfterTheWindowBase {};
+
+TEST_P(OwedAndChosenElsewhere, TheUsersChoiceStays)
+{
+    const ElsewhereChoice& choice = GetParam();
+    const OwingPage& page = *std::ranges::find(kPages, choice.kind, &OwingPage::kind);
+    TakeOutOfNormalService(page);
+    test::LeaveRefused(*this);
+    ASSERT_TRUE(WriteFromElsewhere(choice.parameter, choice.value));
+    AwaitDtm();
+    ASSERT_EQ(Device().Get(choice.parameter), choice.expected);
+
+    Host().Close();
+    AwaitDtm();
+    ConnectAgainFromTheFrame();
+    EXPECT_EQ(Device().Get(choice.parameter), choice.expected);
+    ASSERT_TRUE(Frame().Disconnect());
+    EXPECT_EQ(Device().Get(choice.parameter), choice.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, OwedAndChosenElsewhere, ValuesIn(kElsewhereChoices),
+                         [](const TestParamInfo<ElsewhereChoice>& info) { return std::string(info.param.name); });
+
+class OwedHdrlAndADownload : public TestWithParam<bool>, public OwedAfterTheWindowBase {};
+
+// The frame downloads a data set with a digital command source while the run's originals are owed: the download is
+// the newer choice, also at the next connection, with the window open or closed in between.
+TEST_P(OwedHdrlAndADownload, TheDownloadedCommandSourceStays)
+{
+    const bool reopened = GetParam();
+    test::StartHdrlRun(*this);
+    test::LeaveRefused(*this);
+    SetInTheDataSet(Param::ControlEnable, L"1");
+    ASSERT_TRUE(Frame().Download());
+    AwaitDtm();
+    ASSERT_EQ(Device().Get(Param::ControlEnable), kDigital);
+
+    if (reopened)
+        ReopenWindow();
+    test::ConnectAgain(*this);
+    EXPECT_EQ(Device().Get(Param::ControlEnable), kDigital);
+    Leave();
+    ASSERT_TRUE(Frame().Disconnect());
+    EXPECT_EQ(Device().Get(Param::ControlEnable), kDigital);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, OwedHdrlAndADownload, Bool(),
+                         [](const TestParamInfo<bool>& info) { return info.param ? "Reopened" : "OpenAllAlong"; });
+
+// A download that fails never reached the positioner: it is no newer choice, and the run's originals stay owed, with
+// the HDRL mode on, so that the connection that comes back gives them, and a release would.
+TEST_F(OwedHdrlAfterTheWindow, ADownloadThatFailsLeavesTheOriginalsOwed)
+{
+    test::StartHdrlRun(*this);
+    test::LoseTheLeave(*this, test::LostLeave::Cut, false);
+    Host().Close();
+    AwaitDtm();
+    SetInTheDataSet(Param::ControlEnable, L"1");
+    EXPECT_FALSE(Frame().Download());
+    AwaitDtm();
+    ASSERT_FALSE(HasItsOriginals());
+
+    Channel().script.failConnects = false;
+    Frame().SetItem(ItemName::kRestartGui); // as a window does, which reads the device tag
+    EXPECT_TRUE(testbed::PumpUntil([&] { return HasItsOriginals(); }));
 }
 
 } // namespace

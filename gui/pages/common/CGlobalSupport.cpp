@@ -90,13 +90,22 @@ bool CGlobalSupport::SendModeCommand(const std::wstring& key, const std::wstring
     return SUCCEEDED(services->SetItem(com::Bstr(key), com::Variant(value), &handled));
 }
 
-bool CGlobalSupport::RequestTransfer(RequestType type, const std::wstring& argument)
+bool CGlobalSupport::AskItem(const wchar_t* key, const std::wstring& value) const
 {
-    m_restores.OnWrite(type, argument);
-    return RequestRestore(type, argument);
+    VARIANT_BOOL handled = VARIANT_FALSE;
+    const HRESULT result = m_dtm.Require<IDTMBaseServices>()->SetItem(com::Bstr(key), com::Variant(value), &handled);
+    return SUCCEEDED(result) && handled != VARIANT_FALSE;
 }
 
-bool CGlobalSupport::RequestRestore(RequestType type, const std::wstring& argument) const
+std::wstring CGlobalSupport::GetItemText(const wchar_t* key) const
+{
+    com::Variant value;
+    if (FAILED(m_dtm.Require<IDTMBaseServices>()->GetItem(com::Bstr(key), value.Out())) || value.vt != VT_BSTR)
+        return {};
+    return value.Str();
+}
+
+bool CGlobalSupport::RequestTransfer(RequestType type, const std::wstring& argument)
 {
     VARIANT_BOOL accepted = VARIANT_FALSE;
     const HRESULT result =

@@ -85,15 +85,19 @@ public:
     /// The key is an ItemName. False when the DTM failed the call.
     bool SendModeCommand(const std::wstring& key, const std::wstring& value = {},
                          const std::wstring& priorCommand = {});
-    /// The last "SetCalibration" was "ON".
+    /// The last "SetCalibration" was "ON", and the stop that ends it has not been handed to the DTM since.
     bool IsCalibrationMode() const { return m_calibrationMode; }
-    /// True when the DTM has queued the request. A write of the user's ends what it overrides of the restoring writes.
+    /// The DTM keeps the stop from now on, and ends the mode once the positioner has taken it.
+    void OnCalibrationStopHanded() { m_calibrationMode = false; }
+    /// True when the DTM has queued the request.
     [[nodiscard]] bool RequestTransfer(RequestType type, const std::wstring& argument = {});
-    /// The same for the restoring writes themselves, which override nothing.
-    [[nodiscard]] bool RequestRestore(RequestType type, const std::wstring& argument) const;
+    /// An item of the DTM that answers with "handled": false also when the DTM failed the call.
+    [[nodiscard]] bool AskItem(const wchar_t* key, const std::wstring& value = {}) const;
+    /// The text of an item of the DTM; empty when the DTM has none.
+    std::wstring GetItemText(const wchar_t* key) const;
     /// Changes the DTM's model only. Answers the reason when the value is refused.
     [[nodiscard]] std::optional<std::wstring> SetEngineeringValue(ParameterId id, const std::wstring& value) const;
-    /// What pages that have been left still have to put back.
+    /// What the pages that have been left owe the positioner, as far as the window tells of it.
     CRestoringWrites& Restores() { return m_restores; }
 
     // What the DTM's model holds. These throw for a parameter that it does not describe as such.

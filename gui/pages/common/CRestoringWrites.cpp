@@ -1,6 +1,5 @@
 #include "gui/pages/common/CRestoringWrites.h"
 
-#include "common/CConversions.h"
 #include "common/xml/Document.h"
 #include "gui/pages/common/CGlobalSupport.h"
 
@@ -15,195 +14,109 @@ constexpr wchar_t kOnline[] = L"Online";
 
 void CRestoringWrites::Hand(const Restore& restore)
 {
-    Pending& pending = Replace(restore, State::Sent, false);
-    Send(pending);
+    OwedWrite write{
+        .modeKey = restore.modeEnd.key, .modeValue = restore.modeEnd.value, .stillOnKey = restore.stillOnKey};
+    for (const ParameterValue& value : restore.values)
+        write.values.push_back({value.id, value.value});
+    const bool sent = m_support.AskItem(ItemName::kHandOwedWrites, OwedWrite::Write({write}));
+    if (write.modeKey == ItemName::kSetCalibration)
+        m_support.OnCalibrationStopHanded();
+    Follow(sent ? State::Sent : State::Refused, true);
     // No answer will come to ask about.
-    if (pending.state == State::Refused)
+    if (!sent)
         TellStillOn();
 }
 
-std::vector<OwedWrite> CRestoringWrites::TakeAll()
+void CRestoringWrites::Refresh()
 {
-    std::vector<OwedWrite> owed;
-    for (const Pending& pending : std::exchange(m_pending, {})) {
-        OwedWrite write{.modeKey = pending.restore.modeEnd.key,
-                        .modeValue = pending.restore.modeEnd.value,
-                        .stillOnKey = pending.restore.stillOnKey,
-                        .told = pending.told};
-        for (const ParameterValue& value : pending.restore.values)
-            write.values.push_back({value.id, value.value});
-        owed.push_back(std::move(write));
-    }
-    return owed;
+    Follow(State::Waiting);
 }
 
-void CRestoringWrites::TakeOver(const std::vector<OwedWrite>& owed, bool connected)
+std::vector<OwedWrite> CRestoringWrites::Kept() const
 {
-    for (const OwedWrite& write : owed) {
-        Restore restore{.modeEnd = {write.modeKey, write.modeValue}, .stillOnKey = write.stillOnKey};
-        for (const OwedWrite::Value& value : write.values)
-            restore.values.push_back({value.id, value.value});
-        Pending& pending = Replace(restore, State::Waiting, write.told);
-        if (connected)
-            Send(pending);
-    }
-    // A refusal needs a word only for what nobody has heard of yet.
-    if (std::ranges::any_of(m_pending, [](const Pending& pending) { return pending.state == State::Refused; }))
-        TellStillOn();
-}
-
-void CRestoringWrites::OnWrite(RequestType type, const std::wstring& argument)
-{
-    if (m_pending.empty())
-        return;
-    std::vector<OwedWrite::Value> written;
     try {
-        written = OwedWrite::WrittenBy(type, argument);
+        return OwedWrite::Read(m_support.GetItemText(ItemName::kOwedWrites));
     } catch (const std::exception&) {
-        return; // the DTM refuses what it cannot read either
-    }
-    std::erase_if(m_pending, [&](const Pending& pending) {
-        for (const ParameterValue& normal : pending.restore.values) {
-            for (const OwedWrite::Value& write : written) {
-                if (write.id != normal.id)
-                    continue;
-                const std::optional<std::wstring> value = WrittenValue(write.id, write.value);
-                if (value && !IsSameNumber(*value, normal.value)) {
-                    EndMode(pending);
-                    return true;
-                }
-            }
-        }
-        return false;
-    });
-}
-
-std::optional<std::wstring> CRestoringWrites::WrittenValue(ParameterId parameter, const std::wstring& value) const
-{
-    if (!value.empty())
-        return value;
-    try {
-        return m_support.GetNumericText(parameter);
-    } catch (const std::exception&) {
-        return std::nullopt;
+        return {}; // a DTM that keeps nothing answers no document
     }
 }
 
-void CRestoringWrites::EndMode(const Pending& pending)
+void CRestoringWrites::Follow(State stateOfNew, bool own)
 {
-    if (const ModeEnd& mode = pending.restore.modeEnd; !mode.key.empty())
-        m_support.SendModeCommand(mode.key, mode.value);
-}
-
-// The user has heard of a write that this one replaces, and so of this one.
-CRestoringWrites::Pending& CRestoringWrites::Replace(const Restore& restore, State state, bool told)
-{
+    const std::vector<OwedWrite> kept = Kept();
     std::erase_if(m_pending, [&](const Pending& pending) {
-        const bool replaced =
-            std::ranges::any_of(restore.values, [&](const ParameterValue& value) { return Holds(pending, value.id); });
-        told = told || (replaced && pending.told);
-        return replaced;
+        return std::ranges::none_of(kept, [&](const OwedWrite& write) { return write.id == pending.id; });
     });
-    return m_pending.emplace_back(Pending{restore, state, std::vector<bool>(restore.values.size(), false), told});
+    for (const OwedWrite& write : kept) {
+        const auto pending = std::ranges::find(m_pending, write.id, &Pending::id);
+        if (pending == m_pending.end())
+            m_pending.push_back({write.id, write.onItsWay ? State::Sent : stateOfNew, own});
+        else if (pending->state == State::Sent && !write.onItsWay)
+            pending->state = State::Refused;
+    }
 }
 
 bool CRestoringWrites::TakeBack(ParameterId parameter)
 {
-    return std::erase_if(m_pending, [&](const Pending& pending) { return Holds(pending, parameter); }) > 0;
+    const bool taken = m_support.AskItem(ItemName::kTakeBackOwedWrite, std::to_wstring(parameter));
+    Follow(State::Waiting);
+    return taken;
 }
 
 std::optional<std::vector<ParameterValue>> CRestoringWrites::Owed(ParameterId parameter) const
 {
-    const auto pending = std::ranges::find_if(m_pending, [&](const Pending& each) { return Holds(each, parameter); });
-    return pending == m_pending.end() ? std::nullopt : std::optional(pending->restore.values);
+    for (const OwedWrite& write : Kept()) {
+        if (!write.Holds(parameter))
+            continue;
+        std::vector<ParameterValue> values;
+        for (const OwedWrite::Value& value : write.values)
+            values.push_back({value.id, value.value});
+        return values;
+    }
+    return std::nullopt;
 }
 
-bool CRestoringWrites::Holds(const Pending& pending, ParameterId parameter)
-{
-    return std::ranges::any_of(pending.restore.values,
-                               [&](const ParameterValue& value) { return value.id == parameter; });
-}
-
-// The mode stays on until then, so that a release of the channel still puts the positioner back.
-void CRestoringWrites::Send(Pending& pending)
-{
-    const DeviceRequest write = WriteValues(pending.restore.values);
-    pending.state = m_support.RequestRestore(write.type, write.argument) ? State::Sent : State::Refused;
-}
-
-void CRestoringWrites::SendAgain()
+void CRestoringWrites::MarkSent(bool sent)
 {
     for (Pending& pending : m_pending) {
         if (pending.state != State::Sent)
-            Send(pending);
+            pending.state = sent ? State::Sent : State::Refused;
     }
 }
 
 void CRestoringWrites::OnNotification(NotificationId id, const std::wstring& text)
 {
+    if (id == Notification::OwedWritesChanged)
+        return Follow(State::Waiting);
     if (m_pending.empty())
         return;
-    if (id == Notification::ParameterChanged)
-        return OnParameterChanged(CConversions::to_int(text));
     // A connection that the channel broke off is made again by the next request, of any page or of the DTM itself:
-    // what was lost with the old one goes out on the new one, once for each connection.
+    // the DTM sends what is owed on each new connection.
     if (id == Notification::DtmInfoChanged) {
         if (const xml::Document info = xml::Document::TryParse(text);
             info && info.Root().Attribute(kStateAttribute) == kOnline)
-            SendAgain();
+            MarkSent(true);
         return;
     }
-    // The DTM puts back what its modes still say as it gives up the channel, and the control sends those no more. A
-    // setting of which the DTM keeps no mode stays owed for the next connection, and once the channel has gone the
-    // user hears of it: nothing else will put it back.
-    if (id == Notification::ReleasingCommunication)
-        return ForgetWhatTheDtmPutsBack();
+    // The DTM has sent what is owed as it gave up the channel: what the positioner did not take stays owed for the
+    // next connection, and now that the channel has gone the user hears of it.
     if (id == Notification::OnlineStateChanged &&
         text == std::to_wstring(static_cast<int>(OnlineChange::CommunicationReleased))) {
-        ForgetWhatTheDtmPutsBack();
+        Follow(State::Refused);
         for (Pending& pending : m_pending)
             pending.state = State::Refused;
         return TellStillOn(true);
     }
-    // Which request failed nobody says; a write that may have been lost is taken for lost. Sending it again does no
-    // harm, and an answer that comes after all still settles it.
+    // Which request failed nobody says at once; a write that may have been lost is taken for lost, until the DTM tells
+    // otherwise. An answer that comes after all still settles it.
     const bool failed =
         id == Notification::CommunicationError ||
         (id == Notification::ResponseCode && xml::Document::Parse(text).Root().Attribute(L"responseCode") != L"0");
     if (!failed)
         return;
     for (Pending& pending : m_pending) {
-        if (pending.state == State::Sent)
+        if (pending.own && pending.state == State::Sent)
             pending.state = State::Refused;
-    }
-}
-
-void CRestoringWrites::ForgetWhatTheDtmPutsBack()
-{
-    std::erase_if(m_pending, [](const Pending& pending) { return !pending.restore.modeEnd.key.empty(); });
-}
-
-void CRestoringWrites::OnParameterChanged(ParameterId changed)
-{
-    std::erase_if(m_pending, [&](Pending& pending) {
-        const std::vector<ParameterValue>& values = pending.restore.values;
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            if (values[i].id == changed)
-                pending.arrived[i] = HasArrivedNormal(changed, values[i].value);
-        }
-        if (!Holds(pending, changed) || !std::ranges::all_of(pending.arrived, std::identity{}))
-            return false;
-        EndMode(pending);
-        return true;
-    });
-}
-
-bool CRestoringWrites::HasArrivedNormal(ParameterId parameter, const std::wstring& normal) const
-{
-    try {
-        return IsSameNumber(m_support.GetNumericText(parameter), normal);
-    } catch (const std::exception&) {
-        return false;
     }
 }
 
@@ -211,7 +124,7 @@ bool CRestoringWrites::ClaimRefusal()
 {
     bool claimed = false;
     for (Pending& pending : m_pending) {
-        if (pending.state == State::Refused) {
+        if (pending.own && pending.state == State::Refused) {
             pending.state = State::Claimed;
             claimed = true;
         }
@@ -223,22 +136,28 @@ void CRestoringWrites::OnRetryAnswer(bool retry)
 {
     if (!retry)
         return TellStillOn();
-    SendAgain();
+    MarkSent(m_support.AskItem(ItemName::kSendOwedWrites));
     if (std::ranges::any_of(m_pending, [](const Pending& pending) { return pending.state == State::Refused; }))
         TellStillOn();
 }
 
 void CRestoringWrites::TellStillOn(bool channelGone)
 {
+    // A channel that is being taken back is no failure: what the release does not deliver is told once it has gone.
+    const bool hold = !channelGone && m_support.state.releasingCommunication;
+    const std::vector<OwedWrite> kept = hold ? std::vector<OwedWrite>() : Kept();
     std::wstring message;
     for (Pending& pending : m_pending) {
         if (pending.state != State::Refused && pending.state != State::Claimed)
             continue;
         pending.state = State::Waiting;
-        if (!std::exchange(pending.told, true))
-            message += (message.empty() ? L"" : L"\n\n") + m_support.Text(pending.restore.stillOnKey);
+        const auto write = std::ranges::find(kept, pending.id, &OwedWrite::id);
+        if (write == kept.end() || write->stillOnKey.empty())
+            continue;
+        // The first window to ask tells; the user hears of each write once, from whichever window.
+        if (m_support.AskItem(ItemName::kTellOwedWrite, std::to_wstring(pending.id)))
+            message += (message.empty() ? L"" : L"\n\n") + m_support.Text(write->stillOnKey);
     }
-    // A channel that is being taken back is no failure: the DTM puts back what its modes say on release.
-    if (!message.empty() && (channelGone || !m_support.state.releasingCommunication))
+    if (!message.empty())
         m_support.SendModeCommand(ItemName::kInformationDialog, message);
 }

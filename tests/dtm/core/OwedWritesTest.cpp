@@ -8,12 +8,17 @@
 namespace {
 
 using namespace testing;
+using Value = OwedWrite::Value;
 
 const OwedWrite kHdrl{.values = {{Param::PARAMETER_CmdPctDigital, L"42.5"}, {Param::ControlEnable, L"0"}},
                       .modeKey = ItemName::kSetHdrlOff,
                       .stillOnKey = L"HDRL_STILL_ON",
                       .told = true};
 const OwedWrite kTimeline{.values = {{Param::EventTimelineConfig, L"1"}}, .stillOnKey = L"EVENTLOG_STILL_OFF"};
+const OwedWrite kStop{.values = {{Param::CalibrationState, L"0"}},
+                      .modeKey = ItemName::kSetCalibration,
+                      .modeValue = ItemName::kOff,
+                      .stillOnKey = L"STROKECAL_STILL_ON"};
 
 std::wstring List(ParameterId id, const wchar_t* value)
 {
@@ -28,10 +33,37 @@ std::vector<std::wstring> Texts(const std::vector<CommandRequest>& requests)
     return texts;
 }
 
-/// The HDRL originals that a release would write back, or none.
-std::vector<std::wstring> HdrlRestore(CDeviceModes& modes)
+/// What is owed, by the values that each write gives.
+std::vector<std::vector<Value>> Owed(const COwedWrites& owed)
 {
-    return Texts(modes.TakeRestoringWrites());
+    std::vector<std::vector<Value>> values;
+    for (const OwedWrite& write : owed.Kept())
+        values.push_back(write.values);
+    return values;
+}
+
+/// The lists that a release would write to put the positioner back from the modes that are on.
+std::vector<std::wstring> ModesOn(CDeviceModes& modes)
+{
+    std::vector<std::wstring> lists;
+    for (const CDeviceModes::RestoringWrite& write : modes.TakeRestoringWrites()) {
+        const auto* owed = std::get_if<OwedWrite>(&write);
+        lists.push_back(owed ? owed->List() : std::get<CommandRequest>(write).text);
+    }
+    return lists;
+}
+
+/// What a release sends: the modes' writes, then the rest of what is owed.
+std::vector<CommandRequest> SendAtRelease(CDeviceModes& modes, COwedWrites& owed)
+{
+    std::vector<CommandRequest> sent;
+    for (CDeviceModes::RestoringWrite& write : modes.TakeRestoringWrites()) {
+        for (const CommandRequest& request : owed.SendForMode(std::get<OwedWrite>(std::move(write))))
+            sent.push_back(request);
+    }
+    for (const CommandRequest& request : owed.SendAgain())
+        sent.push_back(request);
+    return sent;
 }
 
 void StartHdrl(CDeviceModes& modes, const wchar_t* enable, const wchar_t* command)
@@ -42,7 +74,10 @@ void StartHdrl(CDeviceModes& modes, const wchar_t* enable, const wchar_t* comman
 
 TEST(OwedWriteDocument, CarriesEveryPartOfEachWrite)
 {
-    const std::vector<OwedWrite> writes = {kHdrl, kTimeline};
+    OwedWrite kept = kTimeline;
+    kept.id = 7;
+    kept.onItsWay = true;
+    const std::vector<OwedWrite> writes = {kHdrl, kept};
     EXPECT_EQ(OwedWrite::Read(OwedWrite::Write(writes)), writes);
     EXPECT_THAT(OwedWrite::Read(OwedWrite::Write({})), IsEmpty());
 }
@@ -61,7 +96,6 @@ TEST(OwedWriteDocument, RefusesWhatWouldWriteWhateverTheModelHolds)
 
 TEST(OwedWriteDocument, ReadsWhatAWriteRequestWrites)
 {
-    using Value = OwedWrite::Value;
     EXPECT_THAT(OwedWrite::WrittenBy(RequestType::WriteParameter, L"628"), ElementsAre(Value{628, L""}));
     EXPECT_THAT(OwedWrite::WrittenBy(RequestType::WriteList,
                                      CParameterListBuilder().AddParameter(95, L"30").AddParameter(94, L"").GetXml()),
@@ -76,7 +110,10 @@ TEST(OwedWriteDocument, ReadsWhatAWriteRequestWrites)
 class OwedWrites : public Test {
 protected:
     CDeviceModes modes;
-    COwedWrites owed{modes};
+    int changes = 0;
+    COwedWrites owed{modes, [this] { ++changes; }};
+
+    void StartCalibration() { modes.Record(ItemName::kSetCalibration, ItemName::kOn); }
 };
 
 TEST_F(OwedWrites, SendsEachAtOnceAndAgainOnlyWhenItWasNotTaken)
@@ -85,16 +122,18 @@ TEST_F(OwedWrites, SendsEachAtOnceAndAgainOnlyWhenItWasNotTaken)
     const std::vector<CommandRequest> sent = owed.Hand({kHdrl, kTimeline});
     ASSERT_THAT(Texts(sent), ElementsAre(kHdrl.List(), kTimeline.List()));
     EXPECT_TRUE(COwedWrites::IsOwedWrite(sent[0]));
+    EXPECT_GT(changes, 0) << "the user interfaces hear of it";
     // On their way, neither goes out a second time.
     EXPECT_THAT(owed.SendAgain(), IsEmpty());
+    EXPECT_THAT(owed.Kept(), Each(Field(&OwedWrite::onItsWay, true)));
 
+    EXPECT_EQ(owed.Begin(sent[0]), kHdrl.List());
     owed.OnSent(sent[0], false);
     owed.OnSent(sent[1], true);
     EXPECT_THAT(Texts(owed.SendAgain()), ElementsAre(kHdrl.List()));
     // The mode stays on until the positioner has taken the originals.
-    EXPECT_THAT(owed.TakeAll(), ElementsAre(kHdrl));
-    EXPECT_THAT(HdrlRestore(modes),
-                ElementsAre(List(Param::ControlEnable, L"0"), List(Param::PARAMETER_CmdPctDigital, L"42.5")));
+    EXPECT_THAT(Owed(owed), ElementsAre(kHdrl.values));
+    EXPECT_THAT(ModesOn(modes), SizeIs(1));
 }
 
 TEST_F(OwedWrites, EndsTheModeOnceTakenAndForgetsTheWrite)
@@ -102,18 +141,40 @@ TEST_F(OwedWrites, EndsTheModeOnceTakenAndForgetsTheWrite)
     StartHdrl(modes, L"0", L"42.5");
     const std::vector<CommandRequest> sent = owed.Hand({kHdrl});
     owed.OnSent(sent[0], true);
-    EXPECT_THAT(HdrlRestore(modes), IsEmpty());
-    EXPECT_THAT(owed.TakeAll(), IsEmpty());
+    EXPECT_THAT(ModesOn(modes), IsEmpty());
+    EXPECT_THAT(owed.Kept(), IsEmpty());
 }
 
-TEST_F(OwedWrites, AWriteOfTheSameParametersReplacesTheOlder)
+TEST_F(OwedWrites, AWriteOfTheSameParametersReplacesTheOlderAndKeepsItsToldFlag)
 {
-    static_cast<void>(owed.Hand({kTimeline}));
+    OwedWrite older = kTimeline;
+    older.told = true;
+    const std::vector<CommandRequest> stale = owed.Hand({older});
     OwedWrite newer = kTimeline;
     newer.values[0].value = L"3";
-    static_cast<void>(owed.Hand({newer}));
-    EXPECT_THAT(owed.TakeAll(), ElementsAre(newer));
-    EXPECT_THAT(owed.TakeAll(), IsEmpty()) << "what is handed back is forgotten";
+    const std::vector<CommandRequest> fresh = owed.Hand({newer});
+    ASSERT_THAT(owed.Kept(), SizeIs(1));
+    EXPECT_EQ(owed.Kept()[0].values, newer.values);
+    EXPECT_TRUE(owed.Kept()[0].told);
+    // The older write is another write, whatever its text: how it went says nothing of the newer one.
+    EXPECT_EQ(owed.Begin(stale[0]), std::nullopt);
+    owed.OnSent(stale[0], true);
+    EXPECT_THAT(owed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, true)));
+    owed.OnSent(fresh[0], false);
+    EXPECT_THAT(owed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, false)));
+}
+
+// A sending that is still failing on the old connection as the new one is made must not keep the new one from
+// sending it: each new connection sends all that is owed.
+TEST_F(OwedWrites, ANewConnectionSendsAlsoWhatIsStillOnItsWay)
+{
+    const std::vector<CommandRequest> old = owed.Hand({kTimeline});
+    const std::vector<CommandRequest> again = owed.SendOnNewConnection();
+    ASSERT_THAT(Texts(again), ElementsAre(kTimeline.List()));
+    owed.OnSent(old[0], false);
+    EXPECT_THAT(owed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, true)));
+    owed.OnSent(again[0], true);
+    EXPECT_THAT(owed.Kept(), IsEmpty());
 }
 
 TEST_F(OwedWrites, TakesOnlyAModeRequestThatEndsOneOfTheDtmsModes)
@@ -126,65 +187,129 @@ TEST_F(OwedWrites, TakesOnlyAModeRequestThatEndsOneOfTheDtmsModes)
         strange.modeValue = value;
         EXPECT_ANY_THROW(static_cast<void>(owed.Hand({strange}))) << PrintToString(key);
     }
-    EXPECT_THAT(owed.TakeAll(), IsEmpty());
-    OwedWrite stop = kTimeline;
-    stop.modeKey = ItemName::kSetCalibration;
-    stop.modeValue = ItemName::kOff;
-    EXPECT_THAT(Texts(owed.Hand({stop})), ElementsAre(stop.List()));
+    EXPECT_THAT(owed.Kept(), IsEmpty());
+    EXPECT_THAT(Texts(owed.Hand({kStop})), ElementsAre(kStop.List()));
 }
 
-// The DTM's modes put back what has one; the event recording has none, so only it goes out, and it stays owed.
-TEST_F(OwedWrites, AReleaseSendsOnlyWhatNoModePutsBack)
+TEST_F(OwedWrites, APageThatLooksAfterItAgainTakesItBackAndTheModeStaysOn)
 {
-    const std::vector<CommandRequest> sent = owed.Hand({kHdrl, kTimeline});
-    for (const CommandRequest& request : sent)
-        owed.OnSent(request, false);
-    const std::vector<CommandRequest> atRelease = owed.TakeForRelease();
-    EXPECT_THAT(Texts(atRelease), ElementsAre(kTimeline.List()));
-    owed.OnSent(atRelease[0], false);
-    EXPECT_THAT(owed.TakeAll(), ElementsAre(kTimeline));
+    StartCalibration();
+    static_cast<void>(owed.Hand({kStop, kTimeline}));
+    EXPECT_TRUE(owed.TakeBack(Param::CalibrationState));
+    EXPECT_FALSE(owed.TakeBack(Param::CalibrationState));
+    EXPECT_THAT(Owed(owed), ElementsAre(kTimeline.values));
+    EXPECT_THAT(ModesOn(modes), ElementsAre(kStop.List()));
 }
 
-TEST_F(OwedWrites, TheUsersNewerChoiceEndsTheWriteAndItsMode)
+TEST_F(OwedWrites, TheUserIsToldOnceOfEachWrite)
+{
+    static_cast<void>(owed.Hand({kTimeline}));
+    const std::uint32_t id = owed.Kept()[0].id;
+    EXPECT_TRUE(owed.Tell(id));
+    EXPECT_FALSE(owed.Tell(id)) << "another window asks";
+    EXPECT_FALSE(owed.Tell(id + 1)) << "no such write";
+}
+
+// A release puts the positioner back from every mode, but ends a mode only once the positioner has taken its write:
+// what it does not take stays owed, with its mode on, for the next connection.
+TEST_F(OwedWrites, AReleaseSendsAllThatIsOwedAndKeepsWhatItCouldNotDeliver)
+{
+    StartCalibration();
+    modes.Record(ItemName::kSetCmdCalibration, ItemName::kOn);
+    const std::vector<CommandRequest> handed = owed.Hand({kStop, kTimeline});
+    for (const CommandRequest& request : handed)
+        owed.OnSent(request, false);
+
+    const std::vector<CommandRequest> atRelease = SendAtRelease(modes, owed);
+    // The page's stop puts the calibration back; the command calibration has only its mode.
+    EXPECT_THAT(Texts(atRelease), UnorderedElementsAre(kStop.List(), kTimeline.List(), List(Param::CmdConfig, L"0")));
+    for (const CommandRequest& request : atRelease)
+        owed.OnSent(request, request.text == kTimeline.List());
+    EXPECT_THAT(Owed(owed), UnorderedElementsAre(kStop.values, ElementsAre(Value{Param::CmdConfig, L"0"})));
+    EXPECT_THAT(ModesOn(modes), UnorderedElementsAre(kStop.List(), List(Param::CmdConfig, L"0")));
+
+    // The next connection delivers them, and only then do the modes end.
+    for (const CommandRequest& request : owed.SendOnNewConnection())
+        owed.OnSent(request, true);
+    EXPECT_THAT(owed.Kept(), IsEmpty());
+    EXPECT_THAT(ModesOn(modes), IsEmpty());
+}
+
+TEST_F(OwedWrites, TheUsersNewerChoiceEndsTheWriteOnceTheUsersWriteIsTaken)
 {
     const struct {
         const char* name;
-        std::vector<OwedWrite::Value> written;
+        std::vector<Value> written;
         bool overrides;
     } cases[] = {
         {"another command", {{Param::PARAMETER_CmdPctDigital, L"30"}}, true},
-        {"what the model holds", {{Param::ControlEnable, L""}}, true},
+        {"a value that could not be read", {{Param::ControlEnable, L""}}, true},
         {"the normal values themselves",
          {{Param::PARAMETER_CmdPctDigital, L"42.50"}, {Param::ControlEnable, L"0"}},
          false},
-        {"another parameter", {{Param::PARAMETER_CmdPct, L"30"}}, false},
     };
     for (const auto& [name, written, overrides] : cases) {
-        CDeviceModes caseModes;
-        COwedWrites caseOwed{caseModes};
-        StartHdrl(caseModes, L"0", L"42.5");
-        static_cast<void>(caseOwed.Hand({kHdrl}));
-        caseOwed.OnUserWrite(written);
-        EXPECT_EQ(caseOwed.TakeAll().empty(), overrides) << name;
-        EXPECT_EQ(HdrlRestore(caseModes).empty(), overrides) << name;
+        for (const bool taken : {true, false}) {
+            CDeviceModes caseModes;
+            COwedWrites caseOwed{caseModes};
+            StartHdrl(caseModes, L"0", L"42.5");
+            const std::vector<CommandRequest> sent = caseOwed.Hand({kHdrl});
+            caseOwed.OnSent(sent[0], false);
+            const std::uint64_t serial = caseOwed.OnUserWrite(written);
+            ASSERT_NE(serial, 0U) << name;
+            // Nothing older goes out while the user's write may still reach the positioner.
+            EXPECT_EQ(caseOwed.SendOnNewConnection().empty(), overrides) << name;
+            EXPECT_EQ(caseOwed.Begin(sent[0]), std::nullopt) << name;
+
+            caseOwed.OnUserWriteEnded(serial, taken);
+            EXPECT_EQ(caseOwed.Kept().empty(), taken) << name << ", taken " << taken;
+            EXPECT_EQ(ModesOn(caseModes).empty(), taken) << name << ", taken " << taken;
+        }
     }
+}
+
+TEST_F(OwedWrites, AWriteOfAnotherParameterConcernsNothingOwed)
+{
+    static_cast<void>(owed.Hand({kHdrl}));
+    EXPECT_EQ(owed.OnUserWrite({{Param::PARAMETER_CmdPct, L"30"}}), 0U);
+    owed.OnUserWriteEnded(0, true);
+    EXPECT_THAT(Owed(owed), ElementsAre(kHdrl.values));
+}
+
+// Another window starts the same calibration while the first one's stop is owed: its start overrides the stop, and
+// once it is taken the stop is forgotten without ending the new run's mode, which a release still ends.
+TEST_F(OwedWrites, AnOverriddenWriteEndsNoModeThatANewerStartHasBegun)
+{
+    StartCalibration();
+    static_cast<void>(owed.Hand({kStop}));
+    StartCalibration();
+    const std::uint64_t start = owed.OnUserWrite({{Param::CalibrationState, L"1"}});
+    owed.OnUserWriteEnded(start, true);
+    EXPECT_THAT(owed.Kept(), IsEmpty());
+    EXPECT_THAT(ModesOn(modes), ElementsAre(kStop.List()));
 }
 
 // A second run that begins while the first one's originals are still owed takes the valve where the first left it:
 // those are not its originals.
 TEST(DeviceModes, AnHdrlRunWhileOneIsRecordedKeepsTheFirstOriginals)
 {
+    const std::wstring first = CParameterListBuilder()
+                                   .AddParameter(Param::ControlEnable, L"0")
+                                   .AddParameter(Param::PARAMETER_CmdPctDigital, L"42.5")
+                                   .GetXml();
     CDeviceModes modes;
     StartHdrl(modes, L"0", L"42.5");
     StartHdrl(modes, L"1", L"0");
-    EXPECT_THAT(HdrlRestore(modes),
-                ElementsAre(List(Param::ControlEnable, L"0"), List(Param::PARAMETER_CmdPctDigital, L"42.5")));
+    EXPECT_THAT(ModesOn(modes), ElementsAre(first));
 
-    StartHdrl(modes, L"0", L"42.5");
-    modes.Record(ItemName::kSetHdrlOff, L"");
-    StartHdrl(modes, L"1", L"12");
-    EXPECT_THAT(HdrlRestore(modes),
-                ElementsAre(List(Param::ControlEnable, L"1"), List(Param::PARAMETER_CmdPctDigital, L"12")));
+    CDeviceModes later;
+    StartHdrl(later, L"0", L"42.5");
+    later.Record(ItemName::kSetHdrlOff, L"");
+    StartHdrl(later, L"1", L"12");
+    EXPECT_THAT(ModesOn(later), ElementsAre(CParameterListBuilder()
+                                                .AddParameter(Param::ControlEnable, L"1")
+                                                .AddParameter(Param::PARAMETER_CmdPctDigital, L"12")
+                                                .GetXml()));
 }
 
 } // namespace

@@ -33,12 +33,13 @@ std::filesystem::path NewPrintFolder()
 CPageDriver::CPageDriver(const DriverOptions& options)
     : m_channel(com::Make<testbed::CPositionerChannel>()),
       m_frame({.userLevel = options.userLevel}),
-      m_recorder(m_frame, false, L"Test.Recorder")
+      m_recorder(m_frame, false, L"Test.Recorder"),
+      m_host(std::make_unique<testbed::CControlHost>())
 {
-    m_host.scriptFileDialogs = true;
-    m_host.printFolder = NewPrintFolder();
-    Require(m_host.Open(m_frame, testbed::Function::Configuration), "The control did not open");
-    m_probe.emplace(m_host.Control().Handle());
+    m_host->scriptFileDialogs = true;
+    m_host->printFolder = NewPrintFolder();
+    Require(m_host->Open(m_frame, testbed::Function::Configuration), "The control did not open");
+    m_probe = std::make_unique<testbed::CPageProbe>(m_host->Control().Handle());
     m_probe->beforeTick = [this] { Device().Advance(kTick); };
     if (options.online)
         Connect();
@@ -46,7 +47,10 @@ CPageDriver::CPageDriver(const DriverOptions& options)
 
 CPageDriver::~CPageDriver()
 {
-    EXPECT_THAT(m_host.failures, testing::IsEmpty());
+    EXPECT_THAT(m_host->failures, testing::IsEmpty());
+    if (m_otherHost) {
+        EXPECT_THAT(m_otherHost->failures, testing::IsEmpty());
+    }
     ExpectNoMissingTexts();
 }
 
@@ -69,14 +73,31 @@ void CPageDriver::ReopenWindow(const std::function<void()>& whileClosed)
 {
     ExpectNoMissingTexts();
     m_probe.reset();
-    m_host.Close();
+    m_host->Close();
     AwaitDtm();
     if (whileClosed)
         whileClosed();
-    Require(m_host.Open(m_frame, testbed::Function::OnlineParameterize), "The control did not open again");
-    m_probe.emplace(m_host.Control().Handle());
+    Require(m_host->Open(m_frame, testbed::Function::OnlineParameterize), "The control did not open again");
+    m_probe = std::make_unique<testbed::CPageProbe>(m_host->Control().Handle());
     m_probe->beforeTick = [this] { Device().Advance(kTick); };
     AwaitDtm();
+}
+
+void CPageDriver::OpenSecondWindow()
+{
+    Require(!m_otherHost, "A second window is open already");
+    m_otherHost = std::make_unique<testbed::CControlHost>();
+    Require(m_otherHost->Open(m_frame, testbed::Function::OnlineParameterize), "The second window did not open");
+    m_otherProbe = std::make_unique<testbed::CPageProbe>(m_otherHost->Control().Handle());
+    m_otherProbe->beforeTick = [this] { Device().Advance(kTick); };
+    AwaitDtm();
+}
+
+void CPageDriver::SwitchWindow()
+{
+    Require(m_otherHost != nullptr, "There is no second window");
+    std::swap(m_host, m_otherHost);
+    std::swap(m_probe, m_otherProbe);
 }
 
 void CPageDriver::ExpectNoMissingTexts() const
@@ -89,7 +110,7 @@ void CPageDriver::ExpectNoMissingTexts() const
 void CPageDriver::ShowWithoutTicks(ViewId view)
 {
     ExpectNoMissingTexts();
-    Require(m_host.ShowView(view), "View " + std::to_string(static_cast<int>(view)) + " did not open");
+    Require(m_host->ShowView(view), "View " + std::to_string(static_cast<int>(view)) + " did not open");
     AwaitQuestions();
 }
 
@@ -260,12 +281,12 @@ std::vector<std::wstring> CPageDriver::Dialogs() const
 
 std::filesystem::path CPageDriver::ChooseFile(const std::filesystem::path& file)
 {
-    return m_host.fileAnswers.emplace_back(TempFolder() / file);
+    return m_host->fileAnswers.emplace_back(TempFolder() / file);
 }
 
 std::vector<widgets::PrintedReport> CPageDriver::Printed() const
 {
-    std::vector<widgets::PrintedReport> reports = widgets::ReadPrintFolder(m_host.printFolder);
+    std::vector<widgets::PrintedReport> reports = widgets::ReadPrintFolder(m_host->printFolder);
     if (reports.empty())
         return reports;
     // The maker, the model and the size are those of the valve body and of the actuator, each under its own heading.
@@ -282,7 +303,7 @@ std::vector<widgets::PrintedReport> CPageDriver::Printed() const
 
 void CPageDriver::SavePicture(const std::wstring& name) const
 {
-    testbed::SaveScreenshot(m_host.Control().Handle(), PictureFolder() / (name + L".png"));
+    testbed::SaveScreenshot(m_host->Control().Handle(), PictureFolder() / (name + L".png"));
 }
 
 void CPageDriver::SavePrintedPages(const std::wstring& name) const

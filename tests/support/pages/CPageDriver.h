@@ -15,6 +15,7 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
 #include <span>
 
 namespace test {
@@ -43,7 +44,7 @@ public:
     testbed::CPositioner& Device() { return m_channel->Device(); }
     testbed::CPositionerChannel& Channel() { return *m_channel; }
     testbed::CFrame& Frame() { return m_frame; }
-    testbed::CControlHost& Host() { return m_host; }
+    testbed::CControlHost& Host() { return *m_host; }
 
     /// Hands the DTM its channel, and waits until the control shows the dashboard.
     void Connect();
@@ -51,6 +52,10 @@ public:
     void AwaitDtm();
     /// Closes the device's window, with the channel kept, runs `whileClosed`, and opens a new one for the device.
     void ReopenWindow(const std::function<void()>& whileClosed = {});
+    /// Opens a second window for the device beside the one that the driver works, as a frame may.
+    void OpenSecondWindow();
+    /// The driver works the other window from now on; Host() is that window.
+    void SwitchWindow();
 
     // Pages and ticks
 
@@ -58,7 +63,7 @@ public:
     void Show(ViewId view);
     /// Opens the view, and delivers no tick.
     void ShowWithoutTicks(ViewId view);
-    ViewId CurrentView() const { return m_host.CurrentView(); }
+    ViewId CurrentView() const { return m_host->CurrentView(); }
     bool IsNavigationShown() const;
     /// Goes to the root page, and waits for what the page sends as it is left. A page is let go only when the DTM
     /// echoes its leaving, so a test that opens it again as a new page leaves it so, not by showing another one.
@@ -113,7 +118,7 @@ public:
     /// The answer to the next file dialog; without one it is cancelled. A bare name lies in the test's own folder.
     std::filesystem::path ChooseFile(const std::filesystem::path& file);
     /// The name that the last file dialog proposed.
-    std::wstring ProposedFileName() const { return m_host.proposedFileNames.back(); }
+    std::wstring ProposedFileName() const { return m_host->proposedFileNames.back(); }
     /// Fails the test where a printed field shows a "##" key, or one caption labels two things.
     std::vector<widgets::PrintedReport> Printed() const;
 
@@ -132,8 +137,10 @@ private:
     com::Ptr<testbed::CPositionerChannel> m_channel;
     testbed::CFrame m_frame;
     testbed::CNotificationRecorder m_recorder;
-    testbed::CControlHost m_host;
-    std::optional<testbed::CPageProbe> m_probe;
+    std::unique_ptr<testbed::CControlHost> m_host;
+    std::unique_ptr<testbed::CPageProbe> m_probe;
+    std::unique_ptr<testbed::CControlHost> m_otherHost;
+    std::unique_ptr<testbed::CPageProbe> m_otherProbe;
 };
 
 /// Matches one of the positioner's recorded writes: ElementsAre(Wrote(Param::A, 1), Wrote(Param::B, 12.5)).
