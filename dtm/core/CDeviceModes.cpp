@@ -2,6 +2,7 @@
 
 #include "common/CParameterListBuilder.h"
 #include "common/ItemName.h"
+#include "common/OwedWriteKind.h"
 #include "dtm/core/CWriteSeveralParametersToModelAndDeviceXMLBuilder.h"
 #include "dtm/runtime/CAutoLock.h"
 
@@ -28,18 +29,17 @@ struct SwitchedMode {
     CommandRequest (*write)(ParameterId, const std::wstring&);
     ParameterId parameter;
     const wchar_t* normalValue;
-    const wchar_t* stillOnKey; ///< what the user is told while the positioner has not taken the write
 };
 
 constexpr SwitchedMode kSwitchedModes[] = {
     // Trending is the normal state; a page freezes the trend table while it reads it.
-    {ItemName::kSetTrending, ItemName::kOff, OwnCommandWrite, Param::TrendConfig, L"0", L""},
-    {ItemName::kSetCmdCalibration, ItemName::kOn, nullptr, Param::CmdConfig, L"0", L"CMDCAL_STILL_ON"},
-    {ItemName::kSetCalibration, ItemName::kOn, nullptr, Param::CalibrationState, L"0", L"STROKECAL_STILL_ON"},
-    {ItemName::kSetSignature, ItemName::kOn, nullptr, Param::SignatureConfig, L"34", L""},
+    {ItemName::kSetTrending, ItemName::kOff, OwnCommandWrite, Param::TrendConfig, L"0"},
+    {ItemName::kSetCmdCalibration, ItemName::kOn, nullptr, Param::CmdConfig, L"0"},
+    {ItemName::kSetCalibration, ItemName::kOn, nullptr, Param::CalibrationState, L"0"},
+    {ItemName::kSetSignature, ItemName::kOn, nullptr, Param::SignatureConfig, L"34"},
     // An output card that a calibration took out of service would otherwise stay at the count it was last given.
-    {ItemName::kSetOutputCardOutOfService, ItemName::kOn, nullptr, Param::MfcOOS1, L"0", L"AOCARD1_STILL_OUT"},
-    {ItemName::kSetOutputCard2OutOfService, ItemName::kOn, nullptr, Param::MfcOOS2, L"0", L"AOCARD2_STILL_OUT"},
+    {ItemName::kSetOutputCardOutOfService, ItemName::kOn, nullptr, Param::MfcOOS1, L"0"},
+    {ItemName::kSetOutputCard2OutOfService, ItemName::kOn, nullptr, Param::MfcOOS2, L"0"},
 };
 
 /// The key by which a mode's starts are counted: the HDRL test starts with one key and ends with another.
@@ -53,6 +53,15 @@ bool IsStart(const std::wstring& key, const std::wstring& value)
     return key == ItemName::kSetHdrlOn || std::ranges::any_of(kSwitchedModes, [&](const SwitchedMode& mode) {
                return key == mode.key && value == mode.activeValue;
            });
+}
+
+/// What the user is told while the positioner has not taken the write that ends the mode: the same text as for the
+/// page's own write of that kind, and none for a mode that no page hands a write for.
+std::wstring StillOnKeyOf(const std::wstring& modeKey)
+{
+    const std::span<const OwedWriteKind> kinds = OwedWriteKind::All();
+    const auto kind = std::ranges::find_if(kinds, [&](const OwedWriteKind& each) { return modeKey == each.modeKey; });
+    return kind != kinds.end() ? kind->stillOnKey : L"";
 }
 
 } // namespace
@@ -115,7 +124,7 @@ std::vector<CDeviceModes::RestoringWrite> CDeviceModes::TakeRestoringWrites()
 
     if (const auto hdrl = m_values.find(ItemName::kSetHdrlOn); hdrl != m_values.end()) {
         // Without a value the write would send whatever the model happens to hold, and move the valve there.
-        OwedWrite originals{.modeKey = ItemName::kSetHdrlOff, .stillOnKey = L"HDRL_STILL_ON"};
+        OwedWrite originals{.modeKey = ItemName::kSetHdrlOff, .stillOnKey = StillOnKeyOf(ItemName::kSetHdrlOff)};
         const auto restore = [&](ParameterId id, const std::wstring& value) {
             if (!value.empty())
                 originals.values.push_back({id, value});
@@ -138,7 +147,7 @@ std::vector<CDeviceModes::RestoringWrite> CDeviceModes::TakeRestoringWrites()
             writes.emplace_back(OwedWrite{.values = {{mode.parameter, mode.normalValue}},
                                           .modeKey = mode.key,
                                           .modeValue = ItemName::kOff,
-                                          .stillOnKey = mode.stillOnKey});
+                                          .stillOnKey = StillOnKeyOf(mode.key)});
         }
     }
     return writes;
