@@ -15,18 +15,18 @@ using namespace ItemName;
 constexpr const wchar_t* kZero[] = {L"0"};
 /// Recording off or on; the flag that clears the history is no setting to give back.
 constexpr const wchar_t* kRecordingSettings[] = {L"0", L"1"};
-/// The positioner's own setting of its signature test: none running, results kept.
+/// The signature test's setting while no test runs.
 constexpr const wchar_t* kSignatureIdle[] = {L"34"};
 
 // What the positioner had before the run: its command source, then its digital command.
 constexpr Parameter kHdrlOriginals[] = {{Param::ControlEnable, {}, true, kSetHdrlOn},
                                         {Param::PARAMETER_CmdPctDigital, {}, true, kSetOriginalCommand}};
-constexpr Parameter kTrending[] = {{Param::TrendConfig, kZero}};                 // trending
-constexpr Parameter kCommandInput[] = {{Param::CmdConfig, kZero}};               // in service
-constexpr Parameter kStrokeCalibration[] = {{Param::CalibrationState, kZero}};   // idle
-constexpr Parameter kSignature[] = {{Param::SignatureConfig, kSignatureIdle}};
-constexpr Parameter kOutputCard1[] = {{Param::MfcOOS1, kZero}};                  // in service
+constexpr Parameter kTrending[] = {{Param::TrendConfig, kZero}};               // trending
+constexpr Parameter kCommandInput[] = {{Param::CmdConfig, kZero}};             // in service
+constexpr Parameter kStrokeCalibration[] = {{Param::CalibrationState, kZero}}; // idle
+constexpr Parameter kOutputCard1[] = {{Param::MfcOOS1, kZero}};                // in service
 constexpr Parameter kOutputCard2[] = {{Param::MfcOOS2, kZero}};
+constexpr Parameter kSignature[] = {{Param::SignatureConfig, kSignatureIdle}};
 constexpr Parameter kEventRecording[] = {{Param::EventTimelineConfig, kRecordingSettings, true}};
 
 // In the order of a release. What it is, what it puts back, the requests that start and end its mode, the text of what
@@ -106,7 +106,8 @@ const OwedWriteKind* OwedWriteKind::Of(const OwedWrite& write)
 {
     const auto kind = std::ranges::find_if(kKinds, [&](const OwedWriteKind& each) {
         // Without a mode request the value that it would send means nothing.
-        const bool sameMode = write.modeKey == each.endKey && (write.modeKey.empty() || write.modeValue == each.endValue);
+        const bool sameMode =
+            write.modeKey == each.endKey && (write.modeKey.empty() || write.modeValue == each.endValue);
         return each.restorer == Restorer::Page && sameMode && write.stillOnKey == each.stillOnKey &&
                HasExactly(write, each.parameters);
     });

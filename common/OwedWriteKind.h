@@ -35,7 +35,7 @@ struct OwedWriteKind {
     enum class Restorer {
         Page,       ///< a page hands the write as it is left; the DTM keeps it, and puts back a mode that is still on
         Dtm,        ///< the DTM alone, at a release, by a write that it keeps until the positioner has taken it
-        DtmCommand, ///< the DTM alone, at a release, by the parameter's own write command; the mode then counts as ended
+        DtmCommand, ///< the DTM alone, at a release, by the parameter's own command, which ends the mode at once
     };
 
     Id id;

@@ -24,11 +24,10 @@ const OwedWriteKind* KindOfKey(const std::wstring& key)
 {
     const std::span<const OwedWriteKind> kinds = OwedWriteKind::All();
     const auto kind = std::ranges::find_if(kinds, [&](const OwedWriteKind& each) {
-        return each.HasMode() &&
-               (key == each.startKey || key == each.endKey ||
-                std::ranges::any_of(each.parameters, [&](const OwedWriteKind::Parameter& parameter) {
-                    return parameter.recordedBy && key == parameter.recordedBy;
-                }));
+        return each.HasMode() && (key == each.startKey || key == each.endKey ||
+                                  std::ranges::any_of(each.parameters, [&](const OwedWriteKind::Parameter& parameter) {
+                                      return parameter.recordedBy && key == parameter.recordedBy;
+                                  }));
     });
     return kind != kinds.end() ? &*kind : nullptr;
 }
@@ -65,8 +64,8 @@ bool PutsBack(const OwedWriteKind& kind, const CommandRequest& request)
     }
     return std::ranges::all_of(kind.parameters, [&](const OwedWriteKind::Parameter& parameter) {
         return !parameter.given && std::ranges::any_of(written, [&](const OwedWrite::Value& value) {
-                   return value.id == parameter.id && kind.IsNormal(value.id, value.value);
-               });
+            return value.id == parameter.id && kind.IsNormal(value.id, value.value);
+        });
     });
 }
 
@@ -83,8 +82,7 @@ bool CDeviceModes::IsModeEnd(const std::wstring& key, const std::wstring& value)
     return kind && key == kind->endKey && (IsRun(*kind) || !IsStart(*kind, key, value));
 }
 
-void CDeviceModes::Record(const std::wstring& key, const std::wstring& value,
-                          std::span<const CommandRequest> waiting)
+void CDeviceModes::Record(const std::wstring& key, const std::wstring& value, std::span<const CommandRequest> waiting)
 {
     const OwedWriteKind* kind = KindOfKey(key);
     if (!kind)

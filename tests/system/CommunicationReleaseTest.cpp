@@ -119,7 +119,8 @@ TEST_F(CommunicationRelease, EndsAModeWhoseOwnEndingWriteWasStillWaitingInOtherW
     GoOnline();
     frame.SetItem(kSetOutputCardOutOfService, kOn);
     HoldWorker();
-    ASSERT_TRUE(Request(RequestType::WriteList, L"<ParameterList>\n  <Parameter value=\"0\" id=\"848\" />\n</ParameterList>"));
+    ASSERT_TRUE(
+        Request(RequestType::WriteList, L"<ParameterList>\n  <Parameter value=\"0\" id=\"848\" />\n</ParameterList>"));
     frame.SetItem(kSetOutputCardOutOfService, kOff);
 
     ASSERT_TRUE(frame.Ask(&IDtm::PrepareToReleaseCommunication));

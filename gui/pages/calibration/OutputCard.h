@@ -8,11 +8,11 @@
 #include <span>
 
 struct OutputCard {
-    const wchar_t* titleKey;    ///< names the card's page in the tree and the status bar
-    const wchar_t* nameKey;     ///< the card that the page calibrates, as the page says it
+    const wchar_t* titleKey; ///< names the card's page in the tree and the status bar
+    const wchar_t* nameKey;  ///< the card that the page calibrates, as the page says it
     /// What the positioner is owed for a card that a calibration has taken out of service.
     OwedWriteKind::Id serviceKind;
-    ParameterId rawCount;       ///< what the card drives onto its loop while it is out of service
+    ParameterId rawCount; ///< what the card drives onto its loop while it is out of service
     /// The counts of 4 mA, 0 %, 100 % and 20 mA, in the order of the gauge's pointers.
     std::array<ParameterId, 4> markers;
     /// Of ElecErrStatus, in the order in which they are explained: failed, no loop current, error.

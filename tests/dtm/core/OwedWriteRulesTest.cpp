@@ -204,8 +204,8 @@ TEST_F(OwedWriteRules, RefuseWhatNoPageHands)
         {"a card left out of service", Document({With(kOutputCard2, 0, L"1")}), ErrorCode::ParametersNotAccepted},
         {"a flag that clears the history", Document({With(kRecordingOn, 0, L"2")}), ErrorCode::ParametersNotAccepted},
         // The stop that a page owes does not carry a refused write through.
-        {"the trending that the DTM puts back itself",
-         Document({OwedWriteKind::Of(OwedWriteKind::Id::Trending).Owe()}), ErrorCode::ParametersNotAccepted},
+        {"the trending that the DTM puts back itself", Document({OwedWriteKind::Of(OwedWriteKind::Id::Trending).Owe()}),
+         ErrorCode::ParametersNotAccepted},
         {"the signature test that the DTM puts back itself",
          Document({OwedWriteKind::Of(OwedWriteKind::Id::Signature).Owe()}), ErrorCode::ParametersNotAccepted},
         {"a good write beside a bad one", Document({kStrokeStop, With(kHdrl, 0, L"one")}),
