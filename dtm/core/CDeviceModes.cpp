@@ -5,7 +5,7 @@
 #include "dtm/runtime/CAutoLock.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <exception>
 
 namespace {
 
