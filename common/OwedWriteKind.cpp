@@ -3,31 +3,63 @@
 #include "common/ItemName.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
+using Id = OwedWriteKind::Id;
 using Parameter = OwedWriteKind::Parameter;
+using Restorer = OwedWriteKind::Restorer;
+using namespace ItemName;
 
 constexpr const wchar_t* kZero[] = {L"0"};
 /// Recording off or on; the flag that clears the history is no setting to give back.
 constexpr const wchar_t* kRecordingSettings[] = {L"0", L"1"};
+/// The signature test's setting while no test runs.
+constexpr const wchar_t* kSignatureIdle[] = {L"34"};
 
-constexpr Parameter kStrokeCalibration[] = {{Param::CalibrationState, kZero}}; // idle
+// What the positioner had before the run: its command source, then its digital command.
+constexpr Parameter kHdrlOriginals[] = {{Param::ControlEnable, {}, true, kSetHdrlOn},
+                                        {Param::PARAMETER_CmdPctDigital, {}, true, kSetOriginalCommand}};
+constexpr Parameter kTrending[] = {{Param::TrendConfig, kZero}};               // trending
 constexpr Parameter kCommandInput[] = {{Param::CmdConfig, kZero}};             // in service
+constexpr Parameter kStrokeCalibration[] = {{Param::CalibrationState, kZero}}; // idle
 constexpr Parameter kOutputCard1[] = {{Param::MfcOOS1, kZero}};                // in service
 constexpr Parameter kOutputCard2[] = {{Param::MfcOOS2, kZero}};
-constexpr Parameter kEventRecording[] = {{Param::EventTimelineConfig, kRecordingSettings}};
-constexpr Parameter kHdrlOriginals[] = {{Param::PARAMETER_CmdPctDigital, {}}, {Param::ControlEnable, {}}};
+constexpr Parameter kSignature[] = {{Param::SignatureConfig, kSignatureIdle}};
+constexpr Parameter kEventRecording[] = {{Param::EventTimelineConfig, kRecordingSettings, true}};
 
-// What it is, what it puts back, the mode request that ends its mode and what it sends, the text of what may stay on.
+// In the order of a release. What it is, what it puts back, the requests that start and end its mode, the text of what
+// may stay on, and who puts it back.
 constexpr OwedWriteKind kKinds[] = {
-    {L"stroke calibration", kStrokeCalibration, ItemName::kSetCalibration, ItemName::kOff, L"STROKECAL_STILL_ON"},
-    {L"command input calibration", kCommandInput, ItemName::kSetCmdCalibration, ItemName::kOff, L"CMDCAL_STILL_ON"},
-    {L"first output card", kOutputCard1, ItemName::kSetOutputCardOutOfService, ItemName::kOff, L"AOCARD1_STILL_OUT"},
-    {L"second output card", kOutputCard2, ItemName::kSetOutputCard2OutOfService, ItemName::kOff, L"AOCARD2_STILL_OUT"},
-    {L"event recording", kEventRecording, L"", nullptr, L"EVENTLOG_STILL_OFF"},
-    {L"HDRL originals", kHdrlOriginals, ItemName::kSetHdrlOff, L"", L"HDRL_STILL_ON"},
+    {Id::HdrlOriginals, L"HDRL originals", kHdrlOriginals, kSetHdrlOn, nullptr, kSetHdrlOff, L"", L"HDRL_STILL_ON",
+     Restorer::Page},
+    // Trending is the normal state; a page freezes the trend table while it reads it.
+    {Id::Trending, L"trending", kTrending, kSetTrending, kOff, kSetTrending, kOn, L"", Restorer::DtmCommand},
+    {Id::CommandInput, L"command input calibration", kCommandInput, kSetCmdCalibration, kOn, kSetCmdCalibration, kOff,
+     L"CMDCAL_STILL_ON", Restorer::Page},
+    {Id::StrokeCalibration, L"stroke calibration", kStrokeCalibration, kSetCalibration, kOn, kSetCalibration, kOff,
+     L"STROKECAL_STILL_ON", Restorer::Page},
+    {Id::Signature, L"signature test", kSignature, kSetSignature, kOn, kSetSignature, kOff, L"", Restorer::Dtm},
+    // An output card that a calibration took out of service would otherwise stay at the count it was last given.
+    {Id::OutputCard1, L"first output card", kOutputCard1, kSetOutputCardOutOfService, kOn, kSetOutputCardOutOfService,
+     kOff, L"AOCARD1_STILL_OUT", Restorer::Page},
+    {Id::OutputCard2, L"second output card", kOutputCard2, kSetOutputCard2OutOfService, kOn,
+     kSetOutputCard2OutOfService, kOff, L"AOCARD2_STILL_OUT", Restorer::Page},
+    // The DTM keeps no mode for it: a release leaves it owed for the next connection.
+    {Id::EventRecording, L"event recording", kEventRecording, L"", nullptr, L"", nullptr, L"EVENTLOG_STILL_OFF",
+     Restorer::Page},
 };
+
+constexpr bool IsInOrder()
+{
+    for (std::size_t index = 0; index < std::size(kKinds); ++index) {
+        if (kKinds[index].id != static_cast<Id>(index))
+            return false;
+    }
+    return true;
+}
+static_assert(IsInOrder(), "a kind is found by its identity as an index");
 
 bool HasExactly(const OwedWrite& write, std::span<const Parameter> parameters)
 {
@@ -46,13 +78,38 @@ bool OwedWriteKind::IsNormal(ParameterId id, const std::wstring& value) const
             std::ranges::any_of(parameter->normal, [&](const wchar_t* normal) { return value == normal; }));
 }
 
+OwedWrite OwedWriteKind::Owe(std::span<const OwedWrite::Value> given) const
+{
+    for (const OwedWrite::Value& value : given) {
+        const auto parameter = std::ranges::find(parameters, value.id, &Parameter::id);
+        if (parameter == parameters.end() || !parameter->given)
+            throw std::invalid_argument("A value given for a parameter that the owed write does not take");
+    }
+    OwedWrite write{.modeKey = endKey, .modeValue = endValue ? endValue : L"", .stillOnKey = stillOnKey};
+    for (const Parameter& parameter : parameters) {
+        if (!parameter.given) {
+            write.values.push_back({parameter.id, parameter.normal.front()});
+        } else if (const auto value = std::ranges::find(given, parameter.id, &OwedWrite::Value::id);
+                   value != given.end()) {
+            write.values.push_back(*value);
+        }
+    }
+    return write;
+}
+
+const OwedWriteKind& OwedWriteKind::Of(Id id)
+{
+    return kKinds[static_cast<std::size_t>(id)];
+}
+
 const OwedWriteKind* OwedWriteKind::Of(const OwedWrite& write)
 {
     const auto kind = std::ranges::find_if(kKinds, [&](const OwedWriteKind& each) {
         // Without a mode request the value that it would send means nothing.
         const bool sameMode =
-            write.modeKey == each.modeKey && (write.modeKey.empty() || write.modeValue == each.modeValue);
-        return sameMode && write.stillOnKey == each.stillOnKey && HasExactly(write, each.parameters);
+            write.modeKey == each.endKey && (write.modeKey.empty() || write.modeValue == each.endValue);
+        return each.restorer == Restorer::Page && sameMode && write.stillOnKey == each.stillOnKey &&
+               HasExactly(write, each.parameters);
     });
     return kind != std::end(kKinds) ? kind : nullptr;
 }

@@ -1,6 +1,7 @@
-// The kinds of write that the pages owe the positioner once they are left, as one table: the parameters that each puts
-// back, the mode request that ends the DTM's mode once the positioner has taken it, and the text that says what may
-// stay on meanwhile. The DTM takes a handed write only when it is of one of these kinds.
+// The kinds of write that put the positioner back in its normal service, as one table: the modes that pages put it in
+// and the DTM puts back when the frame takes the channel back, and the settings that pages give back as they are left.
+// Each row says which parameters it puts back and with what, the mode requests that start and end its mode, and the
+// text that says what may stay on meanwhile. Pages hand, and the DTM takes and puts back, only what a row says.
 #pragma once
 
 #include "common/OwedWrite.h"
@@ -8,23 +9,58 @@
 #include <span>
 
 struct OwedWriteKind {
-    struct Parameter {
-        ParameterId id;
-        /// The values that put it back; empty where the page gives back whatever the positioner had before.
-        std::span<const wchar_t* const> normal;
+    enum class Id {
+        HdrlOriginals,
+        Trending,
+        CommandInput,
+        StrokeCalibration,
+        Signature,
+        OutputCard1,
+        OutputCard2,
+        EventRecording,
     };
 
+    struct Parameter {
+        ParameterId id;
+        /// The values that put it back; empty where any that the parameter can hold does.
+        std::span<const wchar_t* const> normal;
+        /// Whether the one who owes the write gives its value, what the positioner had before; otherwise the first
+        /// normal value is written.
+        bool given = false;
+        /// For a given value: the mode request whose value the DTM writes back at a release.
+        const wchar_t* recordedBy = nullptr;
+    };
+
+    /// Who puts the positioner back.
+    enum class Restorer {
+        Page,       ///< a page hands the write as it is left; the DTM keeps it, and puts back a mode that is still on
+        Dtm,        ///< the DTM alone, at a release, by a write that it keeps until the positioner has taken it
+        DtmCommand, ///< the DTM alone, at a release, by the parameter's own command, which ends the mode at once
+    };
+
+    Id id;
     const wchar_t* name; ///< for the trace
     std::span<const Parameter> parameters;
-    const wchar_t* modeKey;   ///< empty where the DTM keeps no mode for it
-    const wchar_t* modeValue; ///< what the mode request sends; null without one
-    const wchar_t* stillOnKey;
+    const wchar_t* startKey;   ///< the mode request that starts its mode; empty where the DTM keeps no mode for it
+    const wchar_t* startValue; ///< null where any value starts it, being one that the write puts back
+    const wchar_t* endKey;     ///< the mode request that ends its mode once the positioner has taken the write
+    const wchar_t* endValue;   ///< null without a mode
+    const wchar_t* stillOnKey; ///< empty where no page hands it
+    Restorer restorer;
 
-    /// Whether the value is one of those that put the parameter back; true for any where the page gives back its own.
+    bool HasMode() const { return *startKey != L'\0'; }
+    /// Whether the value is one of those that put the parameter back.
     bool IsNormal(ParameterId id, const std::wstring& value) const;
+    /// The write that puts it back: each parameter with its first normal value, or with the value given for it where
+    /// it is given; the mode request that ends its mode; the text of what may stay on. A given parameter that has no
+    /// value is left out. Throws std::invalid_argument for a value of a parameter that the kind lacks or puts back with
+    /// a value of its own.
+    OwedWrite Owe(std::span<const OwedWrite::Value> given = {}) const;
 
-    /// The kind that has exactly the write's parameters, mode request and text, or null. A write without a mode request
-    /// may name any value for it.
+    static const OwedWriteKind& Of(Id id);
+    /// The kind that a page hands that has exactly the write's parameters, mode request and text, or null. A write
+    /// without a mode request may name any value for it.
     static const OwedWriteKind* Of(const OwedWrite& write);
+    /// In the order in which the DTM puts the modes back at a release.
     static std::span<const OwedWriteKind> All();
 };

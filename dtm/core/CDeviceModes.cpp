@@ -1,19 +1,15 @@
 #include "dtm/core/CDeviceModes.h"
 
-#include "common/CParameterListBuilder.h"
-#include "common/ItemName.h"
 #include "common/OwedWriteKind.h"
 #include "dtm/core/CWriteSeveralParametersToModelAndDeviceXMLBuilder.h"
 #include "dtm/runtime/CAutoLock.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 
-std::wstring ListOf(ParameterId id, const std::wstring& value)
-{
-    return CParameterListBuilder().AddParameter(id, value).GetXml();
-}
+using Restorer = OwedWriteKind::Restorer;
 
 /// Only for a parameter that is alone in its write command: the command's other values may never have been read.
 CommandRequest OwnCommandWrite(ParameterId id, const std::wstring& value)
@@ -23,73 +19,100 @@ CommandRequest OwnCommandWrite(ParameterId id, const std::wstring& value)
             .type = RequestType::KeptWriteSeveralValues};
 }
 
-struct SwitchedMode {
-    const wchar_t* key;
-    const wchar_t* activeValue;
-    CommandRequest (*write)(ParameterId, const std::wstring&);
-    ParameterId parameter;
-    const wchar_t* normalValue;
-};
-
-constexpr SwitchedMode kSwitchedModes[] = {
-    // Trending is the normal state; a page freezes the trend table while it reads it.
-    {ItemName::kSetTrending, ItemName::kOff, OwnCommandWrite, Param::TrendConfig, L"0"},
-    {ItemName::kSetCmdCalibration, ItemName::kOn, nullptr, Param::CmdConfig, L"0"},
-    {ItemName::kSetCalibration, ItemName::kOn, nullptr, Param::CalibrationState, L"0"},
-    {ItemName::kSetSignature, ItemName::kOn, nullptr, Param::SignatureConfig, L"34"},
-    // An output card that a calibration took out of service would otherwise stay at the count it was last given.
-    {ItemName::kSetOutputCardOutOfService, ItemName::kOn, nullptr, Param::MfcOOS1, L"0"},
-    {ItemName::kSetOutputCard2OutOfService, ItemName::kOn, nullptr, Param::MfcOOS2, L"0"},
-};
-
-/// The key by which a mode's starts are counted: the HDRL test starts with one key and ends with another.
-std::wstring StartKeyOf(const std::wstring& key)
-{
-    return key == ItemName::kSetHdrlOff || key == ItemName::kSetOriginalCommand ? ItemName::kSetHdrlOn : key;
-}
-
-bool IsStart(const std::wstring& key, const std::wstring& value)
-{
-    return key == ItemName::kSetHdrlOn || std::ranges::any_of(kSwitchedModes, [&](const SwitchedMode& mode) {
-               return key == mode.key && value == mode.activeValue;
-           });
-}
-
-/// What the user is told while the positioner has not taken the write that ends the mode: the same text as for the
-/// page's own write of that kind, and none for a mode that no page hands a write for.
-std::wstring StillOnKeyOf(const std::wstring& modeKey)
+/// The kind whose mode the request starts or ends, or for which it gives a value to put back; null for none.
+const OwedWriteKind* KindOfKey(const std::wstring& key)
 {
     const std::span<const OwedWriteKind> kinds = OwedWriteKind::All();
-    const auto kind = std::ranges::find_if(kinds, [&](const OwedWriteKind& each) { return modeKey == each.modeKey; });
-    return kind != kinds.end() ? kind->stillOnKey : L"";
+    const auto kind = std::ranges::find_if(kinds, [&](const OwedWriteKind& each) {
+        return each.HasMode() && (key == each.startKey || key == each.endKey ||
+                                  std::ranges::any_of(each.parameters, [&](const OwedWriteKind::Parameter& parameter) {
+                                      return parameter.recordedBy && key == parameter.recordedBy;
+                                  }));
+    });
+    return kind != kinds.end() ? &*kind : nullptr;
+}
+
+/// A test run that starts with one request and ends with another, and whose start gives what it puts back.
+bool IsRun(const OwedWriteKind& kind)
+{
+    return std::wstring_view(kind.startKey) != kind.endKey;
+}
+
+bool IsStart(const OwedWriteKind& kind, const std::wstring& key, const std::wstring& value)
+{
+    return key == kind.startKey && (!kind.startValue || value == kind.startValue);
+}
+
+/// The key by which a mode's starts are counted.
+std::wstring StartKeyOf(const std::wstring& key)
+{
+    const OwedWriteKind* kind = KindOfKey(key);
+    return kind ? kind->startKey : key;
+}
+
+/// Whether the request puts the kind's parameters back with values of their own, so that its mode ends once the
+/// positioner has taken it.
+bool PutsBack(const OwedWriteKind& kind, const CommandRequest& request)
+{
+    if (request.kind != CommandRequest::Kind::Parameter)
+        return false;
+    std::vector<OwedWrite::Value> written;
+    try {
+        written = OwedWrite::WrittenBy(request.type, request.text);
+    } catch (const std::exception&) {
+        return false; // writes nothing
+    }
+    return std::ranges::all_of(kind.parameters, [&](const OwedWriteKind::Parameter& parameter) {
+        return !parameter.given && std::ranges::any_of(written, [&](const OwedWrite::Value& value) {
+            return value.id == parameter.id && kind.IsNormal(value.id, value.value);
+        });
+    });
 }
 
 } // namespace
 
 bool CDeviceModes::IsModeKey(const std::wstring& key)
 {
-    return key == ItemName::kSetHdrlOn || key == ItemName::kSetHdrlOff || key == ItemName::kSetOriginalCommand ||
-           std::ranges::any_of(kSwitchedModes, [&](const SwitchedMode& mode) { return key == mode.key; });
+    return KindOfKey(key) != nullptr;
 }
 
 bool CDeviceModes::IsModeEnd(const std::wstring& key, const std::wstring& value)
 {
-    return key == ItemName::kSetHdrlOff || std::ranges::any_of(kSwitchedModes, [&](const SwitchedMode& mode) {
-               return key == mode.key && value != mode.activeValue;
-           });
+    const OwedWriteKind* kind = KindOfKey(key);
+    return kind && key == kind->endKey && (IsRun(*kind) || !IsStart(*kind, key, value));
 }
 
-void CDeviceModes::Record(const std::wstring& key, const std::wstring& value)
+void CDeviceModes::Record(const std::wstring& key, const std::wstring& value, std::span<const CommandRequest> waiting)
 {
+    const OwedWriteKind* kind = KindOfKey(key);
+    if (!kind)
+        return;
     CAutoLock lock(m_lock);
-    if (IsStart(key, value))
-        ++m_starts[StartKeyOf(key)];
-    const bool hdrlRecorded = m_values.contains(ItemName::kSetHdrlOn);
-    if (key == ItemName::kSetHdrlOff) {
-        m_values.erase(ItemName::kSetHdrlOn);
-        m_values.erase(ItemName::kSetOriginalCommand);
-    } else if (!(hdrlRecorded && (key == ItemName::kSetHdrlOn || key == ItemName::kSetOriginalCommand))) {
+    const std::wstring startKey = kind->startKey;
+    if (IsStart(*kind, key, value))
+        ++m_starts[startKey];
+    // A mode that starts again relies on no earlier write to end it.
+    if (IsStart(*kind, key, value))
+        m_endingWrites.erase(startKey);
+    if (!IsRun(*kind)) {
         m_values[key] = value;
+    } else if (key == kind->endKey) {
+        for (const OwedWriteKind::Parameter& parameter : kind->parameters) {
+            if (parameter.recordedBy)
+                m_values.erase(parameter.recordedBy);
+        }
+        m_values.erase(startKey);
+    } else if (!m_values.contains(startKey)) {
+        // A test that begins while one is still recorded keeps the originals from before the first: the valve stands
+        // where the first left it.
+        m_values[key] = value;
+    }
+    if (!IsModeEnd(key, value))
+        return;
+    std::vector<std::uint64_t>& ending = m_endingWrites[startKey];
+    for (const CommandRequest& request : waiting) {
+        if (request.id != 0 && PutsBack(*kind, request))
+            ending.push_back(request.id);
     }
 }
 
@@ -104,16 +127,22 @@ void CDeviceModes::RecordEnd(const std::wstring& key, const std::wstring& value,
 {
     // A critical section may be entered again by the thread that holds it.
     CAutoLock lock(m_lock);
-    if (Starts(key) == starts)
-        Record(key, value);
+    if (Starts(key) != starts)
+        return;
+    Record(key, value);
+    // The positioner has taken what ends it.
+    m_endingWrites.erase(StartKeyOf(key));
 }
 
 void CDeviceModes::OnRequestDropped(const CommandRequest& request)
 {
+    if (request.id == 0)
+        return;
     CAutoLock lock(m_lock);
-    for (const SwitchedMode& mode : kSwitchedModes) {
-        if (request.Is(RequestType::WriteList) && request.text == ListOf(mode.parameter, mode.normalValue))
-            m_values[mode.key] = mode.activeValue;
+    for (auto& [startKey, ending] : m_endingWrites) {
+        // The write that was to end the mode never reached the positioner.
+        if (std::erase(ending, request.id) != 0)
+            m_values[startKey] = KindOfKey(startKey)->startValue;
     }
 }
 
@@ -121,34 +150,29 @@ std::vector<CDeviceModes::RestoringWrite> CDeviceModes::TakeRestoringWrites()
 {
     CAutoLock lock(m_lock);
     std::vector<RestoringWrite> writes;
-
-    if (const auto hdrl = m_values.find(ItemName::kSetHdrlOn); hdrl != m_values.end()) {
-        // Without a value the write would send whatever the model happens to hold, and move the valve there.
-        OwedWrite originals{.modeKey = ItemName::kSetHdrlOff, .stillOnKey = StillOnKeyOf(ItemName::kSetHdrlOff)};
-        const auto restore = [&](ParameterId id, const std::wstring& value) {
-            if (!value.empty())
-                originals.values.push_back({id, value});
-        };
-        restore(Param::ControlEnable, hdrl->second);
-        const auto command = m_values.find(ItemName::kSetOriginalCommand);
-        restore(Param::PARAMETER_CmdPctDigital, command != m_values.end() ? command->second : L"");
-        if (!originals.values.empty())
-            writes.emplace_back(std::move(originals));
-    }
-
-    for (const SwitchedMode& mode : kSwitchedModes) {
-        const auto recorded = m_values.find(mode.key);
-        if (recorded == m_values.end() || recorded->second != mode.activeValue)
+    for (const OwedWriteKind& kind : OwedWriteKind::All()) {
+        if (!kind.HasMode())
             continue;
-        if (mode.write) {
-            writes.emplace_back(mode.write(mode.parameter, mode.normalValue));
+        const auto recorded = m_values.find(kind.startKey);
+        if (recorded == m_values.end() || (kind.startValue && recorded->second != kind.startValue))
+            continue;
+        if (kind.restorer == Restorer::DtmCommand) {
+            const OwedWriteKind::Parameter& parameter = kind.parameters.front();
+            writes.emplace_back(OwnCommandWrite(parameter.id, parameter.normal.front()));
             m_values.erase(recorded);
-        } else {
-            writes.emplace_back(OwedWrite{.values = {{mode.parameter, mode.normalValue}},
-                                          .modeKey = mode.key,
-                                          .modeValue = ItemName::kOff,
-                                          .stillOnKey = StillOnKeyOf(mode.key)});
+            continue;
         }
+        // Without a value the write would send whatever the model happens to hold, and move the valve there.
+        std::vector<OwedWrite::Value> given;
+        for (const OwedWriteKind::Parameter& parameter : kind.parameters) {
+            const auto value = parameter.recordedBy ? m_values.find(parameter.recordedBy) : m_values.end();
+            if (value != m_values.end() && !value->second.empty())
+                given.push_back({parameter.id, value->second});
+        }
+        OwedWrite write = kind.Owe(given);
+        if (!write.values.empty())
+            writes.emplace_back(std::move(write));
     }
+    m_endingWrites.clear();
     return writes;
 }

@@ -1,4 +1,5 @@
-// Remembers which special modes the pages have put the positioner in, and knows the writes that end them.
+// Remembers which special modes the pages have put the positioner in, and knows the writes that end them, as the one
+// table of owed writes says.
 #pragma once
 
 #include "common/OwedWrite.h"
@@ -6,6 +7,7 @@
 #include "dtm/runtime/CCriticalSection.h"
 
 #include <map>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -17,15 +19,16 @@ public:
     /// Whether this SetItem key and value end a mode, and start none.
     static bool IsModeEnd(const std::wstring& key, const std::wstring& value);
     /// An HDRL test that begins while one is still recorded keeps the originals from before the first: the valve stands
-    /// where the first left it. Every start of a mode is counted.
-    void Record(const std::wstring& key, const std::wstring& value);
+    /// where the first left it. Every start of a mode is counted. An end that relies on a write still `waiting` in the
+    /// queue, one that puts the mode's parameters back, holds only if that very request is carried out.
+    void Record(const std::wstring& key, const std::wstring& value, std::span<const CommandRequest> waiting = {});
     /// How often the mode that this end request ends has been started so far.
     unsigned Starts(const std::wstring& endKey) const;
     /// Records the end of a mode unless the mode has been started again since it was started `starts` times: a write
     /// that was owed for an older run must not end a newer one.
     void RecordEnd(const std::wstring& key, const std::wstring& value, unsigned starts);
-    /// A page that closes asks for the write that ends its mode and records the mode as ended at once. When that write
-    /// is dropped from the queue, the mode is still on.
+    /// A caller may write what ends a mode and record the mode as ended at once. When that write is dropped from the
+    /// queue, the mode is still on. The write is known by its identity: another request of the same text is another.
     void OnRequestDropped(const CommandRequest& request);
 
     /// A write of its own command, after which its mode counts as ended, or a list that ends its mode only once the
@@ -40,4 +43,7 @@ private:
     std::map<std::wstring, std::wstring> m_values;
     /// Of each mode, by the key that starts it, how often it has been started.
     std::map<std::wstring, unsigned> m_starts;
+    /// Of each mode that has been recorded as ended, by the key that starts it, the identities of the requests that
+    /// were waiting to put it back then.
+    std::map<std::wstring, std::vector<std::uint64_t>> m_endingWrites;
 };

@@ -182,7 +182,7 @@ std::optional<bool> CItemService::Store(const std::wstring& key, const com::Vari
     else if (key == kSetTitle)
         m_dialogTitle = value.Str();
     else if (CDeviceModes::IsModeKey(key))
-        m_modes.Record(key, value.Str());
+        m_modes.Record(key, value.Str(), m_queue.Waiting());
     else
         return std::nullopt;
     return true;

@@ -22,8 +22,11 @@ public:
     void SetEnabled(bool enabled) { m_enabled = enabled; }
     void SetLimit(std::size_t limit) { m_limit = limit; }
 
-    /// False while the queue is being stopped. Throws when the worker cannot be started.
+    /// Gives the request its identity. False while the queue is being stopped. Throws when the worker cannot be
+    /// started.
     [[nodiscard]] bool Push(CommandRequest request, Position position = Position::Tail);
+    /// Copies of the requests that wait, with their identities.
+    std::vector<CommandRequest> Waiting() const { return m_queue.Waiting(); }
 
     /// Drops the waiting parameter requests of this type, and answers them.
     std::vector<CommandRequest> Drop(RequestType type);
@@ -40,5 +43,6 @@ private:
     const Handler m_handler;
     std::atomic<bool> m_enabled = true;
     std::atomic<std::size_t> m_limit = kDefaultLimit;
+    std::atomic<std::uint64_t> m_lastId = 0;
     Threading::CWorkerQueue<CommandRequest> m_queue;
 };

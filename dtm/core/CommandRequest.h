@@ -18,6 +18,8 @@ struct CommandRequest {
     RequestType type = RequestType::Open;
     /// Names one sending of an owed write, or a write of the user's for which what is owed waits; 0 for any other.
     std::uint64_t serial = 0;
+    /// Given by the queue as it takes the request, and of no other request; 0 until then.
+    std::uint64_t id = 0;
 
     bool Is(RequestType other) const { return kind == Kind::Parameter && type == other; }
 };

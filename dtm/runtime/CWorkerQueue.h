@@ -10,6 +10,7 @@
 #include <list>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace Threading {
 
@@ -76,6 +77,16 @@ public:
     {
         CAutoLock lock(m_lock);
         return m_items.remove_if([&](const std::unique_ptr<Item>& item) { return matches(std::as_const(*item)); });
+    }
+
+    // Copies of the items that wait; the item that is being run no longer counts.
+    std::vector<Item> Waiting() const
+    {
+        CAutoLock lock(m_lock);
+        std::vector<Item> waiting;
+        for (const std::unique_ptr<Item>& item : m_items)
+            waiting.push_back(*item);
+        return waiting;
     }
 
     // The item that is being run no longer counts.

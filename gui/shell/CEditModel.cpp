@@ -131,9 +131,7 @@ void CEditModel::Release()
 void CEditModel::HandOverAtClose()
 {
     if (m_support->IsCalibrationMode())
-        m_support->Restores().Hand({.values = {{Param::CalibrationState, L"0"}},
-                                    .modeEnd = {ItemName::kSetCalibration},
-                                    .stillOnKey = L"STROKECAL_STILL_ON"});
+        m_support->Restores().Hand({OwedWriteKind::Id::StrokeCalibration});
     static_cast<void>(m_support->AskItem(ItemName::kSendOwedWrites));
 }
 

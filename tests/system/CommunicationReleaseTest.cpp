@@ -113,6 +113,39 @@ TEST_F(CommunicationRelease, EndsAModeWhoseOwnEndingWriteWasStillWaiting)
     EXPECT_THAT(device.Writes(), ElementsAre(VariableWrite{Param::CalibrationState, 0}));
 }
 
+// The end relies on the very request that was waiting to put the mode back, whatever the words of its list.
+TEST_F(CommunicationRelease, EndsAModeWhoseOwnEndingWriteWasStillWaitingInOtherWords)
+{
+    GoOnline();
+    frame.SetItem(kSetOutputCardOutOfService, kOn);
+    HoldWorker();
+    ASSERT_TRUE(
+        Request(RequestType::WriteList, L"<ParameterList>\n  <Parameter value=\"0\" id=\"848\" />\n</ParameterList>"));
+    frame.SetItem(kSetOutputCardOutOfService, kOff);
+
+    ASSERT_TRUE(frame.Ask(&IDtm::PrepareToReleaseCommunication));
+    ReleaseWorker();
+    ASSERT_TRUE(frame.WaitFor(EventKind::PreparedToReleaseCommunication));
+
+    EXPECT_THAT(device.Writes(), ElementsAre(VariableWrite{Param::MfcOOS1, 0}));
+}
+
+// A write of the same list that comes once the mode has ended is another request: dropping it starts nothing again.
+TEST_F(CommunicationRelease, KeepsAModeEndedThoughALaterWriteOfTheSameListIsDropped)
+{
+    GoOnline();
+    frame.SetItem(kSetCalibration, kOn);
+    frame.SetItem(kSetCalibration, kOff);
+    HoldWorker();
+    RequestWrite({{Param::CalibrationState, L"0"}});
+
+    ASSERT_TRUE(frame.Ask(&IDtm::PrepareToReleaseCommunication));
+    ReleaseWorker();
+    ASSERT_TRUE(frame.WaitFor(EventKind::PreparedToReleaseCommunication));
+
+    EXPECT_THAT(device.Writes(), IsEmpty());
+}
+
 TEST_F(CommunicationRelease, PutsBackInServiceOnlyTheOutputCardsThatAreStillOutOfService)
 {
     frame.SetItem(kSetOutputCardOutOfService, kOn);

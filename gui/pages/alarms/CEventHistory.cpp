@@ -206,9 +206,8 @@ void CEventHistory::OnTimelineRestored()
 void CEventHistory::OnLeave()
 {
     if (m_timelineChanged)
-        Support().Restores().Hand({.values = {{Param::EventTimelineConfig, std::to_wstring(m_savedTimeline)}},
-                                   .modeEnd = {},
-                                   .stillOnKey = L"EVENTLOG_STILL_OFF"});
+        Support().Restores().Hand(
+            {OwedWriteKind::Id::EventRecording, {{Param::EventTimelineConfig, std::to_wstring(m_savedTimeline)}}});
 }
 
 void CEventHistory::EmptyGrid()

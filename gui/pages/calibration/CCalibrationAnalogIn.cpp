@@ -1,6 +1,5 @@
 #include "gui/pages/calibration/CCalibrationAnalogIn.h"
 
-#include "common/ItemName.h"
 #include "gui/pages/calibration/CCalibrationRecord.h"
 #include "gui/pages/calibration/CalibrationIds.h"
 #include "gui/pages/common/ReportFlag.h"
@@ -28,8 +27,6 @@ constexpr CommandError kErrors[] = {
     {0x04, AlarmCode::CommandBelowRange},
     {0x08, AlarmCode::CommandAboveRange},
 };
-
-constexpr const wchar_t* kStillOn = L"CMDCAL_STILL_ON";
 
 constexpr ReportTemplate kReport{L"AnaInputCalRept.xml", L"CmdInCalRept", L"AICALREPORTTITLE"};
 
@@ -83,7 +80,7 @@ void CCalibrationAnalogIn::Open()
     if (Support().Restores().TakeBack(Param::CmdConfig)) {
         m_running = true;
         m_acceptOffered = false;
-        Instruct(Text(kStillOn));
+        Instruct(Text(OwedWriteKind::Of(OwedWriteKind::Id::CommandInput).stillOnKey));
     }
     Send(ReadStartUpStatus(), Then(&CCalibrationAnalogIn::ReadMasks));
 }
@@ -149,7 +146,7 @@ void CCalibrationAnalogIn::Start()
 {
     Put(Param::CmdConfig, kOutOfService);
     m_startSent = true;
-    Support().SendModeCommand(ItemName::kSetCmdCalibration, ItemName::kOn);
+    Support().SendModeCommand(OwedWriteKind::Id::CommandInput, true);
     Send(WriteList({Param::CmdConfig}), [this] {
         m_startSent = false;
         HidePanes(true);
@@ -249,7 +246,7 @@ void CCalibrationAnalogIn::Abort()
 /// The positioner follows its command again.
 void CCalibrationAnalogIn::Leave(const wchar_t* resultKey)
 {
-    Support().SendModeCommand(ItemName::kSetCmdCalibration, ItemName::kOff);
+    Support().SendModeCommand(OwedWriteKind::Id::CommandInput, false);
     HidePanes(false);
     m_running = m_startSent = false;
     m_acceptOffered = false;
@@ -272,7 +269,7 @@ void CCalibrationAnalogIn::OnRetryDeclined()
         return;
     m_running = true;
     m_startSent = m_acceptOffered = false;
-    Instruct(Text(kStillOn));
+    Instruct(Text(OwedWriteKind::Of(OwedWriteKind::Id::CommandInput).stillOnKey));
     EnableButtons(false);
 }
 
@@ -283,9 +280,7 @@ void CCalibrationAnalogIn::OnLeave()
     m_running = m_startSent = false;
     m_acceptOffered = false;
     Instruct(Text(L"AICALABORT"));
-    Support().Restores().Hand({.values = {{Param::CmdConfig, std::to_wstring(kInService)}},
-                               .modeEnd = {ItemName::kSetCmdCalibration},
-                               .stillOnKey = kStillOn});
+    Support().Restores().Hand({OwedWriteKind::Id::CommandInput});
 }
 
 void CCalibrationAnalogIn::PrintReport()

@@ -1,6 +1,5 @@
 #include "gui/pages/calibration/CCalibrationAnalogOut.h"
 
-#include "common/ItemName.h"
 #include "gui/pages/calibration/CCalibrationRecord.h"
 #include "gui/pages/calibration/CalibrationIds.h"
 #include "platform/widgets/CEditBox.h"
@@ -107,12 +106,12 @@ void CCalibrationAnalogOut::OnInitDialog()
 void CCalibrationAnalogOut::Open()
 {
     // A card that this page put back on leaving, but that the positioner has not taken, is again this page's.
-    if (Support().Restores().TakeBack(m_card.outOfService))
+    if (Support().Restores().TakeBack(m_card.OutOfService()))
         m_tookOutOfService = true;
     m_gauge->SetInputEnabled(false);
     Post(ReadMaskBlock());
     Post(ReadStartUpStatus());
-    Send(ReadList({m_card.outOfService, m_card.markers[0], m_card.markers[3], m_card.markers[1], m_card.markers[2],
+    Send(ReadList({m_card.OutOfService(), m_card.markers[0], m_card.markers[3], m_card.markers[1], m_card.markers[2],
                    kEndOfBatch}),
          [this] {
              if (m_tookOutOfService && !IsOutOfService())
@@ -182,7 +181,7 @@ void CCalibrationAnalogOut::ShowFaults()
 
 bool CCalibrationAnalogOut::IsOutOfService() const
 {
-    return Support().GetEnumValue(m_card.outOfService) == kOutOfService;
+    return Support().GetEnumValue(m_card.OutOfService()) == kOutOfService;
 }
 
 void CCalibrationAnalogOut::ShowService(bool markers)
@@ -238,9 +237,9 @@ void CCalibrationAnalogOut::OnMarkerMoved(int pointer)
 // Until the answer says otherwise the card may be out of service: leaving the page or a release then puts it back.
 void CCalibrationAnalogOut::Start()
 {
-    Put(m_card.outOfService, kOutOfService);
+    Put(m_card.OutOfService(), kOutOfService);
     SetTookOutOfService(true);
-    Send(WriteList({m_card.outOfService}), [this] {
+    Send(WriteList({m_card.OutOfService()}), [this] {
         SetTookOutOfService(IsOutOfService());
         ShowService(false);
     });
@@ -249,7 +248,7 @@ void CCalibrationAnalogOut::Start()
 void CCalibrationAnalogOut::SetTookOutOfService(bool took)
 {
     m_tookOutOfService = took;
-    Support().SendModeCommand(m_card.serviceMode, took ? ItemName::kOn : ItemName::kOff);
+    Support().SendModeCommand(m_card.serviceKind, took);
 }
 
 // The count comes from a marker, so it lies on the gauge's scale.
@@ -264,8 +263,8 @@ void CCalibrationAnalogOut::Apply()
 
 void CCalibrationAnalogOut::Abort()
 {
-    Put(m_card.outOfService, kInService);
-    Send(WriteList({m_card.outOfService}), [this] {
+    Put(m_card.OutOfService(), kInService);
+    Send(WriteList({m_card.OutOfService()}), [this] {
         SetTookOutOfService(false);
         ShowService(true);
     });
@@ -273,10 +272,10 @@ void CCalibrationAnalogOut::Abort()
 
 void CCalibrationAnalogOut::Finish()
 {
-    Put(m_card.outOfService, kInService);
+    Put(m_card.OutOfService(), kInService);
     for (int marker = 0; marker < kMarkers; ++marker)
         Put(m_card.markers[marker], std::trunc(m_gauge->GetPosition(marker + 1)));
-    Send(WriteList({m_card.markers[0], m_card.markers[3], m_card.markers[1], m_card.markers[2], m_card.outOfService}),
+    Send(WriteList({m_card.markers[0], m_card.markers[3], m_card.markers[1], m_card.markers[2], m_card.OutOfService()}),
          [this] {
              SetTookOutOfService(false);
              ShowService(false);
@@ -302,9 +301,7 @@ void CCalibrationAnalogOut::WriteInitials()
 void CCalibrationAnalogOut::OnLeave()
 {
     if (std::exchange(m_tookOutOfService, false))
-        Support().Restores().Hand({.values = {{m_card.outOfService, std::to_wstring(kInService)}},
-                                   .modeEnd = {m_card.serviceMode},
-                                   .stillOnKey = m_card.stillOutKey});
+        Support().Restores().Hand({m_card.serviceKind});
 }
 
 // Whether the card went back in service nobody has heard, so the page shows it out of service, with Abort.
@@ -312,7 +309,7 @@ void CCalibrationAnalogOut::OnRetryDeclined()
 {
     if (!m_tookOutOfService || !IsSynchronised())
         return;
-    static_cast<void>(Support().SetEngineeringValue(m_card.outOfService, std::to_wstring(kOutOfService)));
+    static_cast<void>(Support().SetEngineeringValue(m_card.OutOfService(), std::to_wstring(kOutOfService)));
     ShowService(false);
 }
 

@@ -1,6 +1,5 @@
 #include "gui/pages/calibration/CCalibrationTriple.h"
 
-#include "common/ItemName.h"
 #include "gui/pages/calibration/CCalibrationRecord.h"
 #include "gui/pages/calibration/CalibrationIds.h"
 #include "gui/pages/common/ReportFlag.h"
@@ -20,8 +19,6 @@ constexpr int kError = 81;
 constexpr int kAborted = 82;
 
 constexpr std::size_t kInitialsNeeded = 3;
-
-constexpr const wchar_t* kStillRunning = L"STROKECAL_STILL_ON";
 
 constexpr ReportTemplate kReport{L"ActStrokeFricCalRept.xml", L"SensCalRept", L"EDT_ALM_CAL1",
                                  L"ActStrkFricCalTitleLbl"};
@@ -142,7 +139,7 @@ void CCalibrationTriple::Start()
     static_cast<void>(Support().Restores().TakeBack(Param::CalibrationState));
     Put(Param::CalibrationState, kStartStroke);
     m_startSent = true;
-    Support().SendModeCommand(ItemName::kSetCalibration, ItemName::kOn);
+    Support().SendModeCommand(OwedWriteKind::Id::StrokeCalibration, true);
     Send(WriteList({Param::CalibrationState}), &CCalibrationTriple::OnStarted);
 }
 
@@ -183,7 +180,7 @@ void CCalibrationTriple::Follow()
 
 void CCalibrationTriple::EndCalibrationMode()
 {
-    Support().SendModeCommand(ItemName::kSetCalibration, ItemName::kOff);
+    Support().SendModeCommand(OwedWriteKind::Id::StrokeCalibration, false);
 }
 
 void CCalibrationTriple::ReadOutcome()
@@ -264,9 +261,7 @@ void CCalibrationTriple::OnLeave()
     SetProgressPos(IDC_PROGRESS, kFirstPhase);
     // The mode stays on until the positioner has taken the stop: a refused or lost one is sent again on a retry, or
     // the user is told that the run may go on.
-    Support().Restores().Hand({.values = {{Param::CalibrationState, std::to_wstring(kIdle)}},
-                               .modeEnd = {ItemName::kSetCalibration},
-                               .stillOnKey = kStillRunning});
+    Support().Restores().Hand({OwedWriteKind::Id::StrokeCalibration});
 }
 
 void CCalibrationTriple::ReadForReport()

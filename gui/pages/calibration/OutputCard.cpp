@@ -1,7 +1,5 @@
 #include "gui/pages/calibration/OutputCard.h"
 
-#include "common/ItemName.h"
-
 namespace {
 
 constexpr ReportFlag kRangeSmall{L"AORangeSmall_lbl", L"IDC_CHECKMGTAOSMALL", L"AORangeSmallActive",
@@ -29,9 +27,7 @@ constexpr ReportFlag kCard2Flags[] = {
 const OutputCard kOutputCard1{
     L"AO_IDD_CALIBRATION_ANALOG_OUT",
     L"IDC_STATICAOCARD1",
-    Param::MfcOOS1,
-    ItemName::kSetOutputCardOutOfService,
-    L"AOCARD1_STILL_OUT",
+    OwedWriteKind::Id::OutputCard1,
     Param::MfcDac121,
     {Param::MfcAoDac12Cnt4mA1, Param::MfcAoDac12Cnt0Pct1, Param::MfcAoDac12Cnt100Pct1, Param::MfcAoDac12Cnt20mA1},
     {0x01, 0x04, 0x10},
@@ -42,12 +38,15 @@ const OutputCard kOutputCard1{
 const OutputCard kOutputCard2{
     L"AO_IDD_CALIBRATION_ANALOG_OUT2",
     L"IDC_STATICAOCARD2",
-    Param::MfcOOS2,
-    ItemName::kSetOutputCard2OutOfService,
-    L"AOCARD2_STILL_OUT",
+    OwedWriteKind::Id::OutputCard2,
     Param::MfcDac122,
     {Param::MfcAoDac12Cnt4mA2, Param::MfcAoDac12Cnt0Pct2, Param::MfcAoDac12Cnt100Pct2, Param::MfcAoDac12Cnt20mA2},
     {0x02, 0x08, 0x20},
     {L"AUX2FAIL_WARNLONG", L"AUX2_NOCURRLONG", L"AUX2_ERRLONG"},
     kCard2Flags,
 };
+
+ParameterId OutputCard::OutOfService() const
+{
+    return OwedWriteKind::Of(serviceKind).parameters.front().id;
+}

@@ -90,6 +90,13 @@ bool CGlobalSupport::SendModeCommand(const std::wstring& key, const std::wstring
     return SUCCEEDED(services->SetItem(com::Bstr(key), com::Variant(value), &handled));
 }
 
+bool CGlobalSupport::SendModeCommand(OwedWriteKind::Id kind, bool on)
+{
+    const OwedWriteKind& mode = OwedWriteKind::Of(kind);
+    const wchar_t* value = on ? mode.startValue : mode.endValue;
+    return SendModeCommand(on ? mode.startKey : mode.endKey, value ? value : L"");
+}
+
 bool CGlobalSupport::AskItem(const wchar_t* key, const std::wstring& value) const
 {
     VARIANT_BOOL handled = VARIANT_FALSE;

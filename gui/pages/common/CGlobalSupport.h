@@ -85,6 +85,8 @@ public:
     /// The key is an ItemName. False when the DTM failed the call.
     bool SendModeCommand(const std::wstring& key, const std::wstring& value = {},
                          const std::wstring& priorCommand = {});
+    /// Tells the DTM that the page has put the positioner in the mode of this kind of owed write, or ended it.
+    bool SendModeCommand(OwedWriteKind::Id kind, bool on);
     /// The last "SetCalibration" was "ON", and the stop that ends it has not been handed to the DTM since.
     bool IsCalibrationMode() const { return m_calibrationMode; }
     /// The DTM keeps the stop from now on, and ends the mode once the positioner has taken it.

@@ -1,9 +1,11 @@
 #include "gui/pages/common/CRestoringWrites.h"
 
+#include "common/ItemName.h"
 #include "common/xml/Document.h"
 #include "gui/pages/common/CGlobalSupport.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -14,12 +16,16 @@ constexpr wchar_t kOnline[] = L"Online";
 
 void CRestoringWrites::Hand(const Restore& restore)
 {
-    OwedWrite write{
-        .modeKey = restore.modeEnd.key, .modeValue = restore.modeEnd.value, .stillOnKey = restore.stillOnKey};
-    for (const ParameterValue& value : restore.values)
-        write.values.push_back({value.id, value.value});
+    const OwedWriteKind& kind = OwedWriteKind::Of(restore.kind);
+    std::vector<OwedWrite::Value> given;
+    for (const ParameterValue& value : restore.given)
+        given.push_back({value.id, value.value});
+    const OwedWrite write = kind.Owe(given);
+    // The DTM would refuse it, and nobody would hear of it.
+    if (write.values.size() != kind.parameters.size())
+        throw std::invalid_argument("An owed write without each value that the page gives");
     const bool sent = m_support.AskItem(ItemName::kHandOwedWrites, OwedWrite::Write({write}));
-    if (write.modeKey == ItemName::kSetCalibration)
+    if (restore.kind == OwedWriteKind::Id::StrokeCalibration)
         m_support.OnCalibrationStopHanded();
     Follow(sent ? State::Sent : State::Refused, true);
     // No answer will come to ask about.

@@ -4,9 +4,9 @@
 // whether something is still owed.
 #pragma once
 
-#include "common/ItemName.h"
 #include "common/NotificationId.h"
 #include "common/OwedWrite.h"
+#include "common/OwedWriteKind.h"
 #include "common/ParameterId.h"
 #include "gui/pages/common/DeviceRequest.h"
 
@@ -18,22 +18,18 @@ class CGlobalSupport;
 
 class CRestoringWrites {
 public:
-    /// The mode request that tells the DTM that the positioner is back, so that a release need not put it back. A
-    /// setting for which the DTM keeps no mode has no key.
-    struct ModeEnd {
-        std::wstring key;
-        std::wstring value = ItemName::kOff;
-    };
     struct Restore {
-        /// Written in one list, each with its value in normal service; taken once the positioner has taken the list.
-        std::vector<ParameterValue> values;
-        ModeEnd modeEnd;         ///< the DTM's mode, which stays on until the positioner has taken the write
-        std::wstring stillOnKey; ///< says what stays on, and what to do about it
+        /// Its parameters, their values in normal service, the DTM's mode that stays on until the positioner has taken
+        /// the write, and the text that says what stays on and what to do about it.
+        OwedWriteKind::Id kind;
+        /// Of the parameters whose values the page gives, being what the positioner had before, each one.
+        std::vector<ParameterValue> given;
     };
 
     explicit CRestoringWrites(CGlobalSupport& support) : m_support(support) {}
 
     /// Hands the write to the DTM, which sends it at once when it can. One that it replaces has told the user for it.
+    /// Throws std::invalid_argument when the page does not give each value that the kind takes from it.
     void Hand(const Restore& restore);
     /// For the window that opens: learns what the DTM keeps, which it tells of when it is not taken from now on.
     void Refresh();

@@ -1,6 +1,5 @@
 #include "gui/pages/transfer/CDiagnostic_HDRL.h"
 
-#include "common/ItemName.h"
 #include "gui/pages/diagnostics/PlotSetup.h"
 #include "gui/pages/transfer/CDiagnostic_HDRLIds.h"
 #include "gui/pages/transfer/ViewPictures.h"
@@ -235,8 +234,7 @@ void CDiagnostic_HDRL::OnLeave()
     if (!m_running)
         return;
     m_running = m_stopping = m_counting = false;
-    Support().Restores().Hand(
-        {.values = Originals(), .modeEnd = {ItemName::kSetHdrlOff, L""}, .stillOnKey = L"HDRL_STILL_ON"});
+    Support().Restores().Hand({OwedWriteKind::Id::HdrlOriginals, Originals()});
 }
 
 void CDiagnostic_HDRL::AskToStart()
@@ -253,7 +251,8 @@ void CDiagnostic_HDRL::StartTest()
     m_runSettlingTime = m_settlingSeconds;
     Put(Param::ControlEnable,
         std::to_wstring(static_cast<unsigned>(Support().GetBitEnumValue(Param::ControlEnable) | kDigitalOnly)));
-    Support().SendModeCommand(ItemName::kSetHdrlOn, std::to_wstring(m_savedEnable), m_savedCommand);
+    Support().SendModeCommand(OwedWriteKind::Of(OwedWriteKind::Id::HdrlOriginals).startKey,
+                              std::to_wstring(m_savedEnable), m_savedCommand);
     m_running = true;
     m_stopping = false;
     m_runShown = true;
@@ -358,7 +357,7 @@ void CDiagnostic_HDRL::WriteBack()
 void CDiagnostic_HDRL::EndRun()
 {
     m_running = m_stopping = m_counting = false;
-    Support().SendModeCommand(ItemName::kSetHdrlOff);
+    Support().SendModeCommand(OwedWriteKind::Id::HdrlOriginals, false);
     HidePanes(false);
     EnableButtons(true);
 }

@@ -1,6 +1,7 @@
 // Which documents of owed writes the DTM takes: only the writes that pages make, with values that the model's
 // parameters can hold, in a document of bounded size. Anyone who holds the DTM can hand one.
 #include "common/ItemName.h"
+#include "common/OwedWriteKind.h"
 #include "dtm/catalogues/CParameterInitializerCustom.h"
 #include "dtm/core/COwedWriteRules.h"
 #include "dtm/runtime/CBaseException.h"
@@ -32,9 +33,8 @@ const OwedWrite kOutputCard2{.values = {{Param::MfcOOS2, L"0"}},
                              .modeKey = ItemName::kSetOutputCard2OutOfService,
                              .modeValue = ItemName::kOff,
                              .stillOnKey = L"AOCARD2_STILL_OUT"};
-// The DTM keeps no mode for it, and the page names the value of none.
-const OwedWrite kRecordingOn{
-    .values = {{Param::EventTimelineConfig, L"1"}}, .modeValue = ItemName::kOff, .stillOnKey = L"EVENTLOG_STILL_OFF"};
+// The DTM keeps no mode for it.
+const OwedWrite kRecordingOn{.values = {{Param::EventTimelineConfig, L"1"}}, .stillOnKey = L"EVENTLOG_STILL_OFF"};
 // A command as the page reads it, to the last of its digits.
 const OwedWrite kHdrl{
     .values = {{Param::PARAMETER_CmdPctDigital, L"-9.87654321098765432"}, {Param::ControlEnable, L"1"}},
@@ -97,14 +97,48 @@ protected:
     COwedWriteRules rules{registry};
 };
 
+// A page names its kind and gives only what the positioner had before; the rest comes from the one table, so what a
+// page hands is what the DTM takes.
+TEST_F(OwedWriteRules, TakeEachKindAsThePagesHandIt)
+{
+    using Id = OwedWriteKind::Id;
+    const std::vector<OwedWrite::Value> originals = {{Param::ControlEnable, L"1"},
+                                                     {Param::PARAMETER_CmdPctDigital, L"-9.87654321098765432"}};
+    const OwedWrite hdrl{.values = originals, .modeKey = ItemName::kSetHdrlOff, .stillOnKey = L"HDRL_STILL_ON"};
+    const struct {
+        Id kind;
+        std::vector<OwedWrite::Value> given;
+        OwedWrite handed;
+    } kinds[] = {
+        {Id::StrokeCalibration, {}, kStrokeStop},
+        {Id::CommandInput, {}, kCommandInput},
+        {Id::OutputCard1, {}, kOutputCard1},
+        {Id::OutputCard2, {}, kOutputCard2},
+        {Id::EventRecording, kRecordingOn.values, kRecordingOn},
+        {Id::HdrlOriginals, originals, hdrl},
+    };
+    for (const auto& [id, given, handed] : kinds) {
+        const OwedWriteKind& kind = OwedWriteKind::Of(id);
+        const OwedWrite write = kind.Owe(given);
+        EXPECT_EQ(write, handed) << PrintToString(kind.name);
+        EXPECT_EQ(OwedWriteKind::Of(write), &kind) << PrintToString(kind.name);
+        EXPECT_EQ(Taken(Document({write})), std::vector{write}) << PrintToString(kind.name);
+    }
+    EXPECT_THROW(OwedWriteKind::Of(Id::StrokeCalibration).Owe(originals), std::invalid_argument)
+        << "a value that the kind does not take from the page";
+}
+
 TEST_F(OwedWriteRules, TakeWhatThePagesHand)
 {
     const std::vector<OwedWrite> everything = {kStrokeStop,  kCommandInput, kOutputCard1,
                                                kOutputCard2, kRecordingOn,  kHdrl};
     EXPECT_EQ(Taken(Document(everything)), everything);
+    OwedWrite recordingWithAModeValue = kRecordingOn;
+    recordingWithAModeValue.modeValue = ItemName::kOff;
     const std::vector<OwedWrite> others[] = {
         {},
         {With(kRecordingOn, 0, L"0")},             // recording was off before the history was read
+        {recordingWithAModeValue},                 // which means nothing without a mode request
         {With(With(kHdrl, 0, L"110"), 1, L"255")}, // the top of the command's range, every source bit
         {With(With(kHdrl, 0, L"-10"), 1, L"0")},   // and the bottom
         {kHdrl, kStrokeStop},
@@ -170,6 +204,10 @@ TEST_F(OwedWriteRules, RefuseWhatNoPageHands)
         {"a card left out of service", Document({With(kOutputCard2, 0, L"1")}), ErrorCode::ParametersNotAccepted},
         {"a flag that clears the history", Document({With(kRecordingOn, 0, L"2")}), ErrorCode::ParametersNotAccepted},
         // The stop that a page owes does not carry a refused write through.
+        {"the trending that the DTM puts back itself", Document({OwedWriteKind::Of(OwedWriteKind::Id::Trending).Owe()}),
+         ErrorCode::ParametersNotAccepted},
+        {"the signature test that the DTM puts back itself",
+         Document({OwedWriteKind::Of(OwedWriteKind::Id::Signature).Owe()}), ErrorCode::ParametersNotAccepted},
         {"a good write beside a bad one", Document({kStrokeStop, With(kHdrl, 0, L"one")}),
          ErrorCode::ParametersNotAccepted},
     };
