@@ -6,6 +6,7 @@
 #include "dtm/runtime/CThread.h"
 #include "dtm/runtime/CatchRule.h"
 
+#include <algorithm>
 #include <functional>
 #include <list>
 #include <memory>
@@ -76,6 +77,15 @@ public:
     {
         CAutoLock lock(m_lock);
         return m_items.remove_if([&](const std::unique_ptr<Item>& item) { return matches(std::as_const(*item)); });
+    }
+
+    // The item that is being run is not among them.
+    template <class Predicate>
+    bool AnyOf(Predicate matches) const
+    {
+        CAutoLock lock(m_lock);
+        return std::ranges::any_of(m_items,
+                                   [&](const std::unique_ptr<Item>& item) { return matches(std::as_const(*item)); });
     }
 
     // The item that is being run no longer counts.
