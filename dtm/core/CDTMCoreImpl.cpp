@@ -442,12 +442,17 @@ std::vector<OwedWrite::Value> CDTMCoreImpl::WithModelValues(std::vector<OwedWrit
     return written;
 }
 
+// A read that still waits serves every connection and window that asks before it runs: it reads on the connection that
+// is made by then. A channel that breaks again and again would otherwise pile up reads until the queue refused the
+// user's.
 void CDTMCoreImpl::RequestDeviceTag()
 {
+    const CommandRequest read{.text = CParameterListBuilder().AddParameter(Param::tag).GetXml(),
+                              .memory = Memory::Diagnosis,
+                              .type = RequestType::ReadList};
     TraceFailures(GetTraceContext(), [&] {
-        Submit({.text = CParameterListBuilder().AddParameter(Param::tag).GetXml(),
-                .memory = Memory::Diagnosis,
-                .type = RequestType::ReadList});
+        if (!m_queue.IsWaiting(read))
+            Submit(read);
     });
 }
 

@@ -18,6 +18,14 @@ bool CRequestQueue::Push(CommandRequest request, Position position)
     return position == Position::Head ? m_queue.PushFront(std::move(item)) : m_queue.Push(std::move(item));
 }
 
+bool CRequestQueue::IsWaiting(const CommandRequest& request) const
+{
+    return m_queue.AnyOf([&](const CommandRequest& waiting) {
+        return waiting.kind == request.kind && waiting.type == request.type && waiting.memory == request.memory &&
+               waiting.text == request.text;
+    });
+}
+
 std::vector<CommandRequest> CRequestQueue::Drop(RequestType type)
 {
     std::vector<CommandRequest> dropped;

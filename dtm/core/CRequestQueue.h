@@ -33,6 +33,9 @@ public:
     /// Takes out all that waits, except the writes that have to reach the device before communication ends.
     std::vector<CommandRequest> Flush();
 
+    /// Whether the same request (kind, type, memory and argument) waits; the one being carried out does not count.
+    bool IsWaiting(const CommandRequest& request) const;
+
     /// The request that is being carried out does not count.
     bool IsEmpty() const { return m_queue.GetCount() == 0; }
 

@@ -6,6 +6,7 @@
 #include "dtm/runtime/CThread.h"
 #include "dtm/runtime/CatchRule.h"
 
+#include <algorithm>
 #include <functional>
 #include <list>
 #include <memory>
@@ -87,6 +88,15 @@ public:
         for (const std::unique_ptr<Item>& item : m_items)
             waiting.push_back(*item);
         return waiting;
+    }
+
+    // The item that is being run is not among them.
+    template <class Predicate>
+    bool AnyOf(Predicate matches) const
+    {
+        CAutoLock lock(m_lock);
+        return std::ranges::any_of(m_items,
+                                   [&](const std::unique_ptr<Item>& item) { return matches(std::as_const(*item)); });
     }
 
     // The item that is being run no longer counts.

@@ -4,6 +4,28 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$root/scripts/lib/progress.sh"
 
+# The scripts' name, as their messages begin.
+script=scripts/${0##*/}
+
+# usage_on_request ARGUMENT...: with -h or --help among them, prints the comment at the top of the script, which says
+# what it does and how it is called, and ends.
+usage_on_request() {
+    local argument
+    for argument; do
+        [[ $argument == -h || $argument == --help ]] || continue
+        sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"
+        exit 0
+    done
+}
+
+# check_architecture HOW VALUE: ends with status 2 unless VALUE names one of the two builds; HOW is where it was
+# given. Before anything is configured: CMake would leave a build folder for a name that it does not know.
+check_architecture() {
+    [[ $2 == x86 || $2 == x64 ]] && return
+    echo "$script: $1 names no architecture: there are x86 (the product, 32-bit) and x64 (64-bit, for the tests)." >&2
+    exit 2
+}
+
 packages=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev wine wine64 xvfb xauth
     fonts-liberation fonts-wine cmake ninja-build ccache googletest)
 
@@ -37,11 +59,12 @@ quietly_showing() {
     return "$status"
 }
 
+# install_packages [WHAT]: installs those of the packages that are missing; WHAT says what they are.
 install_packages() {
     local installed sudo=()
     installed=$(dpkg-query -W -f '${db:Status-Status}\n' "${packages[@]}" 2>/dev/null | grep -cx installed || true)
     ((installed == ${#packages[@]})) && return
-    step "Installing the compilers, Wine and the build tools"
+    step "Installing ${1:-the compilers, Wine and the build tools}"
     ((EUID == 0)) || sudo=(sudo)
     apt_log=$root/build/apt.log apt_total=
     mkdir -p "$root/build"

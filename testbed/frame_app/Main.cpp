@@ -21,19 +21,43 @@ void RunMessageLoop()
     }
 }
 
-/// Found out before the frame goes online rather than once the page has been read.
-void RequireFolderOf(const std::filesystem::path& picture)
+/// As it was typed: a path from Linux keeps its forward slashes.
+std::string Typed(const std::filesystem::path& path)
 {
-    const std::filesystem::path folder = picture.parent_path();
-    if (!folder.empty() && !std::filesystem::is_directory(folder))
-        throw std::runtime_error("Cannot write the picture " + widgets::ToUtf8(picture.wstring()) +
-                                 ": there is no folder " + widgets::ToUtf8(folder.wstring()) + '.');
+    return widgets::ToUtf8(path.wstring());
+}
+
+/// The part of the path that is there says what is wrong with the rest.
+void RequireFolder(const std::string& what, const std::filesystem::path& folder)
+{
+    if (folder.empty() || std::filesystem::is_directory(folder))
+        return;
+    std::filesystem::path there = folder;
+    while (!std::filesystem::exists(there) && there.has_relative_path())
+        there = there.parent_path();
+    if (std::filesystem::exists(there) && !std::filesystem::is_directory(there))
+        throw std::runtime_error(what + ": " + Typed(there) + " is not a folder.");
+    throw std::runtime_error(what + ": there is no folder " + Typed(folder) + '.');
+}
+
+/// Found out before the frame goes online rather than once the page has been read. The tour makes its folder, but
+/// only in one that is there.
+void RequireFolders(const testbed::Options& options)
+{
+    if (!options.screenshot.empty())
+        RequireFolder("Cannot write the picture " + Typed(options.screenshot), options.screenshot.parent_path());
+    if (!options.tour.empty()) {
+        if (std::filesystem::exists(options.tour) && !std::filesystem::is_directory(options.tour))
+            throw std::runtime_error("Cannot save the tour's pictures in " + Typed(options.tour) + ": " +
+                                     Typed(options.tour) + " is not a folder.");
+        RequireFolder("Cannot make the folder " + Typed(options.tour) + " for the tour's pictures",
+                      options.tour.parent_path());
+    }
 }
 
 bool Run(const testbed::Options& options)
 {
-    if (!options.screenshot.empty())
-        RequireFolderOf(options.screenshot);
+    RequireFolders(options);
     testbed::CFrameWindow window(options);
     // Going online, the control chooses a page of its own; ours has to come after that.
     window.AwaitDtm();

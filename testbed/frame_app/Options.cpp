@@ -4,6 +4,7 @@
 #include "platform/widgets/Text.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace testbed {
 namespace {
@@ -60,8 +61,13 @@ void SetValue(Options& options, std::wstring_view name, std::wstring_view value)
 Options ParseOptions(std::span<wchar_t* const> arguments)
 {
     Options options;
+    std::vector<std::wstring_view> given;
     for (auto next = arguments.begin(); next != arguments.end(); ++next) {
         const std::wstring_view name = *next;
+        // Taking the last one would leave the user to find out which of the two counted.
+        if (std::ranges::find(given, name) != given.end())
+            throw CUsageError(widgets::ToUtf8(name) + " is given twice.");
+        given.push_back(name);
         if (name == L"--offline") {
             options.offline = true;
         } else if (name == L"--help" || name == L"-h") {

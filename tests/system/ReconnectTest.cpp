@@ -1,6 +1,8 @@
 // A connection that the channel breaks off is made again by the next request, wherever the break falls.
 #include "tests/system/ConnectedDtm.h"
 
+#include "common/ItemName.h"
+
 using testbed::FaultKind;
 using ::testing::Contains;
 using ::testing::IsEmpty;
@@ -9,6 +11,12 @@ using ::testing::Not;
 namespace {
 
 constexpr ParameterId kEndOfList = Param::CmdAdc12CntRange;
+
+// Command 200 for the positioner's variable 203 alone, which holds the tag.
+bool ReadsTheTag(const testbed::Exchange& exchange)
+{
+    return exchange.command == 200 && exchange.request == testbed::Bytes{0, 203};
+}
 
 class Reconnect : public ConnectedDtm {
 protected:
@@ -77,6 +85,50 @@ TEST_F(Reconnect, AReadAfterTheChannelBrokeTheConnectionConnectsAgainAndDelivers
         EXPECT_THAT(ui.Texts(Notification::CommunicationError), IsEmpty());
         EXPECT_THAT(frame.Dialogs(), IsEmpty());
     }
+}
+
+// A channel that breaks again and again while reads wait: each new connection and each window that opens asks for the
+// device tag, and one read of it waiting serves them all. Reads that piled up behind each other would fill the queue
+// until it refused the user's.
+TEST_F(Reconnect, ManyBrokenConnectionsLeaveOneReadOfTheTagWaitingAtMost)
+{
+    constexpr int kBreaks = 8;
+    GoOnline();
+    device.Inject({.kind = FaultKind::Silence, .count = testbed::Fault::kAlways});
+    ASSERT_TRUE(RequestRead({kEndOfList}));
+    AwaitFirstExchange();
+    // The reads that will make the new connections, one for each break.
+    for (int read = 0; read < kBreaks; ++read)
+        ASSERT_TRUE(RequestRead({kEndOfList}));
+
+    for (int cut = 1; cut <= kBreaks; ++cut) {
+        SCOPED_TRACE(cut);
+        frame.SetItem(ItemName::kRestartGui); // as a window that opens does
+        const std::size_t connects = channel->ConnectDocuments().size();
+        device.ClearRecords();
+        if (cut == kBreaks)
+            device.ClearFaults();
+        channel->DropConnection();
+        // The next waiting read connects again and reaches the device, where it waits in its turn.
+        ASSERT_TRUE(testbed::PumpUntil([&] {
+            return channel->ConnectDocuments().size() == connects + 1 &&
+                   std::ranges::any_of(device.Exchanges(),
+                                       [](const testbed::Exchange& exchange) { return exchange.command != 0; });
+        }));
+    }
+    Settle();
+
+    EXPECT_EQ(std::ranges::count_if(device.Exchanges(), ReadsTheTag), 1);
+    EXPECT_TRUE(channel->IsConnected());
+    EXPECT_TRUE(IsInState(L"Online"));
+    // And the queue still takes a read, which brings its value.
+    const double gain = device.Get(Param::PGainMaxOpn) + 11;
+    device.Set(Param::PGainMaxOpn, gain);
+    ClearRecords();
+    ASSERT_TRUE(RequestRead({Param::PGainMaxOpn}));
+    Settle();
+    EXPECT_EQ(ModelNumber(Param::PGainMaxOpn), gain);
+    EXPECT_THAT(ui.Texts(Notification::CommunicationError), IsEmpty());
 }
 
 // A connect that fails has heard nothing from the device either: the next request tries again.

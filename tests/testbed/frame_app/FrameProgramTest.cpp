@@ -218,8 +218,19 @@ TEST_F(FrameProgramSerial, SaysWhatIsWrongWithItsArguments)
         {L"--screenshot nowhere/page.png",
          1,
          {"Cannot write the picture nowhere/page.png: there is no folder nowhere."}},
+        {L"--screenshot a-file/page.png", 1, {"Cannot write the picture a-file/page.png: a-file is not a folder."}},
+        {L"--tour a-file/pages",
+         1,
+         {"Cannot make the folder a-file/pages for the tour's pictures: a-file is not a folder."}},
+        {L"--tour nowhere/pages",
+         1,
+         {"Cannot make the folder nowhere/pages for the tour's pictures: there is no folder nowhere."}},
+        {L"--tour a-file", 1, {"Cannot save the tour's pictures in a-file: a-file is not a folder."}},
+        {L"--view 1 --offline --view 1", 2, {"--view is given twice.", kMoreHelp}},
+        {L"--offline --offline", 2, {"--offline is given twice.", kMoreHelp}},
         {L"--help", 0, {kUsage, kMoreHelp}},
     };
+    std::ofstream("a-file") << "not a folder";
     for (const auto& each : cases) {
         const Outcome outcome = RunForOutput(each.options);
         EXPECT_EQ(outcome.exitCode, each.exitCode) << each.options;
@@ -227,6 +238,7 @@ TEST_F(FrameProgramSerial, SaysWhatIsWrongWithItsArguments)
             EXPECT_THAT(outcome.output, HasSubstr(text)) << each.options;
     }
     EXPECT_FALSE(std::filesystem::exists("page.png"));
+    EXPECT_FALSE(std::filesystem::exists("nowhere"));
 }
 
 TEST_F(FrameProgramSerial, ConnectsAndUploadsFromItsMenu)
