@@ -7,6 +7,7 @@
 #include "common/RequestType.h"
 #include "gui/pages/overview/CDashboardIds.h"
 #include "testbed/frame/Pump.h"
+#include "tests/support/pages/DataSet.h"
 #include "tests/support/pages/HdrlRun.h"
 #include "tests/support/pages/LostLeave.h"
 
@@ -54,15 +55,7 @@ protected:
         ExpectValve(source, command, "after the release");
     }
 
-    void SetInTheDataSet(ParameterId id, const std::wstring& value)
-    {
-        const auto memory = static_cast<long>(Memory::Configuration);
-        EXPECT_EQ(Frame().AskText(&IDTMParameterAccess::SetEngineeringValue, memory, static_cast<long>(id), value),
-                  L"");
-        EXPECT_TRUE(Frame().Ask(&IDTMParameterAccess::RequestTransfer, memory,
-                                static_cast<long>(RequestType::CommitEditSession), L""));
-        AwaitDtm();
-    }
+    void SetInTheDataSet(ParameterId id, const std::wstring& value) { test::SetInTheDataSet(*this, id, value); }
 
     /// A data set that commands the valve digitally, as the positioner was before the run.
     void DigitalDataSet()
