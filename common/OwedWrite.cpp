@@ -32,38 +32,7 @@ bool IsWholeNumber(const std::wstring& text)
     return text.find_first_of(L".eE") == std::wstring::npos;
 }
 
-/// Every element with an id counts, whatever its name, as the DTM reads a list.
-void CollectValues(const xml::Element& element, const wchar_t* valueName, std::vector<OwedWrite::Value>& found)
-{
-    if (const auto id = element.FindAttribute(L"id"))
-        found.push_back({static_cast<ParameterId>(CConversions::to_uint(*id)), element.Attribute(valueName)});
-    for (const xml::Element& child : element.ChildElements())
-        CollectValues(child, valueName, found);
-}
-
 } // namespace
-
-std::vector<OwedWrite::Value> OwedWrite::WrittenBy(RequestType type, std::wstring_view argument)
-{
-    std::vector<Value> written;
-    switch (type) {
-    case RequestType::WriteParameter:
-    case RequestType::KeptWriteParameter:
-        written.push_back({static_cast<ParameterId>(CConversions::to_uint(argument)), {}});
-        break;
-    case RequestType::WriteList:
-    case RequestType::KeptWriteList:
-    case RequestType::KeptWriteSeveralValues: {
-        const std::optional<xml::Element> list = xml::Element::Parse(argument);
-        if (!list)
-            throw std::runtime_error("A write list that is not well-formed");
-        CollectValues(*list, type == RequestType::KeptWriteSeveralValues ? L"engineeringValue" : L"value", written);
-        break;
-    }
-    default: break;
-    }
-    return written;
-}
 
 bool OwedWrite::Holds(ParameterId id) const
 {

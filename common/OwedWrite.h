@@ -3,7 +3,6 @@
 #pragma once
 
 #include "common/ParameterId.h"
-#include "common/RequestType.h"
 
 #include <cstdint>
 #include <string>
@@ -43,10 +42,6 @@ struct OwedWrite {
     /// What the DTM may keep at once: one write of each kind that a page hands, and one for each mode that it puts
     /// back itself when the frame takes the channel back.
     static constexpr std::size_t kMostWrites = 12;
-
-    /// What a request of a user interface writes, as the DTM reads it: a value is empty where the request writes what
-    /// the DTM's model holds. Nothing for a request that writes nothing; throws for a list that cannot be read.
-    static std::vector<Value> WrittenBy(RequestType type, std::wstring_view argument);
 
     /// Whether a value that the positioner shows is the normal one, written as text: numbers are compared as numbers,
     /// and as the 32 bits in which the positioner keeps a fraction when either has one.

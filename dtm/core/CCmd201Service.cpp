@@ -7,6 +7,13 @@
 
 #include <ranges>
 
+void CCmd201Service::ExecuteCmd201(const std::wstring& list)
+{
+    m_inCommand.clear();
+    m_taken.clear();
+    Execute(list);
+}
+
 void CCmd201Service::Prepare(CPrimitiveParameter& parameter, const std::wstring& value)
 {
     if (value.empty())
@@ -21,6 +28,7 @@ void CCmd201Service::Prepare(CPrimitiveParameter& parameter, const std::wstring&
 void CCmd201Service::AddRequestData(CCommand& command, const DeviceVariables::Row& variable)
 {
     command.AddRequestItem(variable.parameter);
+    m_inCommand.push_back(variable.parameter);
     if (!m_changes.empty())
         m_changes.back().inCommand = true;
 }
@@ -41,6 +49,7 @@ void CCmd201Service::OnFailed(bool lastCarriedOut)
 {
     if (lastCarriedOut)
         KeepChangesOfCommand();
+    m_inCommand.clear();
     const std::vector<Change> changes = std::exchange(m_changes, {});
     // Last first, so that a parameter changed twice gets back what it had before the first change.
     for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
@@ -53,4 +62,6 @@ void CCmd201Service::OnFailed(bool lastCarriedOut)
 void CCmd201Service::KeepChangesOfCommand()
 {
     std::erase_if(m_changes, [](const Change& change) { return change.inCommand; });
+    m_taken.insert(m_taken.end(), m_inCommand.begin(), m_inCommand.end());
+    m_inCommand.clear();
 }

@@ -14,7 +14,10 @@ public:
 
     /// A command that the device refuses ends the list like a failed exchange. After a failure the model holds none
     /// of the list's values that the device has not taken.
-    void ExecuteCmd201(const std::wstring& list) { Execute(list); }
+    void ExecuteCmd201(const std::wstring& list);
+    /// What the device has taken of the last list, also of one that failed: the parameters of its commands that were
+    /// carried out, in list order.
+    const std::vector<ParameterId>& Taken() const { return m_taken; }
 
 private:
     /// A value that the list has set and that the device has not taken yet.
@@ -32,4 +35,6 @@ private:
     void KeepChangesOfCommand();
 
     std::vector<Change> m_changes;
+    std::vector<ParameterId> m_inCommand; ///< of the command under construction
+    std::vector<ParameterId> m_taken;
 };

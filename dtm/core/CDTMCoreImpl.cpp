@@ -21,6 +21,7 @@
 #include "dtm/documents/CFunctionActiveX.h"
 #include "dtm/documents/CFunctionManagerImpl.h"
 #include "dtm/documents/CUIManager.h"
+#include "dtm/hart/CHARTCommunicationService.h"
 #include "dtm/hart/channel/CChannel.h"
 #include "dtm/runtime/CLanguageSupport.h"
 #include "dtm/runtime/CLogger.h"
@@ -405,10 +406,9 @@ bool CDTMCoreImpl::Submit(const CommandRequest& request)
 
     // The user's write is a newer choice than what is owed, once the positioner has taken it.
     CommandRequest queued = request;
-    if (IsDeviceMemory(request.memory) && request.kind == Kind::Parameter) {
+    if (IsDeviceMemory(request.memory) && request.kind == Kind::Parameter && m_modelStarted) {
         TraceFailures(GetTraceContext(), [&] {
-            queued.serial = m_owed.OnUserWrite(
-                WithModelValues(OwedWrite::WrittenBy(request.type, request.text), Memory::Diagnosis));
+            queued.serial = m_owed.OnUserWrite(WrittenValues().OfRequest(request.type, request.text));
         });
     }
     bool pushed = false;
@@ -423,23 +423,9 @@ bool CDTMCoreImpl::Submit(const CommandRequest& request)
     return pushed;
 }
 
-// Only what is owed matters. An empty value writes what the model holds; one that cannot be read counts as the user's
-// choice all the same.
-std::vector<OwedWrite::Value> CDTMCoreImpl::WithModelValues(std::vector<OwedWrite::Value> written, MemoryId memory)
+CWrittenValues CDTMCoreImpl::WrittenValues()
 {
-    const std::vector<ParameterId> owed = m_owed.Parameters();
-    std::erase_if(written,
-                  [&](const OwedWrite::Value& value) { return std::ranges::find(owed, value.id) == owed.end(); });
-    for (OwedWrite::Value& value : written) {
-        if (!value.value.empty())
-            continue;
-        try {
-            value.value = m_model.GetParameters()->GetMemory(memory).GetPrimitiveParameter(value.id).GetValueText();
-        } catch (const std::exception&) {
-            value.value.clear();
-        }
-    }
-    return written;
+    return {Require(m_model.GetHartCommunication()).GetSelector(), *m_model.GetParameters()};
 }
 
 // A read that still waits serves every connection and window that asks before it runs: it reads on the connection that
@@ -470,10 +456,8 @@ HRESULT CDTMCoreImpl::DownloadRequest(BSTR invokeId, BSTR, VARIANT_BOOL* result)
 {
     return HandleFdtCall(std::nullopt, result, [&] {
         // The data set that the user writes to the device is a newer choice than what is owed, once it has arrived.
-        std::vector<OwedWrite::Value> written;
-        for (const ParameterId id : Require(m_model.GetDownloadService()).GetParameters())
-            written.push_back({id, {}});
-        const std::uint64_t serial = m_owed.OnUserWrite(WithModelValues(written, Memory::Configuration));
+        const std::uint64_t serial = m_owed.OnUserWrite(WrittenValues().OfOwnCommands(
+            Require(m_model.GetDownloadService()).GetParameters(), Memory::Configuration));
         bool queued = false;
         try {
             queued = m_transfers.Request({.kind = Kind::Download, .text = com::ToString(invokeId), .serial = serial});
@@ -506,11 +490,15 @@ HRESULT CDTMCoreImpl::GetDocumentation(BSTR functionCall, BSTR* documentation)
 
 void CDTMCoreImpl::HandleCommandRequest(const CommandRequest& request)
 {
-    bool downloaded = false;
+    // A download that stops on the way counts for the commands that the positioner carried out.
+    std::vector<ParameterId> downloaded;
     TraceFailures(GetTraceContext(), [&] {
         switch (request.kind) {
         case Kind::Upload: m_transfers.Run(request); break;
-        case Kind::Download: downloaded = m_transfers.Run(request); break;
+        case Kind::Download:
+            downloaded = CWrittenValues::Parameters(
+                WrittenValues().OfOwnCommands(m_transfers.Run(request), Memory::Configuration));
+            break;
         case Kind::Identification:
             // The function has done its job whatever it found; the user has been shown the result.
             m_identity.CheckDeviceIdentity(true);
@@ -526,18 +514,30 @@ void CDTMCoreImpl::HandleCommandRequest(const CommandRequest& request)
 
 void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
 {
-    bool taken = false;
+    bool whole = false;
+    std::vector<ParameterId> taken;
     TraceFailures(GetTraceContext(), [&] {
         if (!m_modelStarted)
             return;
-        if (request.Is(RequestType::RunMethod))
+        if (request.Is(RequestType::RunMethod)) {
             m_model.GetOperations()->InvokeMethodByName(request.text);
-        else if (IsDeviceMemory(request.memory) && GetStateMachine().IsCommunicationPossible())
-            taken = m_onlineRequests->HandleOnlineRequest(request.type, request.text);
-        else
+        } else if (IsDeviceMemory(request.memory) && GetStateMachine().IsCommunicationPossible()) {
+            try {
+                whole = m_onlineRequests->HandleOnlineRequest(request.type, request.text);
+            } catch (...) {
+                // A list that stopped on the way counts for the commands that the positioner carried out.
+                if (request.Is(RequestType::WriteList) || request.Is(RequestType::KeptWriteList))
+                    taken = m_onlineRequests->ListTaken();
+                throw;
+            }
+        } else {
             COfflineRequestHandler(*this, m_model).HandleOfflineRequest(request);
+        }
     });
-    m_owed.OnUserWriteEnded(request.serial, taken);
+    if (whole)
+        m_owed.OnUserWriteEnded(request.serial, true);
+    else
+        m_owed.OnUserWriteEnded(request.serial, taken);
 }
 
 void CDTMCoreImpl::OnRequestDropped(const CommandRequest& request)

@@ -13,6 +13,7 @@
 #include "dtm/core/COwedWrites.h"
 #include "dtm/core/CRequestQueue.h"
 #include "dtm/core/CTransferController.h"
+#include "dtm/core/CWrittenValues.h"
 #include "dtm/device_model/parameters/IParameterObserver.h"
 #include "dtm/documents/CSlaveAddressInfo.h"
 #include "dtm/runtime/CStringObject.h"
@@ -78,7 +79,8 @@ private:
     HRESULT Answer(BSTR* result, const std::function<std::wstring()>& work, const Here& where = {});
     HRESULT Answer(VARIANT_BOOL* result, const std::function<bool()>& work, const Here& where = {});
     bool Submit(const CommandRequest& request);
-    std::vector<OwedWrite::Value> WithModelValues(std::vector<OwedWrite::Value> written, MemoryId memory);
+    /// What a write of the user's gives; the model must have started.
+    CWrittenValues WrittenValues();
     void RequestDeviceTag();
 
     void HandleCommandRequest(const CommandRequest& request);

@@ -2,6 +2,7 @@
 
 #include "common/OwedWriteKind.h"
 #include "dtm/core/CWriteSeveralParametersToModelAndDeviceXMLBuilder.h"
+#include "dtm/core/CWrittenValues.h"
 #include "dtm/runtime/CAutoLock.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ bool PutsBack(const OwedWriteKind& kind, const CommandRequest& request)
         return false;
     std::vector<OwedWrite::Value> written;
     try {
-        written = OwedWrite::WrittenBy(request.type, request.text);
+        written = CWrittenValues::Named(request.type, request.text);
     } catch (const std::exception&) {
         return false; // writes nothing
     }

@@ -21,6 +21,8 @@ public:
     /// and its user interface told that it failed. Whether the positioner has answered all of it; throws for a list
     /// that it did not take whole.
     bool HandleOnlineRequest(RequestType type, const std::wstring& argument);
+    /// What the positioner has taken of the last write list, also of one that failed.
+    const std::vector<ParameterId>& ListTaken() const { return m_batchWrite.Taken(); }
     /// A write list, with its answer: true only when the expected positioner has taken every value.
     bool WriteListToDevice(const std::wstring& list);
 

@@ -27,8 +27,7 @@ std::vector<COwedWrites::Entry>::iterator COwedWrites::Keep(OwedWrite write)
     write.id = ++m_lastId;
     write.onItsWay = false;
     const unsigned starts = write.modeKey.empty() ? 0 : m_modes.Starts(write.modeKey);
-    const std::size_t count = write.values.size();
-    m_kept.push_back({.write = std::move(write), .starts = starts, .putBack = std::vector<bool>(count, false)});
+    m_kept.push_back({.write = std::move(write), .starts = starts});
     return std::prev(m_kept.end());
 }
 
@@ -153,32 +152,24 @@ std::vector<CommandRequest> COwedWrites::SendForMode(OwedWrite modeOwes)
     return requests;
 }
 
-std::uint64_t COwedWrites::OnUserWrite(const std::vector<OwedWrite::Value>& written)
+std::uint64_t COwedWrites::OnUserWrite(const std::vector<OwedWrite::Value>& gives)
 {
     std::uint64_t serial = 0;
     {
         CAutoLock lock(m_lock);
         UserWrite user{.serial = m_lastSerial + 1};
-        bool waited = false;
         for (Entry& kept : m_kept) {
-            const std::vector<OwedWrite::Value>& normal = kept.write.values;
-            const auto overrides = [&](const OwedWrite::Value& value) {
-                return std::ranges::any_of(normal, [&](const OwedWrite::Value& each) {
-                    return each.id == value.id && !OwedWrite::IsSameNumber(value.value, each.value);
-                });
-            };
-            if (std::ranges::any_of(written, overrides)) {
+            bool given = false;
+            for (const OwedWrite::Value& value : gives) {
+                if (kept.write.Holds(value.id)) {
+                    user.gives.push_back(value.id);
+                    given = true;
+                }
+            }
+            if (given)
                 kept.waitsOn.push_back(user.serial);
-                waited = true;
-                continue;
-            }
-            for (std::size_t i = 0; i < normal.size(); ++i) {
-                if (std::ranges::any_of(written,
-                                        [&](const OwedWrite::Value& value) { return value.id == normal[i].id; }))
-                    user.normal.emplace_back(kept.write.id, i);
-            }
         }
-        if (!waited && user.normal.empty())
+        if (user.gives.empty())
             return 0;
         serial = ++m_lastSerial;
         m_userWrites.push_back(std::move(user));
@@ -191,22 +182,29 @@ void COwedWrites::OnUserWriteEnded(std::uint64_t serial, bool taken)
 {
     if (serial == 0)
         return;
+    std::vector<ParameterId> gives;
+    if (taken) {
+        CAutoLock lock(m_lock);
+        if (const auto user = std::ranges::find(m_userWrites, serial, &UserWrite::serial); user != m_userWrites.end())
+            gives = user->gives;
+    }
+    OnUserWriteEnded(serial, gives);
+}
+
+void COwedWrites::OnUserWriteEnded(std::uint64_t serial, const std::vector<ParameterId>& taken)
+{
+    if (serial == 0)
+        return;
     {
         CAutoLock lock(m_lock);
         const auto user = std::ranges::find(m_userWrites, serial, &UserWrite::serial);
         if (user == m_userWrites.end())
             return;
-        const UserWrite ended = std::move(*user);
         m_userWrites.erase(user);
 
         for (auto kept = m_kept.begin(); kept != m_kept.end();) {
             const bool waited = std::erase(kept->waitsOn, serial) > 0;
-            for (const auto& [id, index] : ended.normal) {
-                if (taken && id == kept->write.id)
-                    kept->putBack[index] = true;
-            }
-            const bool settled = taken && (waited || std::ranges::all_of(kept->putBack, std::identity{}));
-            if (settled) {
+            if (waited && std::ranges::any_of(taken, [&](ParameterId id) { return kept->write.Holds(id); })) {
                 Settle(kept);
                 kept = m_kept.erase(kept);
             } else {

@@ -46,14 +46,16 @@ public:
     /// the next connection. SendAgain then sends the rest.
     std::vector<CommandRequest> SendForMode(OwedWrite modeOwes);
 
-    /// A write of the user's that is about to be queued, with the values that it gives (the model's where it writes
-    /// what the model holds). An owed write of which it gives a parameter another value sends nothing more while the
-    /// user's write may still reach the positioner; once that is taken the owed write is forgotten and its mode ended,
-    /// unless the mode has been started again since, and otherwise it is owed again. A parameter given its normal value
-    /// counts as put back once the user's write is taken. Answers the identity under which the request is to be
-    /// ended, or 0 when it concerns nothing that is owed.
-    std::uint64_t OnUserWrite(const std::vector<OwedWrite::Value>& written);
-    /// How the user's write went: taken by the positioner, or failed, refused or dropped.
+    /// A write of the user's that is about to be queued, with every value that it gives. An owed write of which it
+    /// gives any parameter, whatever the value, sends nothing more while the user's write may still reach the
+    /// positioner: the user has chosen what stands there now, the old value too. Answers the identity under which the
+    /// request is to be ended, or 0 when it concerns nothing that is owed.
+    std::uint64_t OnUserWrite(const std::vector<OwedWrite::Value>& gives);
+    /// How the user's write went: what of it the positioner has taken. An owed write of which the positioner has
+    /// taken a parameter is the user's now: it is forgotten and its mode ended, unless the mode has been started again
+    /// since. One of which it has taken nothing is owed again.
+    void OnUserWriteEnded(std::uint64_t serial, const std::vector<ParameterId>& taken);
+    /// Taken whole, or not at all: failed, refused or dropped.
     void OnUserWriteEnded(std::uint64_t serial, bool taken);
 
     /// For the worker: the list that the sending writes, or nothing when its write is no longer owed or waits on the
@@ -73,13 +75,11 @@ private:
         /// How often its mode had been started when it was handed.
         unsigned starts = 0;
         std::vector<std::uint64_t> sendings; ///< on their way
-        std::vector<std::uint64_t> waitsOn;  ///< the user's writes that give its parameters other values
-        std::vector<bool> putBack;           ///< of each value, whether a write of the user's has given it
+        std::vector<std::uint64_t> waitsOn;  ///< the user's writes that give any of its parameters
     };
     struct UserWrite {
         std::uint64_t serial;
-        /// The owed writes, and which of their values, that the user's write gives their normal values.
-        std::vector<std::pair<std::uint32_t, std::size_t>> normal;
+        std::vector<ParameterId> gives; ///< the parameters of what is owed that it gives
     };
 
     std::vector<Entry>::iterator Keep(OwedWrite write);

@@ -11,6 +11,8 @@
 #include "dtm/runtime/CStringObject.h"
 #include "dtm/runtime/CatchRule.h"
 
+#include <algorithm>
+
 namespace {
 
 using Kind = CommandRequest::Kind;
@@ -70,12 +72,12 @@ void CTransferController::Abandon(const CommandRequest& transfer)
     NotifyEnded(transfer, TransferOutcome::Aborted);
 }
 
-bool CTransferController::Run(const CommandRequest& transfer)
+std::vector<ParameterId> CTransferController::Run(const CommandRequest& transfer)
 {
     CPersistenceManager& persistence = m_dtm.GetPersistenceManager();
     if (!persistence.LockDataSet()) {
         ReportRefusedLock(transfer);
-        return false;
+        return {};
     }
 
     {
@@ -94,7 +96,9 @@ bool CTransferController::Run(const CommandRequest& transfer)
     if (!IsUpload(transfer))
         m_dtm.SetIsCommunicating(false);
     NotifyEnded(transfer, outcome);
-    return outcome == TransferOutcome::Finished;
+    const ITransferService& service = *Service(transfer.kind);
+    const std::vector<ParameterId>& list = service.GetParameters();
+    return {list.begin(), list.begin() + static_cast<std::ptrdiff_t>(std::min(service.Carried(), list.size()))};
 }
 
 ITransferService* CTransferController::Service(Kind kind) const

@@ -1,10 +1,12 @@
 // Takes the frame's upload and download requests from their arrival to their finished event.
 #pragma once
 
+#include "common/ParameterId.h"
 #include "dtm/core/CommandRequest.h"
 
 #include <mutex>
 #include <optional>
+#include <vector>
 
 class CConnection;
 class CDTMBase;
@@ -32,8 +34,9 @@ public:
     /// Ends a transfer that was taken out of the queue.
     void Abandon(const CommandRequest& transfer);
 
-    /// On the worker thread. Whether the transfer finished.
-    bool Run(const CommandRequest& transfer);
+    /// On the worker thread. The parameters of its list that the device has carried out, from the start of the list:
+    /// all of them when the transfer finished, and as far as it came when it stopped on the way.
+    std::vector<ParameterId> Run(const CommandRequest& transfer);
 
 private:
     ITransferService* Service(CommandRequest::Kind kind) const;

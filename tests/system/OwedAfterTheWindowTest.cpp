@@ -11,6 +11,7 @@
 #include "gui/pages/transfer/CDiagnostic_HDRLIds.h"
 #include "testbed/frame/Pump.h"
 #include "testbed/positioner/CStrokeCalibration.h"
+#include "tests/support/pages/DataSet.h"
 #include "tests/support/pages/HdrlRun.h"
 #include "tests/support/pages/LostLeave.h"
 #include "tests/support/pages/OperationFaults.h"
@@ -160,16 +161,7 @@ protected:
                            CParameterListBuilder().AddParameter(id, value).GetXml());
     }
 
-    /// Sets a value of the data set, which a download writes to the positioner.
-    void SetInTheDataSet(ParameterId id, const std::wstring& value)
-    {
-        const auto memory = static_cast<long>(Memory::Configuration);
-        EXPECT_EQ(Frame().AskText(&IDTMParameterAccess::SetEngineeringValue, memory, static_cast<long>(id), value),
-                  L"");
-        EXPECT_TRUE(Frame().Ask(&IDTMParameterAccess::RequestTransfer, memory,
-                                static_cast<long>(RequestType::CommitEditSession), L""));
-        AwaitDtm();
-    }
+    void SetInTheDataSet(ParameterId id, const std::wstring& value) { test::SetInTheDataSet(*this, id, value); }
 
     /// The connection drops, and a request of the frame's makes it again: no page is shown or left for it.
     void ConnectAgainFromTheFrame()

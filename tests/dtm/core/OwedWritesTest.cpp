@@ -94,19 +94,6 @@ TEST(OwedWriteDocument, RefusesWhatWouldWriteWhateverTheModelHolds)
         EXPECT_THROW(OwedWrite::Read(document), std::exception) << PrintToString(document);
 }
 
-TEST(OwedWriteDocument, ReadsWhatAWriteRequestWrites)
-{
-    EXPECT_THAT(OwedWrite::WrittenBy(RequestType::WriteParameter, L"628"), ElementsAre(Value{628, L""}));
-    EXPECT_THAT(OwedWrite::WrittenBy(RequestType::WriteList,
-                                     CParameterListBuilder().AddParameter(95, L"30").AddParameter(94, L"").GetXml()),
-                ElementsAre(Value{95, L"30"}, Value{94, L""}));
-    EXPECT_THAT(OwedWrite::WrittenBy(RequestType::KeptWriteSeveralValues,
-                                     L"<Request><Parameter id='94' engineeringValue='1'/></Request>"),
-                ElementsAre(Value{94, L"1"}));
-    EXPECT_THAT(OwedWrite::WrittenBy(RequestType::ReadList, List(94, L"")), IsEmpty());
-    EXPECT_THROW(OwedWrite::WrittenBy(RequestType::WriteList, L"<ParameterList>"), std::exception);
-}
-
 class OwedWrites : public Test {
 protected:
     CDeviceModes modes;
@@ -235,36 +222,48 @@ TEST_F(OwedWrites, AReleaseSendsAllThatIsOwedAndKeepsWhatItCouldNotDeliver)
     EXPECT_THAT(ModesOn(modes), IsEmpty());
 }
 
-TEST_F(OwedWrites, TheUsersNewerChoiceEndsTheWriteOnceTheUsersWriteIsTaken)
+// Whatever value the user gives a parameter of an owed write, the old one too, the user has chosen what stands there
+// now: nothing older goes out while the user's write may still reach the positioner, and once the positioner has taken
+// any of the owed parameters the owed write is the user's. Of what it has not taken, the write is owed again.
+TEST_F(OwedWrites, TheUsersNewerChoiceEndsTheWriteOnceThePositionerHasTakenAnyOfIt)
 {
+    const std::vector<Value> source{{Param::ControlEnable, L"1"}};
+    const std::vector<Value> command{{Param::PARAMETER_CmdPctDigital, L"42.5"}};
+    const std::vector<Value> both{{Param::PARAMETER_CmdPctDigital, L"42.50"}, {Param::ControlEnable, L"0"}};
+    const std::vector<ParameterId> none;
+    const std::vector<ParameterId> theCommand{Param::PARAMETER_CmdPctDigital};
+    const std::vector<ParameterId> another{Param::PARAMETER_CmdPct};
     const struct {
         const char* name;
-        std::vector<Value> written;
-        bool overrides;
+        std::vector<Value> gives;
+        const std::vector<ParameterId>* taken; ///< null: all that it gives
+        bool ends;
     } cases[] = {
-        {"another command", {{Param::PARAMETER_CmdPctDigital, L"30"}}, true},
-        {"a value that could not be read", {{Param::ControlEnable, L""}}, true},
-        {"the normal values themselves",
-         {{Param::PARAMETER_CmdPctDigital, L"42.50"}, {Param::ControlEnable, L"0"}},
-         false},
+        {"another source", source, nullptr, true},
+        {"the old command itself", command, nullptr, true},
+        {"the normal values themselves", both, nullptr, true},
+        {"refused", both, &none, false},
+        {"one of several commands", both, &theCommand, true},
+        {"only what is not owed", both, &another, false},
     };
-    for (const auto& [name, written, overrides] : cases) {
-        for (const bool taken : {true, false}) {
-            CDeviceModes caseModes;
-            COwedWrites caseOwed{caseModes};
-            StartHdrl(caseModes, L"0", L"42.5");
-            const std::vector<CommandRequest> sent = caseOwed.Hand({kHdrl});
-            caseOwed.OnSent(sent[0], false);
-            const std::uint64_t serial = caseOwed.OnUserWrite(written);
-            ASSERT_NE(serial, 0U) << name;
-            // Nothing older goes out while the user's write may still reach the positioner.
-            EXPECT_EQ(caseOwed.SendOnNewConnection().empty(), overrides) << name;
-            EXPECT_EQ(caseOwed.Begin(sent[0]), std::nullopt) << name;
+    for (const auto& [name, gives, taken, ends] : cases) {
+        CDeviceModes caseModes;
+        COwedWrites caseOwed{caseModes};
+        StartHdrl(caseModes, L"0", L"42.5");
+        const std::vector<CommandRequest> sent = caseOwed.Hand({kHdrl});
+        caseOwed.OnSent(sent[0], false);
+        const std::uint64_t serial = caseOwed.OnUserWrite(gives);
+        ASSERT_NE(serial, 0U) << name;
+        EXPECT_THAT(caseOwed.SendOnNewConnection(), IsEmpty()) << name;
+        EXPECT_EQ(caseOwed.Begin(sent[0]), std::nullopt) << name;
 
-            caseOwed.OnUserWriteEnded(serial, taken);
-            EXPECT_EQ(caseOwed.Kept().empty(), taken) << name << ", taken " << taken;
-            EXPECT_EQ(ModesOn(caseModes).empty(), taken) << name << ", taken " << taken;
-        }
+        if (taken)
+            caseOwed.OnUserWriteEnded(serial, *taken);
+        else
+            caseOwed.OnUserWriteEnded(serial, true);
+        EXPECT_EQ(caseOwed.Kept().empty(), ends) << name;
+        EXPECT_EQ(ModesOn(caseModes).empty(), ends) << name;
+        EXPECT_EQ(caseOwed.SendAgain().empty(), ends) << name << ": owed again";
     }
 }
 

@@ -85,6 +85,7 @@ IVirtualMemory& CTransferService::DataSet() const
 
 TransferOutcome CTransferService::Perform(const std::wstring& invokeId)
 {
+    m_carried = 0;
     SetInvokeId(invokeId);
     ReportProgress(0);
     const bool audited = m_environment.audit.StartAuditTransaction();
@@ -147,6 +148,7 @@ bool CTransferService::TransferParameters(const std::wstring& invokeId)
     for (std::size_t i = 0; i < m_list.size() && !IsAborted(invokeId); ++i) {
         if (!TryParameter(m_list[i]))
             return false;
+        m_carried = i + 1;
         ReportProgress(static_cast<unsigned>(static_cast<double>(i) / static_cast<double>(m_list.size()) * kComplete));
     }
     return true;

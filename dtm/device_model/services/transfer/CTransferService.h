@@ -18,6 +18,7 @@ public:
     void SetInvokeId(const std::wstring& invokeId) override;
     bool Abort(const std::wstring& invokeId) override;
     void Forget(const std::wstring& invokeId) override;
+    std::size_t Carried() const override { return m_carried; }
 
 protected:
     struct Wording {
@@ -59,6 +60,7 @@ private:
     CUpDownLoadEnvironment m_environment;
     Wording m_wording;
     std::vector<ParameterId> m_list;
+    std::size_t m_carried = 0;
 
     std::mutex m_lock;
     std::map<std::wstring, bool> m_abortedByInvokeId;

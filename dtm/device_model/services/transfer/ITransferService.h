@@ -25,6 +25,10 @@ public:
     /// Drops an announced transfer that will never be performed.
     virtual void Forget(const std::wstring& invokeId) = 0;
 
+    /// How many parameters from the start of the list the device has carried out in the last transfer, also in one
+    /// that stopped on the way. Worker thread only.
+    virtual std::size_t Carried() const = 0;
+
     /// Settles changes in the data set that were not applied yet. True means: go on with the transfer.
     virtual bool CheckUnappliedData() = 0;
 };

@@ -1,0 +1,162 @@
+#include "dtm/core/CWrittenValues.h"
+
+#include "common/CConversions.h"
+#include "common/xml/Element.h"
+#include "dtm/catalogues/CommandCatalogue.h"
+#include "dtm/device_model/commands/CCommandSelector.h"
+#include "dtm/device_model/parameters/CPrimitiveParameter.h"
+#include "dtm/device_model/parameters/IParameters.h"
+#include "dtm/runtime/CBaseException.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+using Value = OwedWrite::Value;
+
+struct Request {
+    /// As the request names them; an empty value is the model's.
+    std::vector<Value> named;
+    /// The commands that carry the named values, where the request names them itself.
+    std::vector<unsigned> commands;
+};
+
+/// Every element with the attribute counts, whatever its name and depth, as the DTM reads its documents.
+void Collect(const xml::Element& element, const wchar_t* valueName, Request& found)
+{
+    if (const auto id = element.FindAttribute(L"id"))
+        found.named.push_back({static_cast<ParameterId>(CConversions::to_uint(*id)), element.Attribute(valueName)});
+    if (const auto number = element.FindAttribute(L"commandNumber"))
+        found.commands.push_back(CConversions::to_uchar(*number));
+    for (const xml::Element& child : element.ChildElements())
+        Collect(child, valueName, found);
+}
+
+Request Read(std::wstring_view document, const wchar_t* valueName)
+{
+    const std::optional<xml::Element> root = xml::Element::Parse(document);
+    if (!root)
+        throw std::runtime_error("A write request that is not well-formed");
+    Request request;
+    Collect(*root, valueName, request);
+    return request;
+}
+
+/// A parameter that stands twice is given once, with the first value that names it.
+void Add(std::vector<Value>& values, Value value)
+{
+    const auto same = std::ranges::find(values, value.id, &Value::id);
+    if (same == values.end())
+        values.push_back(std::move(value));
+    else if (same->value.empty())
+        same->value = std::move(value.value);
+}
+
+} // namespace
+
+std::vector<Value> CWrittenValues::OfRequest(RequestType type, const std::wstring& argument) const
+{
+    std::vector<Value> values;
+    switch (type) {
+    case RequestType::WriteParameter:
+    case RequestType::KeptWriteParameter:
+        AddOwnCommand(static_cast<ParameterId>(CConversions::to_uint(argument)), Memory::Diagnosis, values);
+        break;
+    case RequestType::WriteList:
+    case RequestType::KeptWriteList:
+        // Command 201 writes each listed variable, and nothing else.
+        values = Named(type, argument);
+        break;
+    case RequestType::KeptWriteSeveralValues: {
+        Request request = Read(argument, L"engineeringValue");
+        for (const Value& named : request.named)
+            Add(values, named);
+        // The values go into the model; then either the commands named, or each parameter's own, write them.
+        if (request.commands.empty()) {
+            for (const Value& named : request.named)
+                AddOwnCommand(named.id, Memory::Diagnosis, values);
+        }
+        for (const unsigned number : request.commands)
+            AddCommand(number, Memory::Diagnosis, values);
+        break;
+    }
+    case RequestType::RunCommand:
+        for (const unsigned number : Read(argument, L"").commands)
+            AddCommand(number, Memory::Diagnosis, values);
+        break;
+    default: return values;
+    }
+    for (Value& value : values) {
+        if (value.value.empty())
+            value.value = Held(value.id, Memory::Diagnosis);
+    }
+    return values;
+}
+
+std::vector<Value> CWrittenValues::OfOwnCommands(std::span<const ParameterId> ids, MemoryId memory) const
+{
+    std::vector<Value> values;
+    for (const ParameterId id : ids)
+        AddOwnCommand(id, memory, values);
+    return values;
+}
+
+std::vector<Value> CWrittenValues::Named(RequestType type, const std::wstring& argument)
+{
+    std::vector<Value> values;
+    switch (type) {
+    case RequestType::WriteParameter:
+    case RequestType::KeptWriteParameter:
+        values.push_back({static_cast<ParameterId>(CConversions::to_uint(argument)), {}});
+        break;
+    case RequestType::WriteList:
+    case RequestType::KeptWriteList:
+    case RequestType::KeptWriteSeveralValues:
+        for (Value& named :
+             Read(argument, type == RequestType::KeptWriteSeveralValues ? L"engineeringValue" : L"value").named)
+            Add(values, std::move(named));
+        break;
+    default: break;
+    }
+    return values;
+}
+
+std::vector<ParameterId> CWrittenValues::Parameters(const std::vector<Value>& values)
+{
+    std::vector<ParameterId> ids;
+    ids.reserve(values.size());
+    for (const Value& value : values)
+        ids.push_back(value.id);
+    return ids;
+}
+
+// A parameter without a write command of its own is not written at all.
+void CWrittenValues::AddOwnCommand(ParameterId id, MemoryId memory, std::vector<Value>& values) const
+{
+    if (const std::optional<CommandIdentifier> command = m_selector.FindIdentifier(id, CommandDirection::Write))
+        AddCommand(command->number, memory, values);
+}
+
+// What the command's request carries; a command that only reads writes nothing.
+void CWrittenValues::AddCommand(unsigned number, MemoryId memory, std::vector<Value>& values) const
+{
+    const CommandRow* row = CommandCatalogue::Find(number);
+    if (!row || row->direction != CommandDirection::Write)
+        return;
+    for (const CommandField& field : row->request) {
+        for (const ParameterId id : field.Parameters())
+            Add(values, {id, Held(id, memory)});
+    }
+}
+
+std::wstring CWrittenValues::Held(ParameterId id, MemoryId memory) const
+{
+    try {
+        return m_parameters.GetMemory(memory).GetPrimitiveParameter(id).GetValueText();
+    } catch (const CBaseException&) {
+        return {};
+    } catch (const std::exception&) {
+        return {};
+    }
+}

@@ -1,0 +1,45 @@
+// Works out what a write gives the positioner from the commands that carry it: every value that those commands write,
+// the ones that the request names and the ones that a command takes along from the model or the data set.
+#pragma once
+
+#include "common/MemoryId.h"
+#include "common/OwedWrite.h"
+#include "common/RequestType.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+class CCommandSelector;
+class IParameters;
+
+/// A parameter's own write command writes the parameters that share it too: a write of the command source writes the
+/// digital command with it. A value is the one that the request names, else the one that the memory holds now, and
+/// empty where neither can be read. The selector and the catalogue are read only, so any thread may ask.
+class CWrittenValues {
+public:
+    CWrittenValues(const CCommandSelector& selector, IParameters& parameters)
+        : m_selector(selector), m_parameters(parameters)
+    {
+    }
+
+    /// What a request of a user interface or the frame gives, in the order in which it writes it; nothing for a
+    /// request that writes nothing. Throws for a list that cannot be read.
+    std::vector<OwedWrite::Value> OfRequest(RequestType type, const std::wstring& argument) const;
+    /// What writing each parameter with its own write command gives, as the memory holds the values: a download.
+    std::vector<OwedWrite::Value> OfOwnCommands(std::span<const ParameterId> ids, MemoryId memory) const;
+
+    /// The values that a write request names itself, without the model's: an empty value is one that the request
+    /// leaves to the model. Nothing for a request that names none; throws for a list that cannot be read.
+    static std::vector<OwedWrite::Value> Named(RequestType type, const std::wstring& argument);
+
+    static std::vector<ParameterId> Parameters(const std::vector<OwedWrite::Value>& values);
+
+private:
+    void AddCommand(unsigned number, MemoryId memory, std::vector<OwedWrite::Value>& values) const;
+    void AddOwnCommand(ParameterId id, MemoryId memory, std::vector<OwedWrite::Value>& values) const;
+    std::wstring Held(ParameterId id, MemoryId memory) const;
+
+    const CCommandSelector& m_selector;
+    IParameters& m_parameters;
+};
