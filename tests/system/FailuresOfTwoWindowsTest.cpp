@@ -1,0 +1,210 @@
+// Two windows on one device, each with a page that talks to the positioner. What the positioner refuses, or what
+// cannot reach it, fails the page whose request it was, and that page alone offers the retry: a page whose own request
+// is still on its way, and will arrive, never hears of another window's failure as its own, nor of the DTM's own work.
+#include "common/ItemName.h"
+#include "gui/pages/configuration/CPControlIds.h"
+#include "tests/support/pages/CPageDriver.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace testing;
+using testbed::Fault;
+using testbed::FaultKind;
+
+constexpr unsigned kReadList = 200;
+constexpr unsigned kWriteList = 201;
+constexpr unsigned kWriteUnits = 143;
+constexpr double kWindowBefore = 1.25;
+constexpr int kTicksAfterwards = 3;
+
+/// A write that the positioner answers busy: a list that goes out in commands 201, or the one command of a page.
+struct RefusedWrite {
+    const char* name;
+    ViewId view;
+    unsigned command;
+};
+
+constexpr RefusedWrite kRefusedWrites[] = {
+    {"List", ViewId::PressureControl, kWriteList},
+    {"OneCommand", ViewId::Units, kWriteUnits},
+};
+
+void PrintTo(const RefusedWrite& write, std::ostream* out)
+{
+    *out << write.name;
+}
+
+/// The driver's first window is "mine", the second "other"; each shows a page that has read what it shows.
+class FailuresOfTwoWindows : public Test, public test::CPageDriver {
+protected:
+    FailuresOfTwoWindows()
+    {
+        // With every saved switch off the page offers the window of its pressure control.
+        Device().Set(Param::DipSwSaved, 0);
+        Device().Set(Param::PARAMETER_PressureControlWindow, kWindowBefore);
+        OpenSecondWindow();
+    }
+
+    void ShowIn(bool other, ViewId view)
+    {
+        WorkIn(other);
+        Show(view);
+    }
+
+    /// The driver works that window from now on.
+    void WorkIn(bool other)
+    {
+        if (other != m_inOther)
+            SwitchWindow();
+        m_inOther = other;
+    }
+
+    /// The page's read goes out, and it waits for the answer.
+    void Retrieve(bool other)
+    {
+        WorkIn(other);
+        Click(IDC_RETRIEVE);
+        TickWithoutWaiting();
+        ASSERT_TRUE(IsWaiting());
+    }
+
+    /// The answers that the positioner has held come, and each page runs its next ticks.
+    void ReleaseAnswersAndTickBoth()
+    {
+        Channel().HoldAnswers(false);
+        AwaitDtm();
+        for (const bool other : {false, true}) {
+            WorkIn(other);
+            Tick(kTicksAfterwards);
+        }
+    }
+
+    long RetryQuestions() const
+    {
+        return std::ranges::count(Dialogs(), TextOf(L"DTMCOMMERR") + L"\n\n" + TextOf(L"DTMCOMMRETRY"));
+    }
+
+    /// The page has not stopped: it is idle, offers its buttons, and goes on reading.
+    void ExpectGoingOn(bool other)
+    {
+        WorkIn(other);
+        Settle();
+        EXPECT_TRUE(IsEnabled(IDC_APPLY)) << (other ? "other" : "mine");
+        Device().ClearRecords();
+        Tick();
+        EXPECT_THAT(Device().Exchanges(), Not(IsEmpty())) << (other ? "other" : "mine");
+    }
+
+private:
+    bool m_inOther = false;
+};
+
+class BusyWrite : public FailuresOfTwoWindows, public WithParamInterface<RefusedWrite> {};
+
+// The other window's write is refused while this page's read waits behind it: the other window asks, this one reads on.
+TEST_P(BusyWrite, FailsTheWindowThatWroteAndNotTheOneThatWaits)
+{
+    const RefusedWrite& write = GetParam();
+    ShowIn(false, ViewId::PressureControl);
+    ShowIn(true, write.view);
+
+    Channel().HoldAnswers(true);
+    Device().Inject({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = write.command});
+    Click(IDC_APPLY);
+    TickWithoutWaiting();
+    ASSERT_TRUE(IsWaiting());
+    Retrieve(false);
+    Answer(testbed::Button::No);
+    ReleaseAnswersAndTickBoth();
+
+    EXPECT_EQ(RetryQuestions(), 1) << "the other window asks, and only it";
+    ExpectGoingOn(false);
+    EXPECT_EQ(Text(IDC_WINDOW), L"1.3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, BusyWrite, ValuesIn(kRefusedWrites),
+                         [](const TestParamInfo<RefusedWrite>& info) { return std::string(info.param.name); });
+
+// The same with the windows the other way round: this page's own busy answer still fails it.
+TEST_F(FailuresOfTwoWindows, ItsOwnBusyAnswerFailsThePageAndNotTheOtherWindow)
+{
+    ShowIn(true, ViewId::PressureControl);
+    ShowIn(false, ViewId::PressureControl);
+    Type(IDC_WINDOW, L"7");
+
+    Channel().HoldAnswers(true);
+    Device().Inject({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kWriteList});
+    Click(IDC_APPLY);
+    TickWithoutWaiting();
+    Retrieve(true);
+    ReleaseAnswersAndTickBoth();
+
+    EXPECT_EQ(RetryQuestions(), 1);
+    EXPECT_EQ(Device().Get(Param::PARAMETER_PressureControlWindow), kWindowBefore);
+    WorkIn(false);
+    EXPECT_FALSE(IsEnabled(IDC_APPLY)) << "the page has stopped";
+    ExpectGoingOn(true);
+}
+
+// A line that goes down fails the request of each window: each page asks, once.
+TEST_F(FailuresOfTwoWindows, ALineThatGoesDownFailsBoth)
+{
+    ShowIn(false, ViewId::PressureControl);
+    ShowIn(true, ViewId::PressureControl);
+
+    Channel().HoldAnswers(true);
+    Device().Inject({.kind = FaultKind::CommunicationError, .count = Fault::kAlways});
+    Retrieve(false);
+    Retrieve(true);
+    ReleaseAnswersAndTickBoth();
+    Device().ClearFaults();
+
+    EXPECT_EQ(RetryQuestions(), 2);
+    for (const bool other : {false, true}) {
+        WorkIn(other);
+        EXPECT_FALSE(IsEnabled(IDC_APPLY)) << (other ? "other" : "mine");
+    }
+}
+
+// The window whose write is refused has gone by the time the answer comes: nothing in the window left fails.
+TEST_F(FailuresOfTwoWindows, ARefusalThatComesAfterItsWindowHasGoneFailsNothing)
+{
+    ShowIn(true, ViewId::PressureControl);
+    ShowIn(false, ViewId::PressureControl);
+    Type(IDC_WINDOW, L"7");
+
+    Channel().HoldAnswers(true);
+    Device().Inject({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kWriteList});
+    Click(IDC_APPLY);
+    TickWithoutWaiting();
+    Host().Close();
+    Retrieve(true);
+    Channel().HoldAnswers(false);
+    AwaitDtm();
+    Tick(kTicksAfterwards);
+
+    EXPECT_EQ(RetryQuestions(), 0);
+    ExpectGoingOn(true);
+    EXPECT_EQ(Device().Get(Param::PARAMETER_PressureControlWindow), kWindowBefore);
+}
+
+// What the DTM reads for itself fails no page: here the tag that it reads when a control asks for a restart.
+TEST_F(FailuresOfTwoWindows, TheDtmsOwnReadFailsNoPage)
+{
+    ShowIn(false, ViewId::PressureControl);
+
+    Channel().HoldAnswers(true);
+    Device().Inject({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kReadList});
+    static_cast<void>(Frame().SetItem(ItemName::kRestartGui));
+    Retrieve(false);
+    Channel().HoldAnswers(false);
+    AwaitDtm();
+    Tick(kTicksAfterwards);
+
+    EXPECT_EQ(RetryQuestions(), 0);
+    ExpectGoingOn(false);
+}
+
+} // namespace
