@@ -24,7 +24,7 @@ public:
         Serving& operator=(const Serving&) = delete;
 
         /// For a request that stopped without a report: its values will not all come either.
-        void Fail() { m_service.ReportRequestFailed(); }
+        void Fail() const { m_service.ReportRequestFailed(); }
 
     private:
         CHARTCommunicationService& m_service;
