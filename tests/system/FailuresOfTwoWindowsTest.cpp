@@ -190,14 +190,38 @@ TEST_F(FailuresOfTwoWindows, ARefusalThatComesAfterItsWindowHasGoneFailsNothing)
     EXPECT_EQ(Device().Get(Param::PARAMETER_PressureControlWindow), kWindowBefore);
 }
 
-// What the DTM reads for itself fails no page: here the tag that it reads when a control asks for a restart.
-TEST_F(FailuresOfTwoWindows, TheDtmsOwnReadFailsNoPage)
+/// Work that no window asked for: the tag that the DTM reads when a control asks for a restart, and the frame's
+/// download of the data set, whose first write the positioner refuses.
+struct OwnWork {
+    const char* name;
+    std::optional<unsigned> command; ///< none: the first that the work sends
+    std::function<void(test::CPageDriver&)> start;
+};
+
+void PrintTo(const OwnWork& work, std::ostream* out)
 {
+    *out << work.name;
+}
+
+const OwnWork kOwnWork[] = {
+    {"TagRead", kReadList,
+     [](test::CPageDriver& driver) { static_cast<void>(driver.Frame().SetItem(ItemName::kRestartGui)); }},
+    {"Download", std::nullopt,
+     [](test::CPageDriver& driver) {
+         ASSERT_TRUE(driver.Frame().Ask(&IDtmOnlineParameter::DownloadRequest, L"download", L"FDT"));
+     }},
+};
+
+class WorkOfNoWindow : public FailuresOfTwoWindows, public WithParamInterface<OwnWork> {};
+
+TEST_P(WorkOfNoWindow, FailsNoPage)
+{
+    const OwnWork& work = GetParam();
     ShowIn(false, ViewId::PressureControl);
 
     Channel().HoldAnswers(true);
-    Device().Inject({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kReadList});
-    static_cast<void>(Frame().SetItem(ItemName::kRestartGui));
+    Device().Inject({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = work.command});
+    work.start(*this);
     Retrieve(false);
     Channel().HoldAnswers(false);
     AwaitDtm();
@@ -206,5 +230,8 @@ TEST_F(FailuresOfTwoWindows, TheDtmsOwnReadFailsNoPage)
     EXPECT_EQ(RetryQuestions(), 0);
     ExpectGoingOn(false);
 }
+
+INSTANTIATE_TEST_SUITE_P(Work, WorkOfNoWindow, ValuesIn(kOwnWork),
+                         [](const TestParamInfo<OwnWork>& info) { return std::string(info.param.name); });
 
 } // namespace
