@@ -36,7 +36,15 @@ void PrintTo(const RefusedWrite& write, std::ostream* out)
     *out << write.name;
 }
 
-/// The driver's first window is "mine", the second "other"; each shows a page that has read what it shows.
+/// The driver's first window, and a second one on the same device.
+enum class Window { Mine, Other };
+
+std::string NameOf(Window window)
+{
+    return window == Window::Mine ? "mine" : "other";
+}
+
+/// Each window shows a page that has read what it shows.
 class FailuresOfTwoWindows : public Test, public test::CPageDriver {
 protected:
     FailuresOfTwoWindows()
@@ -47,24 +55,24 @@ protected:
         OpenSecondWindow();
     }
 
-    void ShowIn(bool other, ViewId view)
+    void ShowIn(Window window, ViewId view)
     {
-        WorkIn(other);
+        WorkIn(window);
         Show(view);
     }
 
     /// The driver works that window from now on.
-    void WorkIn(bool other)
+    void WorkIn(Window window)
     {
-        if (other != m_inOther)
+        if (window != m_working)
             SwitchWindow();
-        m_inOther = other;
+        m_working = window;
     }
 
     /// The page's read goes out, and it waits for the answer.
-    void Retrieve(bool other)
+    void Retrieve(Window window)
     {
-        WorkIn(other);
+        WorkIn(window);
         Click(IDC_RETRIEVE);
         TickWithoutWaiting();
         ASSERT_TRUE(IsWaiting());
@@ -75,8 +83,8 @@ protected:
     {
         Channel().HoldAnswers(false);
         AwaitDtm();
-        for (const bool other : {false, true}) {
-            WorkIn(other);
+        for (const Window window : {Window::Mine, Window::Other}) {
+            WorkIn(window);
             Tick(kTicksAfterwards);
         }
     }
@@ -87,18 +95,18 @@ protected:
     }
 
     /// The page has not stopped: it is idle, offers its buttons, and goes on reading.
-    void ExpectGoingOn(bool other)
+    void ExpectGoingOn(Window window)
     {
-        WorkIn(other);
+        WorkIn(window);
         Settle();
-        EXPECT_TRUE(IsEnabled(IDC_APPLY)) << (other ? "other" : "mine");
+        EXPECT_TRUE(IsEnabled(IDC_APPLY)) << NameOf(window);
         Device().ClearRecords();
         Tick();
-        EXPECT_THAT(Device().Exchanges(), Not(IsEmpty())) << (other ? "other" : "mine");
+        EXPECT_THAT(Device().Exchanges(), Not(IsEmpty())) << NameOf(window);
     }
 
 private:
-    bool m_inOther = false;
+    Window m_working = Window::Mine;
 };
 
 class BusyWrite : public FailuresOfTwoWindows, public WithParamInterface<RefusedWrite> {};
@@ -107,20 +115,20 @@ class BusyWrite : public FailuresOfTwoWindows, public WithParamInterface<Refused
 TEST_P(BusyWrite, FailsTheWindowThatWroteAndNotTheOneThatWaits)
 {
     const RefusedWrite& write = GetParam();
-    ShowIn(false, ViewId::PressureControl);
-    ShowIn(true, write.view);
+    ShowIn(Window::Mine, ViewId::PressureControl);
+    ShowIn(Window::Other, write.view);
 
     Channel().HoldAnswers(true);
     Device().Inject({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = write.command});
     Click(IDC_APPLY);
     TickWithoutWaiting();
     ASSERT_TRUE(IsWaiting());
-    Retrieve(false);
+    Retrieve(Window::Mine);
     Answer(testbed::Button::No);
     ReleaseAnswersAndTickBoth();
 
     EXPECT_EQ(RetryQuestions(), 1) << "the other window asks, and only it";
-    ExpectGoingOn(false);
+    ExpectGoingOn(Window::Mine);
     EXPECT_EQ(Text(IDC_WINDOW), L"1.3");
 }
 
@@ -130,49 +138,49 @@ INSTANTIATE_TEST_SUITE_P(Writes, BusyWrite, ValuesIn(kRefusedWrites),
 // The same with the windows the other way round: this page's own busy answer still fails it.
 TEST_F(FailuresOfTwoWindows, ItsOwnBusyAnswerFailsThePageAndNotTheOtherWindow)
 {
-    ShowIn(true, ViewId::PressureControl);
-    ShowIn(false, ViewId::PressureControl);
+    ShowIn(Window::Other, ViewId::PressureControl);
+    ShowIn(Window::Mine, ViewId::PressureControl);
     Type(IDC_WINDOW, L"7");
 
     Channel().HoldAnswers(true);
     Device().Inject({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kWriteList});
     Click(IDC_APPLY);
     TickWithoutWaiting();
-    Retrieve(true);
+    Retrieve(Window::Other);
     ReleaseAnswersAndTickBoth();
 
     EXPECT_EQ(RetryQuestions(), 1);
     EXPECT_EQ(Device().Get(Param::PARAMETER_PressureControlWindow), kWindowBefore);
-    WorkIn(false);
+    WorkIn(Window::Mine);
     EXPECT_FALSE(IsEnabled(IDC_APPLY)) << "the page has stopped";
-    ExpectGoingOn(true);
+    ExpectGoingOn(Window::Other);
 }
 
 // A line that goes down fails the request of each window: each page asks, once.
 TEST_F(FailuresOfTwoWindows, ALineThatGoesDownFailsBoth)
 {
-    ShowIn(false, ViewId::PressureControl);
-    ShowIn(true, ViewId::PressureControl);
+    ShowIn(Window::Mine, ViewId::PressureControl);
+    ShowIn(Window::Other, ViewId::PressureControl);
 
     Channel().HoldAnswers(true);
     Device().Inject({.kind = FaultKind::CommunicationError, .count = Fault::kAlways});
-    Retrieve(false);
-    Retrieve(true);
+    Retrieve(Window::Mine);
+    Retrieve(Window::Other);
     ReleaseAnswersAndTickBoth();
     Device().ClearFaults();
 
     EXPECT_EQ(RetryQuestions(), 2);
-    for (const bool other : {false, true}) {
-        WorkIn(other);
-        EXPECT_FALSE(IsEnabled(IDC_APPLY)) << (other ? "other" : "mine");
+    for (const Window window : {Window::Mine, Window::Other}) {
+        WorkIn(window);
+        EXPECT_FALSE(IsEnabled(IDC_APPLY)) << NameOf(window);
     }
 }
 
 // The window whose write is refused has gone by the time the answer comes: nothing in the window left fails.
 TEST_F(FailuresOfTwoWindows, ARefusalThatComesAfterItsWindowHasGoneFailsNothing)
 {
-    ShowIn(true, ViewId::PressureControl);
-    ShowIn(false, ViewId::PressureControl);
+    ShowIn(Window::Other, ViewId::PressureControl);
+    ShowIn(Window::Mine, ViewId::PressureControl);
     Type(IDC_WINDOW, L"7");
 
     Channel().HoldAnswers(true);
@@ -180,13 +188,13 @@ TEST_F(FailuresOfTwoWindows, ARefusalThatComesAfterItsWindowHasGoneFailsNothing)
     Click(IDC_APPLY);
     TickWithoutWaiting();
     Host().Close();
-    Retrieve(true);
+    Retrieve(Window::Other);
     Channel().HoldAnswers(false);
     AwaitDtm();
     Tick(kTicksAfterwards);
 
     EXPECT_EQ(RetryQuestions(), 0);
-    ExpectGoingOn(true);
+    ExpectGoingOn(Window::Other);
     EXPECT_EQ(Device().Get(Param::PARAMETER_PressureControlWindow), kWindowBefore);
 }
 
@@ -217,18 +225,18 @@ class WorkOfNoWindow : public FailuresOfTwoWindows, public WithParamInterface<Ow
 TEST_P(WorkOfNoWindow, FailsNoPage)
 {
     const OwnWork& work = GetParam();
-    ShowIn(false, ViewId::PressureControl);
+    ShowIn(Window::Mine, ViewId::PressureControl);
 
     Channel().HoldAnswers(true);
     Device().Inject({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = work.command});
     work.start(*this);
-    Retrieve(false);
+    Retrieve(Window::Mine);
     Channel().HoldAnswers(false);
     AwaitDtm();
     Tick(kTicksAfterwards);
 
     EXPECT_EQ(RetryQuestions(), 0);
-    ExpectGoingOn(false);
+    ExpectGoingOn(Window::Mine);
 }
 
 INSTANTIATE_TEST_SUITE_P(Work, WorkOfNoWindow, ValuesIn(kOwnWork),
