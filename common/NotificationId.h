@@ -40,6 +40,9 @@ inline constexpr NotificationId ResponseCode = 551;       // a ResponseCodeInfo 
 inline constexpr NotificationId WriteSeveralFailed = 552;
 inline constexpr NotificationId WriteSeveralSucceeded = 553;
 inline constexpr NotificationId OwedWritesChanged = 560; // what the DTM keeps of the owed writes has changed
+/// The RequestNumber of a user interface's request not all of whose values will come. It follows the 550 or 551 that
+/// says why, once for each request.
+inline constexpr NotificationId RequestFailed = 561;
 
 inline constexpr NotificationId ReleasingCommunication = 888;
 inline constexpr NotificationId OnlineStateChanged = 999; // an OnlineChange

@@ -3,6 +3,7 @@
 #include "common/CConversions.h"
 #include "common/CParameterListBuilder.h"
 #include "common/DeviceIdentity.h"
+#include "common/ItemName.h"
 #include "common/xml/Escape.h"
 #include "dtm/base/CDTMStateMachine.h"
 #include "dtm/base/CPersistenceManager.h"
@@ -184,6 +185,10 @@ bool CDTMCoreImpl::Callback_SetParameters(CDTMParameterDocumentImpl& document)
 
 void CDTMCoreImpl::Callback_GetItem(const std::wstring& key, com::Variant& value)
 {
+    if (key == ItemName::kLastRequest) {
+        value = com::Variant(std::to_wstring(m_lastRequest.load()));
+        return;
+    }
     const std::optional<std::wstring> text = m_items.GetItem(key);
     value = text ? com::Variant(*text) : com::Variant();
 }
@@ -338,8 +343,15 @@ HRESULT CDTMCoreImpl::RequestTransfer(long memory, long requestType, BSTR argume
 {
     // A refusal is an answer, whatever its reason: the user interfaces have heard of a release before it refuses.
     return Answer(accepted, [&] {
-        return Submit(
-            {.text = com::ToString(argument), .memory = memory, .type = static_cast<RequestType>(requestType)});
+        m_lastRequest = 0;
+        const RequestNumber number = ++m_requestsNumbered;
+        const bool queued = Submit({.text = com::ToString(argument),
+                                    .memory = memory,
+                                    .type = static_cast<RequestType>(requestType),
+                                    .number = number});
+        if (queued)
+            m_lastRequest = number;
+        return queued;
     });
 }
 
@@ -516,9 +528,12 @@ void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
 {
     bool whole = false;
     std::vector<ParameterId> taken;
-    TraceFailures(GetTraceContext(), [&] {
+    std::optional<CHARTCommunicationService::Serving> serving;
+    const bool handled = TraceFailures(GetTraceContext(), [&] {
         if (!m_modelStarted)
             return;
+        if (CHARTCommunicationService* communication = m_model.GetHartCommunication())
+            serving.emplace(*communication, request.number);
         if (request.Is(RequestType::RunMethod)) {
             m_model.GetOperations()->InvokeMethodByName(request.text);
         } else if (IsDeviceMemory(request.memory) && GetStateMachine().IsCommunicationPossible()) {
@@ -534,6 +549,9 @@ void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
             COfflineRequestHandler(*this, m_model).HandleOfflineRequest(request);
         }
     });
+    // Whoever waits for its values must not wait for ever, whatever stopped it.
+    if (!handled && serving)
+        serving->Fail();
     if (whole)
         m_owed.OnUserWriteEnded(request.serial, true);
     else

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/MemoryId.h"
+#include "common/RequestNumber.h"
 #include "common/RequestType.h"
 
 #include <cstdint>
@@ -18,8 +19,11 @@ struct CommandRequest {
     RequestType type = RequestType::Open;
     /// Names one sending of an owed write, or a write of the user's for which what is owed waits; 0 for any other.
     std::uint64_t serial = 0;
-    /// Given by the queue as it takes the request, and of no other request; 0 until then.
+    /// Given by the queue as it takes the request, and of no other request; 0 until then. The DTM knows a queued
+    /// request by it.
     std::uint64_t id = 0;
+    /// Names a request of a user interface, which the DTM tells them of if it fails; 0 for the DTM's own work.
+    RequestNumber number = 0;
 
     bool Is(RequestType other) const { return kind == Kind::Parameter && type == other; }
 };

@@ -101,9 +101,30 @@ std::wstring CHARTCommunicationService::ExecuteRawCommand(const CommandIdentifie
     return response;
 }
 
+CHARTCommunicationService::Serving::Serving(CHARTCommunicationService& service, RequestNumber request)
+    : m_service(service)
+{
+    m_service.m_servingFailed = false;
+    m_service.m_serving = request;
+}
+
+CHARTCommunicationService::Serving::~Serving()
+{
+    m_service.m_serving = 0;
+}
+
 void CHARTCommunicationService::ReportFailedExchange(const std::wstring& text)
 {
     Notify(Notification::CommunicationError, text);
+    ReportRequestFailed();
+}
+
+// 550 and 551 reach every user interface, and name no request: this tells the one that waits for it.
+void CHARTCommunicationService::ReportRequestFailed()
+{
+    const RequestNumber request = m_serving;
+    if (request != 0 && !m_servingFailed.exchange(true))
+        Notify(Notification::RequestFailed, std::to_wstring(request));
 }
 
 bool CHARTCommunicationService::Transfer(const CommandIdentifier& command)
@@ -181,6 +202,9 @@ void CHARTCommunicationService::ReportResponse(const HartResponseStatus& status,
                                               L"Command " + std::to_wstring(identifier.number) + L" Transaction " +
                                                   std::to_wstring(identifier.transaction));
     Notify(Notification::ResponseCode, ResponseCodeInfo(identifier, status.value, code));
+    // Only a response of code 0 is unpacked: the values of any other will not come.
+    if (status.value != CHARTResponseCode::kSuccess)
+        ReportRequestFailed();
 }
 
 const CHARTCommand* CHARTCommunicationService::FindCommand(const CommandIdentifier& identifier)

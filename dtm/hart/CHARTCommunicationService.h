@@ -1,6 +1,7 @@
 // Turns the reads and writes of parameters into HART exchanges and reports what the device answered.
 #pragma once
 
+#include "common/RequestNumber.h"
 #include "dtm/device_model/commands/CCommunicationService.h"
 #include "dtm/device_model/commands/IHARTCommunication.h"
 #include "dtm/runtime/TraceLocation.h"
@@ -11,6 +12,23 @@ class CHartAccessSynchron;
 class CHARTCommunicationService : public CCommunicationService, public IHARTCommunication {
 public:
     using CCommunicationService::CCommunicationService;
+
+    /// While it lives, what fails is the user interface's request of that number: every failure that the service
+    /// reports, with 550 or with a response code other than 0 in 551, is followed by notification RequestFailed, once
+    /// for the request. The DTM's own work, numbered 0, fails no request. Worker thread only, one at a time.
+    class Serving {
+    public:
+        Serving(CHARTCommunicationService& service, RequestNumber request);
+        ~Serving();
+        Serving(const Serving&) = delete;
+        Serving& operator=(const Serving&) = delete;
+
+        /// For a request that stopped without a report: its values will not all come either.
+        void Fail() const { m_service.ReportRequestFailed(); }
+
+    private:
+        CHARTCommunicationService& m_service;
+    };
 
     bool Read(ParameterId id) override;
     bool Write(ParameterId id) override;
@@ -31,7 +49,10 @@ private:
     bool WasCarriedOut(const HartResponseStatus& status, const CommandIdentifier& command);
     void ReportResponse(const HartResponseStatus& status, const CommandIdentifier& command);
     const CHARTCommand* FindCommand(const CommandIdentifier& command);
+    void ReportRequestFailed();
 
     CHartAccessSynchron* m_access = nullptr;
     bool m_suppressReport = false;
+    std::atomic<RequestNumber> m_serving = 0;
+    std::atomic<bool> m_servingFailed = false;
 };

@@ -3,7 +3,6 @@
 #include "common/CConversions.h"
 #include "common/ControlMessages.h"
 #include "common/ItemName.h"
-#include "common/xml/Document.h"
 #include "gui/framework/TextUtilities.h"
 #include "gui/framework/descriptors/IParameterDescription.h"
 #include "gui/pages/common/Colours.h"
@@ -173,9 +172,12 @@ void CDevicePage::Post(const DeviceRequest& request)
         throw RequestNotTaken();
 }
 
-bool CDevicePage::TryPost(const DeviceRequest& request) const
+bool CDevicePage::TryPost(const DeviceRequest& request)
 {
-    return Support().RequestTransfer(request.type, request.argument);
+    const std::optional<RequestNumber> number = Support().RequestTransfer(request.type, request.argument);
+    if (number)
+        m_machine.Made(*number);
+    return number.has_value();
 }
 
 void CDevicePage::Next(Step step)
@@ -244,12 +246,11 @@ void CDevicePage::OnQuestion(bool open)
     open ? m_machine.Hold() : m_machine.Release();
 }
 
+// The DTM tells every window of every failure; only that of one of its own requests stops the page.
 void CDevicePage::OnDialogResult(NotificationId id, const std::wstring& text)
 {
-    if (id == Notification::CommunicationError)
+    if (id == Notification::RequestFailed && m_machine.HasMade(ParseRequestNumber(text).value_or(0)))
         FailCommunication();
-    else if (id == Notification::ResponseCode)
-        OnResponseCode(text);
     CPage::OnDialogResult(id, text);
 }
 
@@ -261,13 +262,6 @@ void CDevicePage::OnRestoreRefused()
     if (!IsActive() || !TalksToDevice())
         return CPage::OnRestoreRefused();
     FailCommunication();
-}
-
-// The answer to a command that the positioner refuses holds no parameters, so the awaited one would never arrive.
-void CDevicePage::OnResponseCode(const std::wstring& information)
-{
-    if (m_machine.IsWaiting() && xml::Document::Parse(information).Root().Attribute(L"responseCode") != L"0")
-        FailCommunication();
 }
 
 void CDevicePage::FailCommunication()

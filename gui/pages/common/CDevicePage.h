@@ -111,8 +111,8 @@ protected:
     void ReadStatusSoon() { m_statusCountdown = 1; }
     /// Acts as if the DTM had reported a communication error.
     void FailCommunication();
-    /// False when the DTM does not take the request.
-    [[nodiscard]] bool TryPost(const DeviceRequest& request) const;
+    /// False when the DTM does not take the request. Its failure fails the page, as that of a Send does.
+    [[nodiscard]] bool TryPost(const DeviceRequest& request);
     /// True from the answer to Open.
     bool IsSynchronised() const { return m_machine.IsSynchronised(); }
 
@@ -130,7 +130,6 @@ private:
     void ShowStatus();
     void OfferRetry();
     void OnRetryAnswer(DialogAnswer answer);
-    void OnResponseCode(const std::wstring& information);
     CStepMachine::Step Guarded(Step step);
     void RunStep(const Step& step);
     void TakeBackPuts();

@@ -112,12 +112,15 @@ std::wstring CGlobalSupport::GetItemText(const wchar_t* key) const
     return value.Str();
 }
 
-bool CGlobalSupport::RequestTransfer(RequestType type, const std::wstring& argument)
+std::optional<RequestNumber> CGlobalSupport::RequestTransfer(RequestType type, const std::wstring& argument)
 {
     VARIANT_BOOL accepted = VARIANT_FALSE;
     const HRESULT result =
         m_dtm->RequestTransfer(Memory::Diagnosis, static_cast<long>(type), com::Bstr(argument), &accepted);
-    return SUCCEEDED(result) && accepted != VARIANT_FALSE;
+    if (FAILED(result) || accepted == VARIANT_FALSE)
+        return std::nullopt;
+    // Nothing can call the DTM in between: the controls of a process call it on this one thread.
+    return ParseRequestNumber(GetItemText(ItemName::kLastRequest)).value_or(0);
 }
 
 std::optional<std::wstring> CGlobalSupport::SetEngineeringValue(ParameterId id, const std::wstring& value) const

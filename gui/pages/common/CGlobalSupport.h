@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/ParameterId.h"
+#include "common/RequestNumber.h"
 #include "common/RequestType.h"
 #include "common/ViewId.h"
 #include "gui/pages/common/AlarmCode.h"
@@ -91,8 +92,9 @@ public:
     bool IsCalibrationMode() const { return m_calibrationMode; }
     /// The DTM keeps the stop from now on, and ends the mode once the positioner has taken it.
     void OnCalibrationStopHanded() { m_calibrationMode = false; }
-    /// True when the DTM has queued the request.
-    [[nodiscard]] bool RequestTransfer(RequestType type, const std::wstring& argument = {});
+    /// The request's number when the DTM has queued it, by which the DTM names it if it fails; 0 when the DTM does not
+    /// say.
+    [[nodiscard]] std::optional<RequestNumber> RequestTransfer(RequestType type, const std::wstring& argument = {});
     /// An item of the DTM that answers with "handled": false also when the DTM failed the call.
     [[nodiscard]] bool AskItem(const wchar_t* key, const std::wstring& value = {}) const;
     /// The text of an item of the DTM; empty when the DTM has none.

@@ -1,5 +1,6 @@
 #include "gui/pages/common/CStepMachine.h"
 
+#include <algorithm>
 #include <utility>
 
 void CStepMachine::Restart(Step opening)
@@ -14,6 +15,7 @@ void CStepMachine::Halt()
 {
     m_next = m_then = m_request = nullptr;
     m_awaited.reset();
+    m_made.clear();
     m_held = false;
     m_halted = true;
 }
@@ -21,7 +23,19 @@ void CStepMachine::Halt()
 void CStepMachine::Await(ParameterId id, Step then)
 {
     m_awaited = id;
+    m_awaitedRequest = m_made.empty() ? 0 : m_made.back();
     m_then = std::move(then);
+}
+
+void CStepMachine::Made(RequestNumber request)
+{
+    if (request != 0)
+        m_made.push_back(request);
+}
+
+bool CStepMachine::HasMade(RequestNumber request) const
+{
+    return request != 0 && std::ranges::find(m_made, request) != m_made.end();
 }
 
 void CStepMachine::Request(Step step)
@@ -64,6 +78,7 @@ void CStepMachine::OnArrived(ParameterId id)
     if (m_awaited != id)
         return;
     m_awaited.reset();
+    std::erase_if(m_made, [this](RequestNumber made) { return made <= m_awaitedRequest; });
     m_synchronised = m_synchronised || !m_request;
     if (!m_held)
         Finish();

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "common/ParameterId.h"
+#include "common/RequestNumber.h"
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 /// A step runs on a tick. It may await a parameter and say what happens when that arrives, and either of the two may
 /// name the step for the next tick. A tick with nothing awaited and nothing named runs the idle step.
@@ -22,8 +24,15 @@ public:
     /// Forgets what was under way and stands still until Restart or Request.
     void Halt();
 
+    /// The answer to the request made last.
     void Await(ParameterId id, Step then);
     void Next(Step step) { m_next = std::move(step); }
+
+    /// The page has sent the request. Its failure is the page's from now on, until the machine has what it awaits
+    /// from that request or a later one: by then the DTM, which serves its queue in order, has done with it.
+    void Made(RequestNumber request);
+    /// A request of the page that may still fail.
+    bool HasMade(RequestNumber request) const;
 
     /// Gives up what is under way for a step that the user asked for. An answer that is still due is left to arrive
     /// first, unused: coming later, it could overwrite a value that the step has put, or pass for the step's own.
@@ -51,6 +60,8 @@ private:
     Step m_then;
     Step m_request;
     std::optional<ParameterId> m_awaited;
+    std::vector<RequestNumber> m_made;
+    RequestNumber m_awaitedRequest = 0;
     int m_patience = 0;
     bool m_held = false;
     bool m_halted = true;

@@ -73,7 +73,11 @@ protected:
     }
     ~CommunicationServiceTest() override { client.Terminate(); }
 
-    void NotifyAll(NotificationId id, const std::wstring& text) override { notified[id].push_back(text); }
+    void NotifyAll(NotificationId id, const std::wstring& text) override
+    {
+        notified[id].push_back(text);
+        order.push_back(id);
+    }
     void HandleAction(std::int32_t id) override { actions.push_back(id); }
 
     void ExpectOneFailedExchange()
@@ -91,6 +95,7 @@ protected:
     }
 
     std::map<NotificationId, std::vector<std::wstring>> notified;
+    std::vector<NotificationId> order;
     std::vector<int> actions;
     testing::NiceMock<CDtmStub> dtm;
     testing::NiceMock<CFrameStub> frame;
@@ -143,6 +148,47 @@ TEST_F(CommunicationServiceTest, OnlyCodeZeroIsUnpackedAndOnlyAWarningPasses)
     }
     EXPECT_EQ(Value(kFloat).GetFloat(), 0);
     EXPECT_THAT(logged, ElementsAre(L"Unknown response code received"));
+}
+
+// 550 and 551 reach every window and name no request: the one that is being served is named after them, once.
+TEST_F(CommunicationServiceTest, AFailureNamesTheRequestBeingServedOnceAfterSayingWhy)
+{
+    using Serving = CHARTCommunicationService::Serving;
+    {
+        const Serving serving(service, 7);
+        device.Inject({FaultKind::ResponseCode, 8}); // carried out, but its values are not unpacked
+        EXPECT_TRUE(service.Read(kFloat));
+        device.Inject({FaultKind::CommunicationError});
+        EXPECT_THROW(service.Read(kFloat), CBaseException);
+    }
+    EXPECT_THAT(notified[Notification::RequestFailed], ElementsAre(L"7"));
+    EXPECT_EQ(std::ranges::find(order, Notification::RequestFailed) -
+                  std::ranges::find(order, Notification::ResponseCode),
+              1);
+
+    const struct {
+        RequestNumber request;
+        std::optional<testbed::Fault> fault;
+    } unnamed[] = {
+        {8, std::nullopt},                                         // it went well
+        {0, testbed::Fault{FaultKind::CommunicationStatus, 0x88}}, // the DTM's own work
+    };
+    for (const auto& [request, fault] : unnamed) {
+        notified.clear();
+        const Serving serving(service, request);
+        if (fault)
+            device.Inject(*fault);
+        service.Read(kFloat);
+        EXPECT_THAT(notified[Notification::RequestFailed], IsEmpty()) << request;
+    }
+    notified.clear();
+    device.Inject({FaultKind::ResponseCode, 16});
+    EXPECT_FALSE(service.Read(kFloat)) << "served outside any request";
+    {
+        const Serving serving(service, 9);
+        serving.Fail(); // as the worker does when the request stopped without a report
+    }
+    EXPECT_THAT(notified[Notification::RequestFailed], ElementsAre(L"9"));
 }
 
 TEST_F(CommunicationServiceTest, AnAnswerThatIsMissingOrShortIsAFailedExchange)

@@ -93,3 +93,25 @@ TEST_F(StepMachine, HaltedMachineMovesOnlyForARequest)
 }
 
 } // namespace
+
+// A page's requests may fail until the answer that it awaits from them, or from a later one, has come; one posted after
+// the awaited one is still on its way then.
+TEST_F(StepMachine, KeepsTheRequestsThatMayStillFail)
+{
+    machine.Restart([this] {
+        machine.Made(1); // posted ahead of the read
+        machine.Made(2);
+        machine.Await(kValue, Note("read"));
+        machine.Made(3); // posted after it
+    });
+    Tick();
+    EXPECT_TRUE(machine.HasMade(1) && machine.HasMade(2) && machine.HasMade(3));
+    EXPECT_FALSE(machine.HasMade(0) || machine.HasMade(4));
+
+    machine.OnArrived(kValue);
+    EXPECT_FALSE(machine.HasMade(1) || machine.HasMade(2));
+    EXPECT_TRUE(machine.HasMade(3));
+
+    machine.Halt();
+    EXPECT_FALSE(machine.HasMade(3));
+}

@@ -1,0 +1,245 @@
+// Two windows on one device, each with a page that talks to the positioner. What the positioner refuses, or what
+// cannot reach it, fails the page whose request it was, and that page alone offers the retry: a page whose own request
+// is still on its way, and will arrive, never hears of another window's failure as its own, nor of the DTM's own work.
+#include "common/ItemName.h"
+#include "gui/pages/configuration/CPControlIds.h"
+#include "tests/support/pages/CPageDriver.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace testing;
+using testbed::Fault;
+using testbed::FaultKind;
+
+constexpr unsigned kReadList = 200;
+constexpr unsigned kWriteList = 201;
+constexpr unsigned kWriteUnits = 143;
+constexpr double kWindowBefore = 1.25;
+constexpr int kTicksAfterwards = 3;
+
+/// A write that the positioner answers busy: a list that goes out in commands 201, or the one command of a page.
+struct RefusedWrite {
+    const char* name;
+    ViewId view;
+    unsigned command;
+};
+
+constexpr RefusedWrite kRefusedWrites[] = {
+    {"List", ViewId::PressureControl, kWriteList},
+    {"OneCommand", ViewId::Units, kWriteUnits},
+};
+
+void PrintTo(const RefusedWrite& write, std::ostream* out)
+{
+    *out << write.name;
+}
+
+/// The driver's first window, and a second one on the same device.
+enum class Window { Mine, Other };
+
+std::string NameOf(Window window)
+{
+    return window == Window::Mine ? "mine" : "other";
+}
+
+/// Each window shows a page that has read what it shows.
+class FailuresOfTwoWindows : public Test, public test::CPageDriver {
+protected:
+    FailuresOfTwoWindows()
+    {
+        // With every saved switch off the page offers the window of its pressure control.
+        Device().Set(Param::DipSwSaved, 0);
+        Device().Set(Param::PARAMETER_PressureControlWindow, kWindowBefore);
+        OpenSecondWindow();
+    }
+
+    void ShowIn(Window window, ViewId view)
+    {
+        WorkIn(window);
+        Show(view);
+    }
+
+    /// The driver works that window from now on.
+    void WorkIn(Window window)
+    {
+        if (window != m_working)
+            SwitchWindow();
+        m_working = window;
+    }
+
+    /// The page's read goes out, and it waits for the answer.
+    void Retrieve(Window window)
+    {
+        WorkIn(window);
+        Click(IDC_RETRIEVE);
+        TickWithoutWaiting();
+        ASSERT_TRUE(IsWaiting());
+    }
+
+    /// The answers that the positioner has held come, and each page runs its next ticks.
+    void ReleaseAnswersAndTickBoth()
+    {
+        Channel().HoldAnswers(false);
+        AwaitDtm();
+        for (const Window window : {Window::Mine, Window::Other}) {
+            WorkIn(window);
+            Tick(kTicksAfterwards);
+        }
+    }
+
+    long RetryQuestions() const
+    {
+        return std::ranges::count(Dialogs(), TextOf(L"DTMCOMMERR") + L"\n\n" + TextOf(L"DTMCOMMRETRY"));
+    }
+
+    /// The page has not stopped: it is idle, offers its buttons, and goes on reading.
+    void ExpectGoingOn(Window window)
+    {
+        WorkIn(window);
+        Settle();
+        EXPECT_TRUE(IsEnabled(IDC_APPLY)) << NameOf(window);
+        Device().ClearRecords();
+        Tick();
+        EXPECT_THAT(Device().Exchanges(), Not(IsEmpty())) << NameOf(window);
+    }
+
+private:
+    Window m_working = Window::Mine;
+};
+
+class BusyWrite : public FailuresOfTwoWindows, public WithParamInterface<RefusedWrite> {};
+
+// The other window's write is refused while this page's read waits behind it: the other window asks, this one reads on.
+TEST_P(BusyWrite, FailsTheWindowThatWroteAndNotTheOneThatWaits)
+{
+    const RefusedWrite& write = GetParam();
+    ShowIn(Window::Mine, ViewId::PressureControl);
+    ShowIn(Window::Other, write.view);
+
+    Channel().HoldAnswers(true);
+    Device().Inject({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = write.command});
+    Click(IDC_APPLY);
+    TickWithoutWaiting();
+    ASSERT_TRUE(IsWaiting());
+    Retrieve(Window::Mine);
+    Answer(testbed::Button::No);
+    ReleaseAnswersAndTickBoth();
+
+    EXPECT_EQ(RetryQuestions(), 1) << "the other window asks, and only it";
+    ExpectGoingOn(Window::Mine);
+    EXPECT_EQ(Text(IDC_WINDOW), L"1.3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, BusyWrite, ValuesIn(kRefusedWrites),
+                         [](const TestParamInfo<RefusedWrite>& info) { return std::string(info.param.name); });
+
+// The same with the windows the other way round: this page's own busy answer still fails it.
+TEST_F(FailuresOfTwoWindows, ItsOwnBusyAnswerFailsThePageAndNotTheOtherWindow)
+{
+    ShowIn(Window::Other, ViewId::PressureControl);
+    ShowIn(Window::Mine, ViewId::PressureControl);
+    Type(IDC_WINDOW, L"7");
+
+    Channel().HoldAnswers(true);
+    Device().Inject({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kWriteList});
+    Click(IDC_APPLY);
+    TickWithoutWaiting();
+    Retrieve(Window::Other);
+    ReleaseAnswersAndTickBoth();
+
+    EXPECT_EQ(RetryQuestions(), 1);
+    EXPECT_EQ(Device().Get(Param::PARAMETER_PressureControlWindow), kWindowBefore);
+    WorkIn(Window::Mine);
+    EXPECT_FALSE(IsEnabled(IDC_APPLY)) << "the page has stopped";
+    ExpectGoingOn(Window::Other);
+}
+
+// A line that goes down fails the request of each window: each page asks, once.
+TEST_F(FailuresOfTwoWindows, ALineThatGoesDownFailsBoth)
+{
+    ShowIn(Window::Mine, ViewId::PressureControl);
+    ShowIn(Window::Other, ViewId::PressureControl);
+
+    Channel().HoldAnswers(true);
+    Device().Inject({.kind = FaultKind::CommunicationError, .count = Fault::kAlways});
+    Retrieve(Window::Mine);
+    Retrieve(Window::Other);
+    ReleaseAnswersAndTickBoth();
+    Device().ClearFaults();
+
+    EXPECT_EQ(RetryQuestions(), 2);
+    for (const Window window : {Window::Mine, Window::Other}) {
+        WorkIn(window);
+        EXPECT_FALSE(IsEnabled(IDC_APPLY)) << NameOf(window);
+    }
+}
+
+// The window whose write is refused has gone by the time the answer comes: nothing in the window left fails.
+TEST_F(FailuresOfTwoWindows, ARefusalThatComesAfterItsWindowHasGoneFailsNothing)
+{
+    ShowIn(Window::Other, ViewId::PressureControl);
+    ShowIn(Window::Mine, ViewId::PressureControl);
+    Type(IDC_WINDOW, L"7");
+
+    Channel().HoldAnswers(true);
+    Device().Inject({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kWriteList});
+    Click(IDC_APPLY);
+    TickWithoutWaiting();
+    Host().Close();
+    Retrieve(Window::Other);
+    Channel().HoldAnswers(false);
+    AwaitDtm();
+    Tick(kTicksAfterwards);
+
+    EXPECT_EQ(RetryQuestions(), 0);
+    ExpectGoingOn(Window::Other);
+    EXPECT_EQ(Device().Get(Param::PARAMETER_PressureControlWindow), kWindowBefore);
+}
+
+/// Work that no window asked for: the tag that the DTM reads when a control asks for a restart, and the frame's
+/// download of the data set, whose first write the positioner refuses.
+struct OwnWork {
+    const char* name;
+    std::optional<unsigned> command; ///< none: the first that the work sends
+    std::function<void(test::CPageDriver&)> start;
+};
+
+void PrintTo(const OwnWork& work, std::ostream* out)
+{
+    *out << work.name;
+}
+
+const OwnWork kOwnWork[] = {
+    {"TagRead", kReadList,
+     [](test::CPageDriver& driver) { static_cast<void>(driver.Frame().SetItem(ItemName::kRestartGui)); }},
+    {"Download", std::nullopt,
+     [](test::CPageDriver& driver) {
+         ASSERT_TRUE(driver.Frame().Ask(&IDtmOnlineParameter::DownloadRequest, L"download", L"FDT"));
+     }},
+};
+
+class WorkOfNoWindow : public FailuresOfTwoWindows, public WithParamInterface<OwnWork> {};
+
+TEST_P(WorkOfNoWindow, FailsNoPage)
+{
+    const OwnWork& work = GetParam();
+    ShowIn(Window::Mine, ViewId::PressureControl);
+
+    Channel().HoldAnswers(true);
+    Device().Inject({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = work.command});
+    work.start(*this);
+    Retrieve(Window::Mine);
+    Channel().HoldAnswers(false);
+    AwaitDtm();
+    Tick(kTicksAfterwards);
+
+    EXPECT_EQ(RetryQuestions(), 0);
+    ExpectGoingOn(Window::Mine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Work, WorkOfNoWindow, ValuesIn(kOwnWork),
+                         [](const TestParamInfo<OwnWork>& info) { return std::string(info.param.name); });
+
+} // namespace
