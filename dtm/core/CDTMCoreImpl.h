@@ -15,6 +15,7 @@
 #include "dtm/core/CTransferController.h"
 #include "dtm/device_model/parameters/IParameterObserver.h"
 #include "dtm/documents/CSlaveAddressInfo.h"
+#include "dtm/runtime/CEvent.h"
 #include "dtm/runtime/CStringObject.h"
 
 /// No call waits for the device. What a queued request brings reaches the user interfaces as notifications and the
@@ -84,6 +85,7 @@ private:
     void HandleCommandRequest(const CommandRequest& request);
     void HandleParameterRequest(const CommandRequest& request);
     void WriteOwed(const CommandRequest& request);
+    void TellWithoutWindow();
     void OnRequestDropped(const CommandRequest& request);
     void OnOwedWritesChanged();
 
@@ -93,6 +95,8 @@ private:
     std::atomic<bool> m_restartRequested = false;
     CDeviceModes m_modes;
     COwedWrites m_owed{m_modes, [this] { OnOwedWritesChanged(); }};
+    /// Set while no owed write is to be tried again: the frame takes the channel back, or the DTM goes.
+    Threading::CEvent m_retriesEnd{Threading::EventReset::Manual};
     CRequestQueue m_queue;
     CConnection m_connection;
     CHARTDeviceModel m_model;

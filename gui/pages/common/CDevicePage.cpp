@@ -253,16 +253,6 @@ void CDevicePage::OnDialogResult(NotificationId id, const std::wstring& text)
     CPage::OnDialogResult(id, text);
 }
 
-// The retry question covers it, and its answer sends the write again or says what stays on.
-void CDevicePage::OnRestoreRefused()
-{
-    if (m_failure != Failure::None)
-        return;
-    if (!IsActive() || !TalksToDevice())
-        return CPage::OnRestoreRefused();
-    FailCommunication();
-}
-
 // The answer to a command that the positioner refuses holds no parameters, so the awaited one would never arrive.
 void CDevicePage::OnResponseCode(const std::wstring& information)
 {
@@ -295,7 +285,6 @@ void CDevicePage::OfferRetry()
 void CDevicePage::OnRetryAnswer(DialogAnswer answer)
 {
     m_failure = Failure::None;
-    Support().Restores().OnRetryAnswer(answer == DialogAnswer::Yes);
     if (answer != DialogAnswer::Yes) {
         HidePanes(false);
         OnRetryDeclined();
