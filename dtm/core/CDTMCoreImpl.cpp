@@ -565,8 +565,11 @@ void CDTMCoreImpl::WriteOwed(const CommandRequest& request)
         return m_modelStarted && GetStateMachine().IsCommunicationPossible() &&
                m_onlineRequests->WriteListToDevice(list);
     };
+    // A positioner that refused is given time; a connection that broke is made again at once, as the next request
+    // would make it.
     const auto wait = [&](std::chrono::milliseconds patience) {
-        return !m_retriesEnd.Wait(static_cast<DWORD>(patience.count())) &&
+        const bool connected = GetStateMachine().GetState() == DtmState::Online;
+        return !m_retriesEnd.Wait(connected ? static_cast<DWORD>(patience.count()) : 0) &&
                GetStateMachine().IsCommunicationPossible();
     };
     bool taken = false;

@@ -42,8 +42,10 @@ std::optional<CommandRequest> COwedWrites::NewSending(Entry& kept)
     if (kept.queued != 0)
         return std::nullopt;
     kept.queued = ++m_lastSerial;
-    return CommandRequest{
-        .kind = CommandRequest::Kind::OwedWrite, .text = kept.write.List(), .memory = Memory::Diagnosis, .serial = kept.queued};
+    return CommandRequest{.kind = CommandRequest::Kind::OwedWrite,
+                          .text = kept.write.List(),
+                          .memory = Memory::Diagnosis,
+                          .serial = kept.queued};
 }
 
 std::vector<CommandRequest> COwedWrites::Hand(std::vector<OwedWrite> writes)

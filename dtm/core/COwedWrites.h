@@ -72,8 +72,8 @@ public:
     using Waiter = std::function<bool(std::chrono::milliseconds)>;
     /// For the worker: carries the sending out. While the positioner refuses the write (busy, another response code, a
     /// lost answer) it is written again after a wait, kMostTries times in all, as long as it is still owed and the
-    /// waiter lets it. Once taken, its mode ends and it is forgotten; otherwise it is owed, no longer on its way. Whether
-    /// the positioner took it.
+    /// waiter lets it. Once taken, its mode ends and it is forgotten; otherwise it is owed, no longer on its way.
+    /// Whether the positioner took it.
     bool Deliver(const CommandRequest& sending, const Writer& write, const Waiter& wait);
 
     /// Queues the sendings; one that the queue does not take, or whose queueing throws, is not on its way. Whether

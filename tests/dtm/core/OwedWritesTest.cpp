@@ -1,7 +1,7 @@
 #include "common/CParameterListBuilder.h"
 #include "common/ItemName.h"
-#include "dtm/core/CDeviceModes.h"
 #include "common/OwedWriteKind.h"
+#include "dtm/core/CDeviceModes.h"
 #include "dtm/core/COwedWrites.h"
 
 #include <gmock/gmock.h>
@@ -262,9 +262,9 @@ TEST_F(OwedWrites, ARefusedWriteIsTriedAgainAfterAWaitAFewTimesAtMost)
 {
     const struct {
         const char* name;
-        int refusals;     ///< before the positioner takes it
-        int lineUpWaits;  ///< waits after which the line is still up
-        bool takenBack;   ///< a page takes the write back during the first wait
+        int refusals;    ///< before the positioner takes it
+        int lineUpWaits; ///< waits after which the line is still up
+        bool takenBack;  ///< a page takes the write back during the first wait
         int expectedTries;
         bool expectedTaken;
     } cases[] = {
