@@ -421,6 +421,8 @@ TEST_P(OwedWhileAnotherWindowStarts, TheOldWriteEndsNotTheNewRunWhichAReleaseEnd
     AwaitDtm();
     Device().ClearFaults();
     ASSERT_FALSE(IsInNormalService(page));
+    // Refused twice, and the other window open all along: the user has heard of it once.
+    EXPECT_EQ(test::TimesTold(*this, page.stillOnKey), 1);
 
     SwitchWindow();
     StartInTheOtherWindow(page);
