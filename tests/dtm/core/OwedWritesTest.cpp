@@ -92,6 +92,7 @@ TEST(OwedWriteDocument, CarriesEveryPartOfEachWrite)
     OwedWrite kept = kTimeline;
     kept.id = 7;
     kept.onItsWay = true;
+    kept.waits = true;
     const std::vector<OwedWrite> writes = {kHdrl, kept};
     EXPECT_EQ(OwedWrite::Read(OwedWrite::Write(writes)), writes);
     EXPECT_THAT(OwedWrite::Read(OwedWrite::Write({})), IsEmpty());
