@@ -413,10 +413,7 @@ TEST_P(OwedWhileAnotherWindowStarts, TheOldWriteEndsNotTheNewRunWhichAReleaseEnd
     test::LeaveRefused(*this);
     ASSERT_FALSE(IsInNormalService(page));
     // The write that goes out again as the window closes is refused too, each time that the DTM tries it.
-    Device().Inject({.kind = testbed::FaultKind::ResponseCode,
-                     .value = testbed::ResponseCode::kBusy,
-                     .command = kWriteList,
-                     .count = testbed::Fault::kAlways});
+    Device().Inject(test::kBusyEveryWrite);
     Host().Close();
     AwaitDtm();
     Device().ClearFaults();

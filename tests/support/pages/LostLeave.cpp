@@ -15,14 +15,6 @@ using testbed::FaultKind;
 constexpr int kTicksToAsk = 40;
 constexpr int kTicksToSettle = 20;
 
-constexpr unsigned kWriteList = 201;
-
-/// Every write list that the DTM sends is answered busy.
-constexpr Fault kBusyEveryTime{.kind = FaultKind::ResponseCode,
-                               .value = testbed::ResponseCode::kBusy,
-                               .command = kWriteList,
-                               .count = Fault::kAlways};
-
 /// Where the user goes as the page is left, and the page opened afterwards: both read as they open, and write nothing.
 constexpr ViewId kElsewhere = ViewId::PressureControl;
 constexpr ViewId kNextPage = ViewId::Dashboard;
@@ -108,7 +100,7 @@ void LoseTheLeave(CPageDriver& driver, LostLeave sequence, bool connectsAgain)
 void LeaveRefused(CPageDriver& driver)
 {
     // The DTM writes a refused owed write again a few times before it leaves it owed; the queue's end comes after.
-    driver.Device().Inject(kBusyEveryTime);
+    driver.Device().Inject(kBusyEveryWrite);
     driver.ShowWithoutTicks(kElsewhere);
     driver.AwaitDtm();
     driver.Device().ClearFaults();

@@ -7,6 +7,12 @@
 
 namespace test {
 
+/// Every write list is answered busy, however often the DTM writes it again.
+inline constexpr testbed::Fault kBusyEveryWrite{.kind = testbed::FaultKind::ResponseCode,
+                                                .value = testbed::ResponseCode::kBusy,
+                                                .command = 201,
+                                                .count = testbed::Fault::kAlways};
+
 enum class LostLeave {
     WhileSilent, ///< the leave's write is never answered, then the channel breaks the connection
     Cut,         ///< the connection drops on the leave's write, and the retry is declined

@@ -7,6 +7,7 @@
 #include "gui/pages/calibration/CalibrationIds.h"
 #include "testbed/positioner/CStrokeCalibration.h"
 #include "tests/gui/pages/calibration/CalibrationPageDriver.h"
+#include "tests/support/pages/LostLeave.h"
 #include "tests/support/pages/OperationFaults.h"
 
 #include <cstring>
@@ -54,12 +55,6 @@ constexpr Failure kFailures[] = {
     {"ConnectionDropped", {.kind = FaultKind::Abort, .command = kWriteList}, false},
 };
 
-/// The positioner refuses every write list, however often the DTM tries.
-constexpr Fault kBusyEveryTime{.kind = FaultKind::ResponseCode,
-                               .value = testbed::ResponseCode::kBusy,
-                               .command = kWriteList,
-                               .count = Fault::kAlways};
-
 using Case = std::tuple<LeftPage, Write, Failure, bool>;
 
 std::string NameOf(const TestParamInfo<Case>& info)
@@ -76,7 +71,7 @@ constexpr Failure kLeaveFailures[] = {
     kFailures[0],
     kFailures[1],
     kFailures[2],
-    {"BusyEveryTime", kBusyEveryTime, false},
+    {"BusyEveryTime", test::kBusyEveryWrite, false},
 };
 
 std::string NameOfLeftCase(const TestParamInfo<LeftCase>& info)
@@ -298,7 +293,7 @@ TEST_F(LeftOutOfServiceAfterAll, AReleaseStillPutsBackACardWhoseWriteWasRefused)
 {
     Show(ViewId::AnalogOutCalibration);
     Press(IDC_START);
-    Device().Inject(kBusyEveryTime);
+    Device().Inject(test::kBusyEveryWrite);
     ShowWithoutTicks(ViewId::PressureControl);
     AwaitDtm();
     Device().ClearFaults();

@@ -6,6 +6,7 @@
 #include "testbed/frame/Pump.h"
 #include "testbed/positioner/CStrokeCalibration.h"
 #include "tests/gui/pages/calibration/CalibrationPageDriver.h"
+#include "tests/support/pages/LostLeave.h"
 
 namespace {
 
@@ -106,10 +107,7 @@ protected:
     /// The positioner answers busy each time that the DTM writes what the page owes it, until the DTM leaves it owed.
     void LeaveRefusedEveryTime()
     {
-        Device().Inject({.kind = FaultKind::ResponseCode,
-                         .value = testbed::ResponseCode::kBusy,
-                         .command = kWriteList,
-                         .count = Fault::kAlways});
+        Device().Inject(test::kBusyEveryWrite);
         LeavePage();
         AwaitDtm();
         Device().ClearFaults();
