@@ -59,6 +59,7 @@ std::wstring OwedWrite::Write(const std::vector<OwedWrite>& writes)
         if (write.id != 0) {
             element.SetAttribute(L"id", std::to_wstring(write.id));
             element.SetAttribute(L"onItsWay", write.onItsWay ? L"1" : L"0");
+            element.SetAttribute(L"waits", write.waits ? L"1" : L"0");
         }
         for (const Value& value : write.values)
             element.AppendElement(kParameter)
@@ -93,6 +94,7 @@ std::vector<OwedWrite> OwedWrite::Read(std::wstring_view document)
         if (const auto id = element.FindAttribute(L"id")) {
             write.id = CConversions::to_uint(*id);
             write.onItsWay = element.Attribute(L"onItsWay") == L"1";
+            write.waits = element.Attribute(L"waits") == L"1";
         }
         for (const xml::Element& parameter : element.ChildElements()) {
             if (parameter.Name() != kParameter)
@@ -100,6 +102,8 @@ std::vector<OwedWrite> OwedWrite::Read(std::wstring_view document)
             if (write.values.size() == mostValues)
                 throw std::runtime_error("An owed write of more parameters than any kind has");
             write.values.push_back({ParameterOf(parameter.Attribute(L"id")), parameter.Attribute(L"value")});
+            if (write.values.back().value.size() > kMostValueCharacters)
+                throw std::runtime_error("An owed write of a value longer than any number");
         }
         // A write without a value would write whatever the model happens to hold.
         if (write.values.empty() || std::ranges::any_of(write.values, [](const Value& v) { return v.value.empty(); }))

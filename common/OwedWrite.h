@@ -21,12 +21,17 @@ struct OwedWrite {
     std::wstring modeValue; ///< its value
     std::wstring stillOnKey;
     bool told = false; ///< the user has heard that the positioner may stay out of service
-    /// As the DTM answers what it keeps: the write's identity there (0 in a write that a page hands), and whether a
-    /// sending of it is on its way.
+    /// As the DTM answers what it keeps: the write's identity there (0 in a write that a page hands), whether a
+    /// sending of it is on its way (queued, under way, or waiting to be tried again), and whether it waits on a write
+    /// of the user's that gives one of its parameters another value.
     std::uint32_t id = 0;
     bool onItsWay = false;
+    bool waits = false;
 
     bool Holds(ParameterId id) const;
+    /// A kept write that the DTM no longer tries to deliver by itself, and nothing will settle unasked, of which the
+    /// user has not heard yet.
+    bool AwaitsTelling() const { return id != 0 && !onItsWay && !waits && !told && !stillOnKey.empty(); }
     /// The ParameterList that writes the values.
     std::wstring List() const;
     bool operator==(const OwedWrite&) const = default;
@@ -34,11 +39,15 @@ struct OwedWrite {
     /// One document for all of them.
     static std::wstring Write(const std::vector<OwedWrite>& writes);
     /// Throws std::runtime_error for a document that is not one, is longer than kMostCharacters, holds more writes
-    /// than kMostWrites or a write of more parameters than a kind has, or names no value or a parameter
-    /// that is no number. Which kinds the writes are of, and whether the values suit, the DTM checks.
+    /// than kMostWrites or a write of more parameters than a kind has, or names no value, a value longer than
+    /// kMostValueCharacters or a parameter that is no number. Which kinds the writes are of, and whether the values
+    /// suit, the DTM checks.
     static std::vector<OwedWrite> Read(std::wstring_view document);
-    /// Many times what all the kinds of write together take.
+    /// Whatever the DTM keeps it answers in one document, which its user interfaces read with Read: the most writes,
+    /// each of the longest kind with every value and attribute at its longest, fit well within this.
     static constexpr std::size_t kMostCharacters = 4096;
+    /// A number as the model writes it takes at most 25 characters ("%.18g" of the smallest negative double).
+    static constexpr std::size_t kMostValueCharacters = 32;
     /// What the DTM may keep at once: one write of each kind that a page hands, and one for each mode that it puts
     /// back itself when the frame takes the channel back.
     static constexpr std::size_t kMostWrites = 12;

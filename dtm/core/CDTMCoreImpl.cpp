@@ -89,6 +89,7 @@ CDTMCoreImpl::~CDTMCoreImpl()
     TraceFailures(GetTraceContext(), [&] {
         if (IOperations* methods = m_model.GetOperations())
             methods->Interrupt();
+        m_retriesEnd.Set();
         m_connection.Abandon();
     });
 }
@@ -129,6 +130,7 @@ bool CDTMCoreImpl::Callback_AcceptDeviceType(const CDeviceType& deviceType)
 
 bool CDTMCoreImpl::Callback_SetCommunication()
 {
+    m_retriesEnd.Reset();
     m_connection.Open(m_tag.GetValue(), m_slaveAddress.GetSlaveAddress());
     m_identity.Forget();
     Require(m_model.GetOperations()).Resume();
@@ -138,6 +140,8 @@ bool CDTMCoreImpl::Callback_SetCommunication()
 bool CDTMCoreImpl::Callback_PrepareToReleaseCommunication(bool& signalLater)
 {
     Require(m_model.GetOperations()).Interrupt();
+    // The release sends again all that is owed once the queue is empty.
+    m_retriesEnd.Set();
     m_connection.BeginRelease([this](const CommandRequest& request) { OnRequestDropped(request); });
     signalLater = true;
     return true;
@@ -574,14 +578,35 @@ void CDTMCoreImpl::OnOwedWritesChanged()
     GetUIManager().NotifyAll(Notification::OwedWritesChanged, {});
 }
 
-// Taken only when the positioner has answered the whole list; whatever else happens, it stays owed.
+// Taken only when the positioner has answered the whole list; whatever else happens, it stays owed. What it refuses
+// is tried again after a wait while the line is up; when no window is open to say that the positioner stays out of
+// its normal service, the DTM says it through the frame.
 void CDTMCoreImpl::WriteOwed(const CommandRequest& request)
 {
+    const auto write = [&](const std::wstring& list) {
+        return m_modelStarted && GetStateMachine().IsCommunicationPossible() &&
+               m_onlineRequests->WriteListToDevice(list);
+    };
+    // A positioner that refused is given time; a connection that broke is made again at once, as the next request
+    // would make it.
+    const auto wait = [&](std::chrono::milliseconds patience) {
+        const bool connected = GetStateMachine().GetState() == DtmState::Online;
+        return !m_retriesEnd.Wait(connected ? static_cast<DWORD>(patience.count()) : 0) &&
+               GetStateMachine().IsCommunicationPossible();
+    };
     bool taken = false;
+    TraceFailures(GetTraceContext(), [&] { taken = m_owed.Deliver(request, write, wait); });
+    if (!taken && !GetUIManager().HasOpenControls())
+        TellWithoutWindow();
+}
+
+void CDTMCoreImpl::TellWithoutWindow()
+{
     TraceFailures(GetTraceContext(), [&] {
-        const std::optional<std::wstring> list = m_owed.Begin(request);
-        taken = list && m_modelStarted && GetStateMachine().IsCommunicationPossible() &&
-                m_onlineRequests->WriteListToDevice(*list);
+        std::wstring message;
+        for (const OwedWrite& write : m_owed.TellAll())
+            message += (message.empty() ? L"" : L"\n\n") + GetLanguageSupport().GetText(write.stillOnKey);
+        if (!message.empty())
+            m_items.SetItem(ItemName::kInformationDialog, com::Variant(message));
     });
-    m_owed.OnSent(request, taken);
 }

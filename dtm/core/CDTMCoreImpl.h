@@ -16,6 +16,7 @@
 #include "dtm/core/CWrittenValues.h"
 #include "dtm/device_model/parameters/IParameterObserver.h"
 #include "dtm/documents/CSlaveAddressInfo.h"
+#include "dtm/runtime/CEvent.h"
 #include "dtm/runtime/CStringObject.h"
 
 /// No call waits for the device. What a queued request brings reaches the user interfaces as notifications and the
@@ -86,6 +87,7 @@ private:
     void HandleCommandRequest(const CommandRequest& request);
     void HandleParameterRequest(const CommandRequest& request);
     void WriteOwed(const CommandRequest& request);
+    void TellWithoutWindow();
     void OnRequestDropped(const CommandRequest& request);
     void OnOwedWritesChanged();
 
@@ -95,6 +97,8 @@ private:
     std::atomic<bool> m_restartRequested = false;
     CDeviceModes m_modes;
     COwedWrites m_owed{m_modes, [this] { OnOwedWritesChanged(); }};
+    /// Set while no owed write is to be tried again: the frame takes the channel back, or the DTM goes.
+    Threading::CEvent m_retriesEnd{Threading::EventReset::Manual};
     CRequestQueue m_queue;
     CConnection m_connection;
     CHARTDeviceModel m_model;

@@ -31,13 +31,20 @@ std::vector<COwedWrites::Entry>::iterator COwedWrites::Keep(OwedWrite write)
     return std::prev(m_kept.end());
 }
 
-CommandRequest COwedWrites::NewSending(Entry& kept)
+std::vector<COwedWrites::Entry>::iterator COwedWrites::Find(std::uint64_t sending)
 {
-    kept.sendings.push_back(++m_lastSerial);
-    return {.kind = CommandRequest::Kind::OwedWrite,
-            .text = kept.write.List(),
-            .memory = Memory::Diagnosis,
-            .serial = kept.sendings.back()};
+    return std::ranges::find_if(m_kept, [&](const Entry& each) { return each.Carries(sending); });
+}
+
+std::optional<CommandRequest> COwedWrites::NewSending(Entry& kept)
+{
+    if (kept.queued != 0)
+        return std::nullopt;
+    kept.queued = ++m_lastSerial;
+    return CommandRequest{.kind = CommandRequest::Kind::OwedWrite,
+                          .text = kept.write.List(),
+                          .memory = Memory::Diagnosis,
+                          .serial = kept.queued};
 }
 
 std::vector<CommandRequest> COwedWrites::Hand(std::vector<OwedWrite> writes)
@@ -51,13 +58,20 @@ std::vector<CommandRequest> COwedWrites::Hand(std::vector<OwedWrite> writes)
     {
         CAutoLock lock(m_lock);
         for (OwedWrite& write : writes) {
-            // The user has heard of a write that this one replaces, and so of this one.
+            // The user has heard of a write that this one replaces, and so of this one; a sending of the older one
+            // that has not begun writes this one, so that the same write handed again and again piles nothing up.
+            std::uint64_t queued = 0;
             std::erase_if(m_kept, [&](const Entry& kept) {
-                const bool replaced = Overlaps(kept.write, write);
-                write.told = write.told || (replaced && kept.write.told);
-                return replaced;
+                if (!Overlaps(kept.write, write))
+                    return false;
+                write.told = write.told || kept.write.told;
+                queued = queued != 0 ? queued : kept.queued;
+                return true;
             });
-            requests.push_back(NewSending(*Keep(std::move(write))));
+            Entry& kept = *Keep(std::move(write));
+            kept.queued = queued;
+            if (std::optional<CommandRequest> sending = NewSending(kept))
+                requests.push_back(std::move(*sending));
         }
     }
     Notify();
@@ -69,10 +83,9 @@ std::vector<OwedWrite> COwedWrites::Kept() const
     CAutoLock lock(m_lock);
     std::vector<OwedWrite> owed;
     for (const Entry& kept : m_kept) {
-        if (!kept.waitsOn.empty())
-            continue;
         owed.push_back(kept.write);
-        owed.back().onItsWay = !kept.sendings.empty();
+        owed.back().onItsWay = kept.IsOnItsWay();
+        owed.back().waits = !kept.waitsOn.empty();
     }
     return owed;
 }
@@ -107,14 +120,26 @@ bool COwedWrites::Tell(std::uint32_t id)
     return kept != m_kept.end() && !std::exchange(kept->write.told, true);
 }
 
+std::vector<OwedWrite> COwedWrites::TellAll()
+{
+    std::vector<OwedWrite> told;
+    for (const OwedWrite& write : Kept()) {
+        if (write.AwaitsTelling() && Tell(write.id))
+            told.push_back(write);
+    }
+    return told;
+}
+
 std::vector<CommandRequest> COwedWrites::Send(bool evenOnItsWay)
 {
     std::vector<CommandRequest> requests;
     {
         CAutoLock lock(m_lock);
         for (Entry& kept : m_kept) {
-            if (kept.waitsOn.empty() && (evenOnItsWay || kept.sendings.empty()))
-                requests.push_back(NewSending(kept));
+            if (!kept.waitsOn.empty() || (!evenOnItsWay && kept.IsOnItsWay()))
+                continue;
+            if (std::optional<CommandRequest> sending = NewSending(kept))
+                requests.push_back(std::move(*sending));
         }
     }
     if (!requests.empty())
@@ -145,8 +170,8 @@ std::vector<CommandRequest> COwedWrites::SendForMode(OwedWrite modeOwes)
             kept->starts = m_modes.Starts(modeOwes.modeKey);
         else if (std::ranges::none_of(m_kept, [&](const Entry& each) { return Overlaps(each.write, modeOwes); }))
             kept = Keep(std::move(modeOwes));
-        if (kept != m_kept.end() && kept->waitsOn.empty() && kept->sendings.empty())
-            requests.push_back(NewSending(*kept));
+        if (kept != m_kept.end() && kept->waitsOn.empty() && !kept->IsOnItsWay())
+            requests.push_back(*NewSending(*kept));
     }
     Notify();
     return requests;
@@ -215,13 +240,16 @@ void COwedWrites::OnUserWriteEnded(std::uint64_t serial, const std::vector<Param
     Notify();
 }
 
-std::optional<std::wstring> COwedWrites::Begin(const CommandRequest& sending) const
+std::optional<std::wstring> COwedWrites::Begin(const CommandRequest& sending)
 {
     CAutoLock lock(m_lock);
-    const auto kept =
-        std::ranges::find_if(m_kept, [&](const Entry& each) { return Contains(each.sendings, sending.serial); });
+    const auto kept = Find(sending.serial);
     if (kept == m_kept.end() || !kept->waitsOn.empty())
         return std::nullopt;
+    if (kept->queued == sending.serial) {
+        kept->queued = 0;
+        kept->underWay = sending.serial;
+    }
     return kept->write.List();
 }
 
@@ -229,11 +257,10 @@ void COwedWrites::OnSent(const CommandRequest& sending, bool taken)
 {
     {
         CAutoLock lock(m_lock);
-        const auto kept =
-            std::ranges::find_if(m_kept, [&](const Entry& each) { return Contains(each.sendings, sending.serial); });
+        const auto kept = Find(sending.serial);
         if (kept == m_kept.end())
             return;
-        std::erase(kept->sendings, sending.serial);
+        (kept->queued == sending.serial ? kept->queued : kept->underWay) = 0;
         if (taken) {
             Settle(kept);
             m_kept.erase(kept);
@@ -242,14 +269,44 @@ void COwedWrites::OnSent(const CommandRequest& sending, bool taken)
     Notify();
 }
 
+bool COwedWrites::Deliver(const CommandRequest& sending, const Writer& write, const Waiter& wait)
+{
+    bool taken = false;
+    try {
+        for (int tries = 1;; ++tries) {
+            const std::optional<std::wstring> list = Begin(sending);
+            taken = list && write(*list);
+            if (taken || !list || tries == kMostTries || !wait(kRetryWait))
+                break;
+        }
+    } catch (...) {
+        OnSent(sending, false);
+        throw;
+    }
+    OnSent(sending, taken);
+    return taken;
+}
+
 bool COwedWrites::Queue(CRequestQueue& queue, const std::vector<CommandRequest>& sendings)
 {
+    return Queue([&](const CommandRequest& sending) { return queue.Push(sending); }, sendings);
+}
+
+bool COwedWrites::Queue(const Pusher& push, const std::vector<CommandRequest>& sendings)
+{
     bool queued = true;
-    for (const CommandRequest& sending : sendings) {
-        if (!queue.Push(sending)) {
-            OnSent(sending, false);
-            queued = false;
+    for (auto sending = sendings.begin(); sending != sendings.end(); ++sending) {
+        try {
+            if (push(*sending))
+                continue;
+        } catch (...) {
+            // None of these is on its way.
+            for (; sending != sendings.end(); ++sending)
+                OnSent(*sending, false);
+            throw;
         }
+        OnSent(*sending, false);
+        queued = false;
     }
     return queued;
 }

@@ -7,6 +7,7 @@
 #include "dtm/core/CommandRequest.h"
 #include "dtm/runtime/CCriticalSection.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -23,11 +24,17 @@ public:
 
     explicit COwedWrites(CDeviceModes& modes, Changed changed = {}) : m_modes(modes), m_changed(std::move(changed)) {}
 
+    /// How often a sending writes its list while the positioner refuses it, and how long it waits before each new try,
+    /// so that a busy positioner has time to finish what keeps it busy.
+    static constexpr int kMostTries = 3;
+    static constexpr std::chrono::milliseconds kRetryWait{500};
+
     /// Keeps the writes that pages hand, each in place of one that holds any of the same parameters, whose told flag it
-    /// keeps. Throws for a write whose mode request would not end one of the DTM's modes. Answers the requests that
-    /// send them now.
+    /// keeps, and whose sending it takes over when that still waits in the queue. Throws for a write whose mode request
+    /// would not end one of the DTM's modes. Answers the requests that send them now.
     std::vector<CommandRequest> Hand(std::vector<OwedWrite> writes);
-    /// What is owed, each with its identity; a write that waits on a newer one of the user's is not.
+    /// What is owed, each with its identity. A write that waits on a newer one of the user's is still owed, since it is
+    /// owed again when that one fails, and is marked so.
     std::vector<OwedWrite> Kept() const;
     /// For a page that looks after the parameter itself again: forgets the write that holds it, and leaves its mode
     /// on. Whether there was one.
@@ -36,10 +43,13 @@ public:
     std::vector<ParameterId> Parameters() const;
     /// Marks the write as told. False when the user has been told of it already, or it is no longer owed.
     bool Tell(std::uint32_t id);
+    /// Marks as told, and answers, each write that awaits telling: for the DTM itself, when no window is open to tell.
+    std::vector<OwedWrite> TellAll();
 
     /// The requests that send what is owed and not on its way, as the user's retry asks.
     std::vector<CommandRequest> SendAgain();
-    /// For a new connection: a sending under way may still be failing on the old one, so everything owed goes out.
+    /// For a new connection: a sending under way may still be failing on the old one, so everything owed goes out that
+    /// has no sending waiting in the queue.
     std::vector<CommandRequest> SendOnNewConnection();
     /// For a release of the channel: what a mode that is on needs to end, kept unless an owed write ends that mode
     /// already, in which case that one goes out. What the positioner does not take stays owed, with its mode on, for
@@ -58,14 +68,21 @@ public:
     /// Taken whole, or not at all: failed, refused or dropped.
     void OnUserWriteEnded(std::uint64_t serial, bool taken);
 
-    /// For the worker: the list that the sending writes, or nothing when its write is no longer owed or waits on the
-    /// user's newer one.
-    std::optional<std::wstring> Begin(const CommandRequest& sending) const;
-    /// How the sending went; once the positioner has taken the write, its mode ends and it is forgotten.
-    void OnSent(const CommandRequest& sending, bool taken);
+    /// Writes a list to the positioner; whether it has taken all of it.
+    using Writer = std::function<bool(const std::wstring& list)>;
+    /// Waits before a new try; false when there is to be none (the line has gone, or the channel is being given up).
+    using Waiter = std::function<bool(std::chrono::milliseconds)>;
+    /// For the worker: carries the sending out. While the positioner refuses the write (busy, another response code, a
+    /// lost answer) it is written again after a wait, kMostTries times in all, as long as it is still owed and the
+    /// waiter lets it. Once taken, its mode ends and it is forgotten; otherwise it is owed, no longer on its way.
+    /// Whether the positioner took it.
+    bool Deliver(const CommandRequest& sending, const Writer& write, const Waiter& wait);
 
-    /// Queues the sendings; one that the queue does not take is not on its way. Whether every one was queued.
+    /// Queues the sendings; one that the queue does not take, or whose queueing throws, is not on its way. Whether
+    /// every one was queued.
     bool Queue(CRequestQueue& queue, const std::vector<CommandRequest>& sendings);
+    using Pusher = std::function<bool(const CommandRequest&)>;
+    bool Queue(const Pusher& push, const std::vector<CommandRequest>& sendings);
 
     static bool IsOwedWrite(const CommandRequest& request) { return request.kind == CommandRequest::Kind::OwedWrite; }
 
@@ -74,8 +91,14 @@ private:
         OwedWrite write;
         /// How often its mode had been started when it was handed.
         unsigned starts = 0;
-        std::vector<std::uint64_t> sendings; ///< on their way
-        std::vector<std::uint64_t> waitsOn;  ///< the user's writes that give any of its parameters
+        /// The sending that waits in the queue, and the one that the worker carries out; 0 for none. A sending that
+        /// waits writes the write as it is when its turn comes, so one is enough.
+        std::uint64_t queued = 0;
+        std::uint64_t underWay = 0;
+        std::vector<std::uint64_t> waitsOn; ///< the user's writes that give any of its parameters
+
+        bool IsOnItsWay() const { return queued != 0 || underWay != 0; }
+        bool Carries(std::uint64_t serial) const { return serial != 0 && (queued == serial || underWay == serial); }
     };
     struct UserWrite {
         std::uint64_t serial;
@@ -83,8 +106,15 @@ private:
     };
 
     std::vector<Entry>::iterator Keep(OwedWrite write);
-    CommandRequest NewSending(Entry& kept);
+    std::vector<Entry>::iterator Find(std::uint64_t sending);
+    /// A new sending, unless one waits in the queue already.
+    std::optional<CommandRequest> NewSending(Entry& kept);
     std::vector<CommandRequest> Send(bool evenOnItsWay);
+    /// The list that the sending writes now, or nothing when its write is no longer owed or waits on the user's newer
+    /// one. The sending is under way from then on.
+    std::optional<std::wstring> Begin(const CommandRequest& sending);
+    /// The sending has ended; once the positioner has taken the write, its mode ends and it is forgotten.
+    void OnSent(const CommandRequest& sending, bool taken);
     void Settle(std::vector<Entry>::iterator kept);
     void Notify() const;
 

@@ -227,6 +227,72 @@ TEST_P(OwedAfterTheWindow, ThePositionerIsBackOnceTheLineIsBackAndTheUserIsToldO
 INSTANTIATE_TEST_SUITE_P(Pages, OwedAfterTheWindow, ValuesIn(kPages),
                          [](const TestParamInfo<OwingPage>& info) { return std::string(info.param.name); });
 
+// The window is closed with the line up, and the write that puts the positioner back is answered busy. The DTM
+// writes it again after a wait, a few times at most; when the positioner refuses it every time, the user is told once,
+// through the frame while no window is open, and never again by the window that opens next.
+constexpr unsigned kWriteList = 201;
+/// How often the DTM writes a refused owed write in all, before it leaves it for the next connection or a retry.
+constexpr long kTriesOfARefusedWrite = 3;
+/// Far more ticks than any retry needs: the line stays up all the while.
+constexpr int kTicksWithTheLineUp = 60;
+
+struct RefusedAtTheClose {
+    const char* name;
+    int refusals;
+};
+
+constexpr RefusedAtTheClose kRefusals[] = {{"BusyOnce", 1}, {"BusyEveryTime", testbed::Fault::kAlways}};
+
+using RefusedCase = std::tuple<OwingPage, RefusedAtTheClose>;
+
+class OwedRefusedAsTheWindowCloses : public TestWithParam<RefusedCase>, public OwedAfterTheWindowBase {
+protected:
+    long BusyWrites()
+    {
+        return std::ranges::count_if(Device().Exchanges(), [](const testbed::Exchange& exchange) {
+            return exchange.command == kWriteList && exchange.responseCode == testbed::ResponseCode::kBusy;
+        });
+    }
+};
+
+TEST_P(OwedRefusedAsTheWindowCloses, IsWrittenAgainOrTheUserIsToldOnce)
+{
+    const auto& [page, refused] = GetParam();
+    TakeOutOfNormalService(page);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(IsInNormalService(page));
+
+    Device().ClearRecords();
+    Device().Inject({.kind = testbed::FaultKind::ResponseCode,
+                     .value = testbed::ResponseCode::kBusy,
+                     .command = kWriteList,
+                     .count = refused.refusals});
+    const bool refusedEveryTime = refused.refusals == testbed::Fault::kAlways;
+    ReopenWindow([&] {
+        EXPECT_EQ(BusyWrites(), refusedEveryTime ? kTriesOfARefusedWrite : 1) << "a busy positioner is flooded";
+        EXPECT_EQ(IsInNormalService(page), !refusedEveryTime) << "with no window open";
+        Device().ClearFaults();
+    });
+    ASSERT_TRUE(Channel().IsConnected());
+    Elsewhere();
+    Tick(kTicksWithTheLineUp);
+    AwaitDtm();
+    ASSERT_TRUE(Channel().IsConnected());
+    EXPECT_EQ(IsInNormalService(page), !refusedEveryTime);
+    EXPECT_EQ(test::TimesTold(*this, page.stillOnKey), refusedEveryTime ? 1 : 0);
+
+    // Still owed, it goes out at the next connection, and nobody is told again.
+    test::ConnectAgain(*this);
+    EXPECT_TRUE(IsInNormalService(page));
+    EXPECT_EQ(test::TimesTold(*this, page.stillOnKey), refusedEveryTime ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, OwedRefusedAsTheWindowCloses,
+                         Combine(Values(kPages[1], kPages[4], kPages[0], kPages[5]), ValuesIn(kRefusals)),
+                         [](const TestParamInfo<RefusedCase>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
 class OwedHdrlAfterTheWindow : public Test, public OwedAfterTheWindowBase {};
 
 // The new window's run takes the originals from before the first run, and gives them back, also at the release.
@@ -338,11 +404,14 @@ TEST_P(OwedWhileAnotherWindowStarts, TheOldWriteEndsNotTheNewRunWhichAReleaseEnd
     TakeOutOfNormalService(page);
     test::LeaveRefused(*this);
     ASSERT_FALSE(IsInNormalService(page));
-    // The write that goes out again as the window closes is refused too.
-    Device().Inject({.kind = testbed::FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy});
+    // The write that goes out again as the window closes is refused too, each time that the DTM tries it.
+    Device().Inject(test::kBusyEveryWrite);
     Host().Close();
     AwaitDtm();
+    Device().ClearFaults();
     ASSERT_FALSE(IsInNormalService(page));
+    // Refused twice, and the other window open all along: the user has heard of it once.
+    EXPECT_EQ(test::TimesTold(*this, page.stillOnKey), 1);
 
     SwitchWindow();
     StartInTheOtherWindow(page);

@@ -254,16 +254,6 @@ void CDevicePage::OnDialogResult(NotificationId id, const std::wstring& text)
     CPage::OnDialogResult(id, text);
 }
 
-// The retry question covers it, and its answer sends the write again or says what stays on.
-void CDevicePage::OnRestoreRefused()
-{
-    if (m_failure != Failure::None)
-        return;
-    if (!IsActive() || !TalksToDevice())
-        return CPage::OnRestoreRefused();
-    FailCommunication();
-}
-
 void CDevicePage::FailCommunication()
 {
     if (!IsActive() || !TalksToDevice() || m_failure != Failure::None)
@@ -289,7 +279,6 @@ void CDevicePage::OfferRetry()
 void CDevicePage::OnRetryAnswer(DialogAnswer answer)
 {
     m_failure = Failure::None;
-    Support().Restores().OnRetryAnswer(answer == DialogAnswer::Yes);
     if (answer != DialogAnswer::Yes) {
         HidePanes(false);
         OnRetryDeclined();

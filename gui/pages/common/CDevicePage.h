@@ -119,7 +119,6 @@ protected:
     void OnWindowCreated() override;
     unsigned QueryState() const override;
     void OnQuestion(bool open) override;
-    void OnRestoreRefused() override;
 
 private:
     enum class Failure { None, ToReport, Reported };

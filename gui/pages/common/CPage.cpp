@@ -201,8 +201,15 @@ void CPage::OpenDialog(const wchar_t* itemName, const std::wstring& text, Notifi
                        std::function<void(DialogAnswer)> onAnswer)
 {
     m_openQuestions.push_back({answeredBy, std::move(onAnswer)});
-    if (!m_support.SendModeCommand(itemName, text))
+    // The retry question covers whatever the DTM stops trying to deliver while it is open.
+    const bool retry = answeredBy == Notification::CommunicationDialogAnswered;
+    if (retry)
+        m_support.Restores().OnRetryQuestion(true);
+    if (!m_support.SendModeCommand(itemName, text)) {
+        if (retry)
+            m_support.Restores().OnRetryQuestion(false);
         CPage::OnDialogResult(answeredBy, {});
+    }
 }
 
 void CPage::OnDialogResult(NotificationId id, const std::wstring& text)
@@ -214,8 +221,6 @@ void CPage::OnDialogResult(NotificationId id, const std::wstring& text)
         m_openQuestions.erase(question);
         onAnswer(static_cast<DialogAnswer>(TextToULong(text)));
     }
-    if (m_support.Restores().ClaimRefusal())
-        OnRestoreRefused();
 }
 
 void CPage::Ask(const std::wstring& question, Callback onYes, Callback onNo)

@@ -75,8 +75,6 @@ protected:
     virtual unsigned QueryState() const;
     /// Called before a question of Ask is shown, and again before its answer is acted on.
     virtual void OnQuestion(bool /*open*/) {}
-    /// The positioner has not taken what a page that was left wrote to put it back. By default the user is told.
-    virtual void OnRestoreRefused() { m_support.Restores().TellStillOn(); }
 
     /// Shows one of the DTM's dialogs and waits for the notification that carries its answer.
     void OpenDialog(const wchar_t* itemName, const std::wstring& text, NotificationId answeredBy,

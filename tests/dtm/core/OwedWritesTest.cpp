@@ -1,5 +1,6 @@
 #include "common/CParameterListBuilder.h"
 #include "common/ItemName.h"
+#include "common/OwedWriteKind.h"
 #include "dtm/core/CDeviceModes.h"
 #include "dtm/core/COwedWrites.h"
 
@@ -66,6 +67,20 @@ std::vector<CommandRequest> SendAtRelease(CDeviceModes& modes, COwedWrites& owed
     return sent;
 }
 
+/// Carries the sending out once, on a positioner that takes it or refuses it; answers the lists that it wrote.
+std::vector<std::wstring> Deliver(COwedWrites& owed, const CommandRequest& sending, bool taken)
+{
+    std::vector<std::wstring> written;
+    static_cast<void>(owed.Deliver(
+        sending,
+        [&](const std::wstring& list) {
+            written.push_back(list);
+            return taken;
+        },
+        [](std::chrono::milliseconds) { return false; }));
+    return written;
+}
+
 void StartHdrl(CDeviceModes& modes, const wchar_t* enable, const wchar_t* command)
 {
     modes.Record(ItemName::kSetOriginalCommand, command);
@@ -77,6 +92,7 @@ TEST(OwedWriteDocument, CarriesEveryPartOfEachWrite)
     OwedWrite kept = kTimeline;
     kept.id = 7;
     kept.onItsWay = true;
+    kept.waits = true;
     const std::vector<OwedWrite> writes = {kHdrl, kept};
     EXPECT_EQ(OwedWrite::Read(OwedWrite::Write(writes)), writes);
     EXPECT_THAT(OwedWrite::Read(OwedWrite::Write({})), IsEmpty());
@@ -114,9 +130,8 @@ TEST_F(OwedWrites, SendsEachAtOnceAndAgainOnlyWhenItWasNotTaken)
     EXPECT_THAT(owed.SendAgain(), IsEmpty());
     EXPECT_THAT(owed.Kept(), Each(Field(&OwedWrite::onItsWay, true)));
 
-    EXPECT_EQ(owed.Begin(sent[0]), kHdrl.List());
-    owed.OnSent(sent[0], false);
-    owed.OnSent(sent[1], true);
+    EXPECT_THAT(Deliver(owed, sent[0], false), ElementsAre(kHdrl.List()));
+    EXPECT_THAT(Deliver(owed, sent[1], true), ElementsAre(kTimeline.List()));
     EXPECT_THAT(Texts(owed.SendAgain()), ElementsAre(kHdrl.List()));
     // The mode stays on until the positioner has taken the originals.
     EXPECT_THAT(Owed(owed), ElementsAre(kHdrl.values));
@@ -127,7 +142,7 @@ TEST_F(OwedWrites, EndsTheModeOnceTakenAndForgetsTheWrite)
 {
     StartHdrl(modes, L"0", L"42.5");
     const std::vector<CommandRequest> sent = owed.Hand({kHdrl});
-    owed.OnSent(sent[0], true);
+    Deliver(owed, sent[0], true);
     EXPECT_THAT(ModesOn(modes), IsEmpty());
     EXPECT_THAT(owed.Kept(), IsEmpty());
 }
@@ -139,16 +154,41 @@ TEST_F(OwedWrites, AWriteOfTheSameParametersReplacesTheOlderAndKeepsItsToldFlag)
     const std::vector<CommandRequest> stale = owed.Hand({older});
     OwedWrite newer = kTimeline;
     newer.values[0].value = L"3";
-    const std::vector<CommandRequest> fresh = owed.Hand({newer});
+    // The older write's sending has not begun: it writes the newer one, and nothing more is queued.
+    EXPECT_THAT(owed.Hand({newer}), IsEmpty());
     ASSERT_THAT(owed.Kept(), SizeIs(1));
     EXPECT_EQ(owed.Kept()[0].values, newer.values);
     EXPECT_TRUE(owed.Kept()[0].told);
-    // The older write is another write, whatever its text: how it went says nothing of the newer one.
-    EXPECT_EQ(owed.Begin(stale[0]), std::nullopt);
-    owed.OnSent(stale[0], true);
     EXPECT_THAT(owed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, true)));
-    owed.OnSent(fresh[0], false);
+
+    // Once a sending is under way the older write is another write, whatever its text: how it went says nothing of
+    // the newer one.
+    std::vector<CommandRequest> fresh;
+    static_cast<void>(owed.Deliver(
+        stale[0],
+        [&](const std::wstring&) {
+            fresh = owed.Hand({older});
+            return true;
+        },
+        [](std::chrono::milliseconds) { return false; }));
+    ASSERT_THAT(Texts(fresh), ElementsAre(older.List()));
+    EXPECT_THAT(owed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, true)));
+    Deliver(owed, fresh[0], false);
     EXPECT_THAT(owed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, false)));
+}
+
+// A page, or any caller, that hands the same write again and again, also while the positioner is unreachable, leaves
+// one sending in the queue, which ignores its limit for owed writes.
+TEST_F(OwedWrites, HandsOfTheSameWriteLeaveOneSendingInTheQueue)
+{
+    std::vector<CommandRequest> queued;
+    for (int hand = 0; hand < 100; ++hand)
+        for (const CommandRequest& request : owed.Hand({kTimeline}))
+            queued.push_back(request);
+    EXPECT_THAT(queued, SizeIs(1));
+    EXPECT_THAT(owed.SendOnNewConnection(), IsEmpty()) << "the sending in the queue goes on the new connection";
+    EXPECT_THAT(Deliver(owed, queued[0], true), ElementsAre(kTimeline.List()));
+    EXPECT_THAT(owed.Kept(), IsEmpty());
 }
 
 // A sending that is still failing on the old connection as the new one is made must not keep the new one from
@@ -156,11 +196,18 @@ TEST_F(OwedWrites, AWriteOfTheSameParametersReplacesTheOlderAndKeepsItsToldFlag)
 TEST_F(OwedWrites, ANewConnectionSendsAlsoWhatIsStillOnItsWay)
 {
     const std::vector<CommandRequest> old = owed.Hand({kTimeline});
-    const std::vector<CommandRequest> again = owed.SendOnNewConnection();
+    std::vector<CommandRequest> again;
+    Deliver(owed, old[0], false);
+    static_cast<void>(owed.Deliver(
+        owed.SendAgain().at(0),
+        [&](const std::wstring&) {
+            again = owed.SendOnNewConnection();
+            return false;
+        },
+        [](std::chrono::milliseconds) { return false; }));
     ASSERT_THAT(Texts(again), ElementsAre(kTimeline.List()));
-    owed.OnSent(old[0], false);
     EXPECT_THAT(owed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, true)));
-    owed.OnSent(again[0], true);
+    Deliver(owed, again[0], true);
     EXPECT_THAT(owed.Kept(), IsEmpty());
 }
 
@@ -197,6 +244,120 @@ TEST_F(OwedWrites, TheUserIsToldOnceOfEachWrite)
     EXPECT_FALSE(owed.Tell(id + 1)) << "no such write";
 }
 
+// What the positioner refuses is written again after a wait, a few times at most, and only while it is still owed
+// and the line lets it; a positioner that answers busy is never written to twice without a wait between.
+TEST_F(OwedWrites, ARefusedWriteIsTriedAgainAfterAWaitAFewTimesAtMost)
+{
+    const struct {
+        const char* name;
+        int refusals;    ///< before the positioner takes it
+        int lineUpWaits; ///< waits after which the line is still up
+        bool takenBack;  ///< a page takes the write back during the first wait
+        int expectedTries;
+        bool expectedTaken;
+    } cases[] = {
+        {"taken at once", 0, 9, false, 1, true},
+        {"busy once", 1, 9, false, 2, true},
+        {"busy every time", 9, 9, false, COwedWrites::kMostTries, false},
+        {"the line goes during the first wait", 9, 0, false, 1, false},
+        {"taken back during the first wait", 9, 9, true, 1, false},
+    };
+    for (const auto& [name, refusals, lineUpWaits, takenBack, expectedTries, expectedTaken] : cases) {
+        CDeviceModes caseModes;
+        COwedWrites caseOwed{caseModes};
+        const std::vector<CommandRequest> sent = caseOwed.Hand({kTimeline});
+        int tries = 0;
+        int waits = 0;
+        const bool taken = caseOwed.Deliver(
+            sent[0],
+            [&](const std::wstring& list) {
+                EXPECT_EQ(list, kTimeline.List()) << name;
+                EXPECT_EQ(waits, tries) << name << ": a try without a wait before it";
+                EXPECT_THAT(caseOwed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, true))) << name;
+                return ++tries > refusals;
+            },
+            [&](std::chrono::milliseconds patience) {
+                EXPECT_EQ(patience, COwedWrites::kRetryWait) << name;
+                if (takenBack && waits == 0)
+                    caseOwed.TakeBack(Param::EventTimelineConfig);
+                return waits++ < lineUpWaits;
+            });
+        EXPECT_EQ(taken, expectedTaken) << name;
+        EXPECT_EQ(tries, expectedTries) << name;
+        // Not taken, it is owed and no longer on its way: the next connection, a retry or a release sends it.
+        EXPECT_THAT(caseOwed.Kept(), SizeIs(expectedTaken || takenBack ? 0 : 1)) << name;
+        EXPECT_THAT(caseOwed.Kept(), Each(Field(&OwedWrite::onItsWay, false))) << name;
+    }
+}
+
+// A sending is on its way only once the queue has it: one that the queue refuses, or whose queueing throws, is sent
+// again by a retry or a release.
+TEST_F(OwedWrites, ASendingThatCouldNotBeQueuedIsNotOnItsWay)
+{
+    const std::vector<CommandRequest> sendings = owed.Hand({kStop, kTimeline});
+    EXPECT_THROW(owed.Queue([](const CommandRequest&) -> bool { throw std::runtime_error("no worker"); }, sendings),
+                 std::runtime_error);
+    EXPECT_THAT(owed.Kept(), Each(Field(&OwedWrite::onItsWay, false)));
+    EXPECT_FALSE(owed.Queue([](const CommandRequest&) { return false; }, owed.SendAgain()));
+    EXPECT_THAT(owed.Kept(), Each(Field(&OwedWrite::onItsWay, false)));
+    EXPECT_THAT(Texts(owed.SendAgain()), ElementsAre(kStop.List(), kTimeline.List()));
+}
+
+// With no window open the DTM tells the user itself: of what it no longer tries to deliver, once.
+TEST_F(OwedWrites, TellsOnceOfWhatIsNeitherOnItsWayNorWaitingOnTheUser)
+{
+    StartHdrl(modes, L"0", L"42.5");
+    const std::vector<CommandRequest> sent = owed.Hand({kHdrl, kTimeline, kStop});
+    EXPECT_THAT(owed.TellAll(), IsEmpty()) << "all are on their way";
+    for (const CommandRequest& request : sent)
+        Deliver(owed, request, false);
+    const std::uint64_t user = owed.OnUserWrite({{Param::CalibrationState, L"1"}});
+    ASSERT_NE(user, 0U);
+    // The HDRL originals were told of already; the stop waits on the user's newer choice.
+    EXPECT_THAT(owed.TellAll(), ElementsAre(Field(&OwedWrite::stillOnKey, std::wstring(L"EVENTLOG_STILL_OFF"))));
+    EXPECT_THAT(owed.TellAll(), IsEmpty());
+    owed.OnUserWriteEnded(user, false);
+    EXPECT_THAT(owed.TellAll(), ElementsAre(Field(&OwedWrite::stillOnKey, std::wstring(L"STROKECAL_STILL_ON"))));
+}
+
+// Whatever the DTM may keep at once it answers in one document, which its windows must be able to read: a write of
+// every kind that is kept, those that pages hand and the signature test's that the DTM keeps at a release, with every
+// identity, flag and value at its longest. The document is bounded by the largest set times the most writes that a
+// document may hold.
+TEST(OwedWriteDocument, TheLargestSetTheDtmKeepsIsOneThatItsWindowsRead)
+{
+    const std::wstring longestValue(OwedWrite::kMostValueCharacters, L'9');
+    OwedWrite longest;
+    std::vector<OwedWrite> kept;
+    for (const OwedWriteKind& kind : OwedWriteKind::All()) {
+        // The trending is put back by its own command, which is never kept.
+        if (kind.restorer == OwedWriteKind::Restorer::DtmCommand)
+            continue;
+        OwedWrite write{.modeKey = kind.endKey,
+                        .modeValue = kind.endValue ? kind.endValue : L"",
+                        .stillOnKey = kind.stillOnKey,
+                        .told = true,
+                        .id = std::numeric_limits<std::uint32_t>::max(),
+                        .onItsWay = true,
+                        .waits = true};
+        for (const OwedWriteKind::Parameter& parameter : kind.parameters)
+            write.values.push_back({parameter.id, longestValue});
+        if (OwedWrite::Write({write}).size() > OwedWrite::Write({longest}).size())
+            longest = write;
+        kept.push_back(std::move(write));
+    }
+    ASSERT_LE(kept.size(), OwedWrite::kMostWrites);
+    EXPECT_EQ(OwedWrite::Read(OwedWrite::Write(kept)), kept);
+
+    const std::size_t root = OwedWrite::Write({}).size();
+    EXPECT_LE(root + OwedWrite::kMostWrites * (OwedWrite::Write({longest}).size() - root), OwedWrite::kMostCharacters);
+
+    // A value longer than any number is refused as the document is read.
+    OwedWrite tooLong = kTimeline;
+    tooLong.values[0].value = longestValue + L"9";
+    EXPECT_THROW(OwedWrite::Read(OwedWrite::Write({tooLong})), std::runtime_error);
+}
+
 // A release puts the positioner back from every mode, but ends a mode only once the positioner has taken its write:
 // what it does not take stays owed, with its mode on, for the next connection.
 TEST_F(OwedWrites, AReleaseSendsAllThatIsOwedAndKeepsWhatItCouldNotDeliver)
@@ -205,19 +366,19 @@ TEST_F(OwedWrites, AReleaseSendsAllThatIsOwedAndKeepsWhatItCouldNotDeliver)
     modes.Record(ItemName::kSetCmdCalibration, ItemName::kOn);
     const std::vector<CommandRequest> handed = owed.Hand({kStop, kTimeline});
     for (const CommandRequest& request : handed)
-        owed.OnSent(request, false);
+        Deliver(owed, request, false);
 
     const std::vector<CommandRequest> atRelease = SendAtRelease(modes, owed);
     // The page's stop puts the calibration back; the command calibration has only its mode.
     EXPECT_THAT(Texts(atRelease), UnorderedElementsAre(kStop.List(), kTimeline.List(), List(Param::CmdConfig, L"0")));
     for (const CommandRequest& request : atRelease)
-        owed.OnSent(request, request.text == kTimeline.List());
+        Deliver(owed, request, request.text == kTimeline.List());
     EXPECT_THAT(Owed(owed), UnorderedElementsAre(kStop.values, ElementsAre(Value{Param::CmdConfig, L"0"})));
     EXPECT_THAT(ModesOn(modes), UnorderedElementsAre(kStop.List(), List(Param::CmdConfig, L"0")));
 
     // The next connection delivers them, and only then do the modes end.
     for (const CommandRequest& request : owed.SendOnNewConnection())
-        owed.OnSent(request, true);
+        Deliver(owed, request, true);
     EXPECT_THAT(owed.Kept(), IsEmpty());
     EXPECT_THAT(ModesOn(modes), IsEmpty());
 }
@@ -251,11 +412,12 @@ TEST_F(OwedWrites, TheUsersNewerChoiceEndsTheWriteOnceThePositionerHasTakenAnyOf
         COwedWrites caseOwed{caseModes};
         StartHdrl(caseModes, L"0", L"42.5");
         const std::vector<CommandRequest> sent = caseOwed.Hand({kHdrl});
-        caseOwed.OnSent(sent[0], false);
+        Deliver(caseOwed, sent[0], false);
         const std::uint64_t serial = caseOwed.OnUserWrite(gives);
         ASSERT_NE(serial, 0U) << name;
+        // Nothing older goes out while the user's write may still reach the positioner, and it is shown as waiting.
         EXPECT_THAT(caseOwed.SendOnNewConnection(), IsEmpty()) << name;
-        EXPECT_EQ(caseOwed.Begin(sent[0]), std::nullopt) << name;
+        EXPECT_THAT(caseOwed.Kept(), ElementsAre(Field(&OwedWrite::waits, true))) << name;
 
         if (taken)
             caseOwed.OnUserWriteEnded(serial, *taken);

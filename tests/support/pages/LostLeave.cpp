@@ -99,7 +99,12 @@ void LoseTheLeave(CPageDriver& driver, LostLeave sequence, bool connectsAgain)
 
 void LeaveRefused(CPageDriver& driver)
 {
-    LeaveAndDecline(driver, {.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy});
+    // The DTM writes a refused owed write again a few times before it leaves it owed; the queue's end comes after.
+    driver.Device().Inject(kBusyEveryWrite);
+    driver.ShowWithoutTicks(kElsewhere);
+    driver.AwaitDtm();
+    driver.Device().ClearFaults();
+    driver.Tick(kTicksToSettle);
 }
 
 void ConnectAgain(CPageDriver& driver)

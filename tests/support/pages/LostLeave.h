@@ -7,10 +7,16 @@
 
 namespace test {
 
+/// Every write list is answered busy, however often the DTM writes it again.
+inline constexpr testbed::Fault kBusyEveryWrite{.kind = testbed::FaultKind::ResponseCode,
+                                                .value = testbed::ResponseCode::kBusy,
+                                                .command = 201,
+                                                .count = testbed::Fault::kAlways};
+
 enum class LostLeave {
     WhileSilent, ///< the leave's write is never answered, then the channel breaks the connection
     Cut,         ///< the connection drops on the leave's write, and the retry is declined
-    Busy,        ///< the leave's write is answered busy, the retry declined, then the connection breaks
+    Busy,        ///< the leave's write is answered busy every time the DTM tries it, then the connection breaks
 };
 
 /// A case of a table: the sequence, and whether a connection comes back after it.
@@ -25,8 +31,8 @@ inline auto EveryLostLeave()
 /// answers the retry question No. Then the next request connects again, or every connect fails, and what follows
 /// settles.
 void LoseTheLeave(CPageDriver& driver, LostLeave sequence, bool connectsAgain);
-/// Leaves the shown page, the positioner answers the leave's write busy, and the user declines the retry; the
-/// connection stays.
+/// Leaves the shown page, and the positioner answers the leave's write busy each time that the DTM tries it, until the
+/// DTM leaves it owed and the user has been told; the connection stays.
 void LeaveRefused(CPageDriver& driver);
 /// Breaks the connection off, and lets the next request make it again.
 void ConnectAgain(CPageDriver& driver);

@@ -1,11 +1,13 @@
 // A calibration page that has taken something of the positioner out of its normal service, an output card, the
 // command input or the valve itself in a stroke calibration, and whose write to put it back is refused or lost, at
-// its Abort or as it is left: the write is sent again when the user retries, or the user is told plainly what stays
-// on; never is it left so unnoticed.
+// its Abort or as it is left. The Abort is the page's own request, sent again when the user retries; what the page
+// owes as it is left the DTM writes again itself, and where the positioner refuses it every time the user is told
+// plainly what stays on. Never is it left so unnoticed.
 #include "common/ItemName.h"
 #include "gui/pages/calibration/CalibrationIds.h"
 #include "testbed/positioner/CStrokeCalibration.h"
 #include "tests/gui/pages/calibration/CalibrationPageDriver.h"
+#include "tests/support/pages/LostLeave.h"
 #include "tests/support/pages/OperationFaults.h"
 
 #include <cstring>
@@ -60,6 +62,21 @@ std::string NameOf(const TestParamInfo<Case>& info)
     const auto& [page, write, failure, retry] = info.param;
     return std::string(page.name) + (write == Write::Abort ? "_Abort_" : "_Leave_") + failure.name +
            (retry ? "_Retried" : "_Declined");
+}
+
+/// A failure of the write that the page owes as it is left, once, or each time that the DTM tries it.
+using LeftCase = std::tuple<LeftPage, Failure>;
+
+constexpr Failure kLeaveFailures[] = {
+    kFailures[0],
+    kFailures[1],
+    kFailures[2],
+    {"BusyEveryTime", test::kBusyEveryWrite, false},
+};
+
+std::string NameOfLeftCase(const TestParamInfo<LeftCase>& info)
+{
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
 }
 
 /// What the user has been asked and told.
@@ -163,23 +180,52 @@ TEST_P(LeftOutOfService, IsPutBackOnRetryOrToldPlainly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Writes, LeftOutOfService,
-                         Combine(ValuesIn(kPages), Values(Write::Abort, Write::Leave), ValuesIn(kFailures), Bool()),
-                         NameOf);
+                         Combine(ValuesIn(kPages), Values(Write::Abort), ValuesIn(kFailures), Bool()), NameOf);
+
+class LeftOutOfServiceAsLeft : public TestWithParam<LeftCase>, public WithBothCards {
+protected:
+    const LeftPage& ThePage() const { return std::get<0>(GetParam()); }
+    bool IsInNormalService() { return Device().GetInt(ThePage().normalWhenZero) == 0; }
+};
+
+// The DTM writes again what the positioner did not take, with no question: a failure that passes leaves the positioner
+// back in normal service unseen, and one that lasts is told of once.
+TEST_P(LeftOutOfServiceAsLeft, IsPutBackByTheDtmOrToldPlainlyOnce)
+{
+    const auto& [page, failure] = GetParam();
+    Show(page.view);
+    Type(IDC_INITIALS, L"NEW");
+    Press(IDC_START);
+    ASSERT_FALSE(IsInNormalService());
+
+    const bool lasts = failure.fault.count == Fault::kAlways;
+    Device().Inject(failure.fault);
+    ShowWithoutTicks(page.isOutputCard ? ViewId::RampTest : ViewId::PartialStrokeTest);
+    AwaitDtm();
+    Device().ClearFaults();
+    Tick(kTicksToSettle);
+    EXPECT_EQ(IsInNormalService(), !lasts);
+    EXPECT_EQ(std::ranges::count(Dialogs(), TextOf(page.stillOnKey)), lasts ? 1 : 0);
+    if (!lasts)
+        return;
+
+    // The page, shown again, finds the write still owed and looks after it itself.
+    test::ShowAgain(*this, page.view);
+    EXPECT_TRUE(IsEnabled(IDC_ABORT));
+    Press(IDC_ABORT);
+    AwaitDtm();
+    EXPECT_TRUE(IsInNormalService());
+}
+
+INSTANTIATE_TEST_SUITE_P(Leave, LeftOutOfServiceAsLeft, Combine(ValuesIn(kPages), ValuesIn(kLeaveFailures)),
+                         NameOfLeftCase);
 
 // A stroke calibration left while it runs.
-
-using StrokeCase = std::tuple<Failure, bool>;
-
-std::string NameOfStrokeCase(const TestParamInfo<StrokeCase>& info)
-{
-    const auto& [failure, retry] = info.param;
-    return std::string(failure.name) + (retry ? "_Retried" : "_Declined");
-}
 
 /// Far fewer than the run lasts, so that a run found stopped was stopped by the page.
 constexpr int kTicksToAnswer = 2;
 
-class LeftCalibrating : public TestWithParam<StrokeCase>, public WithDialogs {
+class LeftCalibrating : public TestWithParam<Failure>, public WithDialogs {
 protected:
     testbed::CStrokeCalibration& Stroke() { return Device().Behaviour<testbed::CStrokeCalibration>(); }
     /// Stopped, at rest, and the valve back on its command.
@@ -191,25 +237,25 @@ protected:
     }
 };
 
-TEST_P(LeftCalibrating, IsStoppedOnRetryOrToldPlainly)
+TEST_P(LeftCalibrating, IsStoppedByTheDtmOrToldPlainly)
 {
-    const auto& [failure, retried] = GetParam();
+    const Failure& failure = GetParam();
     Show(ViewId::StrokeCalibration);
     Answer(Button::Yes);
     Click(IDC_START);
     TickUntil([this] { return Stroke().IsRunning() && IsEnabled(IDC_ABORT); }, kTicksToAsk);
 
-    if (retried)
-        Answer(Button::Yes);
+    const bool lasts = failure.fault.count == Fault::kAlways;
     Device().Inject(failure.fault);
     LeavePage();
-    TickUntil([this] { return RetryQuestions() > 0; }, kTicksToAsk);
+    AwaitDtm();
+    Device().ClearFaults();
     Tick(kTicksToAnswer);
 
-    EXPECT_EQ(IsStopped(), retried || failure.carriedOut);
-    // Not knowing whether the stop was taken, the user hears that the run may go on.
-    EXPECT_EQ(WasTold(L"STROKECAL_STILL_ON"), !retried);
-    if (retried)
+    EXPECT_EQ(IsStopped(), !lasts);
+    // Refused every time, the stop is owed, and the user hears that the run may go on.
+    EXPECT_EQ(WasTold(L"STROKECAL_STILL_ON"), lasts);
+    if (!lasts)
         return;
 
     // The way out that the user is told of: the calibration mode is still on, so closing the window stops the run.
@@ -218,7 +264,8 @@ TEST_P(LeftCalibrating, IsStoppedOnRetryOrToldPlainly)
     EXPECT_TRUE(IsStopped());
 }
 
-INSTANTIATE_TEST_SUITE_P(Leave, LeftCalibrating, Combine(ValuesIn(kFailures), Bool()), NameOfStrokeCase);
+INSTANTIATE_TEST_SUITE_P(Leave, LeftCalibrating, ValuesIn(kLeaveFailures),
+                         [](const TestParamInfo<Failure>& info) { return std::string(info.param.name); });
 
 // Busy at the Abort, whose retry is declined, and busy again as the page is left, whose retry is accepted.
 TEST_F(LeftOutOfServiceAfterAll, ACardRefusedTwiceIsBackInServiceOnTheSecondRetry)
@@ -246,9 +293,10 @@ TEST_F(LeftOutOfServiceAfterAll, AReleaseStillPutsBackACardWhoseWriteWasRefused)
 {
     Show(ViewId::AnalogOutCalibration);
     Press(IDC_START);
-    Device().Inject(kBusyWrite);
+    Device().Inject(test::kBusyEveryWrite);
     ShowWithoutTicks(ViewId::PressureControl);
     AwaitDtm();
+    Device().ClearFaults();
     Tick(kTicksToSettle);
     ASSERT_EQ(Device().GetInt(Param::MfcOOS1), 1);
 

@@ -6,6 +6,7 @@
 #include "testbed/frame/Pump.h"
 #include "testbed/positioner/CStrokeCalibration.h"
 #include "tests/gui/pages/calibration/CalibrationPageDriver.h"
+#include "tests/support/pages/LostLeave.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ constexpr ChangedPage kPages[] = {
 enum class Sequence {
     LeftWhileSilent, ///< the write goes out to a silent positioner, and the channel then drops the connection
     WriteCut,        ///< the connection drops at the write, and the user declines to retry
-    BusyThenCut,     ///< the positioner answers busy, the user declines to retry, and the connection then drops
+    BusyThenCut,     ///< the positioner answers busy each time the DTM tries, and the connection then drops
 };
 
 enum class Afterwards {
@@ -103,6 +104,16 @@ protected:
         ASSERT_TRUE(testbed::PumpUntil([this] { return Frame().Status(L"state") != L"Online"; }));
     }
 
+    /// The positioner answers busy each time that the DTM writes what the page owes it, until the DTM leaves it owed.
+    void LeaveRefusedEveryTime()
+    {
+        Device().Inject(test::kBusyEveryWrite);
+        LeavePage();
+        AwaitDtm();
+        Device().ClearFaults();
+        Tick(kTicksToSettle);
+    }
+
     /// The user declines, as the frame does by default.
     void AwaitRetryDeclined()
     {
@@ -149,10 +160,7 @@ protected:
             AwaitRetryDeclined();
             return;
         case Sequence::BusyThenCut:
-            Device().Inject(
-                {.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kWriteList});
-            LeavePage();
-            AwaitRetryDeclined();
+            LeaveRefusedEveryTime();
             Channel().script.failConnects = true;
             DropConnection();
             AwaitDtm();
@@ -231,9 +239,7 @@ TEST_F(PutBackAtRelease, TheDtmPutsBackWhatIsLeftAndTheControlSendsItNoMore)
 {
     Show(ViewId::AnalogOutCalibration);
     Press(IDC_START);
-    Device().Inject({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kWriteList});
-    LeavePage();
-    AwaitRetryDeclined();
+    LeaveRefusedEveryTime();
     const long told = TimesTold(L"AOCARD1_STILL_OUT");
     ASSERT_EQ(Device().GetInt(Param::MfcOOS1), 1);
 
