@@ -14,7 +14,6 @@
 #include "gui/pages/overview/CDashboardIds.h"
 #include "gui/pages/transfer/CDiagnostic_HDRLIds.h"
 #include "testbed/frame/Pump.h"
-#include "testbed/positioner/CStrokeCalibration.h"
 #include "tests/support/DeviceModes.h"
 #include "tests/support/pages/CPageDriver.h"
 // The calibration pages name their progress bar so too; no test here looks at either.
@@ -88,7 +87,11 @@ constexpr int kPageCount = static_cast<int>(std::size(kPages));
 /// What the step's exchange meets, counted from the step's start.
 enum class Hit { None, Busy, LostAnswer, Cut };
 constexpr const char* kHitNames[] = {"", "busy", "answer lost", "connection cut"};
-constexpr int kLatestHit = 4; ///< the exchange that a fault strikes is one of the step's first five
+/// Where a fault strikes: one of the first exchanges of any command, or of the writes alone, which are what a page
+/// sends as it is left and the DTM as a window closes or the channel goes.
+enum class Aim { None, AnyExchange, Writes };
+constexpr int kExchangesAimedAt[] = {0, 5, 2};
+constexpr unsigned kWriteList = 201;
 
 /// A data set that the frame downloads: what it gives the command source, the command and the event recording.
 struct DataSetValues {
@@ -134,23 +137,24 @@ struct StepRow {
     int weight;
     Needs needs;
     int choices; ///< how many values `what` takes
-    bool hits;   ///< whether a fault may strike one of the step's exchanges
+    Aim aim;     ///< where a fault may strike among the step's exchanges
 };
 
 constexpr StepRow kSteps[] = {
-    {StepKind::Open, "open windows", 3, Needs::RoomForWindow, 2, false},
-    {StepKind::Close, "close the window", 3, Needs::Window, 1, true},
-    {StepKind::Switch, "switch windows", 1, Needs::TwoWindows, 1, false},
-    {StepKind::Start, "start", 6, Needs::Window, kPageCount, true},
-    {StepKind::Leave, "leave the page", 3, Needs::Window, 1, true},
-    {StepKind::Ticks, "ticks", 2, Needs::Window, 30, false},
-    {StepKind::LineDown, "line down", 2, Needs::LineUp, 1, false},
-    {StepKind::LineUp, "line up", 3, Needs::LineDown, 1, false},
-    {StepKind::Dashboard, "dashboard command", 2, Needs::Window, static_cast<int>(std::size(kCommands)), true},
-    {StepKind::Upload, "upload", 1, Needs::Nothing, 1, true},
-    {StepKind::Download, "download", 2, Needs::Nothing, static_cast<int>(std::size(kDataSets)), true},
-    {StepKind::Release, "release and set the channel", 1, Needs::Nothing, 1, true},
-    {StepKind::Retries, "answer retries", 1, Needs::Nothing, 3, false},
+    {StepKind::Open, "open windows", 3, Needs::RoomForWindow, 2, Aim::None},
+    {StepKind::Close, "close the window", 3, Needs::Window, 1, Aim::Writes},
+    {StepKind::Switch, "switch windows", 1, Needs::TwoWindows, 1, Aim::None},
+    {StepKind::Start, "start", 6, Needs::Window, kPageCount, Aim::AnyExchange},
+    {StepKind::Leave, "leave the page", 3, Needs::Window, 1, Aim::Writes},
+    {StepKind::Ticks, "ticks", 2, Needs::Window, 30, Aim::None},
+    {StepKind::LineDown, "line down", 2, Needs::LineUp, 1, Aim::None},
+    {StepKind::LineUp, "line up", 3, Needs::LineDown, 1, Aim::None},
+    {StepKind::Dashboard, "dashboard command", 2, Needs::Window, static_cast<int>(std::size(kCommands)),
+     Aim::AnyExchange},
+    {StepKind::Upload, "upload", 1, Needs::Nothing, 1, Aim::AnyExchange},
+    {StepKind::Download, "download", 2, Needs::Nothing, static_cast<int>(std::size(kDataSets)), Aim::AnyExchange},
+    {StepKind::Release, "release and set the channel", 1, Needs::Nothing, 1, Aim::Writes},
+    {StepKind::Retries, "answer retries", 1, Needs::Nothing, 3, Aim::None},
 };
 
 struct Step {
@@ -189,7 +193,8 @@ std::string Describe(const Step& step)
         }
     }
     if (step.hit != Hit::None)
-        text << ", " << kHitNames[static_cast<int>(step.hit)] << " at exchange " << step.at + 1;
+        text << ", " << kHitNames[static_cast<int>(step.hit)] << " at "
+             << (RowOf(step.kind).aim == Aim::Writes ? "write " : "exchange ") << step.at + 1;
     if (!step.note.empty())
         text << " [" << step.note << ']';
     return text.str();
@@ -209,9 +214,9 @@ public:
         while (static_cast<int>(steps.size()) < count) {
             const StepRow& row = Pick(windows, lineDown);
             Step step{.kind = row.kind, .what = Below(row.choices)};
-            if (row.hits && Below(3) == 0) {
+            if (row.aim != Aim::None && Below(2) == 0) {
                 step.hit = static_cast<Hit>(1 + Below(3));
-                step.at = Below(kLatestHit + 1);
+                step.at = Below(kExchangesAimedAt[static_cast<int>(row.aim)]);
             }
             if (row.kind == StepKind::Open)
                 windows = std::max(windows, step.what + 1);
@@ -284,9 +289,6 @@ public:
         // As a frame does for a positioner that has both cards.
         for (const wchar_t* card : {ItemName::kAddAo, ItemName::kAddAo2})
             Frame().SetItem(card);
-        // A run that ends by itself ends in an error here, so that only a stop brings the state back to idle.
-        Device().Behaviour<testbed::CStrokeCalibration>().EndRunsWith(testbed::CStrokeCalibration::Outcome::Failure,
-                                                                      0x01);
         Device().Valve().properties.lagSeconds = 0.1;
         Device().Write(Param::PARAMETER_CmdPctDigital, kOriginalCommand);
         Device().Set(Param::EventTimelineConfig, kTimelineOn);
@@ -315,6 +317,9 @@ public:
                 Do(step);
             } catch (const std::exception& stopped) {
                 AddNote(step, std::string("stopped: ") + stopped.what());
+                // Any other step may meet what the sequence has made of the pages; the end must be reached.
+                if (step.kind == StepKind::EndWindows)
+                    ADD_FAILURE() << "The end was not reached: " << stopped.what();
             }
             Device().ClearFaults();
             Frame().Script().dialogAnswers.clear();
@@ -424,6 +429,7 @@ private:
             return;
         Device().Inject({.kind = kKinds[static_cast<int>(step.hit)],
                          .value = step.hit == Hit::Busy ? testbed::ResponseCode::kBusy : std::uint8_t{0},
+                         .command = RowOf(step.kind).aim == Aim::Writes ? std::optional(kWriteList) : std::nullopt,
                          .skip = step.at});
     }
 
@@ -668,6 +674,23 @@ private:
         AwaitDtm();
     }
 
+    /// Gives the DTM rounds of a tick and a short wait while the condition holds, as many as a few waits of its own
+    /// take, and lets it finish what it has begun.
+    void AwaitDtmWhile(const std::function<bool()>& condition)
+    {
+        for (int round = 0; round < kEndRounds && condition(); ++round) {
+            if (IsOpen()) {
+                try {
+                    Tick();
+                } catch (const std::exception&) {
+                    // A page that waits on a refused answer still lets the DTM go on.
+                }
+            }
+            (void)testbed::PumpUntil([&] { return !condition(); }, kEndRoundWait);
+        }
+        AwaitDtm();
+    }
+
     void End(Step& step)
     {
         Device().ClearFaults();
@@ -680,11 +703,19 @@ private:
             LeavePage();
         SettleAtTheEnd(true);
 
-        for (int page = 0; m_lineDown && page < kPageCount; ++page) {
-            if (m_told[page] != kNotStarted && IsOut(static_cast<PageKind>(page))) {
-                EXPECT_TRUE(WasTold(page))
-                    << "The " << kPages[page].name << " was left out of normal service with the line down, untold";
-            }
+        if (m_lineDown) {
+            // The DTM may try a few times before it tells the user that it cannot.
+            const auto untold = [&] {
+                std::vector<int> pages;
+                for (int page = 0; page < kPageCount; ++page)
+                    if (m_told[page] != kNotStarted && IsOut(static_cast<PageKind>(page)) && !WasTold(page))
+                        pages.push_back(page);
+                return pages;
+            };
+            AwaitDtmWhile([&] { return !untold().empty(); });
+            for (const int page : untold())
+                ADD_FAILURE() << "The " << kPages[page].name
+                              << " was left out of normal service with the line down, and the user was not told";
         }
 
         m_lineDown = false;
@@ -693,16 +724,7 @@ private:
             Frame().SetItem(ItemName::kRestartGui); // as a window does, which reads the device tag
         SettleAtTheEnd(true);
         // The DTM may need a few waits of its own to send again what the positioner refused.
-        for (int round = 0; round < kEndRounds && !IsInNormalService(); ++round) {
-            if (IsOpen()) {
-                try {
-                    Tick();
-                } catch (const std::exception&) {
-                }
-            }
-            (void)testbed::PumpUntil([&] { return IsInNormalService(); }, kEndRoundWait);
-        }
-        AwaitDtm();
+        AwaitDtmWhile([&] { return !IsInNormalService(); });
         test::DeviceModes expected = m_normal;
         expected.controlEnable = static_cast<int>(m_expected.source);
         EXPECT_EQ(test::DeviceModes::Of(Device()), expected) << "The positioner is out of normal service";
