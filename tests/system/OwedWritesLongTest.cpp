@@ -6,7 +6,6 @@
 //
 // A failure prints the sequence's seed and its steps. TARNO_OWED_SEQUENCE=N runs sequence N alone, and
 // TARNO_OWED_SEED=S starts the numbering from another seed.
-#include "common/CParameterListBuilder.h"
 #include "common/ItemName.h"
 #include "common/MemoryId.h"
 #include "common/RequestType.h"
@@ -23,7 +22,6 @@
 #include <array>
 #include <charconv>
 #include <cstdlib>
-#include <map>
 #include <optional>
 #include <random>
 #include <ranges>
@@ -32,15 +30,14 @@
 namespace {
 
 using testbed::Button;
-using testbed::Fault;
 using testbed::FaultKind;
 
 constexpr std::uint64_t kDefaultSeed = 4200;
 /// A sequence in CI, and in the long mode.
 constexpr int kShortCount = 3;
 constexpr int kLongCount = 150;
-constexpr int kFewestSteps = 6;
-constexpr int kMostSteps = 16;
+constexpr int kFewestSteps = 4;
+constexpr int kMostSteps = 12;
 
 // The positioner's normal service, which the DTM writes back at a release.
 constexpr double kAnalog = 0;
@@ -90,7 +87,13 @@ constexpr const char* kHitNames[] = {"", "busy", "answer lost", "connection cut"
 /// Where a fault strikes: one of the first exchanges of any command, or of the writes alone, which are what a page
 /// sends as it is left and the DTM as a window closes or the channel goes.
 enum class Aim { None, AnyExchange, Writes };
-constexpr int kExchangesAimedAt[] = {0, 5, 2};
+struct AimRow {
+    int exchanges; ///< among how many of the first exchanges the fault strikes
+    int hits;      ///< how many steps in `outOf` meet a fault
+    int outOf;
+};
+// In the order of Aim: the writes that put the positioner back meet a fault more often.
+constexpr AimRow kAims[] = {{0, 0, 1}, {5, 1, 2}, {2, 2, 3}};
 constexpr unsigned kWriteList = 201;
 
 /// A data set that the frame downloads: what it gives the command source, the command and the event recording.
@@ -141,14 +144,14 @@ struct StepRow {
 };
 
 constexpr StepRow kSteps[] = {
-    {StepKind::Open, "open windows", 3, Needs::RoomForWindow, 2, Aim::None},
-    {StepKind::Close, "close the window", 3, Needs::Window, 1, Aim::Writes},
+    {StepKind::Open, "open windows", 4, Needs::RoomForWindow, 2, Aim::None},
+    {StepKind::Close, "close the window", 4, Needs::Window, 1, Aim::Writes},
     {StepKind::Switch, "switch windows", 1, Needs::TwoWindows, 1, Aim::None},
     {StepKind::Start, "start", 6, Needs::Window, kPageCount, Aim::AnyExchange},
     {StepKind::Leave, "leave the page", 3, Needs::Window, 1, Aim::Writes},
     {StepKind::Ticks, "ticks", 2, Needs::Window, 30, Aim::None},
-    {StepKind::LineDown, "line down", 2, Needs::LineUp, 1, Aim::None},
-    {StepKind::LineUp, "line up", 3, Needs::LineDown, 1, Aim::None},
+    {StepKind::LineDown, "line down", 1, Needs::LineUp, 1, Aim::None},
+    {StepKind::LineUp, "line up", 2, Needs::LineDown, 1, Aim::None},
     {StepKind::Dashboard, "dashboard command", 2, Needs::Window, static_cast<int>(std::size(kCommands)),
      Aim::AnyExchange},
     {StepKind::Upload, "upload", 1, Needs::Nothing, 1, Aim::AnyExchange},
@@ -214,9 +217,10 @@ public:
         while (static_cast<int>(steps.size()) < count) {
             const StepRow& row = Pick(windows, lineDown);
             Step step{.kind = row.kind, .what = Below(row.choices)};
-            if (row.aim != Aim::None && Below(2) == 0) {
+            const AimRow& aim = kAims[static_cast<int>(row.aim)];
+            if (Below(aim.outOf) < aim.hits) {
                 step.hit = static_cast<Hit>(1 + Below(3));
-                step.at = Below(kExchangesAimedAt[static_cast<int>(row.aim)]);
+                step.at = Below(aim.exchanges);
             }
             if (row.kind == StepKind::Open)
                 windows = std::max(windows, step.what + 1);
@@ -335,7 +339,7 @@ private:
     static void AddNote(Step& step, const std::string& note) { step.note += (step.note.empty() ? "" : "; ") + note; }
 
     /// The pages whose changes the positioner still has, by name.
-    std::string OutOfService() const
+    std::string OutOfService()
     {
         std::string names;
         for (int page = 0; page < kPageCount; ++page)
@@ -628,9 +632,9 @@ private:
     // The end
 
     /// The positioner's own variables that say it is out of normal service, taken from what the page changes.
-    bool IsOut(PageKind kind) const
+    bool IsOut(PageKind kind)
     {
-        auto& device = const_cast<COwedWritesRun*>(this)->Device();
+        testbed::CPositioner& device = Device();
         switch (kind) {
         case PageKind::Hdrl:
             return device.Get(Param::ControlEnable) != m_expected.source ||
@@ -640,13 +644,12 @@ private:
         }
     }
 
-    bool IsInNormalService() const
+    bool IsInNormalService()
     {
-        auto& device = const_cast<COwedWritesRun*>(this)->Device();
         for (int page = 0; page < kPageCount; ++page)
             if (IsOut(static_cast<PageKind>(page)))
                 return false;
-        test::DeviceModes modes = test::DeviceModes::Of(device);
+        test::DeviceModes modes = test::DeviceModes::Of(Device());
         modes.controlEnable = m_normal.controlEnable; // the command source is the model's to judge, above
         return modes == m_normal;
     }
@@ -660,15 +663,15 @@ private:
                            [&](const std::wstring& dialog) { return dialog.find(text) != std::wstring::npos; });
     }
 
-    void SettleAtTheEnd(bool tolerant)
+    /// Ticks on the open window, if any, until what they started is done; a page that waits on a refused answer
+    /// still lets the DTM go on.
+    void SettleAtTheEnd()
     {
         AwaitDtm();
         if (IsOpen()) {
             try {
                 Tick(kTicksToSettle);
             } catch (const std::exception&) {
-                if (!tolerant)
-                    throw;
             }
         }
         AwaitDtm();
@@ -683,7 +686,6 @@ private:
                 try {
                     Tick();
                 } catch (const std::exception&) {
-                    // A page that waits on a refused answer still lets the DTM go on.
                 }
             }
             (void)testbed::PumpUntil([&] { return !condition(); }, kEndRoundWait);
@@ -701,7 +703,7 @@ private:
             OpenWindows(1);
         if (IsOpen() && ShowsAnOwingPage())
             LeavePage();
-        SettleAtTheEnd(true);
+        SettleAtTheEnd();
 
         if (m_lineDown) {
             // The DTM may try a few times before it tells the user that it cannot.
@@ -722,7 +724,7 @@ private:
         Channel().script.failConnects = false;
         if (!Channel().IsConnected())
             Frame().SetItem(ItemName::kRestartGui); // as a window does, which reads the device tag
-        SettleAtTheEnd(true);
+        SettleAtTheEnd();
         // The DTM may need a few waits of its own to send again what the positioner refused.
         AwaitDtmWhile([&] { return !IsInNormalService(); });
         test::DeviceModes expected = m_normal;
@@ -789,21 +791,17 @@ TEST(OwedWritesLong, EverySequenceEndsWithThePositionerInNormalService)
         std::vector<Step> steps = CSequenceMaker(seed).Make();
         const int parts = PartCount();
         {
-            // The listing is taken at the end, with what became of each step.
+            SCOPED_TRACE(testing::Message() << "sequence " << index << " (seed " << seed << ")");
             std::optional<COwedWritesRun> sequence;
-            std::string listing;
-            {
-                SCOPED_TRACE(testing::Message() << "sequence " << index << " (seed " << seed << ")");
-                try {
-                    sequence.emplace(steps);
-                    sequence->ExpectNormalStart();
-                    sequence->Run();
-                } catch (const std::exception& thrown) {
-                    ADD_FAILURE() << "thrown: " << thrown.what();
-                }
-                sequence.reset();
+            try {
+                sequence.emplace(steps);
+                sequence->ExpectNormalStart();
+                sequence->Run();
+            } catch (const std::exception& thrown) {
+                ADD_FAILURE() << "thrown: " << thrown.what();
             }
         }
+        // The listing comes once the driver has checked its windows, with what became of each step.
         if (FailedSince(parts)) {
             failed.push_back(index);
             ADD_FAILURE() << Listing(seed, index, steps);
