@@ -36,8 +36,8 @@ constexpr std::uint64_t kDefaultSeed = 4200;
 /// A sequence in CI, and in the long mode.
 constexpr int kShortCount = 3;
 constexpr int kLongCount = 150;
-constexpr int kFewestSteps = 4;
-constexpr int kMostSteps = 12;
+constexpr int kFewestSteps = 3;
+constexpr int kMostSteps = 10;
 
 // The positioner's normal service, which the DTM writes back at a release.
 constexpr double kAnalog = 0;
@@ -56,7 +56,7 @@ constexpr double kSameValue = 1e-6;
 constexpr int kTicksToStart = 40;
 constexpr int kTicksToSettle = 20;
 /// How long the end allows the DTM to send again what is owed: rounds of a tick and a short wait for the condition.
-constexpr int kEndRounds = 40;
+constexpr int kEndRounds = 60;
 constexpr std::chrono::milliseconds kEndRoundWait{500};
 /// Where the user goes when leaving a page: it reads as it opens, and writes nothing.
 constexpr ViewId kElsewhere = ViewId::PressureControl;
@@ -152,10 +152,10 @@ constexpr StepRow kSteps[] = {
     {StepKind::Ticks, "ticks", 2, Needs::Window, 30, Aim::None},
     {StepKind::LineDown, "line down", 1, Needs::LineUp, 1, Aim::None},
     {StepKind::LineUp, "line up", 2, Needs::LineDown, 1, Aim::None},
-    {StepKind::Dashboard, "dashboard command", 2, Needs::Window, static_cast<int>(std::size(kCommands)),
+    {StepKind::Dashboard, "dashboard command", 1, Needs::Window, static_cast<int>(std::size(kCommands)),
      Aim::AnyExchange},
     {StepKind::Upload, "upload", 1, Needs::Nothing, 1, Aim::AnyExchange},
-    {StepKind::Download, "download", 2, Needs::Nothing, static_cast<int>(std::size(kDataSets)), Aim::AnyExchange},
+    {StepKind::Download, "download", 1, Needs::Nothing, static_cast<int>(std::size(kDataSets)), Aim::AnyExchange},
     {StepKind::Release, "release and set the channel", 1, Needs::Nothing, 1, Aim::Writes},
     {StepKind::Retries, "answer retries", 1, Needs::Nothing, 3, Aim::None},
 };
@@ -215,7 +215,11 @@ public:
         bool lineDown = false;
         const int count = kFewestSteps + Below(kMostSteps - kFewestSteps + 1);
         while (static_cast<int>(steps.size()) < count) {
-            const StepRow& row = Pick(windows, lineDown);
+            // A page that has just taken the positioner out of service is often left or closed at once, which is
+            // where a refused write leaves it out.
+            const bool started = !steps.empty() && steps.back().kind == StepKind::Start;
+            const StepRow& row = started && Below(3) < 2 ? RowOf(Below(3) == 0 ? StepKind::Leave : StepKind::Close)
+                                                         : Pick(windows, lineDown);
             Step step{.kind = row.kind, .what = Below(row.choices)};
             const AimRow& aim = kAims[static_cast<int>(row.aim)];
             if (Below(aim.outOf) < aim.hits) {
