@@ -102,6 +102,7 @@ HRESULT CDTMBase::_UnregisterActiveXControl(BSTR invokeId, VARIANT_BOOL unlock, 
 {
     return HandleFdtCall(std::nullopt, result, [&] {
         GetUIManager().UnregisterControl(com::ToString(invokeId));
+        Callback_ControlUnregistered();
         return !IsVariantTrue(unlock) || GetPersistenceManager().UnlockDataSet();
     });
 }

@@ -147,6 +147,16 @@ bool CDTMCoreImpl::Callback_PrepareToReleaseCommunication(bool& signalLater)
     return true;
 }
 
+// The window that closed may have been the one to tell of a write whose sending gave up while it closed. The worker
+// tells after the sendings that wait before it, once they have had their tries.
+void CDTMCoreImpl::Callback_ControlUnregistered()
+{
+    TraceFailures(GetTraceContext(), [&] {
+        if (!HasWindow())
+            static_cast<void>(m_queue.Push({.kind = Kind::TellOwedWrites}));
+    });
+}
+
 bool CDTMCoreImpl::Callback_InvokeFunction(int functionId, const std::wstring& invokeId, std::wstring&, bool& pending)
 {
     if (functionId != DtmDescription::kIdentifyFunction)
@@ -522,6 +532,10 @@ void CDTMCoreImpl::HandleCommandRequest(const CommandRequest& request)
             break;
         case Kind::Parameter: HandleParameterRequest(request); break;
         case Kind::OwedWrite: WriteOwed(request); break;
+        case Kind::TellOwedWrites:
+            if (!HasWindow())
+                TellWithoutWindow();
+            break;
         }
     });
     if (request.kind == Kind::Download)
@@ -596,8 +610,13 @@ void CDTMCoreImpl::WriteOwed(const CommandRequest& request)
     };
     bool taken = false;
     TraceFailures(GetTraceContext(), [&] { taken = m_owed.Deliver(request, write, wait); });
-    if (!taken && !GetUIManager().HasOpenControls())
+    if (!taken && !HasWindow())
         TellWithoutWindow();
+}
+
+bool CDTMCoreImpl::HasWindow() const
+{
+    return GetUIManager().IsControlRegistered(DtmDescription::kControlProgId);
 }
 
 void CDTMCoreImpl::TellWithoutWindow()

@@ -57,6 +57,7 @@ private:
     void Callback_InitDeviceType(const CDeviceType&) override { InitializeDeviceModel(); }
     bool Callback_SetCommunication() override;
     bool Callback_PrepareToReleaseCommunication(bool& signalLater) override;
+    void Callback_ControlUnregistered() override;
     bool Callback_InvokeFunction(int functionId, const std::wstring& invokeId, std::wstring& result,
                                  bool& pending) override;
     void Callback_UpdateFunctionStatus(const xml::Document& functions, OperationPhase phase) override;
@@ -87,6 +88,8 @@ private:
     void HandleCommandRequest(const CommandRequest& request);
     void HandleParameterRequest(const CommandRequest& request);
     void WriteOwed(const CommandRequest& request);
+    /// Whether a window of ours is open, which tells the user itself; a listener of the frame's tells nobody.
+    bool HasWindow() const;
     void TellWithoutWindow();
     void OnRequestDropped(const CommandRequest& request);
     void OnOwedWritesChanged();

@@ -40,6 +40,8 @@ public:
     virtual bool Callback_ReleaseCommunication() { return true; }
     virtual bool Callback_PrepareToRelease() { return true; }
     virtual bool Callback_PrepareToDelete() { return true; }
+    /// A user interface has gone; others may still be open.
+    virtual void Callback_ControlUnregistered() {}
 
     // A class that sets pending raises SignalFunctionFinished itself.
     virtual bool Callback_InvokeFunction(int /*functionId*/, const std::wstring& /*invokeId*/, std::wstring& /*result*/,
