@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-/// The DTM numbers the requests of IDTMParameterAccess::RequestTransfer from 1 on; 0 is none, and names the DTM's own
-/// work.
+/// The identity that the DTM's queue gives a request of IDTMParameterAccess::RequestTransfer, from 1 on; 0 is none,
+/// and names the DTM's own work.
 using RequestNumber = std::uint64_t;
 
 /// Nothing for a text that is not a request number in decimal.

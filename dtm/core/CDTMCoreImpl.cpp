@@ -358,13 +358,14 @@ HRESULT CDTMCoreImpl::RequestTransfer(long memory, long requestType, BSTR argume
     // A refusal is an answer, whatever its reason: the user interfaces have heard of a release before it refuses.
     return Answer(accepted, [&] {
         m_lastRequest = 0;
-        const RequestNumber number = ++m_requestsNumbered;
+        const RequestNumber id = m_queue.NewId();
         const bool queued = Submit({.text = com::ToString(argument),
                                     .memory = memory,
                                     .type = static_cast<RequestType>(requestType),
-                                    .number = number});
+                                    .id = id,
+                                    .ofUserInterface = true});
         if (queued)
-            m_lastRequest = number;
+            m_lastRequest = id;
         return queued;
     });
 }
@@ -551,7 +552,7 @@ void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
         if (!m_modelStarted)
             return;
         if (CHARTCommunicationService* communication = m_model.GetHartCommunication())
-            serving.emplace(*communication, request.number);
+            serving.emplace(*communication, request.ofUserInterface ? request.id : 0);
         if (request.Is(RequestType::RunMethod)) {
             m_model.GetOperations()->InvokeMethodByName(request.text);
         } else if (IsDeviceMemory(request.memory) && GetStateMachine().IsCommunicationPossible()) {

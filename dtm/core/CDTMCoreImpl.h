@@ -111,7 +111,6 @@ private:
     std::optional<COnlineRequestHandler> m_onlineRequests;
     /// Tells the worker that the model and m_onlineRequests are complete.
     std::atomic<bool> m_modelStarted = false;
-    /// The numbers of the user interfaces' requests, so that they learn which of their requests failed.
-    std::atomic<RequestNumber> m_requestsNumbered = 0;
+    /// The identity of the user interface's request accepted last, so that it learns which of its requests failed.
     std::atomic<RequestNumber> m_lastRequest = 0;
 };

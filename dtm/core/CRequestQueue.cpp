@@ -13,7 +13,8 @@ bool SurvivesFlush(const CommandRequest& request)
 bool CRequestQueue::Push(CommandRequest request, Position position)
 {
     m_queue.Start(m_handler);
-    request.id = ++m_lastId;
+    if (request.id == 0)
+        request.id = NewId();
     auto item = std::make_unique<CommandRequest>(std::move(request));
     return position == Position::Head ? m_queue.PushFront(std::move(item)) : m_queue.Push(std::move(item));
 }

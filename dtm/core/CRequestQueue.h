@@ -22,9 +22,11 @@ public:
     void SetEnabled(bool enabled) { m_enabled = enabled; }
     void SetLimit(std::size_t limit) { m_limit = limit; }
 
-    /// Gives the request its identity. False while the queue is being stopped. Throws when the worker cannot be
-    /// started.
+    /// Gives the request its identity, unless it has one from NewId already. False while the queue is being stopped.
+    /// Throws when the worker cannot be started.
     [[nodiscard]] bool Push(CommandRequest request, Position position = Position::Tail);
+    /// An identity for a request that is still to be pushed, for a caller that has to know it.
+    RequestNumber NewId() { return ++m_lastId; }
     /// Copies of the requests that wait, with their identities.
     std::vector<CommandRequest> Waiting() const { return m_queue.Waiting(); }
 

@@ -20,11 +20,11 @@ struct CommandRequest {
     RequestType type = RequestType::Open;
     /// Names one sending of an owed write, or a write of the user's for which what is owed waits; 0 for any other.
     std::uint64_t serial = 0;
-    /// Given by the queue as it takes the request, and of no other request; 0 until then. The DTM knows a queued
-    /// request by it.
-    std::uint64_t id = 0;
-    /// Names a request of a user interface, which the DTM tells them of if it fails; 0 for the DTM's own work.
-    RequestNumber number = 0;
+    /// Given by the queue, and of no other request; 0 until then. The DTM knows a queued request by it, and a user
+    /// interface its own, to learn of its failure.
+    RequestNumber id = 0;
+    /// A request of a user interface, which the DTM tells them of if it fails; the DTM's own work fails no page.
+    bool ofUserInterface = false;
 
     bool Is(RequestType other) const { return kind == Kind::Parameter && type == other; }
 };
