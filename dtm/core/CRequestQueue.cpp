@@ -15,9 +15,15 @@ bool IsSame(const CommandRequest& one, const CommandRequest& other)
 
 } // namespace
 
+// Every start of the worker hands it this handler, through which IsWaiting sees the request that it carries out.
+CRequestQueue::CRequestQueue(Handler handler)
+    : m_handler([this, handler = std::move(handler)](const CommandRequest& request) { Carry(handler, request); })
+{
+}
+
 bool CRequestQueue::Push(CommandRequest request, Position position)
 {
-    m_queue.Start([this](const CommandRequest& carried) { Carry(carried); });
+    m_queue.Start(m_handler);
     if (request.id == 0)
         request.id = NewId();
     auto item = std::make_unique<CommandRequest>(std::move(request));
@@ -36,11 +42,11 @@ bool CRequestQueue::IsWaiting(const CommandRequest& request) const
     return m_queue.AnyOf([&](const CommandRequest& waiting) { return IsSame(waiting, request); });
 }
 
-void CRequestQueue::Carry(const CommandRequest& request)
+void CRequestQueue::Carry(const Handler& handler, const CommandRequest& request)
 {
     SetCarried(&request);
     try {
-        m_handler(request);
+        handler(request);
     } catch (...) {
         SetCarried(nullptr);
         throw;

@@ -16,7 +16,7 @@ public:
 
     static constexpr std::size_t kDefaultLimit = 20;
 
-    explicit CRequestQueue(Handler handler) : m_handler(std::move(handler)) {}
+    explicit CRequestQueue(Handler handler);
 
     /// Whether a user interface may add a request now. The frame's requests and the DTM's own writes do not ask.
     bool IsAdmitting() const { return m_enabled && m_queue.GetCount() < m_limit; }
@@ -46,9 +46,10 @@ public:
     void Stop(bool pumpMessages) { m_queue.Stop(pumpMessages); }
 
 private:
-    void Carry(const CommandRequest& request);
+    void Carry(const Handler& handler, const CommandRequest& request);
     void SetCarried(const CommandRequest* request);
 
+    /// Carries the request out with the handler that the queue was made with.
     const Handler m_handler;
     std::atomic<bool> m_enabled = true;
     std::atomic<std::size_t> m_limit = kDefaultLimit;
