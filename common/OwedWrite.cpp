@@ -85,7 +85,7 @@ std::vector<OwedWrite> OwedWrite::Read(std::wstring_view document)
     for (const xml::Element& element : root->ChildElements()) {
         if (element.Name() != kWrite)
             throw std::runtime_error("An element of a document of owed writes that is no write");
-        if (writes.size() == kMostWrites)
+        if (writes.size() == OwedWriteKind::MostKept())
             throw std::runtime_error("More owed writes than the DTM ever keeps");
         OwedWrite write{.modeKey = element.Attribute(L"mode"),
                         .modeValue = element.Attribute(L"modeValue"),

@@ -39,18 +39,15 @@ struct OwedWrite {
     /// One document for all of them.
     static std::wstring Write(const std::vector<OwedWrite>& writes);
     /// Throws std::runtime_error for a document that is not one, is longer than kMostCharacters, holds more writes
-    /// than kMostWrites or a write of more parameters than a kind has, or names no value, a value longer than
-    /// kMostValueCharacters or a parameter that is no number. Which kinds the writes are of, and whether the values
-    /// suit, the DTM checks.
+    /// than the DTM may keep (OwedWriteKind::MostKept) or a write of more parameters than a kind has, or names no
+    /// value, a value longer than kMostValueCharacters or a parameter that is no number. Which kinds the writes are of,
+    /// and whether the values suit, the DTM checks.
     static std::vector<OwedWrite> Read(std::wstring_view document);
     /// Whatever the DTM keeps it answers in one document, which its user interfaces read with Read: the most writes,
     /// each of the longest kind with every value and attribute at its longest, fit well within this.
     static constexpr std::size_t kMostCharacters = 4096;
     /// A number as the model writes it takes at most 25 characters ("%.18g" of the smallest negative double).
     static constexpr std::size_t kMostValueCharacters = 32;
-    /// What the DTM may keep at once: one write of each kind that a page hands, and one for each mode that it puts
-    /// back itself when the frame takes the channel back.
-    static constexpr std::size_t kMostWrites = 12;
 
     /// Whether a value that the positioner shows is the normal one, written as text: numbers are compared as numbers,
     /// and as the 32 bits in which the positioner keeps a fraction when either has one.

@@ -61,6 +61,17 @@ constexpr bool IsInOrder()
 }
 static_assert(IsInOrder(), "a kind is found by its identity as an index");
 
+constexpr std::size_t CountMostKept()
+{
+    std::size_t most = 0;
+    for (const OwedWriteKind& kind : kKinds) {
+        most += kind.restorer == Restorer::Page ? 1 : 0;
+        most += kind.HasMode() && kind.restorer != Restorer::DtmCommand ? 1 : 0;
+    }
+    return most;
+}
+constexpr std::size_t kMostKept = CountMostKept();
+
 bool HasExactly(const OwedWrite& write, std::span<const Parameter> parameters)
 {
     return write.values.size() == parameters.size() && std::ranges::all_of(parameters, [&](const Parameter& parameter) {
@@ -74,8 +85,17 @@ bool OwedWriteKind::IsNormal(ParameterId id, const std::wstring& value) const
 {
     const auto parameter = std::ranges::find(parameters, id, &Parameter::id);
     return parameter != parameters.end() &&
-           (parameter->normal.empty() ||
-            std::ranges::any_of(parameter->normal, [&](const wchar_t* normal) { return value == normal; }));
+           (parameter->normal.empty() || std::ranges::any_of(parameter->normal, [&](const wchar_t* normal) {
+                return OwedWrite::IsSameNumber(value, normal);
+            }));
+}
+
+const wchar_t* OwedWriteKind::NormalOf(ParameterId id) const
+{
+    const auto parameter = std::ranges::find(parameters, id, &Parameter::id);
+    if (parameter == parameters.end() || parameter->given)
+        throw std::invalid_argument("A normal value of a parameter that the kind does not put back by itself");
+    return parameter->normal.front();
 }
 
 OwedWrite OwedWriteKind::Owe(std::span<const OwedWrite::Value> given) const
@@ -117,4 +137,9 @@ const OwedWriteKind* OwedWriteKind::Of(const OwedWrite& write)
 std::span<const OwedWriteKind> OwedWriteKind::All()
 {
     return kKinds;
+}
+
+std::size_t OwedWriteKind::MostKept()
+{
+    return kMostKept;
 }

@@ -48,9 +48,13 @@ struct OwedWriteKind {
     const wchar_t* stillOnKey; ///< empty where no page hands it
     Restorer restorer;
 
-    bool HasMode() const { return *startKey != L'\0'; }
-    /// Whether the value is one of those that put the parameter back.
+    constexpr bool HasMode() const { return *startKey != L'\0'; }
+    /// Whether the value is one of those that put the parameter back, compared as numbers (OwedWrite::IsSameNumber):
+    /// the positioner keeps a number, and "0.0" puts it back as "0" does.
     bool IsNormal(ParameterId id, const std::wstring& value) const;
+    /// The value that puts the parameter back where the kind says it itself, as a page writes it too. Throws
+    /// std::invalid_argument for a parameter that the kind lacks or whose value is given.
+    const wchar_t* NormalOf(ParameterId id) const;
     /// The write that puts it back: each parameter with its first normal value, or with the value given for it where
     /// it is given; the mode request that ends its mode; the text of what may stay on. A given parameter that has no
     /// value is left out. Throws std::invalid_argument for a value of a parameter that the kind lacks or puts back with
@@ -63,4 +67,7 @@ struct OwedWriteKind {
     static const OwedWriteKind* Of(const OwedWrite& write);
     /// In the order in which the DTM puts the modes back at a release.
     static std::span<const OwedWriteKind> All();
+    /// The most writes that the DTM may keep at once: one of each kind that a page hands, and one for each mode that
+    /// it puts back itself by a kept write when the frame takes the channel back.
+    static std::size_t MostKept();
 };

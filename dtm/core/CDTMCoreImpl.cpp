@@ -456,8 +456,8 @@ CWrittenValues CDTMCoreImpl::WrittenValues()
 }
 
 // A read that still waits serves every connection and window that asks before it runs: it reads on the connection that
-// is made by then. A channel that breaks again and again would otherwise pile up reads until the queue refused the
-// user's.
+// is made by then. So does the one that runs: its own connection asks for it. A channel that breaks again and again
+// would otherwise pile up reads until the queue refused the user's, or have each read connect again for the next.
 void CDTMCoreImpl::RequestDeviceTag()
 {
     const CommandRequest read{.text = CParameterListBuilder().AddParameter(Param::tag).GetXml(),
@@ -557,7 +557,7 @@ void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
             m_model.GetOperations()->InvokeMethodByName(request.text);
         } else if (IsDeviceMemory(request.memory) && GetStateMachine().IsCommunicationPossible()) {
             try {
-                whole = m_onlineRequests->HandleOnlineRequest(request.type, request.text);
+                whole = m_onlineRequests->HandleOnlineRequest(request.type, request.text, request.ofUserInterface);
             } catch (...) {
                 // A list that stopped on the way counts for the commands that the positioner carried out.
                 if (request.Is(RequestType::WriteList) || request.Is(RequestType::KeptWriteList))

@@ -43,11 +43,11 @@ COnlineRequestHandler::COnlineRequestHandler(CDTMBase& dtm, CHARTDeviceModel& mo
 {
 }
 
-bool COnlineRequestHandler::HandleOnlineRequest(RequestType type, const std::wstring& argument)
+bool COnlineRequestHandler::HandleOnlineRequest(RequestType type, const std::wstring& argument, bool forUser)
 {
     if (std::ranges::count(kOnlineTypes, type) == 0)
         return false;
-    if (!m_identity.IsExpectedDevice()) {
+    if (!m_identity.IsExpectedDevice(forUser)) {
         // Dropped, but its user interface waits for it: it fails as a failed exchange would have failed it.
         m_communication.ReportFailedExchange();
         if (type == RequestType::KeptWriteSeveralValues)
@@ -73,7 +73,7 @@ bool COnlineRequestHandler::HandleOnlineRequest(RequestType type, const std::wst
 
 bool COnlineRequestHandler::WriteListToDevice(const std::wstring& list)
 {
-    if (!m_identity.IsExpectedDevice()) {
+    if (!m_identity.IsExpectedDevice(false)) {
         m_communication.ReportFailedExchange();
         return false;
     }

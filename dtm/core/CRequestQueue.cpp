@@ -8,7 +8,18 @@ bool SurvivesFlush(const CommandRequest& request)
            request.Is(RequestType::KeptWriteSeveralValues) || request.kind == CommandRequest::Kind::OwedWrite;
 }
 
+bool IsSame(const CommandRequest& one, const CommandRequest& other)
+{
+    return one.kind == other.kind && one.type == other.type && one.memory == other.memory && one.text == other.text;
+}
+
 } // namespace
+
+// Every start of the worker hands it this handler, through which IsWaiting sees the request that it carries out.
+CRequestQueue::CRequestQueue(Handler handler)
+    : m_handler([this, handler = std::move(handler)](const CommandRequest& request) { Carry(handler, request); })
+{
+}
 
 bool CRequestQueue::Push(CommandRequest request, Position position)
 {
@@ -19,12 +30,34 @@ bool CRequestQueue::Push(CommandRequest request, Position position)
     return position == Position::Head ? m_queue.PushFront(std::move(item)) : m_queue.Push(std::move(item));
 }
 
+// A request that is being carried out may well be what asks: the DTM's read of the tag connects, and the connection
+// asks for a read of the tag.
 bool CRequestQueue::IsWaiting(const CommandRequest& request) const
 {
-    return m_queue.AnyOf([&](const CommandRequest& waiting) {
-        return waiting.kind == request.kind && waiting.type == request.type && waiting.memory == request.memory &&
-               waiting.text == request.text;
-    });
+    {
+        CAutoLock lock(m_carriedLock);
+        if (m_carried && IsSame(*m_carried, request))
+            return true;
+    }
+    return m_queue.AnyOf([&](const CommandRequest& waiting) { return IsSame(waiting, request); });
+}
+
+void CRequestQueue::Carry(const Handler& handler, const CommandRequest& request)
+{
+    SetCarried(&request);
+    try {
+        handler(request);
+    } catch (...) {
+        SetCarried(nullptr);
+        throw;
+    }
+    SetCarried(nullptr);
+}
+
+void CRequestQueue::SetCarried(const CommandRequest* request)
+{
+    CAutoLock lock(m_carriedLock);
+    m_carried = request;
 }
 
 std::vector<CommandRequest> CRequestQueue::Drop(RequestType type)

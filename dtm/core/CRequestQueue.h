@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dtm/core/CommandRequest.h"
+#include "dtm/runtime/CAutoLock.h"
 #include "dtm/runtime/CWorkerQueue.h"
 
 #include <atomic>
@@ -15,7 +16,7 @@ public:
 
     static constexpr std::size_t kDefaultLimit = 20;
 
-    explicit CRequestQueue(Handler handler) : m_handler(std::move(handler)) {}
+    explicit CRequestQueue(Handler handler);
 
     /// Whether a user interface may add a request now. The frame's requests and the DTM's own writes do not ask.
     bool IsAdmitting() const { return m_enabled && m_queue.GetCount() < m_limit; }
@@ -35,7 +36,7 @@ public:
     /// Takes out all that waits, except the writes that have to reach the device before communication ends.
     std::vector<CommandRequest> Flush();
 
-    /// Whether the same request (kind, type, memory and argument) waits; the one being carried out does not count.
+    /// Whether the same request (kind, type, memory and argument) waits or is being carried out.
     bool IsWaiting(const CommandRequest& request) const;
 
     /// The request that is being carried out does not count.
@@ -45,9 +46,17 @@ public:
     void Stop(bool pumpMessages) { m_queue.Stop(pumpMessages); }
 
 private:
+    void Carry(const Handler& handler, const CommandRequest& request);
+    void SetCarried(const CommandRequest* request);
+
+    /// Carries the request out with the handler that the queue was made with.
     const Handler m_handler;
     std::atomic<bool> m_enabled = true;
     std::atomic<std::size_t> m_limit = kDefaultLimit;
     std::atomic<std::uint64_t> m_lastId = 0;
+    // Before the worker queue, which the worker may still use until the queue has ended it.
+    Threading::CCriticalSection m_carriedLock;
+    /// The request that the worker carries out, which it owns until the handler returns; null between two.
+    const CommandRequest* m_carried = nullptr;
     Threading::CWorkerQueue<CommandRequest> m_queue;
 };

@@ -125,13 +125,10 @@ void CEditModel::Release()
     CEditModelBase::Release();
 }
 
-// A calibration left on is owed its stop like what the pages hand: the DTM sends it, and ends the mode only once the
-// positioner has taken it, so that a release of the channel still puts the positioner back. The DTM outlives the
+// A page that is shown as the window closes has been left by now, and has handed what it owes. The DTM outlives the
 // window, and its closing is one more chance to deliver what is owed.
 void CEditModel::HandOverAtClose()
 {
-    if (m_support->IsCalibrationMode())
-        m_support->Restores().Hand({OwedWriteKind::Id::StrokeCalibration});
     static_cast<void>(m_support->AskItem(ItemName::kSendOwedWrites));
 }
 

@@ -131,6 +131,60 @@ TEST_F(Reconnect, ManyBrokenConnectionsLeaveOneReadOfTheTagWaitingAtMost)
     EXPECT_THAT(ui.Texts(Notification::CommunicationError), IsEmpty());
 }
 
+// A channel that breaks every connection, at the identity check or at the first read after it: each read connects
+// again, and so does the one read of the tag that its connection brought, and then the DTM rests until it is asked
+// again. The user hears that the device was not identified for each read of their own, not again for each connection
+// that the DTM makes by itself.
+TEST_F(Reconnect, AChannelThatBreaksEveryConnectionLeavesTheDtmAtRestAfterEachRead)
+{
+    const std::wstring notIdentified =
+        frame.AskText(&IDTMBaseServices::GetText, std::wstring(L"DTMCOREIMPL_DEVICE_IDENTITY_DLG_ERROR_MSG"));
+    const auto identityMessages = [&] {
+        return std::ranges::count(frame.Dialogs(), notIdentified, &testbed::UserMessage::text);
+    };
+    const struct {
+        const char* name;
+        std::optional<unsigned> command;
+        int messagesPerRead;
+    } cases[] = {
+        {"at the identity check", 0U, 1},
+        {"at the first read", std::nullopt, 0}, // a fault without a command spares the identity check
+    };
+    constexpr int kReads = 3;
+    for (const auto& [name, command, messagesPerRead] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(frame.Disconnect());
+        ASSERT_TRUE(frame.Connect(channel));
+        ClearRecords();
+        device.Inject({.kind = FaultKind::Abort, .command = command, .count = testbed::Fault::kAlways});
+        for (int read = 1; read <= kReads; ++read) {
+            SCOPED_TRACE(read);
+            const std::size_t connects = channel->ConnectDocuments().size();
+            const auto told = identityMessages();
+            ASSERT_TRUE(RequestRead({kEndOfList}));
+            // Each of these lets the worker carry out what the one before found queued.
+            Settle();
+            Settle();
+            const std::size_t made = channel->ConnectDocuments().size();
+            Settle();
+
+            EXPECT_EQ(channel->ConnectDocuments().size(), made) << "the DTM goes on connecting by itself";
+            // The read's connection, and the one that the read of the tag queued there makes.
+            EXPECT_EQ(made, connects + 2);
+            EXPECT_EQ(identityMessages(), told + messagesPerRead);
+        }
+
+        // The next read finds the device, and says nothing of it.
+        device.ClearFaults();
+        device.Set(Param::PGainMaxOpn, device.Get(Param::PGainMaxOpn) + 11);
+        ASSERT_TRUE(RequestRead({Param::PGainMaxOpn, kEndOfList}));
+        Settle();
+        EXPECT_EQ(ModelNumber(Param::PGainMaxOpn), device.Get(Param::PGainMaxOpn));
+        EXPECT_TRUE(IsInState(L"Online"));
+        EXPECT_EQ(identityMessages(), kReads * messagesPerRead);
+    }
+}
+
 // A connect that fails has heard nothing from the device either: the next request tries again.
 TEST_F(Reconnect, AReadAfterAFailedConnectConnectsAgain)
 {

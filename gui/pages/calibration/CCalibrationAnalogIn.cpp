@@ -1,5 +1,6 @@
 #include "gui/pages/calibration/CCalibrationAnalogIn.h"
 
+#include "common/OwedWriteKind.h"
 #include "gui/pages/calibration/CCalibrationRecord.h"
 #include "gui/pages/calibration/CalibrationIds.h"
 #include "gui/pages/common/ReportFlag.h"
@@ -11,10 +12,15 @@
 namespace {
 
 // Values of CmdConfig: out of service, then with the zero or the span to be taken.
-constexpr int kInService = 0;
 constexpr int kOutOfService = 0x01;
 constexpr int kTakeZero = kOutOfService | 0x04;
 constexpr int kTakeSpan = kOutOfService | 0x08;
+
+/// CmdConfig in service, as the positioner is owed it when the page is left.
+const wchar_t* InService()
+{
+    return OwedWriteKind::Of(OwedWriteKind::Id::CommandInput).NormalOf(Param::CmdConfig);
+}
 
 struct CommandError {
     std::uint8_t bit; ///< of CalErrStatus2
@@ -215,7 +221,7 @@ void CCalibrationAnalogIn::Finish()
 
 void CCalibrationAnalogIn::EndRun()
 {
-    Put(Param::CmdConfig, kInService);
+    Put(Param::CmdConfig, InService());
     Send(WriteList({Param::CmdConfig}), [this] {
         if (m_error) {
             Leave(L"CALERRMSG");
@@ -236,7 +242,7 @@ void CCalibrationAnalogIn::WriteRecord()
 
 void CCalibrationAnalogIn::Abort()
 {
-    Put(Param::CmdConfig, kInService);
+    Put(Param::CmdConfig, InService());
     Send(WriteList({Param::CmdConfig}), [this] {
         Leave(L"AICALABORT");
         Next(&CCalibrationAnalogIn::ReadValues);

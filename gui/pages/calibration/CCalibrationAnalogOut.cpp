@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kInService = 0;
 constexpr int kOutOfService = 1;
 
 constexpr double kLowestCount = 0;
@@ -263,7 +262,7 @@ void CCalibrationAnalogOut::Apply()
 
 void CCalibrationAnalogOut::Abort()
 {
-    Put(m_card.OutOfService(), kInService);
+    Put(m_card.OutOfService(), m_card.InService());
     Send(WriteList({m_card.OutOfService()}), [this] {
         SetTookOutOfService(false);
         ShowService(true);
@@ -272,7 +271,7 @@ void CCalibrationAnalogOut::Abort()
 
 void CCalibrationAnalogOut::Finish()
 {
-    Put(m_card.OutOfService(), kInService);
+    Put(m_card.OutOfService(), m_card.InService());
     for (int marker = 0; marker < kMarkers; ++marker)
         Put(m_card.markers[marker], std::trunc(m_gauge->GetPosition(marker + 1)));
     Send(WriteList({m_card.markers[0], m_card.markers[3], m_card.markers[1], m_card.markers[2], m_card.OutOfService()}),

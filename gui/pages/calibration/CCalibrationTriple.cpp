@@ -1,5 +1,7 @@
 #include "gui/pages/calibration/CCalibrationTriple.h"
 
+#include "common/CConversions.h"
+#include "common/OwedWriteKind.h"
 #include "gui/pages/calibration/CCalibrationRecord.h"
 #include "gui/pages/calibration/CalibrationIds.h"
 #include "gui/pages/common/ReportFlag.h"
@@ -10,8 +12,9 @@
 
 namespace {
 
-// Values of CalibrationState.
-constexpr int kIdle = 0;
+// Values of CalibrationState; at rest, as the positioner is owed it when a run is left.
+const int kIdle =
+    CConversions::to_int(OwedWriteKind::Of(OwedWriteKind::Id::StrokeCalibration).NormalOf(Param::CalibrationState));
 constexpr int kStartStroke = 1;
 constexpr int kFirstPhase = 21;
 constexpr int kLastPhase = 53;

@@ -50,3 +50,8 @@ ParameterId OutputCard::OutOfService() const
 {
     return OwedWriteKind::Of(serviceKind).parameters.front().id;
 }
+
+const wchar_t* OutputCard::InService() const
+{
+    return OwedWriteKind::Of(serviceKind).NormalOf(OutOfService());
+}

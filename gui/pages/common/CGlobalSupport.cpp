@@ -14,9 +14,12 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -78,23 +81,31 @@ std::wstring CGlobalSupport::GetInstallFolder()
     return GetModuleFolder(win::ThisModule());
 }
 
-bool CGlobalSupport::SendModeCommand(const std::wstring& key, const std::wstring& value,
-                                     const std::wstring& priorCommand)
+bool CGlobalSupport::SendModeCommand(const std::wstring& key, const std::wstring& value)
 {
-    if (key == ItemName::kSetCalibration)
-        m_calibrationMode = value == ItemName::kOn;
-    const auto services = m_dtm.Require<IDTMBaseServices>();
     VARIANT_BOOL handled = VARIANT_FALSE;
-    if (key == ItemName::kSetHdrlOn)
-        services->SetItem(com::Bstr(ItemName::kSetOriginalCommand), com::Variant(priorCommand), &handled);
-    return SUCCEEDED(services->SetItem(com::Bstr(key), com::Variant(value), &handled));
+    return SUCCEEDED(m_dtm.Require<IDTMBaseServices>()->SetItem(com::Bstr(key), com::Variant(value), &handled));
 }
 
-bool CGlobalSupport::SendModeCommand(OwedWriteKind::Id kind, bool on)
+// The values that the mode's own request does not carry are recorded first, so that the mode is never on without them.
+bool CGlobalSupport::SendModeCommand(OwedWriteKind::Id kind, bool on, const std::vector<ParameterValue>& given)
 {
     const OwedWriteKind& mode = OwedWriteKind::Of(kind);
-    const wchar_t* value = on ? mode.startValue : mode.endValue;
-    return SendModeCommand(on ? mode.startKey : mode.endKey, value ? value : L"");
+    if (!on)
+        return SendModeCommand(mode.endKey, mode.endValue ? mode.endValue : L"");
+    std::wstring startValue = mode.startValue ? mode.startValue : L"";
+    for (const OwedWriteKind::Parameter& parameter : mode.parameters) {
+        if (!parameter.recordedBy)
+            continue;
+        const auto value = std::ranges::find(given, parameter.id, &ParameterValue::id);
+        if (value == given.end())
+            throw std::invalid_argument("A mode started without a value that the DTM records for it");
+        if (std::wstring_view(parameter.recordedBy) == mode.startKey)
+            startValue = value->value;
+        else
+            SendModeCommand(parameter.recordedBy, value->value);
+    }
+    return SendModeCommand(mode.startKey, startValue);
 }
 
 bool CGlobalSupport::AskItem(const wchar_t* key, const std::wstring& value) const

@@ -84,14 +84,11 @@ public:
     // Requests to the DTM, all for the positioner's memory
 
     /// The key is an ItemName. False when the DTM failed the call.
-    bool SendModeCommand(const std::wstring& key, const std::wstring& value = {},
-                         const std::wstring& priorCommand = {});
-    /// Tells the DTM that the page has put the positioner in the mode of this kind of owed write, or ended it.
-    bool SendModeCommand(OwedWriteKind::Id kind, bool on);
-    /// The last "SetCalibration" was "ON", and the stop that ends it has not been handed to the DTM since.
-    bool IsCalibrationMode() const { return m_calibrationMode; }
-    /// The DTM keeps the stop from now on, and ends the mode once the positioner has taken it.
-    void OnCalibrationStopHanded() { m_calibrationMode = false; }
+    bool SendModeCommand(const std::wstring& key, const std::wstring& value = {});
+    /// Tells the DTM that the page has put the positioner in the mode of this kind of owed write, or ended it. A start
+    /// gives each value that the DTM records to write back at a release, what the positioner had before; throws
+    /// std::invalid_argument for one that it leaves out.
+    bool SendModeCommand(OwedWriteKind::Id kind, bool on, const std::vector<ParameterValue>& given = {});
     /// The request's number when the DTM has queued it, by which the DTM names it if it fails; 0 when the DTM does not
     /// say.
     [[nodiscard]] std::optional<RequestNumber> RequestTransfer(RequestType type, const std::wstring& argument = {});
@@ -209,7 +206,6 @@ private:
     std::wstring m_tempFolder;
     std::uint16_t m_language = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
     bool m_writeProtected = false;
-    bool m_calibrationMode = false;
     std::wstring m_alarmStatusText;
     COLORREF m_alarmStatusColour = Colour::kGreen;
     std::wstring m_commandSourceText;

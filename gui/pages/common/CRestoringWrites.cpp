@@ -18,8 +18,6 @@ void CRestoringWrites::Hand(const Restore& restore)
     if (write.values.size() != kind.parameters.size())
         throw std::invalid_argument("An owed write without each value that the page gives");
     static_cast<void>(m_support.AskItem(ItemName::kHandOwedWrites, OwedWrite::Write({write})));
-    if (restore.kind == OwedWriteKind::Id::StrokeCalibration)
-        m_support.OnCalibrationStopHanded();
     // What the DTM could not queue is not on its way, and nothing will answer for it.
     TellStillOn();
 }

@@ -1,6 +1,6 @@
 #include "gui/pages/diagnostics/CSignatureRun.h"
 
-#include "common/ItemName.h"
+#include "common/OwedWriteKind.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ constexpr int kValuesPerPoint = 7;
 void CSignatureRun::SetTestMode(bool on)
 {
     if (std::exchange(m_testMode, on) != on || on)
-        m_page.Support().SendModeCommand(ItemName::kSetSignature, on ? ItemName::kOn : ItemName::kOff);
+        m_page.Support().SendModeCommand(OwedWriteKind::Id::Signature, on);
 }
 
 void CSignatureRun::EndTestMode()
@@ -114,7 +114,8 @@ void CSignatureRun::TakeBlock()
 void CSignatureRun::Abort()
 {
     // The mode stays on until the positioner has taken the abort: a release in between still stops the test.
-    m_page.Send(WriteValues({{Param::SignatureConfig, SignatureCode::kAbort}}), [this] {
+    const wchar_t* idle = OwedWriteKind::Of(OwedWriteKind::Id::Signature).NormalOf(Param::SignatureConfig);
+    m_page.Send(WriteValues({{Param::SignatureConfig, idle}}), [this] {
         EndTestMode();
         m_events.OnAborted();
     });

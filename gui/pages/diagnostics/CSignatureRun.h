@@ -63,7 +63,6 @@ inline constexpr int kSignaturePoints = (SignatureBlock::kLast + 1) * SignatureB
 namespace SignatureCode {
 inline constexpr std::uint8_t kRecordComplete = 0x02; ///< the bit that the positioner sets when it is done
 inline constexpr std::uint8_t kBidirectional = 0x04;
-inline constexpr wchar_t kAbort[] = L"34";
 } // namespace SignatureCode
 
 class CSignatureRun {

@@ -251,8 +251,7 @@ void CDiagnostic_HDRL::StartTest()
     m_runSettlingTime = m_settlingSeconds;
     Put(Param::ControlEnable,
         std::to_wstring(static_cast<unsigned>(Support().GetBitEnumValue(Param::ControlEnable) | kDigitalOnly)));
-    Support().SendModeCommand(OwedWriteKind::Of(OwedWriteKind::Id::HdrlOriginals).startKey,
-                              std::to_wstring(m_savedEnable), m_savedCommand);
+    Support().SendModeCommand(OwedWriteKind::Id::HdrlOriginals, true, Originals());
     m_running = true;
     m_stopping = false;
     m_runShown = true;

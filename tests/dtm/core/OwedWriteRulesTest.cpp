@@ -142,6 +142,7 @@ TEST_F(OwedWriteRules, TakeWhatThePagesHand)
         {With(With(kHdrl, 0, L"110"), 1, L"255")}, // the top of the command's range, every source bit
         {With(With(kHdrl, 0, L"-10"), 1, L"0")},   // and the bottom
         {kHdrl, kStrokeStop},
+        {With(kStrokeStop, 0, L"00")}, // the same number, which puts the positioner back as well
     };
     for (const std::vector<OwedWrite>& writes : others)
         EXPECT_EQ(Taken(Document(writes)), writes) << PrintToString(Document(writes));
@@ -181,7 +182,7 @@ TEST_F(OwedWriteRules, RefuseWhatNoPageHands)
         {"a value of a million digits", WriteOf(Param::EventTimelineConfig, aMillionDigits.c_str()),
          ErrorCode::InvalidXmlFormat},
         {"5,000 writes of one parameter", Repeated(oneWrite, 5000), ErrorCode::InvalidXmlFormat},
-        {"more writes than the DTM ever keeps, however short", Repeated(oneWrite, OwedWrite::kMostWrites + 1),
+        {"more writes than the DTM ever keeps, however short", Repeated(oneWrite, OwedWriteKind::MostKept() + 1),
          ErrorCode::InvalidXmlFormat},
         {"a write of more parameters than any kind",
          Repeated(L"<Write>" + oneParameter + oneParameter + oneParameter + L"</Write>", 1),

@@ -346,11 +346,12 @@ TEST(OwedWriteDocument, TheLargestSetTheDtmKeepsIsOneThatItsWindowsRead)
             longest = write;
         kept.push_back(std::move(write));
     }
-    ASSERT_LE(kept.size(), OwedWrite::kMostWrites);
+    ASSERT_LE(kept.size(), OwedWriteKind::MostKept());
     EXPECT_EQ(OwedWrite::Read(OwedWrite::Write(kept)), kept);
 
     const std::size_t root = OwedWrite::Write({}).size();
-    EXPECT_LE(root + OwedWrite::kMostWrites * (OwedWrite::Write({longest}).size() - root), OwedWrite::kMostCharacters);
+    EXPECT_LE(root + OwedWriteKind::MostKept() * (OwedWrite::Write({longest}).size() - root),
+              OwedWrite::kMostCharacters);
 
     // A value longer than any number is refused as the document is read.
     OwedWrite tooLong = kTimeline;
