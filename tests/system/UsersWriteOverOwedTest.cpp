@@ -116,6 +116,40 @@ TEST_P(ADownloadOverOwed, TheDownloadedCommandStays)
 INSTANTIATE_TEST_SUITE_P(Then, ADownloadOverOwed, Bool(),
                          [](const TestParamInfo<bool>& info) { return info.param ? "Closed" : "Connected"; });
 
+// The user sets only the command source: the run's command is no choice of the user's, and the owed command goes out
+// with whichever source the user set, on the dashboard or through the frame's list of the source alone.
+enum class SourceSetter { Dashboard, FramesList };
+
+class TheSourceAloneOverOwed : public TestWithParam<SourceSetter>, public UsersWriteOverOwed {};
+
+TEST_P(TheSourceAloneOverOwed, LeavesTheOriginalCommandOwedWhichGoesOut)
+{
+    const bool dashboard = GetParam() == SourceSetter::Dashboard;
+    OweTheOriginals();
+    // The run left the valve digital: the dashboard switches it back to analog, the frame writes digital again.
+    const double source = dashboard ? kAnalog : kDigital;
+    if (dashboard) {
+        Show(ViewId::Dashboard);
+        Answer(testbed::Button::Yes);
+        Click(IDC_SOURCE_SWITCH);
+        Settle();
+    } else {
+        ASSERT_TRUE(Frame().Ask(&IDTMParameterAccess::RequestTransfer, static_cast<long>(Memory::Diagnosis),
+                                static_cast<long>(RequestType::WriteList),
+                                CParameterListBuilder()
+                                    .AddParameter(Param::ControlEnable, std::to_wstring(static_cast<int>(source)))
+                                    .GetXml()));
+    }
+    AwaitDtm();
+    ExpectValve(source, kOriginalCommand, "after the user's write");
+    ExpectValveStays(source, kOriginalCommand);
+}
+
+INSTANTIATE_TEST_SUITE_P(Set, TheSourceAloneOverOwed, Values(SourceSetter::Dashboard, SourceSetter::FramesList),
+                         [](const TestParamInfo<SourceSetter>& info) {
+                             return info.param == SourceSetter::Dashboard ? "OnTheDashboard" : "ByTheFramesList";
+                         });
+
 struct PartlyTaken {
     const char* name;
     /// The command that the positioner answers busy: the second command 201 of a list, or a download's.
@@ -169,7 +203,9 @@ TEST_P(PartlyTakenOverOwed, CountsForWhatThePositionerTook)
         EXPECT_FALSE(Frame().Download());
         AwaitDtm();
     }
-    ASSERT_EQ(Device().Get(Param::PARAMETER_CmdPctDigital), row.commandTaken ? given : runsCommand);
+    // What the positioner did not take leaves the originals owed, and they go out again at once.
+    ASSERT_EQ(Device().Get(Param::PARAMETER_CmdPctDigital), row.commandTaken ? given : kOriginalCommand);
+    ASSERT_NE(runsCommand, kOriginalCommand);
 
     if (row.commandTaken)
         ExpectValveStays(kDigital, given);
