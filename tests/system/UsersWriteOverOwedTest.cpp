@@ -45,6 +45,17 @@ protected:
         EXPECT_EQ(Device().Get(Param::PARAMETER_CmdPctDigital), command) << when;
     }
 
+    /// What the user's write leaves owed goes out once it has ended, behind what was queued meanwhile.
+    void AwaitValve(double source, double command)
+    {
+        EXPECT_TRUE(testbed::PumpUntil([&] {
+            return Device().Get(Param::ControlEnable) == source &&
+                   Device().Get(Param::PARAMETER_CmdPctDigital) == command;
+        }));
+        AwaitDtm();
+        ExpectValve(source, command, "after the user's write");
+    }
+
     /// The next connection, then a release of the channel.
     void ExpectValveStays(double source, double command)
     {
@@ -131,8 +142,11 @@ TEST_P(TheSourceAloneOverOwed, LeavesTheOriginalCommandOwedWhichGoesOut)
     if (dashboard) {
         Show(ViewId::Dashboard);
         Answer(testbed::Button::Yes);
-        Click(IDC_SOURCE_SWITCH);
+        // The analog position is the switch's upper one.
+        constexpr POINT kAnalogRow{5, 3};
+        Drag(IDC_SOURCE_SWITCH, kAnalogRow, kAnalogRow);
         Settle();
+        ASSERT_THAT(Dialogs(), Contains(TextOf(L"STATCTRLMODE")));
     } else {
         ASSERT_TRUE(Frame().Ask(&IDTMParameterAccess::RequestTransfer, static_cast<long>(Memory::Diagnosis),
                                 static_cast<long>(RequestType::WriteList),
@@ -140,8 +154,7 @@ TEST_P(TheSourceAloneOverOwed, LeavesTheOriginalCommandOwedWhichGoesOut)
                                     .AddParameter(Param::ControlEnable, std::to_wstring(static_cast<int>(source)))
                                     .GetXml()));
     }
-    AwaitDtm();
-    ExpectValve(source, kOriginalCommand, "after the user's write");
+    AwaitValve(source, kOriginalCommand);
     ExpectValveStays(source, kOriginalCommand);
 }
 
@@ -196,21 +209,21 @@ TEST_P(PartlyTakenOverOwed, CountsForWhatThePositionerTook)
             list.AddParameter(Param::PARAMETER_CmdPctDigital, L"55");
         ASSERT_TRUE(Frame().Ask(&IDTMParameterAccess::RequestTransfer, static_cast<long>(Memory::Diagnosis),
                                 static_cast<long>(RequestType::WriteList), list.GetXml()));
-        AwaitDtm();
-        EXPECT_EQ(std::ranges::count(Device().Exchanges(), kListWrite, &testbed::Exchange::command), 2);
     } else {
         DigitalDataSet();
         EXPECT_FALSE(Frame().Download());
-        AwaitDtm();
     }
     // What the positioner did not take leaves the originals owed, and they go out again at once.
-    ASSERT_EQ(Device().Get(Param::PARAMETER_CmdPctDigital), row.commandTaken ? given : kOriginalCommand);
     ASSERT_NE(runsCommand, kOriginalCommand);
-
-    if (row.commandTaken)
-        ExpectValveStays(kDigital, given);
-    else
-        ExpectValveStays(kAnalog, kOriginalCommand);
+    const double source = row.commandTaken ? kDigital : kAnalog;
+    const double command = row.commandTaken ? given : kOriginalCommand;
+    AwaitValve(source, command);
+    if (row.refused == kListWrite) {
+        EXPECT_EQ(std::ranges::count(Device().Exchanges(), kListWrite, &testbed::Exchange::command),
+                  row.commandTaken ? 2 : 3)
+            << "the list's two, and the originals once where they are owed";
+    }
+    ExpectValveStays(source, command);
 }
 
 constexpr PartlyTaken kPartlyTaken[] = {
