@@ -159,7 +159,8 @@ TEST_F(Dashboard, SwitchingToDigitalAsksAndStartsFromTheAnalogCommand)
     // Back to analog: only the source is written, and the valve follows the analog input again.
     Device().ClearRecords();
     Answer(Button::Yes);
-    Click(IDC_SOURCE_SWITCH);
+    constexpr POINT kAnalogRow{5, 3}; // the upper one
+    Drag(IDC_SOURCE_SWITCH, kAnalogRow, kAnalogRow);
     Settle();
     EXPECT_THAT(Device().Writes(), ElementsAre(Wrote(Param::ControlEnable, 0)));
     EXPECT_FALSE(IsEnabled(IDC_APPLY));
