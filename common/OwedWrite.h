@@ -23,7 +23,7 @@ struct OwedWrite {
     bool told = false; ///< the user has heard that the positioner may stay out of service
     /// As the DTM answers what it keeps: the write's identity there (0 in a write that a page hands), whether a
     /// sending of it is on its way (queued, under way, or waiting to be tried again), and whether it waits on a write
-    /// of the user's that gives one of its parameters another value.
+    /// of the user's that gives any of its parameters, whatever the value, and may still reach the positioner.
     std::uint32_t id = 0;
     bool onItsWay = false;
     bool waits = false;

@@ -420,7 +420,7 @@ bool CDTMCoreImpl::Submit(const CommandRequest& request)
     if (IsDeviceMemory(request.memory) && (dropsReads || request.Is(RequestType::DropQueuedWrites))) {
         for (const CommandRequest& dropped :
              m_queue.Drop(dropsReads ? RequestType::ReadParameter : RequestType::WriteParameter))
-            m_owed.OnUserWriteEnded(dropped.serial, false);
+            EndUserWrite(dropped.serial, false);
         return true;
     }
 
@@ -435,18 +435,19 @@ bool CDTMCoreImpl::Submit(const CommandRequest& request)
     CommandRequest queued = request;
     if (IsDeviceMemory(request.memory) && request.kind == Kind::Parameter && m_modelStarted) {
         TraceFailures(GetTraceContext(), [&] {
-            queued.serial = m_owed.OnUserWrite(WrittenValues().OfRequest(request.type, request.text));
+            const std::vector<OwedWrite::Value> gives = WrittenValues().OfRequest(request.type, request.text);
+            queued.serial = m_owed.OnUserWrite(gives, CWrittenValues::Chosen(request.type, request.text, gives));
         });
     }
     bool pushed = false;
     try {
         pushed = m_queue.Push(queued, isWrite ? CRequestQueue::Position::Head : CRequestQueue::Position::Tail);
     } catch (...) {
-        m_owed.OnUserWriteEnded(queued.serial, false);
+        EndUserWrite(queued.serial, false);
         throw;
     }
     if (!pushed)
-        m_owed.OnUserWriteEnded(queued.serial, false);
+        EndUserWrite(queued.serial, false);
     return pushed;
 }
 
@@ -483,17 +484,18 @@ HRESULT CDTMCoreImpl::DownloadRequest(BSTR invokeId, BSTR, VARIANT_BOOL* result)
 {
     return HandleFdtCall(std::nullopt, result, [&] {
         // The data set that the user writes to the device is a newer choice than what is owed, once it has arrived.
-        const std::uint64_t serial = m_owed.OnUserWrite(WrittenValues().OfOwnCommands(
-            Require(m_model.GetDownloadService()).GetParameters(), Memory::Configuration));
+        const std::vector<OwedWrite::Value> gives =
+            WrittenValues().OfOwnCommands(Require(m_model.GetDownloadService()).GetParameters(), Memory::Configuration);
+        const std::uint64_t serial = m_owed.OnUserWrite(gives, CWrittenValues::Chosen(gives));
         bool queued = false;
         try {
             queued = m_transfers.Request({.kind = Kind::Download, .text = com::ToString(invokeId), .serial = serial});
         } catch (...) {
-            m_owed.OnUserWriteEnded(serial, false);
+            EndUserWrite(serial, false);
             throw;
         }
         if (!queued)
-            m_owed.OnUserWriteEnded(serial, false);
+            EndUserWrite(serial, false);
         return queued;
     });
 }
@@ -540,7 +542,7 @@ void CDTMCoreImpl::HandleCommandRequest(const CommandRequest& request)
         }
     });
     if (request.kind == Kind::Download)
-        m_owed.OnUserWriteEnded(request.serial, downloaded);
+        EndUserWrite(request.serial, downloaded);
 }
 
 void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
@@ -572,9 +574,9 @@ void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
     if (!handled && serving)
         serving->Fail();
     if (whole)
-        m_owed.OnUserWriteEnded(request.serial, true);
+        EndUserWrite(request.serial, true);
     else
-        m_owed.OnUserWriteEnded(request.serial, taken);
+        EndUserWrite(request.serial, taken);
 }
 
 void CDTMCoreImpl::OnRequestDropped(const CommandRequest& request)
@@ -584,7 +586,7 @@ void CDTMCoreImpl::OnRequestDropped(const CommandRequest& request)
         SignalFunctionFinished(request.text, false);
     else if (request.kind == Kind::Upload || request.kind == Kind::Download)
         m_transfers.Abandon(request);
-    m_owed.OnUserWriteEnded(request.serial, false);
+    EndUserWrite(request.serial, false);
 }
 
 // The user interfaces tell the user of what the positioner has not taken, and answer their pages from it.

@@ -88,6 +88,12 @@ private:
     void HandleCommandRequest(const CommandRequest& request);
     void HandleParameterRequest(const CommandRequest& request);
     void WriteOwed(const CommandRequest& request);
+    /// Settles what the user's write took of the owed writes; what it leaves of them goes out again at once.
+    template <class Taken>
+    void EndUserWrite(std::uint64_t serial, const Taken& taken)
+    {
+        m_owed.Queue(m_queue, m_owed.OnUserWriteEnded(serial, taken));
+    }
     /// Whether a window of ours is open, which tells the user itself; a listener of the frame's tells nobody.
     bool HasWindow() const;
     void TellWithoutWindow();

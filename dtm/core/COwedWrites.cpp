@@ -6,6 +6,7 @@
 #include "dtm/runtime/CBaseException.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -60,18 +61,27 @@ std::vector<CommandRequest> COwedWrites::Hand(std::vector<OwedWrite> writes)
         for (OwedWrite& write : writes) {
             // The user has heard of a write that this one replaces, and so of this one; a sending of the older one
             // that has not begun writes this one, so that the same write handed again and again piles nothing up.
+            // A user's write that the older one waits on may still reach the positioner, and this one waits on it too.
             std::uint64_t queued = 0;
+            std::vector<std::uint64_t> waitsOn;
             std::erase_if(m_kept, [&](const Entry& kept) {
                 if (!Overlaps(kept.write, write))
                     return false;
                 write.told = write.told || kept.write.told;
                 queued = queued != 0 ? queued : kept.queued;
+                for (const std::uint64_t user : kept.waitsOn) {
+                    if (!Contains(waitsOn, user))
+                        waitsOn.push_back(user);
+                }
                 return true;
             });
             Entry& kept = *Keep(std::move(write));
             kept.queued = queued;
-            if (std::optional<CommandRequest> sending = NewSending(kept))
-                requests.push_back(std::move(*sending));
+            kept.waitsOn = std::move(waitsOn);
+            if (kept.waitsOn.empty()) {
+                if (std::optional<CommandRequest> sending = NewSending(kept))
+                    requests.push_back(std::move(*sending));
+            }
         }
     }
     Notify();
@@ -177,67 +187,81 @@ std::vector<CommandRequest> COwedWrites::SendForMode(OwedWrite modeOwes)
     return requests;
 }
 
-std::uint64_t COwedWrites::OnUserWrite(const std::vector<OwedWrite::Value>& gives)
+std::uint64_t COwedWrites::OnUserWrite(const std::vector<OwedWrite::Value>& gives,
+                                       std::vector<CWrittenValues::Choice> chosen)
 {
     std::uint64_t serial = 0;
     {
         CAutoLock lock(m_lock);
-        UserWrite user{.serial = m_lastSerial + 1};
+        const std::uint64_t user = m_lastSerial + 1;
+        bool concerned = false;
         for (Entry& kept : m_kept) {
-            bool given = false;
-            for (const OwedWrite::Value& value : gives) {
-                if (kept.write.Holds(value.id)) {
-                    user.gives.push_back(value.id);
-                    given = true;
-                }
+            if (std::ranges::any_of(gives, [&](const OwedWrite::Value& value) { return kept.write.Holds(value.id); })) {
+                kept.waitsOn.push_back(user);
+                concerned = true;
             }
-            if (given)
-                kept.waitsOn.push_back(user.serial);
         }
-        if (user.gives.empty())
+        if (!concerned)
             return 0;
         serial = ++m_lastSerial;
-        m_userWrites.push_back(std::move(user));
+        m_userWrites.push_back({.serial = serial, .chosen = std::move(chosen)});
     }
     Notify();
     return serial;
 }
 
-void COwedWrites::OnUserWriteEnded(std::uint64_t serial, bool taken)
+std::vector<CommandRequest> COwedWrites::OnUserWriteEnded(std::uint64_t serial, bool taken)
 {
     if (serial == 0)
-        return;
-    std::vector<ParameterId> gives;
+        return {};
+    std::vector<ParameterId> all;
     if (taken) {
         CAutoLock lock(m_lock);
         if (const auto user = std::ranges::find(m_userWrites, serial, &UserWrite::serial); user != m_userWrites.end())
-            gives = user->gives;
+            std::ranges::transform(user->chosen, std::back_inserter(all), &CWrittenValues::Choice::takenWith);
     }
-    OnUserWriteEnded(serial, gives);
+    return OnUserWriteEnded(serial, all);
 }
 
-void COwedWrites::OnUserWriteEnded(std::uint64_t serial, const std::vector<ParameterId>& taken)
+std::vector<CommandRequest> COwedWrites::OnUserWriteEnded(std::uint64_t serial, const std::vector<ParameterId>& taken)
 {
     if (serial == 0)
-        return;
+        return {};
+    std::vector<CommandRequest> requests;
     {
         CAutoLock lock(m_lock);
         const auto user = std::ranges::find(m_userWrites, serial, &UserWrite::serial);
         if (user == m_userWrites.end())
-            return;
-        m_userWrites.erase(user);
+            return {};
+        const auto isTheUsers = [&](const OwedWrite::Value& value) {
+            return std::ranges::any_of(user->chosen, [&](const CWrittenValues::Choice& choice) {
+                return choice.id == value.id && Contains(taken, choice.takenWith);
+            });
+        };
 
         for (auto kept = m_kept.begin(); kept != m_kept.end();) {
-            const bool waited = std::erase(kept->waitsOn, serial) > 0;
-            if (waited && std::ranges::any_of(taken, [&](ParameterId id) { return kept->write.Holds(id); })) {
+            if (std::erase(kept->waitsOn, serial) == 0) {
+                ++kept;
+                continue;
+            }
+            std::erase_if(kept->write.values, isTheUsers);
+            if (kept->write.values.empty()) {
                 Settle(kept);
                 kept = m_kept.erase(kept);
-            } else {
-                ++kept;
+                continue;
             }
+            // What the user did not choose, or the positioner did not take, goes out as if the write had never
+            // waited; a sending that is still under way is taken over by the new one.
+            if (kept->waitsOn.empty()) {
+                if (std::optional<CommandRequest> sending = NewSending(*kept))
+                    requests.push_back(std::move(*sending));
+            }
+            ++kept;
         }
+        m_userWrites.erase(user);
     }
     Notify();
+    return requests;
 }
 
 std::optional<std::wstring> COwedWrites::Begin(const CommandRequest& sending)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/OwedWrite.h"
+#include "dtm/core/CWrittenValues.h"
 #include "dtm/core/CommandRequest.h"
 #include "dtm/runtime/CCriticalSection.h"
 
@@ -56,17 +57,20 @@ public:
     /// the next connection. SendAgain then sends the rest.
     std::vector<CommandRequest> SendForMode(OwedWrite modeOwes);
 
-    /// A write of the user's that is about to be queued, with every value that it gives. An owed write of which it
-    /// gives any parameter, whatever the value, sends nothing more while the user's write may still reach the
-    /// positioner: the user has chosen what stands there now, the old value too. Answers the identity under which the
-    /// request is to be ended, or 0 when it concerns nothing that is owed.
-    std::uint64_t OnUserWrite(const std::vector<OwedWrite::Value>& gives);
-    /// How the user's write went: what of it the positioner has taken. An owed write of which the positioner has
-    /// taken a parameter is the user's now: it is forgotten and its mode ended, unless the mode has been started again
-    /// since. One of which it has taken nothing is owed again.
-    void OnUserWriteEnded(std::uint64_t serial, const std::vector<ParameterId>& taken);
+    /// A write of the user's that is about to be queued, with every value that it gives and what of it the user chose.
+    /// An owed write of which it gives any parameter sends nothing more while the
+    /// user's write may still reach the positioner, which would otherwise write over it. Answers the identity under
+    /// which the request is to be ended, or 0 when it concerns nothing that is owed.
+    std::uint64_t OnUserWrite(const std::vector<OwedWrite::Value>& gives, std::vector<CWrittenValues::Choice> chosen);
+    /// How the user's write went: what of it the positioner has taken. Settled parameter by parameter: what the user
+    /// chose is the user's, and no longer owed, once the positioner has taken what it came with; the rest of each owed
+    /// write that waited on it stays owed and goes out again at once, with its tries. An owed write of which nothing is
+    /// left is forgotten and its mode ended, unless the mode has been started again since. Answers the sendings to
+    /// queue.
+    [[nodiscard]] std::vector<CommandRequest> OnUserWriteEnded(std::uint64_t serial,
+                                                               const std::vector<ParameterId>& taken);
     /// Taken whole, or not at all: failed, refused or dropped.
-    void OnUserWriteEnded(std::uint64_t serial, bool taken);
+    [[nodiscard]] std::vector<CommandRequest> OnUserWriteEnded(std::uint64_t serial, bool taken);
 
     /// Writes a list to the positioner; whether it has taken all of it.
     using Writer = std::function<bool(const std::wstring& list)>;
@@ -95,14 +99,14 @@ private:
         /// waits writes the write as it is when its turn comes, so one is enough.
         std::uint64_t queued = 0;
         std::uint64_t underWay = 0;
-        std::vector<std::uint64_t> waitsOn; ///< the user's writes that give any of its parameters
+        std::vector<std::uint64_t> waitsOn; ///< the user's writes that give any of its parameters, while on their way
 
         bool IsOnItsWay() const { return queued != 0 || underWay != 0; }
         bool Carries(std::uint64_t serial) const { return serial != 0 && (queued == serial || underWay == serial); }
     };
     struct UserWrite {
         std::uint64_t serial;
-        std::vector<ParameterId> gives; ///< the parameters of what is owed that it gives
+        std::vector<CWrittenValues::Choice> chosen;
     };
 
     std::vector<Entry>::iterator Keep(OwedWrite write);

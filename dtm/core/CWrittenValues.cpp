@@ -43,6 +43,13 @@ Request Read(std::wstring_view document, const wchar_t* valueName)
     return request;
 }
 
+/// A parameter that the user gives to be followed, and the one that says whether the valve follows it.
+struct Followed {
+    ParameterId given;
+    ParameterId by;
+};
+constexpr Followed kFollowed[] = {{Param::PARAMETER_CmdPctDigital, Param::ControlEnable}};
+
 /// A parameter that stands twice is given once, with the first value that names it.
 void Add(std::vector<Value>& values, Value value)
 {
@@ -120,6 +127,31 @@ std::vector<Value> CWrittenValues::Named(RequestType type, const std::wstring& a
     default: break;
     }
     return values;
+}
+
+std::vector<CWrittenValues::Choice> CWrittenValues::Chosen(RequestType type, const std::wstring& argument,
+                                                           const std::vector<Value>& gives)
+{
+    // A command that the user runs is asked for with all that it writes.
+    return WithWhatIsFollowed(Parameters(type == RequestType::RunCommand ? gives : Named(type, argument)));
+}
+
+std::vector<CWrittenValues::Choice> CWrittenValues::Chosen(const std::vector<Value>& downloads)
+{
+    return WithWhatIsFollowed(Parameters(downloads));
+}
+
+std::vector<CWrittenValues::Choice> CWrittenValues::WithWhatIsFollowed(const std::vector<ParameterId>& named)
+{
+    std::vector<Choice> chosen;
+    for (const ParameterId id : named)
+        chosen.push_back({id, id});
+    for (const Followed& followed : kFollowed) {
+        const bool given = std::ranges::find(named, followed.given) != named.end();
+        if (given && std::ranges::find(named, followed.by) == named.end())
+            chosen.push_back({followed.by, followed.given});
+    }
+    return chosen;
 }
 
 std::vector<ParameterId> CWrittenValues::Parameters(const std::vector<Value>& values)

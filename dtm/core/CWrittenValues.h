@@ -33,9 +33,26 @@ public:
     /// leaves to the model. Nothing for a request that names none; throws for a list that cannot be read.
     static std::vector<OwedWrite::Value> Named(RequestType type, const std::wstring& argument);
 
+    /// A parameter whose value the user chose, and the one whose taking by the positioner makes it the user's: itself,
+    /// or the digital command that the valve is to follow by it.
+    struct Choice {
+        ParameterId id;
+        ParameterId takenWith;
+        bool operator==(const Choice&) const = default;
+    };
+    /// Of what a request gives, what the user chose: the parameters that it names, all that a command that the user
+    /// runs writes, and the command source of a digital command, which the user gives to be followed, whether or not
+    /// the command that carries it writes the source too. A value that a command only takes along from the model is no
+    /// choice of the user's: the digital command that a write of the source carries may be a test's last step.
+    static std::vector<Choice> Chosen(RequestType type, const std::wstring& argument,
+                                      const std::vector<OwedWrite::Value>& gives);
+    /// The same for a download, all of whose values are the data set's, which the user writes to the device.
+    static std::vector<Choice> Chosen(const std::vector<OwedWrite::Value>& downloads);
+
     static std::vector<ParameterId> Parameters(const std::vector<OwedWrite::Value>& values);
 
 private:
+    static std::vector<Choice> WithWhatIsFollowed(const std::vector<ParameterId>& named);
     void AddCommand(unsigned number, MemoryId memory, std::vector<OwedWrite::Value>& values) const;
     void AddOwnCommand(ParameterId id, MemoryId memory, std::vector<OwedWrite::Value>& values) const;
     std::wstring Held(ParameterId id, MemoryId memory) const;

@@ -6,10 +6,13 @@
 #include "common/OwedWrite.h"
 #include "tests/system/ConnectedDtm.h"
 
+using ::testing::Bool;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Not;
+using ::testing::TestParamInfo;
+using ::testing::WithParamInterface;
 
 namespace {
 
@@ -24,6 +27,22 @@ std::wstring RecordingWrite(const std::wstring& value)
                               .stillOnKey = L"EVENTLOG_STILL_OFF"}});
 }
 
+/// What an HDRL run owes the positioner that it left digital at its last step.
+constexpr double kAnalog = 0;
+constexpr double kDigital = 1;
+constexpr double kOriginalCommand = 42.5;
+constexpr double kRunsCommand = 80;
+constexpr double kDownloadedCommand = 30;
+/// How often the DTM writes a refused owed write in all before it gives it up.
+constexpr long kTriesOfARefusedWrite = 3;
+
+std::wstring HdrlOriginals()
+{
+    return OwedWrite::Write({{.values = {{Param::ControlEnable, L"0"}, {Param::PARAMETER_CmdPctDigital, L"42.5"}},
+                              .modeKey = ItemName::kSetHdrlOff,
+                              .stillOnKey = L"HDRL_STILL_ON"}});
+}
+
 class HandedOwedWrites : public ConnectedDtm {
 protected:
     HRESULT Hand(const std::wstring& document, VARIANT_BOOL& handled)
@@ -31,6 +50,54 @@ protected:
         handled = VARIANT_TRUE;
         return frame.As<IDTMBaseServices>()->SetItem(com::Bstr(ItemName::kHandOwedWrites), com::Variant(document),
                                                      &handled);
+    }
+
+    void HandOriginals()
+    {
+        VARIANT_BOOL handled = VARIANT_FALSE;
+        ASSERT_EQ(Hand(HdrlOriginals(), handled), S_OK);
+    }
+
+    /// As a run leaves the positioner.
+    void AtTheRunsLastStep()
+    {
+        device.Set(Param::ControlEnable, kDigital);
+        device.Set(Param::PARAMETER_CmdPctDigital, kRunsCommand);
+    }
+
+    /// A data set that commands the valve digitally.
+    void DigitalDataSet()
+    {
+        for (const auto& [id, value] : {std::pair{Param::ControlEnable, L"1"}, {Param::PARAMETER_CmdPctDigital, L"30"}})
+            ASSERT_EQ(frame.AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Configuration,
+                                    static_cast<long>(id), value),
+                      L"");
+        ASSERT_TRUE(Request(RequestType::CommitEditSession, L"", Memory::Configuration));
+        Settle();
+    }
+
+    /// The frame's download; the call returns at once.
+    void RequestDownload()
+    {
+        VARIANT_BOOL accepted = VARIANT_FALSE;
+        ASSERT_EQ(frame.As<IDtmOnlineParameter>()->DownloadRequest(com::Bstr(L"download-over-owed"), com::Bstr(L""),
+                                                                   &accepted),
+                  S_OK);
+        ASSERT_EQ(accepted, VARIANT_TRUE);
+    }
+
+    long BusyWrites() const
+    {
+        return std::ranges::count_if(device.Exchanges(), [](const testbed::Exchange& exchange) {
+            return exchange.command == kWriteCommand && exchange.responseCode == testbed::ResponseCode::kBusy;
+        });
+    }
+
+    long TimesTold() const
+    {
+        return std::ranges::count_if(frame.Dialogs(), [](const testbed::UserMessage& message) {
+            return message.text.find(L"HDRL test") != std::wstring::npos;
+        });
     }
 
     /// What the DTM keeps, as a window that opens learns it.
@@ -97,6 +164,81 @@ TEST_F(HandedOwedWrites, ADocumentThatNoPageWritesIsRefusedAndNothingOfItGoesOut
     EXPECT_EQ(handled, VARIANT_TRUE);
     Settle();
     EXPECT_THAT(device.Writes(), ElementsAre(testbed::VariableWrite{Param::EventTimelineConfig, kRecordingOn}));
+}
+
+// A write of the frame's made the owed originals wait while the DTM was trying them on a busy positioner, and then
+// fails: the download at the data set's lock, the write list on the busy positioner. The originals go out again at
+// once with their tries, and once given up the user is told, through the frame with no window open.
+class AFailedWriteOverOwed : public HandedOwedWrites, public WithParamInterface<bool> {
+protected:
+    void Settle() { ASSERT_TRUE(listener.AwaitIdleDtm()); }
+
+    /// Once no window of the DTM's own is open: a listener of the frame's tells nobody, so the DTM tells through the
+    /// frame.
+    testbed::CNotificationRecorder listener{frame, false, L"Tests.FrameListener"};
+};
+
+TEST_P(AFailedWriteOverOwed, SendsTheOwedWriteAgainAtOnceAndTellsOfItOnceGivenUp)
+{
+    const bool download = GetParam();
+    GoOnline();
+    DigitalDataSet();
+    ui.Unregister();
+    AtTheRunsLastStep();
+    device.Inject({.kind = testbed::FaultKind::ResponseCode,
+                   .value = testbed::ResponseCode::kBusy,
+                   .command = kWriteCommand,
+                   .count = testbed::Fault::kAlways});
+    channel->HoldAnswers(true);
+    HandOriginals();
+    ASSERT_TRUE(testbed::PumpUntil([&] { return channel->HasWaitingAnswers(); })) << "the first try is on its way";
+    if (download) {
+        frame.Script().refuseLock = true;
+        RequestDownload();
+    } else {
+        ASSERT_TRUE(RequestWrite({{Param::ControlEnable, L"1"}}));
+    }
+    ReleaseWorker();
+    ASSERT_TRUE(testbed::PumpUntil([&] { return TimesTold() == 1; }))
+        << "the originals were given up untold after " << BusyWrites() << " busy writes";
+    Settle();
+
+    const long usersWrites = download ? 0 : 1;
+    EXPECT_EQ(BusyWrites(), 1 + usersWrites + kTriesOfARefusedWrite);
+    EXPECT_EQ(TimesTold(), 1);
+    EXPECT_EQ(device.Get(Param::PARAMETER_CmdPctDigital), kRunsCommand);
+
+    // Still owed, they go out once the positioner takes them.
+    device.ClearFaults();
+    VARIANT_BOOL handled = VARIANT_FALSE;
+    ASSERT_EQ(frame.As<IDTMBaseServices>()->SetItem(com::Bstr(ItemName::kSendOwedWrites), com::Variant(), &handled),
+              S_OK);
+    Settle();
+    EXPECT_EQ(device.Get(Param::ControlEnable), kAnalog);
+    EXPECT_EQ(device.Get(Param::PARAMETER_CmdPctDigital), kOriginalCommand);
+    EXPECT_EQ(TimesTold(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, AFailedWriteOverOwed, Bool(),
+                         [](const TestParamInfo<bool>& info) { return info.param ? "Download" : "WriteList"; });
+
+// The same write is handed again while it waits on the frame's download: the new one waits on it too, and the download,
+// once the positioner has taken it, is the user's choice, which no owed write goes out over.
+TEST_F(HandedOwedWrites, AWriteHandedAgainWaitsOnTheSameWritesOfTheUsers)
+{
+    GoOnline();
+    DigitalDataSet();
+    AtTheRunsLastStep();
+    HoldWorker();
+    HandOriginals();
+    RequestDownload();
+    HandOriginals();
+    EXPECT_THAT(Kept(), ElementsAre(::testing::Field(&OwedWrite::waits, true)));
+    ReleaseWorker();
+    Settle();
+    EXPECT_EQ(device.Get(Param::ControlEnable), kDigital);
+    EXPECT_EQ(device.Get(Param::PARAMETER_CmdPctDigital), kDownloadedCommand);
+    EXPECT_THAT(Kept(), IsEmpty());
 }
 
 } // namespace

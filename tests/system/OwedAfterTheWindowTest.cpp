@@ -308,6 +308,48 @@ TEST_F(OwedHdrlAfterTheWindow, ARunInTheNewWindowEndsOnTheFirstOriginals)
     EXPECT_TRUE(HasItsOriginals());
 }
 
+// A write that waits on the user's write is still owed. Window A's run left the valve digital with its originals owed
+// and told; in window B the user's command is on its way as B opens the HDRL page, and the positioner refuses it: the
+// originals are owed again, and B gives them first and takes them for its own, so that its run ends on them.
+TEST_F(OwedHdrlAfterTheWindow, ASecondVisitWhileTheUsersCommandIsOnItsWayKeepsTheOriginalsOwed)
+{
+    test::StartHdrlRun(*this);
+    test::LeaveRefused(*this);
+    Device().Inject(test::kBusyEveryWrite);
+    ReopenWindow([this] { Device().ClearFaults(); });
+    ASSERT_FALSE(HasItsOriginals());
+    const double runsCommand = Device().Get(Param::PARAMETER_CmdPctDigital);
+
+    Show(ViewId::Dashboard);
+    Type(IDC_DIGITAL_COMMAND, L"55");
+    // The positioner refuses the user's command, and its answer is still on its way as the page opens.
+    Device().Inject(
+        {.kind = testbed::FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kWriteList});
+    Channel().script.alterExchange = [this](testbed::Exchange& exchange) {
+        if (exchange.command == kWriteList)
+            Channel().HoldAnswers(true);
+    };
+    Click(IDC_APPLY);
+    TickWithoutWaiting();
+    ASSERT_TRUE(testbed::PumpUntil([this] { return Channel().HasWaitingAnswers(); }));
+    Channel().script.alterExchange = {};
+    ShowWithoutTicks(ViewId::HdrlTest);
+    TickWithoutWaiting();
+    Channel().HoldAnswers(false);
+    TickUntil([&] { return IsEnabled(IDC_HDRL_START); });
+    AwaitDtm();
+    EXPECT_NE(Device().Get(Param::PARAMETER_CmdPctDigital), 55);
+    EXPECT_TRUE(HasItsOriginals()) << "the page gives what is owed first";
+
+    Type(IDC_SETTLING_TIME, L"5");
+    Device().ClearRecords();
+    Answer(Button::Yes);
+    Click(IDC_HDRL_START);
+    TickUntil([&] { return test::HdrlCommandsWritten(*this) == 3; });
+    StopHdrlRun();
+    EXPECT_TRUE(HasItsOriginals()) << "not the first run's " << runsCommand;
+}
+
 // The newer choice wins: the user takes the valve in hand while the run's originals are still owed, and no later
 // connection or release puts them back over that.
 TEST_F(OwedHdrlAfterTheWindow, TheUsersCommandOnTheDashboardIsNeverOverwritten)

@@ -563,6 +563,11 @@ private:
             Settle();
             if (Took(before, Param::ControlEnable, kDigital)) {
                 m_expected.source = kDigital;
+                // The switch is bumpless: the analog command that the valve followed goes with the source, and is
+                // the user's as much as the source.
+                if (const std::vector<double> commands = Since(before, Param::PARAMETER_CmdPctDigital);
+                    !commands.empty())
+                    m_expected.command = commands.back();
                 AddNote(step, "switched to digital");
             }
         }

@@ -45,6 +45,17 @@ protected:
         EXPECT_EQ(Device().Get(Param::PARAMETER_CmdPctDigital), command) << when;
     }
 
+    /// What the user's write leaves owed goes out once it has ended, behind what was queued meanwhile.
+    void AwaitValve(double source, double command)
+    {
+        EXPECT_TRUE(testbed::PumpUntil([&] {
+            return Device().Get(Param::ControlEnable) == source &&
+                   Device().Get(Param::PARAMETER_CmdPctDigital) == command;
+        }));
+        AwaitDtm();
+        ExpectValve(source, command, "after the user's write");
+    }
+
     /// The next connection, then a release of the channel.
     void ExpectValveStays(double source, double command)
     {
@@ -116,6 +127,42 @@ TEST_P(ADownloadOverOwed, TheDownloadedCommandStays)
 INSTANTIATE_TEST_SUITE_P(Then, ADownloadOverOwed, Bool(),
                          [](const TestParamInfo<bool>& info) { return info.param ? "Closed" : "Connected"; });
 
+// The user sets only the command source: the run's command is no choice of the user's, and the owed command goes out
+// with whichever source the user set, on the dashboard or through the frame's list of the source alone.
+enum class SourceSetter { Dashboard, FramesList };
+
+class TheSourceAloneOverOwed : public TestWithParam<SourceSetter>, public UsersWriteOverOwed {};
+
+TEST_P(TheSourceAloneOverOwed, LeavesTheOriginalCommandOwedWhichGoesOut)
+{
+    const bool dashboard = GetParam() == SourceSetter::Dashboard;
+    OweTheOriginals();
+    // The run left the valve digital: the dashboard switches it back to analog, the frame writes digital again.
+    const double source = dashboard ? kAnalog : kDigital;
+    if (dashboard) {
+        Show(ViewId::Dashboard);
+        Answer(testbed::Button::Yes);
+        // The analog position is the switch's upper one.
+        constexpr POINT kAnalogRow{5, 3};
+        Drag(IDC_SOURCE_SWITCH, kAnalogRow, kAnalogRow);
+        Settle();
+        ASSERT_THAT(Dialogs(), Contains(TextOf(L"STATCTRLMODE")));
+    } else {
+        ASSERT_TRUE(Frame().Ask(&IDTMParameterAccess::RequestTransfer, static_cast<long>(Memory::Diagnosis),
+                                static_cast<long>(RequestType::WriteList),
+                                CParameterListBuilder()
+                                    .AddParameter(Param::ControlEnable, std::to_wstring(static_cast<int>(source)))
+                                    .GetXml()));
+    }
+    AwaitValve(source, kOriginalCommand);
+    ExpectValveStays(source, kOriginalCommand);
+}
+
+INSTANTIATE_TEST_SUITE_P(Set, TheSourceAloneOverOwed, Values(SourceSetter::Dashboard, SourceSetter::FramesList),
+                         [](const TestParamInfo<SourceSetter>& info) {
+                             return info.param == SourceSetter::Dashboard ? "OnTheDashboard" : "ByTheFramesList";
+                         });
+
 struct PartlyTaken {
     const char* name;
     /// The command that the positioner answers busy: the second command 201 of a list, or a download's.
@@ -162,19 +209,21 @@ TEST_P(PartlyTakenOverOwed, CountsForWhatThePositionerTook)
             list.AddParameter(Param::PARAMETER_CmdPctDigital, L"55");
         ASSERT_TRUE(Frame().Ask(&IDTMParameterAccess::RequestTransfer, static_cast<long>(Memory::Diagnosis),
                                 static_cast<long>(RequestType::WriteList), list.GetXml()));
-        AwaitDtm();
-        EXPECT_EQ(std::ranges::count(Device().Exchanges(), kListWrite, &testbed::Exchange::command), 2);
     } else {
         DigitalDataSet();
         EXPECT_FALSE(Frame().Download());
-        AwaitDtm();
     }
-    ASSERT_EQ(Device().Get(Param::PARAMETER_CmdPctDigital), row.commandTaken ? given : runsCommand);
-
-    if (row.commandTaken)
-        ExpectValveStays(kDigital, given);
-    else
-        ExpectValveStays(kAnalog, kOriginalCommand);
+    // What the positioner did not take leaves the originals owed, and they go out again at once.
+    ASSERT_NE(runsCommand, kOriginalCommand);
+    const double source = row.commandTaken ? kDigital : kAnalog;
+    const double command = row.commandTaken ? given : kOriginalCommand;
+    AwaitValve(source, command);
+    if (row.refused == kListWrite) {
+        EXPECT_EQ(std::ranges::count(Device().Exchanges(), kListWrite, &testbed::Exchange::command),
+                  row.commandTaken ? 2 : 3)
+            << "the list's two, and the originals once where they are owed";
+    }
+    ExpectValveStays(source, command);
 }
 
 constexpr PartlyTaken kPartlyTaken[] = {

@@ -101,20 +101,21 @@ const History* CEventHistory::ChosenHistory() const
 }
 
 // A read that was left unfinished may still owe the positioner its setting, which is then the one to put back: the
-// device still holds the page's own.
+// device still holds the page's own. What is owed is asked once the page's read has come, behind any write of the
+// user's that was on its way, so that its end has settled what is owed.
 void CEventHistory::Open()
 {
-    if (const auto owed = Support().Restores().Owed(Param::EventTimelineConfig)) {
-        m_savedTimeline = CConversions::to_uchar(owed->front().value);
-        m_timelineChanged = true;
-    }
     Send(ReadList({Param::EventTimelineConfig, kEndOfBatch}), &CEventHistory::OnSynchronised);
 }
 
-// After an interrupted read the device still holds the page's own setting; the one to put back is the one before.
 void CEventHistory::OnSynchronised()
 {
     const std::uint8_t timeline = Support().GetBitEnumValue(Param::EventTimelineConfig);
+    if (const auto owed = Support().Restores().Owed(OwedWriteKind::Id::EventRecording)) {
+        m_savedTimeline = CConversions::to_uchar(owed->values.front().value);
+        m_timelineChanged = true;
+    }
+    // After an interrupted read the device still holds the page's own setting; the one to put back is the one before.
     if (m_timelineChanged && IsOwnTimelineValue(timeline)) {
         Next(&CEventHistory::RestoreTimeline);
     } else {

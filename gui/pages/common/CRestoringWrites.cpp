@@ -41,15 +41,18 @@ bool CRestoringWrites::TakeBack(ParameterId parameter)
     return m_support.AskItem(ItemName::kTakeBackOwedWrite, std::to_wstring(parameter));
 }
 
-std::optional<std::vector<ParameterValue>> CRestoringWrites::Owed(ParameterId parameter) const
+std::optional<CRestoringWrites::OwedValues> CRestoringWrites::Owed(OwedWriteKind::Id kind) const
 {
+    // What the user's write has settled of a write is no longer part of it.
+    const auto& parameters = OwedWriteKind::Of(kind).parameters;
     for (const OwedWrite& write : Kept()) {
-        if (!write.Holds(parameter) || write.waits)
+        if (std::ranges::none_of(parameters,
+                                 [&](const OwedWriteKind::Parameter& each) { return write.Holds(each.id); }))
             continue;
-        std::vector<ParameterValue> values;
+        OwedValues owed{.waits = write.waits};
         for (const OwedWrite::Value& value : write.values)
-            values.push_back({value.id, value.value});
-        return values;
+            owed.values.push_back({value.id, value.value});
+        return owed;
     }
     return std::nullopt;
 }

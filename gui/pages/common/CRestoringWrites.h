@@ -36,10 +36,14 @@ public:
     /// For the page that shows the parameter again, and so looks after it itself: whether a write of it was owed. The
     /// DTM then forgets the write, and its mode stays on.
     bool TakeBack(ParameterId parameter);
-    /// For the page that comes back before the positioner has taken the write: what it still owes the positioner, so
-    /// that the page gives it first and never takes the values that it left behind for the positioner's own. Not a
-    /// write that waits on the user's newer choice, which the page would otherwise write over.
-    [[nodiscard]] std::optional<std::vector<ParameterValue>> Owed(ParameterId parameter) const;
+    /// For the page that comes back before the positioner has taken the write: what is still owed of the kind, so that
+    /// the page never takes the values that it left behind for the positioner's own. A write that waits on the user's
+    /// newer choice is still owed, and is marked so: the page that would give it first lets the user's write end.
+    struct OwedValues {
+        std::vector<ParameterValue> values;
+        bool waits = false;
+    };
+    [[nodiscard]] std::optional<OwedValues> Owed(OwedWriteKind::Id kind) const;
 
     /// Every notification of the DTM, before the page that is shown has it.
     void OnNotification(NotificationId id, const std::wstring& text);

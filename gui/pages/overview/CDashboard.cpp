@@ -300,20 +300,29 @@ void CDashboard::OnSourceSwitched(int position)
         });
 }
 
+// The switch to digital is bumpless: the digital command goes with the source, at the analog command that the valve
+// follows now, so that the valve stays where it is and the entry shows the command that it follows from then on.
 void CDashboard::WriteSource()
 {
     std::uint8_t control = Support().GetBitEnumValue(Param::ControlEnable);
-    control =
-        m_sourceSwitch->GetPosition() == kAnalogPosition ? control & ~kDigitalCommandBit : control | kDigitalCommandBit;
-    Put(Param::ControlEnable, control);
-    SendNamed(L"SRC", WriteList({Param::ControlEnable}), &CDashboard::ShowSourceWritten);
+    if (m_sourceSwitch->GetPosition() == kAnalogPosition) {
+        Put(Param::ControlEnable, control & ~kDigitalCommandBit);
+        return SendNamed(L"SRC", WriteList({Param::ControlEnable}), &CDashboard::ShowSourceWritten);
+    }
+    Put(Param::PARAMETER_CmdPctDigital, std::clamp(Support().GetDoubleValue(Param::PARAMETER_command_perc),
+                                                   kCommandPercent.minimum, kCommandPercent.maximum));
+    Put(Param::ControlEnable, control | kDigitalCommandBit);
+    SendNamed(L"SRC", WriteList({Param::ControlEnable, Param::PARAMETER_CmdPctDigital}),
+              &CDashboard::ShowSourceWritten);
 }
 
 void CDashboard::ShowSourceWritten()
 {
     ShowCommandSource();
-    // The digital command starts from where the analog one has brought the valve.
-    m_command.Show(Support().GetDoubleValue(Param::PARAMETER_command_perc));
+    // The digital command starts from where the analog one has brought the valve: after a switch to digital it is the
+    // command that went with the source.
+    m_command.Show(Support().IsDigitalCommand() ? Support().GetDoubleValue(Param::PARAMETER_CmdPctDigital)
+                                                : Support().GetDoubleValue(Param::PARAMETER_command_perc));
     EnableButtons(true);
 }
 

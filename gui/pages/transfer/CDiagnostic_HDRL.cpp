@@ -143,13 +143,14 @@ void CDiagnostic_HDRL::OnActivate()
 
 // A run that was left unfinished may still owe the positioner its originals: they go out first, so that they are never
 // read back as the originals of the next run. Once the positioner has confirmed them nothing is owed, and writing them
-// again would undo what the user may since have set on the dashboard.
+// again would undo what the user may since have set on the dashboard. While they wait on a write of the user's, the
+// page reads behind it and looks again once it has ended: what the user's write left owed is still owed then.
 void CDiagnostic_HDRL::Open()
 {
-    const std::optional<std::vector<ParameterValue>> owed = Support().Restores().Owed(Param::ControlEnable);
-    if (!owed)
+    const auto owed = Support().Restores().Owed(OwedWriteKind::Id::HdrlOriginals);
+    if (!owed || owed->waits)
         return ReadOriginals();
-    Send(WriteValues(*owed), [this] { Next(&CDiagnostic_HDRL::ReadOriginals); });
+    Send(WriteValues(owed->values), [this] { Next(&CDiagnostic_HDRL::ReadOriginals); });
 }
 
 void CDiagnostic_HDRL::ReadOriginals()
@@ -158,12 +159,13 @@ void CDiagnostic_HDRL::ReadOriginals()
          &CDiagnostic_HDRL::KeepOriginals);
 }
 
+// From here the page looks after the command source itself; it never takes back an owed write, which it gives first.
 void CDiagnostic_HDRL::KeepOriginals()
 {
+    if (Support().Restores().Owed(OwedWriteKind::Id::HdrlOriginals))
+        return Next(&CDiagnostic_HDRL::Open);
     m_savedEnable = Support().GetBitEnumValue(Param::ControlEnable);
     m_savedCommand = Support().GetNumericText(Param::PARAMETER_CmdPctDigital);
-    // The page looks after the command source itself from here.
-    static_cast<void>(Support().Restores().TakeBack(Param::ControlEnable));
     m_known = true;
     EnableButtons(true);
 }

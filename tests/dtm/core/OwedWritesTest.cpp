@@ -26,6 +26,17 @@ std::wstring List(ParameterId id, const wchar_t* value)
     return CParameterListBuilder().AddParameter(id, value).GetXml();
 }
 
+using Choice = CWrittenValues::Choice;
+
+/// What the user chose of a write: each parameter as the positioner takes it.
+std::vector<Choice> Chose(std::initializer_list<ParameterId> ids)
+{
+    std::vector<Choice> chosen;
+    for (const ParameterId id : ids)
+        chosen.push_back({id, id});
+    return chosen;
+}
+
 std::vector<std::wstring> Texts(const std::vector<CommandRequest>& requests)
 {
     std::vector<std::wstring> texts;
@@ -311,12 +322,16 @@ TEST_F(OwedWrites, TellsOnceOfWhatIsNeitherOnItsWayNorWaitingOnTheUser)
     EXPECT_THAT(owed.TellAll(), IsEmpty()) << "all are on their way";
     for (const CommandRequest& request : sent)
         Deliver(owed, request, false);
-    const std::uint64_t user = owed.OnUserWrite({{Param::CalibrationState, L"1"}});
+    const std::uint64_t user = owed.OnUserWrite({{Param::CalibrationState, L"1"}}, Chose({Param::CalibrationState}));
     ASSERT_NE(user, 0U);
     // The HDRL originals were told of already; the stop waits on the user's newer choice.
     EXPECT_THAT(owed.TellAll(), ElementsAre(Field(&OwedWrite::stillOnKey, std::wstring(L"EVENTLOG_STILL_OFF"))));
     EXPECT_THAT(owed.TellAll(), IsEmpty());
-    owed.OnUserWriteEnded(user, false);
+    // The user's write failed: the stop goes out again at once, and is told of once it is given up.
+    const std::vector<CommandRequest> again = owed.OnUserWriteEnded(user, false);
+    ASSERT_THAT(Texts(again), ElementsAre(kStop.List()));
+    EXPECT_THAT(owed.TellAll(), IsEmpty());
+    Deliver(owed, again[0], false);
     EXPECT_THAT(owed.TellAll(), ElementsAre(Field(&OwedWrite::stillOnKey, std::wstring(L"STROKECAL_STILL_ON"))));
 }
 
@@ -384,57 +399,91 @@ TEST_F(OwedWrites, AReleaseSendsAllThatIsOwedAndKeepsWhatItCouldNotDeliver)
     EXPECT_THAT(ModesOn(modes), IsEmpty());
 }
 
-// Whatever value the user gives a parameter of an owed write, the old one too, the user has chosen what stands there
-// now: nothing older goes out while the user's write may still reach the positioner, and once the positioner has taken
-// any of the owed parameters the owed write is the user's. Of what it has not taken, the write is owed again.
-TEST_F(OwedWrites, TheUsersNewerChoiceEndsTheWriteOnceThePositionerHasTakenAnyOfIt)
+// Whatever value the user gives a parameter of an owed write, nothing older goes out while the user's write may still
+// reach the positioner. Then it is settled parameter by parameter: what the positioner took of what the user chose is
+// the user's, and the rest of the owed write goes out again at once; its mode ends once nothing of it is left.
+TEST_F(OwedWrites, TheUsersNewerChoiceSettlesWhatThePositionerTookOfItAndTheRestGoesOut)
 {
-    const std::vector<Value> source{{Param::ControlEnable, L"1"}};
-    const std::vector<Value> command{{Param::PARAMETER_CmdPctDigital, L"42.5"}};
-    const std::vector<Value> both{{Param::PARAMETER_CmdPctDigital, L"42.50"}, {Param::ControlEnable, L"0"}};
+    const Value command{Param::PARAMETER_CmdPctDigital, L"42.5"};
+    const Value source{Param::ControlEnable, L"0"};
+    const std::vector<Value> both{{Param::PARAMETER_CmdPctDigital, L"42.50"}, {Param::ControlEnable, L"1"}};
     const std::vector<ParameterId> none;
     const std::vector<ParameterId> theCommand{Param::PARAMETER_CmdPctDigital};
     const std::vector<ParameterId> another{Param::PARAMETER_CmdPct};
+    const std::vector<Choice> theSource = Chose({Param::ControlEnable});
+    const std::vector<Choice> bothChosen = Chose({Param::PARAMETER_CmdPctDigital, Param::ControlEnable});
+    // A command of a list alone: the source that the valve is to follow it by is the user's too, once it is taken.
+    const std::vector<Choice> followed{{Param::PARAMETER_CmdPctDigital, Param::PARAMETER_CmdPctDigital},
+                                       {Param::ControlEnable, Param::PARAMETER_CmdPctDigital}};
     const struct {
         const char* name;
         std::vector<Value> gives;
+        std::vector<Choice> chosen;
         const std::vector<ParameterId>* taken; ///< null: all that it gives
-        bool ends;
+        std::vector<Value> left;
     } cases[] = {
-        {"another source", source, nullptr, true},
-        {"the old command itself", command, nullptr, true},
-        {"the normal values themselves", both, nullptr, true},
-        {"refused", both, &none, false},
-        {"one of several commands", both, &theCommand, true},
-        {"only what is not owed", both, &another, false},
+        {"another source", {{Param::ControlEnable, L"1"}}, theSource, nullptr, {command}},
+        {"the old command itself, alone", {command}, Chose({Param::PARAMETER_CmdPctDigital}), nullptr, {source}},
+        {"the old command itself, to be followed", {command}, followed, nullptr, {}},
+        {"a command refused, to be followed", {command}, followed, &none, {command, source}},
+        {"a command with the source that it is followed by", both, bothChosen, nullptr, {}},
+        {"a source whose command takes the model's along", both, theSource, nullptr, {command}},
+        {"refused", both, bothChosen, &none, {command, source}},
+        {"one of several commands", both, bothChosen, &theCommand, {source}},
+        {"only what is not owed", both, bothChosen, &another, {command, source}},
     };
-    for (const auto& [name, gives, taken, ends] : cases) {
+    for (const auto& [name, gives, chosen, taken, left] : cases) {
         CDeviceModes caseModes;
         COwedWrites caseOwed{caseModes};
         StartHdrl(caseModes, L"0", L"42.5");
         const std::vector<CommandRequest> sent = caseOwed.Hand({kHdrl});
         Deliver(caseOwed, sent[0], false);
-        const std::uint64_t serial = caseOwed.OnUserWrite(gives);
+        const std::uint64_t serial = caseOwed.OnUserWrite(gives, chosen);
         ASSERT_NE(serial, 0U) << name;
         // Nothing older goes out while the user's write may still reach the positioner, and it is shown as waiting.
         EXPECT_THAT(caseOwed.SendOnNewConnection(), IsEmpty()) << name;
         EXPECT_THAT(caseOwed.Kept(), ElementsAre(Field(&OwedWrite::waits, true))) << name;
 
-        if (taken)
-            caseOwed.OnUserWriteEnded(serial, *taken);
-        else
-            caseOwed.OnUserWriteEnded(serial, true);
-        EXPECT_EQ(caseOwed.Kept().empty(), ends) << name;
-        EXPECT_EQ(ModesOn(caseModes).empty(), ends) << name;
-        EXPECT_EQ(caseOwed.SendAgain().empty(), ends) << name << ": owed again";
+        const std::vector<CommandRequest> again =
+            taken ? caseOwed.OnUserWriteEnded(serial, *taken) : caseOwed.OnUserWriteEnded(serial, true);
+        if (left.empty()) {
+            EXPECT_THAT(caseOwed.Kept(), IsEmpty()) << name;
+            EXPECT_THAT(ModesOn(caseModes), IsEmpty()) << name;
+            EXPECT_THAT(again, IsEmpty()) << name;
+            continue;
+        }
+        EXPECT_THAT(Owed(caseOwed), ElementsAre(left)) << name;
+        OwedWrite rest = kHdrl;
+        rest.values = left;
+        ASSERT_THAT(Texts(again), ElementsAre(rest.List())) << name << ": goes out at once";
+        EXPECT_THAT(ModesOn(caseModes), Not(IsEmpty())) << name;
+        // Once the positioner has taken the rest, nothing is owed and the mode has ended.
+        Deliver(caseOwed, again[0], true);
+        EXPECT_THAT(caseOwed.Kept(), IsEmpty()) << name;
+        EXPECT_THAT(ModesOn(caseModes), IsEmpty()) << name;
     }
+}
+
+// A page hands the same write again while it waits on a write of the user's: the new one waits on it too, and is
+// settled by it, so that the user's choice is not written over.
+TEST_F(OwedWrites, AWriteHandedAgainWaitsOnTheSameWritesOfTheUsers)
+{
+    StartHdrl(modes, L"0", L"42.5");
+    Deliver(owed, owed.Hand({kHdrl})[0], false);
+    const std::uint64_t user = owed.OnUserWrite({{Param::ControlEnable, L"1"}}, Chose({Param::ControlEnable}));
+    EXPECT_THAT(owed.Hand({kHdrl}), IsEmpty());
+    EXPECT_THAT(owed.Kept(), ElementsAre(Field(&OwedWrite::waits, true)));
+    EXPECT_THAT(owed.SendAgain(), IsEmpty());
+    OwedWrite rest = kHdrl;
+    rest.values = {{Param::PARAMETER_CmdPctDigital, L"42.5"}};
+    EXPECT_THAT(Texts(owed.OnUserWriteEnded(user, true)), ElementsAre(rest.List()));
 }
 
 TEST_F(OwedWrites, AWriteOfAnotherParameterConcernsNothingOwed)
 {
     static_cast<void>(owed.Hand({kHdrl}));
-    EXPECT_EQ(owed.OnUserWrite({{Param::PARAMETER_CmdPct, L"30"}}), 0U);
-    owed.OnUserWriteEnded(0, true);
+    EXPECT_EQ(owed.OnUserWrite({{Param::PARAMETER_CmdPct, L"30"}}, Chose({Param::PARAMETER_CmdPct})), 0U);
+    EXPECT_THAT(owed.OnUserWriteEnded(0, true), IsEmpty());
     EXPECT_THAT(Owed(owed), ElementsAre(kHdrl.values));
 }
 
@@ -445,8 +494,8 @@ TEST_F(OwedWrites, AnOverriddenWriteEndsNoModeThatANewerStartHasBegun)
     StartCalibration();
     static_cast<void>(owed.Hand({kStop}));
     StartCalibration();
-    const std::uint64_t start = owed.OnUserWrite({{Param::CalibrationState, L"1"}});
-    owed.OnUserWriteEnded(start, true);
+    const std::uint64_t start = owed.OnUserWrite({{Param::CalibrationState, L"1"}}, Chose({Param::CalibrationState}));
+    EXPECT_THAT(owed.OnUserWriteEnded(start, true), IsEmpty());
     EXPECT_THAT(owed.Kept(), IsEmpty());
     EXPECT_THAT(ModesOn(modes), ElementsAre(kStop.List()));
 }

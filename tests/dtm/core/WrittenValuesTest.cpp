@@ -97,4 +97,35 @@ TEST_F(WrittenValues, AListWritesWhatItNamesWithTheModelsValueWhereItNamesNone)
     EXPECT_THROW(Of(RequestType::WriteList, L"<ParameterList>"), std::exception);
 }
 
+// What the user chose of a write is what it names, not what its command takes along from the model; a digital command
+// is given to be followed, so the command source is chosen with it, whether the command writes it too or not.
+TEST_F(WrittenValues, TheUserChoosesWhatAWriteNamesAndTheSourceThatADigitalCommandIsFollowedBy)
+{
+    using Choice = CWrittenValues::Choice;
+    const auto chosen = [&](RequestType type, const std::wstring& argument) {
+        return CWrittenValues::Chosen(type, argument, Of(type, argument));
+    };
+    const Choice source{Param::ControlEnable, Param::ControlEnable};
+    const Choice command{Param::PARAMETER_CmdPctDigital, Param::PARAMETER_CmdPctDigital};
+    const Choice followed{Param::ControlEnable, Param::PARAMETER_CmdPctDigital};
+
+    EXPECT_THAT(chosen(RequestType::WriteParameter, L"94"), ElementsAre(source)) << "not the command it carries";
+    const std::wstring commandAlone =
+        CParameterListBuilder().AddParameter(Param::PARAMETER_CmdPctDigital, L"").GetXml();
+    EXPECT_THAT(chosen(RequestType::WriteList, commandAlone), ElementsAre(command, followed));
+    const std::wstring both = CParameterListBuilder()
+                                  .AddParameter(Param::ControlEnable, L"1")
+                                  .AddParameter(Param::PARAMETER_CmdPctDigital, L"30")
+                                  .GetXml();
+    EXPECT_THAT(chosen(RequestType::WriteList, both), ElementsAre(source, command));
+    EXPECT_THAT(chosen(RequestType::RunCommand, L"<CommandIdentifier commandNumber='133' commandTransaction='0'/>"),
+                SizeIs(5))
+        << "a command that the user runs, with all that it writes";
+    // A download writes the data set's values, all of them the user's.
+    const ParameterId downloadList[] = {Param::ControlEnable};
+    EXPECT_THAT(
+        CWrittenValues::Chosen(CWrittenValues(selector, parameters).OfOwnCommands(downloadList, Memory::Configuration)),
+        AllOf(SizeIs(5), Contains(source), Contains(command)));
+}
+
 } // namespace

@@ -133,9 +133,12 @@ TEST_F(Dashboard, FollowsTheValveAndShowsItsState)
     EXPECT_THAT(Device().Writes(), IsEmpty());
 }
 
+// The switch is bumpless: the digital command that the valve follows from then on is the analog command that it
+// followed, not an older digital command, and the entry shows it.
 TEST_F(Dashboard, SwitchingToDigitalAsksAndStartsFromTheAnalogCommand)
 {
     Device().Set(Param::PARAMETER_Loop_Current, 16); // 75 %
+    Device().Set(Param::PARAMETER_CmdPctDigital, 20);
     Open(0);
     Answer(Button::No);
     Click(IDC_SOURCE_SWITCH);
@@ -147,9 +150,20 @@ TEST_F(Dashboard, SwitchingToDigitalAsksAndStartsFromTheAnalogCommand)
     Click(IDC_SOURCE_SWITCH);
     Settle();
     EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"STATCTRLMODE"), TextOf(L"STATCTRLMODE")));
-    EXPECT_THAT(Device().Writes(), ElementsAre(Wrote(Param::ControlEnable, 1)));
+    EXPECT_THAT(Device().Writes(),
+                UnorderedElementsAre(Wrote(Param::ControlEnable, 1), Wrote(Param::PARAMETER_CmdPctDigital, 75)));
+    EXPECT_EQ(Device().Get(Param::PARAMETER_CmdPctDigital), 75);
     EXPECT_EQ(Text(IDC_DIGITAL_COMMAND), L"75");
     EXPECT_TRUE(IsEnabled(IDC_APPLY));
+
+    // Back to analog: only the source is written, and the valve follows the analog input again.
+    Device().ClearRecords();
+    Answer(Button::Yes);
+    constexpr POINT kAnalogRow{5, 3}; // the upper one
+    Drag(IDC_SOURCE_SWITCH, kAnalogRow, kAnalogRow);
+    Settle();
+    EXPECT_THAT(Device().Writes(), ElementsAre(Wrote(Param::ControlEnable, 0)));
+    EXPECT_FALSE(IsEnabled(IDC_APPLY));
 }
 
 TEST_F(Dashboard, KeepsTheDigitalCommandWithinItsRangeAndApplyMovesTheValve)
