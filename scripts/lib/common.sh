@@ -83,22 +83,37 @@ quietly() {
     }
 }
 
-# quietly_showing TEXT LOG COMMAND...: quietly, with TEXT and the time that it has taken in the status line meanwhile,
-# for a command that says nothing for long.
-quietly_showing() {
-    local text=$1 since=$SECONDS pid status=0
-    shift
-    quietly "$@" &
-    pid=$!
+# follow PID TEXT [LOG]: until the background process PID ends, the status line shows TEXT, how long it has run, and the
+# last line of the file LOG, if any: where a program that works for long by itself says how far it has come. Returns
+# the process's status, and leaves in elapsed the time that it took.
+follow() {
+    local pid=$1 text=$2 log=${3:-} since=$SECONDS said status=0
     progress_start
     while kill -0 "$pid" 2>/dev/null; do
         elapsed "$since"
-        progress "$text, $elapsed"
-        sleep 0.2
+        said=
+        [[ -z $log ]] || said=$(tail -n 1 "$log" | tr -d '\r')
+        progress "$text $elapsed${said:+: $said}"
+        sleep 0.5
     done
     wait "$pid" || status=$?
     elapsed "$since"
-    progress_end "$( ((status == 0)) && echo done || echo failed) after $elapsed"
+    return "$status"
+}
+
+# progress_after STATUS: ends the status line of what follow followed, with how it ended and how long it took.
+progress_after() {
+    progress_end "$( (($1 == 0)) && echo done || echo failed) after $elapsed"
+}
+
+# quietly_showing TEXT LOG COMMAND...: quietly, with TEXT and the time that it has taken in the status line meanwhile,
+# for a command that says nothing for long.
+quietly_showing() {
+    local text=$1 status=0
+    shift
+    quietly "$@" &
+    follow $! "$text," || status=$?
+    progress_after "$status"
     return "$status"
 }
 
@@ -269,22 +284,13 @@ run_program() {
 # of its standard error, which says how far it has come, stands in the status line meanwhile, and the whole goes to
 # build/LOG, whose end is shown when the program fails.
 run_program_showing() {
-    local log=$root/build/$1 output status=0 since=$SECONDS pid said
+    local log=$root/build/$1 output status=0
     shift
     output=$(mktemp)
     mkdir -p "$(dirname "$log")"
     "$WINE" "$@" >"$output" 2>"$log" </dev/null &
-    pid=$!
-    progress_start
-    while kill -0 "$pid" 2>/dev/null; do
-        elapsed "$since"
-        said=$(tail -n 1 "$log" | tr -d '\r')
-        progress "running for $elapsed${said:+: $said}"
-        sleep 0.5
-    done
-    wait "$pid" || status=$?
-    elapsed "$since"
-    progress_end "$( ((status == 0)) && echo done || echo failed) after $elapsed"
+    follow $! "running for" "$log" || status=$?
+    progress_after "$status"
     tr -d '\r' <"$output"
     rm -f "$output"
     if ((status != 0)) && [[ -s $log ]]; then
