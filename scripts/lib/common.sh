@@ -26,6 +26,49 @@ check_architecture() {
     exit 2
 }
 
+# check_jobs: ends with status 2 unless JOBS, when it is set, is a number of jobs. Before anything is configured: ninja
+# and ctest would each say it in words of their own, or take it for no limit at all.
+check_jobs() {
+    [[ -z ${JOBS:-} || $JOBS =~ ^[1-9][0-9]*$ ]] && return
+    echo "$script: JOBS=$JOBS is no number of jobs: it takes a whole number from 1, such as JOBS=4." >&2
+    exit 2
+}
+
+# take_lock FD FILE DOING: locks FILE, open on FD, against the other scripts of this clone, and writes in it who holds
+# it and what it is doing with it, as DOING says ("builds in build/x64"). While another script holds it, says so.
+take_lock() {
+    local fd=$1 file=$2 holder since=$SECONDS
+    if ! flock -n "$fd"; then
+        holder=$(<"$file")
+        echo "   Waiting while ${holder:-another script of this clone uses ${file#"$root/"}}." >&2
+        progress_start
+        until flock -w 1 "$fd"; do
+            elapsed "$since"
+            progress "waiting, $elapsed"
+        done
+        elapsed "$since"
+        progress_end "waited $elapsed"
+    fi
+    printf '%s (process %d) %s\n' "$script" "$$" "$3" >"$file"
+}
+
+# lock_build PRESET: takes the lock of the preset's build folder, unless this script holds it already, until
+# unlock_build or the script's end: two builds in one folder at once break each other's files.
+lock_build() {
+    [[ ${build_locked:-} != "$1" ]] || return 0
+    unlock_build
+    mkdir -p "$root/build/$1"
+    exec {build_lock}>>"$root/build/$1/build.lock"
+    take_lock "$build_lock" "$root/build/$1/build.lock" "builds in build/$1"
+    build_locked=$1
+}
+
+unlock_build() {
+    [[ -n ${build_locked:-} ]] || return 0
+    exec {build_lock}>&-
+    build_locked=
+}
+
 packages=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev wine wine64 xvfb xauth
     fonts-liberation fonts-wine cmake ninja-build ccache googletest)
 
@@ -40,22 +83,37 @@ quietly() {
     }
 }
 
-# quietly_showing TEXT LOG COMMAND...: quietly, with TEXT and the time that it has taken in the status line meanwhile,
-# for a command that says nothing for long.
-quietly_showing() {
-    local text=$1 since=$SECONDS pid status=0
-    shift
-    quietly "$@" &
-    pid=$!
+# follow PID TEXT [LOG]: until the background process PID ends, the status line shows TEXT, how long it has run, and the
+# last line of the file LOG, if any: where a program that works for long by itself says how far it has come. Returns
+# the process's status, and leaves in elapsed the time that it took.
+follow() {
+    local pid=$1 text=$2 log=${3:-} since=$SECONDS said status=0
     progress_start
     while kill -0 "$pid" 2>/dev/null; do
         elapsed "$since"
-        progress "$text, $elapsed"
-        sleep 0.2
+        said=
+        [[ -z $log ]] || said=$(tail -n 1 "$log" | tr -d '\r')
+        progress "$text $elapsed${said:+: $said}"
+        sleep 0.5
     done
     wait "$pid" || status=$?
     elapsed "$since"
-    progress_end "$( ((status == 0)) && echo done || echo failed) after $elapsed"
+    return "$status"
+}
+
+# progress_after STATUS: ends the status line of what follow followed, with how it ended and how long it took.
+progress_after() {
+    progress_end "$( (($1 == 0)) && echo done || echo failed) after $elapsed"
+}
+
+# quietly_showing TEXT LOG COMMAND...: quietly, with TEXT and the time that it has taken in the status line meanwhile,
+# for a command that says nothing for long.
+quietly_showing() {
+    local text=$1 status=0
+    shift
+    quietly "$@" &
+    follow $! "$text," || status=$?
+    progress_after "$status"
     return "$status"
 }
 
@@ -78,7 +136,9 @@ install_packages() {
     progress_end
 }
 
+# configure PRESET: with the lock of its build folder, which the caller may let go once it has built.
 configure() {
+    lock_build "$1"
     [[ -e $root/build/$1/build.ninja ]] || quietly "$1/configure.log" cmake -S "$root" --preset "$1"
 }
 
@@ -102,6 +162,7 @@ build() {
     NINJA_STATUS='[%f/%t] ' ninja -k 4 ${JOBS:+-j "$JOBS"} -C "$root/build/$preset" "$@" 2>&1 | each_line build_line ||
         status=$?
     progress_end
+    unlock_build
     return "$status"
 }
 
@@ -163,7 +224,8 @@ new_prefix() {
 }
 
 # start_wine PRESET: afterwards "$WINE" runs that preset's programs, with its components registered from
-# build/PRESET/installed.
+# build/PRESET/installed. The Wine is the script's alone until it ends or starts another; wine_use may say what it
+# does there, for those that wait for it.
 start_wine() {
     local preset=$1 dll components=()
     stop_wine
@@ -174,8 +236,8 @@ start_wine() {
     [[ $preset != x86 ]] || { WINE=$root/scripts/lib/wine32 && set_up_wine32; } || return
 
     mkdir -p "$WINEPREFIX"
-    exec {wine_lock}>"$WINEPREFIX.lock"
-    flock "$wine_lock"
+    exec {wine_lock}>>"$WINEPREFIX.lock"
+    take_lock "$wine_lock" "$WINEPREFIX.lock" "${wine_use:-runs programs in the Wine of build/$preset}"
     WINEPREFIX_IN_USE=$WINEPREFIX
     if [[ ! -e $WINEPREFIX/ready ]]; then
         step "Preparing Wine for $preset"
@@ -215,5 +277,25 @@ run_program() {
     "$WINE" "$@" >"$log" 2>&1 </dev/null || status=$?
     tr -d '\r' <"$log"
     rm -f "$log"
+    return "$status"
+}
+
+# run_program_showing LOG PROGRAM [ARGUMENT...]: run_program for a program that works by itself for long: the last line
+# of its standard error, which says how far it has come, stands in the status line meanwhile, and the whole goes to
+# build/LOG, whose end is shown when the program fails.
+run_program_showing() {
+    local log=$root/build/$1 output status=0
+    shift
+    output=$(mktemp)
+    mkdir -p "$(dirname "$log")"
+    "$WINE" "$@" >"$output" 2>"$log" </dev/null &
+    follow $! "running for" "$log" || status=$?
+    progress_after "$status"
+    tr -d '\r' <"$output"
+    rm -f "$output"
+    if ((status != 0)) && [[ -s $log ]]; then
+        echo "The end of ${log#"$root/"}, where its standard error went:" >&2
+        tail -n 10 "$log" | tr -d '\r' >&2
+    fi
     return "$status"
 }

@@ -40,12 +40,23 @@ void RequireFolder(const std::string& what, const std::filesystem::path& folder)
     throw std::runtime_error(what + ": there is no folder " + Typed(folder) + '.');
 }
 
+/// A file that the program writes: in a folder that is there, and not a folder itself.
+void RequireFilePlace(const std::string& what, const std::filesystem::path& file)
+{
+    const std::string cannot = "Cannot write the " + what + ' ' + Typed(file);
+    RequireFolder(cannot, file.parent_path());
+    if (std::filesystem::is_directory(file))
+        throw std::runtime_error(cannot + ": " + Typed(file) + " is a folder.");
+}
+
 /// Found out before the frame goes online rather than once the page has been read. The tour makes its folder, but
 /// only in one that is there.
 void RequireFolders(const testbed::Options& options)
 {
     if (!options.screenshot.empty())
-        RequireFolder("Cannot write the picture " + Typed(options.screenshot), options.screenshot.parent_path());
+        RequireFilePlace("picture", options.screenshot);
+    if (!options.trace.empty())
+        RequireFilePlace("trace file", options.trace);
     if (!options.tour.empty()) {
         if (std::filesystem::exists(options.tour) && !std::filesystem::is_directory(options.tour))
             throw std::runtime_error("Cannot save the tour's pictures in " + Typed(options.tour) + ": " +

@@ -46,6 +46,9 @@ std::filesystem::path ReadPicture(std::wstring_view value)
 
 void SetValue(Options& options, std::wstring_view name, std::wstring_view value)
 {
+    // An empty path would read as no option at all: an empty tour has no end, an empty trace is none.
+    if (value.empty())
+        throw CUsageError(widgets::ToUtf8(name) + " needs a value after it, not an empty one.");
     if (name == L"--screenshot")
         options.screenshot = ReadPicture(value);
     else if (name == L"--trace")

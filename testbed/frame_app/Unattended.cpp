@@ -59,9 +59,14 @@ public:
     void Visit(const std::filesystem::path& folder)
     {
         std::filesystem::create_directories(folder);
+        const std::string half = widgets::ToUtf8(folder.filename().wstring());
         int visited = 0;
+        int shown = 0;
         for (const ViewId view : kDeviceViews) {
             const int id = static_cast<int>(view);
+            // How far the tour has come, for whoever waits for it: it takes minutes in the 32-bit emulator.
+            std::fprintf(stderr, "%s: view %d, %d of %d\n", half.c_str(), id, ++shown,
+                         static_cast<int>(std::size(kDeviceViews)));
             if (m_window.Host().ShowView(view)) {
                 Photograph(folder / (std::to_wstring(id) + L".png"));
                 ++visited;
@@ -71,7 +76,7 @@ public:
         }
         // With forward slashes, which both systems take, a folder named from Linux reads as it was typed.
         std::printf("Visited %d of %d pages %s: their pictures are in %s, each named by its view's number.\n", visited,
-                    static_cast<int>(std::size(kDeviceViews)), widgets::ToUtf8(folder.filename().wstring()).c_str(),
+                    static_cast<int>(std::size(kDeviceViews)), half.c_str(),
                     widgets::ToUtf8(folder.generic_wstring()).c_str());
     }
 

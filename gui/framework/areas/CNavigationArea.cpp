@@ -197,16 +197,17 @@ void CNavigationArea::ShowSelection(ViewId view)
 {
     if (const CNavigationEntry* selected = GetEntry(SelectedItem()); selected && selected->view == view)
         return;
-    // A view that the tree does not hold leaves the selection alone: a tree without one would select its first entry
-    // as soon as it gets the focus, and so take the user away from the page.
+    // A view that the tree does not hold, such as a page that another one leads to, clears the selection: the entry
+    // that stayed selected would name another page than the one shown. The tree that selects an entry by itself
+    // as it gets the focus opens nothing (OnSelectionChanged).
     const HTREEITEM item = FindItem(view);
-    if (!item)
+    const HTREEITEM previous = SelectedItem();
+    if (!item && !previous)
         return;
     const bool wasSilent = std::exchange(m_selectionIsSilent, true);
-    const HTREEITEM previous = SelectedItem();
     const HTREEITEM firstShown = Relative(nullptr, TVGN_FIRSTVISIBLE);
     const int across = ::GetScrollPos(m_hwnd, SB_HORZ);
-    const bool inSight = IsWhollyShown(item);
+    const bool inSight = !item || IsWhollyShown(item);
     // Holding the drawing drops what waits to be painted, which must be painted all the same.
     RECT waiting{};
     const bool pending = ::GetUpdateRect(m_hwnd, &waiting, FALSE);
@@ -321,11 +322,26 @@ bool CNavigationArea::UpdateItemState(HTREEITEM item, bool force)
 
 void CNavigationArea::OnSelectionChanged(const NMTREEVIEWW& change)
 {
-    // A tree without a selection, as while a page without an entry is shown, selects its first entry itself when it
-    // gains the focus. That is nobody's choice, and must not take the user away from the page.
-    const bool byItself = !m_selecting && change.action == TVC_UNKNOWN && !change.itemOld.hItem;
-    if (const CNavigationEntry* entry = GetEntry(change.itemNew.hItem); entry && !m_selectionIsSilent && !byItself)
+    // A tree without a selection, as while a page without an entry is shown, selects its first entry in sight itself
+    // when it gains the focus. That is nobody's choice: it must neither take the user away from the page nor mark
+    // another page as the one shown, and is taken back.
+    if (!m_selecting && change.action == TVC_UNKNOWN && !change.itemOld.hItem && change.itemNew.hItem) {
+        SelectItem(nullptr);
+        return;
+    }
+    if (const CNavigationEntry* entry = GetEntry(change.itemNew.hItem); entry && !m_selectionIsSilent)
         m_controller.ActivateView(entry->view);
+}
+
+bool CNavigationArea::OnKeyWithoutSelection(WPARAM key) const
+{
+    constexpr WPARAM kMovingKeys[] = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_HOME, VK_END, VK_PRIOR, VK_NEXT};
+    if (SelectedItem() || std::ranges::find(kMovingKeys, key) == std::end(kMovingKeys))
+        return false;
+    // The tree would not move from nothing; the first entry in sight is where a move begins, and opens as any other.
+    if (const HTREEITEM first = Relative(nullptr, TVGN_FIRSTVISIBLE))
+        SelectItem(first);
+    return true;
 }
 
 void CNavigationArea::SelectItemUnderPointer() const
@@ -342,6 +358,10 @@ win::Result CNavigationArea::OnMessage(const win::Message& message)
     switch (message.id) {
     case WM_HELP: m_controller.ShowHelp(ViewId{}, message.Record<HELPINFO>().dwContextId); return TRUE;
     case WM_DESTROY: m_entries.clear(); break;
+    case WM_KEYDOWN:
+        if (OnKeyWithoutSelection(message.wParam))
+            return 0;
+        break;
     case win::Reflected(WM_NOTIFY):
         if (message.Record<NMHDR>().code == TVN_SELCHANGEDW)
             OnSelectionChanged(message.Record<NMTREEVIEWW>());

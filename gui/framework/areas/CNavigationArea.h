@@ -69,6 +69,8 @@ private:
     int FittingWidth(HTREEITEM item, const std::wstring& text) const;
     void Fit(int width);
     void OnSelectionChanged(const NMTREEVIEWW& change);
+    /// True when it has taken a key that moves in the tree while no entry is selected.
+    bool OnKeyWithoutSelection(WPARAM key) const;
     void SelectItemUnderPointer() const;
 
     IUIController& m_controller;

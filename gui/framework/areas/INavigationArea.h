@@ -19,8 +19,7 @@ public:
 
     /// Selects the view's entry as the user would, which activates the view; false when it has none.
     virtual bool SelectView(ViewId view) = 0;
-    /// Moves the selection to the view's entry, and activates nothing. A view without one leaves the selection as it
-    /// is.
+    /// Moves the selection to the view's entry, or clears it for a view that has none, and activates nothing.
     virtual void ShowSelection(ViewId view) = 0;
     virtual void ExpandAll() = 0;
     virtual void CollapseAll() = 0;

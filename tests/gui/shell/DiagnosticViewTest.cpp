@@ -134,6 +134,13 @@ protected:
     explicit DiagnosticView(const test::DriverOptions& options = {}) : CPageDriver(options) {}
 
     HWND Tree() { return FindDescendant(Host().Control().Handle(), WC_TREEVIEWW); }
+    /// The view of the entry that the tree has selected; None when it has none.
+    ViewId SelectedView()
+    {
+        const HWND tree = Tree();
+        TVITEMW record{.mask = TVIF_PARAM, .hItem = TreeView_GetSelection(tree)};
+        return record.hItem && TreeView_GetItem(tree, &record) ? static_cast<ViewId>(record.lParam) : None;
+    }
 
     /// The longest tree, with every branch open, so that the last pages' entries lie below the window.
     void OpenEveryBranch()
@@ -610,6 +617,36 @@ TEST_P(StatusTitles, NameEachPageInTheWordsOfItsTreeEntry)
 INSTANTIATE_TEST_SUITE_P(, StatusTitles, Values(true, false),
                          [](const TestParamInfo<bool>& online) { return online.param ? "Online" : "Offline"; });
 
+class TreeSelection : public DiagnosticView, public WithParamInterface<bool> {
+protected:
+    TreeSelection() : DiagnosticView({.online = GetParam()}) {}
+};
+
+// The tree marks the page that is shown, and no other: a page without an entry of its own, such as the calibrations
+// that the data set's tree leaves out or the zero supply that the stroke calibration leads to, leaves no entry marked,
+// whichever page was shown before it. The pages come in the order of the frame program's tour, which showed it.
+TEST_P(TreeSelection, MarksThePageShownAndNoOther)
+{
+    for (const wchar_t* request : {ItemName::kAddAo, ItemName::kAddAo2, ItemName::kAddTech})
+        Frame().SetItem(request);
+    AwaitDtm();
+    const auto entries = TreeEntries();
+    int withoutEntry = 0;
+    for (const ViewId view : kDeviceViews) {
+        Show(view); // a menu passes the user on
+        const ViewId shown = CurrentView();
+        const bool hasEntry =
+            std::ranges::find(entries, shown, &std::pair<ViewId, std::wstring>::first) != entries.end();
+        withoutEntry += !hasEntry;
+        EXPECT_EQ(SelectedView(), hasEntry ? shown : None)
+            << static_cast<int>(view) << " -> " << static_cast<int>(shown);
+    }
+    EXPECT_GT(withoutEntry, 0) << "no page without an entry was shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(, TreeSelection, Values(true, false),
+                         [](const TestParamInfo<bool>& online) { return online.param ? "Online" : "Offline"; });
+
 // The alerts on the position go by one name: that of the frame around them on their page.
 TEST_F(DiagnosticView, NamesThePositionAlertsAsTheirPageDoes)
 {
@@ -726,6 +763,27 @@ TEST_F(KeyboardSerial, TabGoesThroughThePageAndOnToTheOtherPanes)
     EXPECT_FALSE(::IsChild(Page().Handle(), actionArea)) << "the pane after the page";
     Key(VK_TAB);
     EXPECT_EQ(::GetFocus(), Tree());
+}
+
+// A page without an entry leaves none marked also when the tree gets the focus; a key that moves in the tree then
+// opens the first entry in sight, and the next one moves on from there.
+TEST_F(KeyboardSerial, TheTreeMarksNoOtherPageWhenItGetsTheFocus)
+{
+    Show(ZeroSupplyCalibration);
+    const HWND tree = Tree();
+    ::SetFocus(Page().Handle());
+    ::SetFocus(tree);
+    testbed::PumpMessages();
+    EXPECT_EQ(SelectedView(), None);
+    EXPECT_EQ(CurrentView(), ZeroSupplyCalibration);
+
+    const HTREEITEM first = TreeView_GetFirstVisible(tree);
+    ASSERT_NE(first, nullptr);
+    for (const HTREEITEM expected : {first, TreeView_GetNextVisible(tree, first)}) {
+        Key(VK_DOWN);
+        EXPECT_EQ(TreeView_GetSelection(tree), expected);
+        EXPECT_EQ(CurrentView(), SelectedView());
+    }
 }
 
 TEST_F(KeyboardSerial, EnterAndEscapeInAnEntryChangeNothingInTheDevice)

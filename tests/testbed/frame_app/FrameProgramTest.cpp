@@ -1,5 +1,6 @@
 // frame.exe as a person or a script runs it. It loads the registered components, whose trace file all runs share.
 
+#include "common/ViewId.h"
 #include "platform/widgets/drawing/CPicture.h"
 #include "platform/window/CWindow.h"
 #include "platform/window/Palette.h"
@@ -110,6 +111,7 @@ struct Outcome {
 class FrameProgramSerial : public Test {
 protected:
     static constexpr wchar_t kOutput[] = L"output.txt";
+    static constexpr wchar_t kErrors[] = L"errors.txt";
 
     FrameProgramSerial() { std::filesystem::current_path(test::TempFolder()); }
 
@@ -118,16 +120,17 @@ protected:
         return test::CProcess(L"\"" + (test::InstallFolder() / L"testbed" / L"frame.exe").wstring() + L"\" " + options);
     }
 
-    /// The program as a person starts it in a console; what it prints goes to kOutput.
+    /// The program as a person starts it in a console; what it prints goes to kOutput, and its standard error to
+    /// kErrors.
     static test::CProcess StartInConsole(const std::wstring& options)
     {
         return test::CProcess(L"cmd /c \"\"" + (test::InstallFolder() / L"testbed" / L"frame.exe").wstring() + L"\" " +
-                              options + L" > " + kOutput + L"\"");
+                              options + L" > " + kOutput + L" 2> " + kErrors + L"\"");
     }
 
-    static std::string Output()
+    static std::string Output(const wchar_t* name = kOutput)
     {
-        std::ifstream file(kOutput);
+        std::ifstream file(name);
         return {std::istreambuf_iterator<char>(file), {}};
     }
 
@@ -198,6 +201,11 @@ TEST_F(FrameProgramSerial, ToursThePagesWithoutAFault)
                 AllOf(HasSubstr("pictures are in pages/online,"), HasSubstr("pictures are in pages/offline,")));
     for (const char* picture : {"pages/online/259.png", "pages/online/1.png", "pages/offline/1000.png"})
         EXPECT_GT(LogoOverlap(picture), kLogoShown) << picture;
+    // How far it has come, page by page, on its standard error.
+    const std::string views = std::to_string(std::size(kDeviceViews));
+    const std::string last = std::to_string(static_cast<int>(std::end(kDeviceViews)[-1]));
+    EXPECT_THAT(Output(kErrors), AllOf(HasSubstr("online: view 1000, 1 of " + views),
+                                       HasSubstr("offline: view " + last + ", " + views + " of " + views)));
 }
 
 TEST_F(FrameProgramSerial, SaysWhatIsWrongWithItsArguments)
@@ -228,9 +236,18 @@ TEST_F(FrameProgramSerial, SaysWhatIsWrongWithItsArguments)
         {L"--tour a-file", 1, {"Cannot save the tour's pictures in a-file: a-file is not a folder."}},
         {L"--view 1 --offline --view 1", 2, {"--view is given twice.", kMoreHelp}},
         {L"--offline --offline", 2, {"--offline is given twice.", kMoreHelp}},
+        // An empty value is not the option left out: an empty tour never ended, an empty trace was none.
+        {L"--tour \"\"", 2, {"--tour needs a value after it, not an empty one.", kMoreHelp}},
+        {L"--trace \"\" --offline", 2, {"--trace needs a value after it, not an empty one.", kMoreHelp}},
+        {L"--screenshot a-folder.png", 1, {"Cannot write the picture a-folder.png: a-folder.png is a folder."}},
+        {L"--offline --trace a-folder.png", 1, {"Cannot write the trace file a-folder.png: a-folder.png is a folder."}},
+        {L"--offline --trace nowhere/exchanges.txt",
+         1,
+         {"Cannot write the trace file nowhere/exchanges.txt: there is no folder nowhere."}},
         {L"--help", 0, {kUsage, kMoreHelp}},
     };
     std::ofstream("a-file") << "not a folder";
+    std::filesystem::create_directory("a-folder.png");
     for (const auto& each : cases) {
         const Outcome outcome = RunForOutput(each.options);
         EXPECT_EQ(outcome.exitCode, each.exitCode) << each.options;
@@ -239,6 +256,7 @@ TEST_F(FrameProgramSerial, SaysWhatIsWrongWithItsArguments)
     }
     EXPECT_FALSE(std::filesystem::exists("page.png"));
     EXPECT_FALSE(std::filesystem::exists("nowhere"));
+    EXPECT_TRUE(std::filesystem::is_empty("a-folder.png"));
 }
 
 TEST_F(FrameProgramSerial, ConnectsAndUploadsFromItsMenu)
