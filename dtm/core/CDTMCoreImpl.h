@@ -11,6 +11,7 @@
 #include "dtm/core/CItemService.h"
 #include "dtm/core/COnlineRequestHandler.h"
 #include "dtm/core/COwedWrites.h"
+#include "dtm/core/CPutValues.h"
 #include "dtm/core/CRequestQueue.h"
 #include "dtm/core/CTransferController.h"
 #include "dtm/core/CWrittenValues.h"
@@ -98,6 +99,8 @@ private:
     bool HasWindow() const;
     void TellWithoutWindow();
     void OnRequestDropped(const CommandRequest& request);
+    /// Tells the user interfaces that the DTM has done with the request, after a failure if it failed.
+    void TellEnd(const CommandRequest& request, bool failed);
     void OnOwedWritesChanged();
 
     CStringObject m_tag;
@@ -114,9 +117,8 @@ private:
     CIdentityCheck m_identity;
     CTransferController m_transfers;
     CItemService m_items;
+    CPutValues m_puts;
     std::optional<COnlineRequestHandler> m_onlineRequests;
     /// Tells the worker that the model and m_onlineRequests are complete.
     std::atomic<bool> m_modelStarted = false;
-    /// The identity of the user interface's request accepted last, so that it learns which of its requests failed.
-    std::atomic<RequestNumber> m_lastRequest = 0;
 };

@@ -156,6 +156,38 @@ TEST_F(FailuresOfTwoWindows, ItsOwnBusyAnswerFailsThePageAndNotTheOtherWindow)
     ExpectGoingOn(Window::Other);
 }
 
+// This window writes while the other window's read of the same page is on its way, and the positioner refuses the
+// write. The read's answer is not the write's: this page asks, and no window shows the refused value as the
+// positioner's, neither the other one from its read nor this one once it has read again.
+TEST_F(FailuresOfTwoWindows, ARefusedWriteIsFailedByItsOwnEndAndShownNowhere)
+{
+    ShowIn(Window::Other, ViewId::PressureControl);
+    ShowIn(Window::Mine, ViewId::PressureControl);
+
+    Channel().HoldAnswers(true);
+    Retrieve(Window::Other);
+    WorkIn(Window::Mine);
+    Type(IDC_WINDOW, L"2.5");
+    Device().Inject({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kWriteList});
+    Answer(testbed::Button::Yes);
+    Click(IDC_APPLY);
+    TickWithoutWaiting();
+    ReleaseAnswersAndTickBoth();
+
+    EXPECT_EQ(RetryQuestions(), 1) << "this window asks, and only it";
+    EXPECT_EQ(Device().Get(Param::PARAMETER_PressureControlWindow), kWindowBefore);
+    WorkIn(Window::Other);
+    Settle();
+    EXPECT_EQ(Text(IDC_WINDOW), L"1.3") << "the other window's read";
+    Retrieve(Window::Other);
+    AwaitDtm();
+    Settle();
+    EXPECT_EQ(Text(IDC_WINDOW), L"1.3") << "the other window's next read";
+    WorkIn(Window::Mine);
+    Settle();
+    EXPECT_EQ(Text(IDC_WINDOW), L"1.3") << "this window, read again after its retry";
+}
+
 // A line that goes down fails the request of each window: each page asks, once.
 TEST_F(FailuresOfTwoWindows, ALineThatGoesDownFailsBoth)
 {
