@@ -11,6 +11,7 @@
 #include "dtm/core/DtmDescription.h"
 #include "dtm/device_model/commands/ICommunication.h"
 #include "dtm/device_model/parameters/CPrimitiveParameter.h"
+#include "dtm/device_model/parameters/IVirtualMemory.h"
 #include "dtm/device_model/services/documentation/IDocumentation.h"
 #include "dtm/device_model/services/export/CHARTExportService.h"
 #include "dtm/device_model/services/methods/IOperations.h"
@@ -569,9 +570,11 @@ void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
     bool whole = false;
     std::vector<ParameterId> taken;
     std::optional<CHARTCommunicationService::Serving> serving;
+    std::vector<CarriedPut> carried;
     const bool handled = TraceFailures(GetTraceContext(), [&] {
         if (!m_modelStarted)
             return;
+        carried = TakePutsOfSingleWrite(request);
         if (CHARTCommunicationService* communication = m_model.GetHartCommunication())
             serving.emplace(*communication, request.ofUserInterface ? request.id : 0);
         if (request.Is(RequestType::RunMethod)) {
@@ -592,12 +595,40 @@ void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
     // Whoever waits for its values must not wait for ever, whatever stopped it.
     if (!handled && serving)
         serving->Fail();
+    if (!whole)
+        PutBack(carried);
     serving.reset();
     TellEnd(request, false);
     if (whole)
         EndUserWrite(request.serial, true);
     else
         EndUserWrite(request.serial, taken);
+}
+
+// A list puts back itself what the positioner does not take (CCmd201Service); a single write's command carries from the
+// model whatever the windows put there for any of its parameters.
+std::vector<CDTMCoreImpl::CarriedPut> CDTMCoreImpl::TakePutsOfSingleWrite(const CommandRequest& request)
+{
+    std::vector<CarriedPut> carried;
+    if (!request.Is(RequestType::WriteParameter) && !request.Is(RequestType::KeptWriteParameter))
+        return carried;
+    IVirtualMemory& memory = m_model.GetParameters()->GetMemory(Memory::Diagnosis);
+    for (const ParameterId id : CWrittenValues::Parameters(WrittenValues().OfRequest(request.type, request.text))) {
+        if (std::optional<CPutValues::Put> put = m_puts.Take(id))
+            carried.push_back({&memory.GetPrimitiveParameter(id), std::move(*put)});
+    }
+    return carried;
+}
+
+void CDTMCoreImpl::PutBack(const std::vector<CarriedPut>& carried)
+{
+    TraceFailures(GetTraceContext(), [&] {
+        for (const auto& [parameter, put] : carried) {
+            // A value that a window has put or read since is not the write's to take back.
+            if (parameter->GetRawData() == put.after)
+                parameter->SetRawValue(put.before);
+        }
+    });
 }
 
 void CDTMCoreImpl::TellEnd(const CommandRequest& request, bool failed)

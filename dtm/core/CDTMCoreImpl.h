@@ -98,6 +98,13 @@ private:
     /// Whether a window of ours is open, which tells the user itself; a listener of the frame's tells nobody.
     bool HasWindow() const;
     void TellWithoutWindow();
+    struct CarriedPut {
+        CPrimitiveParameter* parameter;
+        CPutValues::Put put;
+    };
+    std::vector<CarriedPut> TakePutsOfSingleWrite(const CommandRequest& request);
+    /// What the positioner has not taken of a single write goes back to its value.
+    void PutBack(const std::vector<CarriedPut>& carried);
     void OnRequestDropped(const CommandRequest& request);
     /// Tells the user interfaces that the DTM has done with the request, after a failure if it failed.
     void TellEnd(const CommandRequest& request, bool failed);

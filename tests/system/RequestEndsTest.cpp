@@ -102,6 +102,23 @@ TEST_F(RequestEnds, EachRequestEndsOnceAfterWhatItBroughtAndARefusedWriteLeavesT
     EXPECT_DOUBLE_EQ(ModelNumber(kWindow), kWindowBefore);
 }
 
+// A single write carries from the model what windows put there; what the positioner refuses goes back there too.
+TEST_F(RequestEnds, ARefusedSingleWriteLeavesThePositionersValue)
+{
+    constexpr unsigned kWriteTag = 18;
+    const std::wstring tag = ModelValue(Param::tag);
+    const std::wstring devicesTag = device.GetText(Param::tag);
+    device.Inject({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kWriteTag});
+    ASSERT_TRUE(frame.As<IDTMParameterAccess>()->SetEngineeringValue(Memory::Diagnosis, Param::tag,
+                                                                     com::Bstr(L"REFUSED"), nullptr) == S_OK);
+    const RequestNumber write = Numbered(RequestType::WriteParameter, std::to_wstring(Param::tag));
+    Settle();
+    EXPECT_THAT(Ends({write}),
+                ElementsAre(Told(Notification::RequestFailed, write), Told(Notification::RequestEnded, write)));
+    EXPECT_EQ(device.GetText(Param::tag), devicesTag);
+    EXPECT_EQ(ModelValue(Param::tag), tag) << "the model keeps the refused value";
+}
+
 // A window's number is good for the one request that it names; one that the DTM did not issue names nothing.
 TEST_F(RequestEnds, ANumberThatWasNotIssuedOrIsUsedIsRefused)
 {
