@@ -96,7 +96,7 @@ TEST_F(RequestEnds, EachRequestEndsOnceAfterWhatItBroughtAndARefusedWriteLeavesT
     EXPECT_EQ(device.Get(kWindow), kWindowBefore);
     EXPECT_DOUBLE_EQ(ModelNumber(kWindow), kWindowBefore) << "the model keeps the refused value";
 
-    // A read that finds the value's command already read answers from the model.
+    // What a window reads next is the positioner's value too.
     Numbered(RequestType::ReadList, ListOf(kWindow));
     Settle();
     EXPECT_DOUBLE_EQ(ModelNumber(kWindow), kWindowBefore);
