@@ -39,7 +39,7 @@ public:
     /// first, unused: ending later, the values that it brings could overwrite a value that the step has put.
     void Request(Step step);
 
-    /// While held no step runs, and an answer that arrives is kept for later.
+    /// While held no step runs, and an end that comes is kept for later.
     void Hold() { m_held = true; }
     void Release();
 
