@@ -13,7 +13,7 @@ inline constexpr wchar_t kLangId[] = L"LangId";
 /// What the positioner is owed, as an OwedWrite document whose writes carry their identities.
 inline constexpr wchar_t kOwedWrites[] = L"OwedWrites";
 /// A new RequestNumber, in decimal, for the asking window to name its next request by (NumberedArgument). It is good
-/// for one request; the DTM refuses a request that names a number it did not issue, or one used already.
+/// for one request: a request that names a number that the DTM did not issue, or one used already, fails.
 inline constexpr wchar_t kNewRequest[] = L"NewRequest";
 
 // SetItem. Several of these answer "not handled" although they were carried out: only the HRESULT tells of failure.
