@@ -12,10 +12,9 @@ inline constexpr wchar_t kManufacturer[] = L"Manufacturer";
 inline constexpr wchar_t kLangId[] = L"LangId";
 /// What the positioner is owed, as an OwedWrite document whose writes carry their identities.
 inline constexpr wchar_t kOwedWrites[] = L"OwedWrites";
-/// The RequestNumber, in decimal, of the request that the last call of IDTMParameterAccess::RequestTransfer queued;
-/// "0" when that call queued none. The controls of a process call the DTM on one thread, so a control that reads it
-/// right after its call learns the number of its own request.
-inline constexpr wchar_t kLastRequest[] = L"LastRequest";
+/// A new RequestNumber, in decimal, for the asking window to name its next request by (NumberedArgument). It is good
+/// for one request: a request that names a number that the DTM did not issue, or one used already, fails.
+inline constexpr wchar_t kNewRequest[] = L"NewRequest";
 
 // SetItem. Several of these answer "not handled" although they were carried out: only the HRESULT tells of failure.
 inline constexpr wchar_t kShowHelp[] = L"ShowHelp";       ///< value: the help context number

@@ -41,8 +41,11 @@ inline constexpr NotificationId WriteSeveralFailed = 552;
 inline constexpr NotificationId WriteSeveralSucceeded = 553;
 inline constexpr NotificationId OwedWritesChanged = 560; // what the DTM keeps of the owed writes has changed
 /// The RequestNumber of a user interface's request not all of whose values will come. It follows the 550 or 551 that
-/// says why, once for each request.
+/// says why, once for each request, and comes before the request's RequestEnded.
 inline constexpr NotificationId RequestFailed = 561;
+/// The RequestNumber of a user interface's request that the DTM has done with: carried out, failed or dropped. It
+/// comes after every notification that the request brought, once for each request.
+inline constexpr NotificationId RequestEnded = 562;
 
 inline constexpr NotificationId ReleasingCommunication = 888;
 inline constexpr NotificationId OnlineStateChanged = 999; // an OnlineChange

@@ -1,9 +1,11 @@
-// The number by which the DTM names a user interface's request, so that a failure is told to the window that made it.
+// The number by which the DTM names a user interface's request, so that its end is told to the window that made it.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 /// The identity that the DTM's queue gives a request of IDTMParameterAccess::RequestTransfer, from 1 on; 0 is none,
 /// and names the DTM's own work.
@@ -23,4 +25,25 @@ inline std::optional<RequestNumber> ParseRequestNumber(std::wstring_view text)
         number = number * 10 + static_cast<RequestNumber>(digit - L'0');
     }
     return number;
+}
+
+/// A window names its request by the number that the DTM issued to it for that request (item "NewRequest"), written
+/// ahead of the argument: "#17 " and the argument. The number travels in the call that makes the request, so that it
+/// is the window's own whichever apartment the window calls from.
+inline std::wstring NumberedArgument(RequestNumber number, std::wstring_view argument)
+{
+    return L"#" + std::to_wstring(number) + L" " + std::wstring(argument);
+}
+
+/// The number and the argument of a text that NumberedArgument wrote; any other text is an argument without a number.
+/// No argument of a request begins so: they are documents, numbers, names or nothing.
+inline std::pair<std::optional<RequestNumber>, std::wstring_view> SplitNumberedArgument(std::wstring_view text)
+{
+    const std::size_t space = text.find(L' ');
+    if (text.empty() || text.front() != L'#' || space == std::wstring_view::npos)
+        return {std::nullopt, text};
+    const std::optional<RequestNumber> number = ParseRequestNumber(text.substr(1, space - 1));
+    if (!number)
+        return {std::nullopt, text};
+    return {number, text.substr(space + 1)};
 }

@@ -16,20 +16,25 @@ void CCmd201Service::ExecuteCmd201(const std::wstring& list)
 
 void CCmd201Service::Prepare(CPrimitiveParameter& parameter, const std::wstring& value)
 {
-    if (value.empty())
-        return;
+    // What the model holds may be what a window put there for this list to carry, over the positioner's value.
     std::vector<std::uint8_t> before = parameter.GetRawData();
-    std::wstring refusal;
-    if (!parameter.SetValueFromText(value, refusal))
-        throw CBaseException(Here(), ErrorCode::InvalidArgument, parameter.GetName() + L": " + refusal);
-    m_changes.push_back({&parameter, std::move(before), parameter.GetRawData()});
+    if (const std::optional<CPutValues::Put> put = m_puts.Take(parameter.GetId()); put && put->after == before)
+        before = put->before;
+    if (!value.empty()) {
+        std::wstring refusal;
+        if (!parameter.SetValueFromText(value, refusal))
+            throw CBaseException(Here(), ErrorCode::InvalidArgument, parameter.GetName() + L": " + refusal);
+    }
+    if (const std::vector<std::uint8_t> after = parameter.GetRawData(); after != before)
+        m_changes.push_back({&parameter, std::move(before), after});
 }
 
 void CCmd201Service::AddRequestData(CCommand& command, const DeviceVariables::Row& variable)
 {
     command.AddRequestItem(variable.parameter);
     m_inCommand.push_back(variable.parameter);
-    if (!m_changes.empty())
+    // Prepare has just run for this element, and changed the model or not.
+    if (!m_changes.empty() && m_changes.back().parameter->GetId() == variable.parameter)
         m_changes.back().inCommand = true;
 }
 

@@ -2,18 +2,19 @@
 #pragma once
 
 #include "dtm/core/CBatchService.h"
+#include "dtm/core/CPutValues.h"
 
 #include <vector>
 
 class CCmd201Service final : public CBatchService {
 public:
-    CCmd201Service(CHARTCommunicationService& communication, IVirtualMemory& memory)
-        : CBatchService(DeviceVariables::kWriteCommand, communication, memory)
+    CCmd201Service(CHARTCommunicationService& communication, IVirtualMemory& memory, CPutValues& puts)
+        : CBatchService(DeviceVariables::kWriteCommand, communication, memory), m_puts(puts)
     {
     }
 
     /// A command that the device refuses ends the list like a failed exchange. After a failure the model holds none
-    /// of the list's values that the device has not taken.
+    /// of the values that the device has not taken, neither the list's nor those that windows put for it to carry.
     void ExecuteCmd201(const std::wstring& list);
     /// What the device has taken of the last list, also of one that failed: the parameters of its commands that were
     /// carried out, in list order.
@@ -34,6 +35,7 @@ private:
     void OnFailed(bool lastCarriedOut) override;
     void KeepChangesOfCommand();
 
+    CPutValues& m_puts;
     std::vector<Change> m_changes;
     std::vector<ParameterId> m_inCommand; ///< of the command under construction
     std::vector<ParameterId> m_taken;

@@ -11,6 +11,7 @@
 #include "dtm/core/DtmDescription.h"
 #include "dtm/device_model/commands/ICommunication.h"
 #include "dtm/device_model/parameters/CPrimitiveParameter.h"
+#include "dtm/device_model/parameters/IVirtualMemory.h"
 #include "dtm/device_model/services/documentation/IDocumentation.h"
 #include "dtm/device_model/services/export/CHARTExportService.h"
 #include "dtm/device_model/services/methods/IOperations.h"
@@ -199,8 +200,8 @@ bool CDTMCoreImpl::Callback_SetParameters(CDTMParameterDocumentImpl& document)
 
 void CDTMCoreImpl::Callback_GetItem(const std::wstring& key, com::Variant& value)
 {
-    if (key == ItemName::kLastRequest) {
-        value = com::Variant(std::to_wstring(m_lastRequest.load()));
+    if (key == ItemName::kNewRequest) {
+        value = com::Variant(std::to_wstring(m_queue.Issue()));
         return;
     }
     const std::optional<std::wstring> text = m_items.GetItem(key);
@@ -229,7 +230,7 @@ void CDTMCoreImpl::InitializeDeviceModel()
     RegisterLibraryNotification(LibraryNotification::StateChanged, true);
 
     m_model.Initialize(*this, m_connection.GetHartAccess());
-    m_onlineRequests.emplace(*this, m_model, m_identity);
+    m_onlineRequests.emplace(*this, m_model, m_identity, m_puts);
 
     m_tag.SetValue(DeviceIdentity::kDeviceTypeName);
     m_slaveAddress.SetSlaveAddress(0);
@@ -349,7 +350,21 @@ HRESULT CDTMCoreImpl::SetEngineeringValue(long memory, long parameterId, BSTR va
 {
     com::Bstr unwanted;
     return Answer(answer ? answer : unwanted.Out(), [&] {
-        return Require(m_model.GetUIService()).SetEngineeringValue(memory, parameterId, com::ToString(value));
+        const auto set = [&] {
+            return Require(m_model.GetUIService()).SetEngineeringValue(memory, parameterId, com::ToString(value));
+        };
+        const auto id = static_cast<ParameterId>(parameterId);
+        const auto* parameter = memory == Memory::Diagnosis && m_modelStarted
+                                    ? dynamic_cast<const CPrimitiveParameter*>(
+                                          m_model.GetParameters()->GetMemory(Memory::Diagnosis).GetParameter(id))
+                                    : nullptr;
+        if (!parameter)
+            return set();
+        // The positioner's value stays known until a write has carried this one to it.
+        std::wstring answered;
+        m_puts.Record(
+            id, [&] { return parameter->GetRawData(); }, [&] { answered = set(); });
+        return answered;
     });
 }
 
@@ -357,16 +372,18 @@ HRESULT CDTMCoreImpl::RequestTransfer(long memory, long requestType, BSTR argume
 {
     // A refusal is an answer, whatever its reason: the user interfaces have heard of a release before it refuses.
     return Answer(accepted, [&] {
-        m_lastRequest = 0;
-        const RequestNumber id = m_queue.NewId();
-        const bool queued = Submit({.text = com::ToString(argument),
-                                    .memory = memory,
-                                    .type = static_cast<RequestType>(requestType),
-                                    .id = id,
-                                    .ofUserInterface = true});
-        if (queued)
-            m_lastRequest = id;
-        return queued;
+        // A window names its request by a number that it has from the DTM, so that it knows the request's end as its
+        // own whoever calls in between; a request without one gets a number that nobody holds.
+        const std::wstring text = com::ToString(argument);
+        const auto [number, rest] = SplitNumberedArgument(text);
+        if (number && !m_queue.Redeem(*number))
+            throw CBaseException(Here(), ErrorCode::InvalidArgument,
+                                 L"Request number " + std::to_wstring(*number) + L" was not issued, or is used");
+        return Submit({.text = std::wstring(rest),
+                       .memory = memory,
+                       .type = static_cast<RequestType>(requestType),
+                       .id = number.value_or(m_queue.NewId()),
+                       .ofUserInterface = true});
     });
 }
 
@@ -419,8 +436,11 @@ bool CDTMCoreImpl::Submit(const CommandRequest& request)
     const bool dropsReads = request.Is(RequestType::DropQueuedReads);
     if (IsDeviceMemory(request.memory) && (dropsReads || request.Is(RequestType::DropQueuedWrites))) {
         for (const CommandRequest& dropped :
-             m_queue.Drop(dropsReads ? RequestType::ReadParameter : RequestType::WriteParameter))
+             m_queue.Drop(dropsReads ? RequestType::ReadParameter : RequestType::WriteParameter)) {
             EndUserWrite(dropped.serial, false);
+            TellEnd(dropped, true);
+        }
+        TellEnd(request, false);
         return true;
     }
 
@@ -550,9 +570,11 @@ void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
     bool whole = false;
     std::vector<ParameterId> taken;
     std::optional<CHARTCommunicationService::Serving> serving;
+    std::vector<CarriedPut> carried;
     const bool handled = TraceFailures(GetTraceContext(), [&] {
         if (!m_modelStarted)
             return;
+        carried = TakePutsOfSingleWrite(request);
         if (CHARTCommunicationService* communication = m_model.GetHartCommunication())
             serving.emplace(*communication, request.ofUserInterface ? request.id : 0);
         if (request.Is(RequestType::RunMethod)) {
@@ -573,14 +595,55 @@ void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
     // Whoever waits for its values must not wait for ever, whatever stopped it.
     if (!handled && serving)
         serving->Fail();
+    if (!whole)
+        PutBack(carried);
+    serving.reset();
+    TellEnd(request, false);
     if (whole)
         EndUserWrite(request.serial, true);
     else
         EndUserWrite(request.serial, taken);
 }
 
+// A list puts back itself what the positioner does not take (CCmd201Service); a single write's command carries from the
+// model whatever the windows put there for any of its parameters.
+std::vector<CDTMCoreImpl::CarriedPut> CDTMCoreImpl::TakePutsOfSingleWrite(const CommandRequest& request)
+{
+    std::vector<CarriedPut> carried;
+    if (!request.Is(RequestType::WriteParameter) && !request.Is(RequestType::KeptWriteParameter))
+        return carried;
+    IVirtualMemory& memory = m_model.GetParameters()->GetMemory(Memory::Diagnosis);
+    for (const ParameterId id : CWrittenValues::Parameters(WrittenValues().OfRequest(request.type, request.text))) {
+        if (std::optional<CPutValues::Put> put = m_puts.Take(id))
+            carried.push_back({&memory.GetPrimitiveParameter(id), std::move(*put)});
+    }
+    return carried;
+}
+
+void CDTMCoreImpl::PutBack(const std::vector<CarriedPut>& carried)
+{
+    TraceFailures(GetTraceContext(), [&] {
+        for (const auto& [parameter, put] : carried) {
+            // A value that a window has put or read since is not the write's to take back.
+            if (parameter->GetRawData() == put.after)
+                parameter->SetRawValue(put.before);
+        }
+    });
+}
+
+void CDTMCoreImpl::TellEnd(const CommandRequest& request, bool failed)
+{
+    if (!request.ofUserInterface)
+        return;
+    if (failed)
+        GetUIManager().NotifyAll(Notification::RequestFailed, std::to_wstring(request.id));
+    GetUIManager().NotifyAll(Notification::RequestEnded, std::to_wstring(request.id));
+}
+
 void CDTMCoreImpl::OnRequestDropped(const CommandRequest& request)
 {
+    // Its values will not come.
+    TellEnd(request, true);
     // The frame waits for the end of everything that it was told had been accepted.
     if (request.kind == Kind::Identification)
         SignalFunctionFinished(request.text, false);

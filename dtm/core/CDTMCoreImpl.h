@@ -11,6 +11,7 @@
 #include "dtm/core/CItemService.h"
 #include "dtm/core/COnlineRequestHandler.h"
 #include "dtm/core/COwedWrites.h"
+#include "dtm/core/CPutValues.h"
 #include "dtm/core/CRequestQueue.h"
 #include "dtm/core/CTransferController.h"
 #include "dtm/core/CWrittenValues.h"
@@ -97,7 +98,16 @@ private:
     /// Whether a window of ours is open, which tells the user itself; a listener of the frame's tells nobody.
     bool HasWindow() const;
     void TellWithoutWindow();
+    struct CarriedPut {
+        CPrimitiveParameter* parameter;
+        CPutValues::Put put;
+    };
+    std::vector<CarriedPut> TakePutsOfSingleWrite(const CommandRequest& request);
+    /// What the positioner has not taken of a single write goes back to its value.
+    void PutBack(const std::vector<CarriedPut>& carried);
     void OnRequestDropped(const CommandRequest& request);
+    /// Tells the user interfaces that the DTM has done with the request, after a failure if it failed.
+    void TellEnd(const CommandRequest& request, bool failed);
     void OnOwedWritesChanged();
 
     CStringObject m_tag;
@@ -114,9 +124,8 @@ private:
     CIdentityCheck m_identity;
     CTransferController m_transfers;
     CItemService m_items;
+    CPutValues m_puts;
     std::optional<COnlineRequestHandler> m_onlineRequests;
     /// Tells the worker that the model and m_onlineRequests are complete.
     std::atomic<bool> m_modelStarted = false;
-    /// The identity of the user interface's request accepted last, so that it learns which of its requests failed.
-    std::atomic<RequestNumber> m_lastRequest = 0;
 };

@@ -32,14 +32,15 @@ ParameterId ToParameterId(const std::wstring& text)
 
 } // namespace
 
-COnlineRequestHandler::COnlineRequestHandler(CDTMBase& dtm, CHARTDeviceModel& model, CIdentityCheck& identity)
+COnlineRequestHandler::COnlineRequestHandler(CDTMBase& dtm, CHARTDeviceModel& model, CIdentityCheck& identity,
+                                             CPutValues& puts)
     : m_dtm(dtm),
       m_communication(*model.GetHartCommunication()),
       m_uiService(*model.GetUIService()),
       m_identity(identity),
       m_batchRead(m_communication, model.GetParameters()->GetMemory(Memory::Diagnosis),
                   model.GetCommonServices().GetDeviceModelLogger()),
-      m_batchWrite(m_communication, model.GetParameters()->GetMemory(Memory::Diagnosis))
+      m_batchWrite(m_communication, model.GetParameters()->GetMemory(Memory::Diagnosis), puts)
 {
 }
 

@@ -15,7 +15,7 @@ struct CommunicationRequest;
 class COnlineRequestHandler {
 public:
     /// The model must have started.
-    COnlineRequestHandler(CDTMBase& dtm, CHARTDeviceModel& model, CIdentityCheck& identity);
+    COnlineRequestHandler(CDTMBase& dtm, CHARTDeviceModel& model, CIdentityCheck& identity, CPutValues& puts);
 
     /// Does nothing for a type that needs no device. While the device is not the expected one, the request is dropped
     /// and its user interface told that it failed. Whether the positioner has answered all of it; throws for a list

@@ -30,6 +30,23 @@ bool CRequestQueue::Push(CommandRequest request, Position position)
     return position == Position::Head ? m_queue.PushFront(std::move(item)) : m_queue.Push(std::move(item));
 }
 
+RequestNumber CRequestQueue::Issue()
+{
+    constexpr std::size_t kMostIssued = 64;
+    const RequestNumber id = NewId();
+    const std::scoped_lock lock(m_issuedLock);
+    if (m_issued.size() >= kMostIssued)
+        m_issued.erase(m_issued.begin());
+    m_issued.insert(id);
+    return id;
+}
+
+bool CRequestQueue::Redeem(RequestNumber id)
+{
+    const std::scoped_lock lock(m_issuedLock);
+    return m_issued.erase(id) > 0;
+}
+
 // A request that is being carried out may well be what asks: the DTM's read of the tag connects, and the connection
 // asks for a read of the tag.
 bool CRequestQueue::IsWaiting(const CommandRequest& request) const

@@ -6,6 +6,8 @@
 #include "dtm/runtime/CWorkerQueue.h"
 
 #include <atomic>
+#include <mutex>
+#include <set>
 #include <vector>
 
 /// Any thread may use it. The worker starts with the first request, and again with the first one after Stop.
@@ -28,6 +30,10 @@ public:
     [[nodiscard]] bool Push(CommandRequest request, Position position = Position::Tail);
     /// An identity for a request that is still to be pushed, for a caller that has to know it.
     RequestNumber NewId() { return ++m_lastId; }
+    /// An identity for a window to name its next request by, which no other request will have.
+    RequestNumber Issue();
+    /// Whether the identity was issued and names no request yet; from now on it names one.
+    [[nodiscard]] bool Redeem(RequestNumber id);
     /// Copies of the requests that wait, with their identities.
     std::vector<CommandRequest> Waiting() const { return m_queue.Waiting(); }
 
@@ -54,6 +60,9 @@ private:
     std::atomic<bool> m_enabled = true;
     std::atomic<std::size_t> m_limit = kDefaultLimit;
     std::atomic<std::uint64_t> m_lastId = 0;
+    std::mutex m_issuedLock;
+    /// A window that asks for identities and makes no requests with them leaves only the latest few.
+    std::set<RequestNumber> m_issued;
     // Before the worker queue, which the worker may still use until the queue has ended it.
     Threading::CCriticalSection m_carriedLock;
     /// The request that the worker carries out, which it owns until the handler returns; null between two.

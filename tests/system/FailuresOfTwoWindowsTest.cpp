@@ -156,6 +156,67 @@ TEST_F(FailuresOfTwoWindows, ItsOwnBusyAnswerFailsThePageAndNotTheOtherWindow)
     ExpectGoingOn(Window::Other);
 }
 
+/// Whether the other window's read goes out ahead of this window's write, or waits behind it.
+struct ReadAndWrite {
+    const char* name;
+    bool readFirst;
+};
+
+constexpr ReadAndWrite kReadsAndWrites[] = {{"ReadAhead", true}, {"ReadBehind", false}};
+
+void PrintTo(const ReadAndWrite& order, std::ostream* out)
+{
+    *out << order.name;
+}
+
+class WriteBesideARead : public FailuresOfTwoWindows, public WithParamInterface<ReadAndWrite> {
+protected:
+    void Apply(const std::wstring& value)
+    {
+        WorkIn(Window::Mine);
+        Type(IDC_WINDOW, value);
+        Click(IDC_APPLY);
+        TickWithoutWaiting();
+    }
+};
+
+// This window writes while the other window's read of the same page is on its way, and the positioner refuses the
+// write. The read's answer is not the write's: this page asks, and no window shows the refused value as the
+// positioner's, neither the other one from its read nor this one once it has read again.
+TEST_P(WriteBesideARead, TheRefusedWriteFailsItsPageAndIsShownNowhere)
+{
+    ShowIn(Window::Other, ViewId::PressureControl);
+    ShowIn(Window::Mine, ViewId::PressureControl);
+
+    Channel().HoldAnswers(true);
+    Device().Inject({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kWriteList});
+    Answer(testbed::Button::Yes);
+    if (GetParam().readFirst) {
+        Retrieve(Window::Other);
+        Apply(L"2.5");
+    } else {
+        Apply(L"2.5");
+        Retrieve(Window::Other);
+    }
+    ReleaseAnswersAndTickBoth();
+
+    EXPECT_EQ(RetryQuestions(), 1) << "this window asks, and only it";
+    EXPECT_EQ(Device().Get(Param::PARAMETER_PressureControlWindow), kWindowBefore);
+    WorkIn(Window::Other);
+    Settle();
+    EXPECT_EQ(Text(IDC_WINDOW), L"1.3") << "the other window's read";
+    Retrieve(Window::Other);
+    AwaitDtm();
+    Settle();
+    EXPECT_EQ(Text(IDC_WINDOW), L"1.3") << "the other window's next read";
+    WorkIn(Window::Mine);
+    Settle();
+    EXPECT_EQ(Text(IDC_WINDOW), L"1.3") << "this window, read again after its retry";
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, WriteBesideARead, ValuesIn(kReadsAndWrites),
+                         [](const TestParamInfo<ReadAndWrite>& info) { return std::string(info.param.name); });
+
 // A line that goes down fails the request of each window: each page asks, once.
 TEST_F(FailuresOfTwoWindows, ALineThatGoesDownFailsBoth)
 {

@@ -145,7 +145,7 @@ void CEventHistory::StartReading()
 
 void CEventHistory::ReadNextBlock()
 {
-    Send(ReadOne(m_reading->firstHalf).Until(m_reading->readIndex), &CEventHistory::ShowBlock);
+    Send(ReadOne(m_reading->firstHalf), &CEventHistory::ShowBlock);
 }
 
 // The device numbers each block that it returns, from 0; a block out of turn, or one too many, ends the read.

@@ -133,7 +133,7 @@ void CCalibrationAnalogOut::ReadRecord()
 
 void CCalibrationAnalogOut::ReadClock()
 {
-    Send(ReadOne(Param::CurrentDateTimeSec).Until(Param::CurrentDateTimeYr), &CCalibrationAnalogOut::ShowToday);
+    Send(ReadOne(Param::CurrentDateTimeSec), &CCalibrationAnalogOut::ShowToday);
 }
 
 void CCalibrationAnalogOut::ShowToday()

@@ -162,14 +162,23 @@ void CDevicePage::Send(const DeviceRequest& request, Step onAnswer)
 {
     if (!TalksToDevice())
         return;
-    Post(request);
-    m_machine.Await(request.awaited, Guarded(std::move(onAnswer)));
+    m_machine.Await(Make(request), Guarded(std::move(onAnswer)));
 }
 
 void CDevicePage::Post(const DeviceRequest& request)
 {
-    if (TalksToDevice() && !(IsActive() && TryPost(request)))
+    if (TalksToDevice())
+        static_cast<void>(Make(request));
+}
+
+RequestNumber CDevicePage::Make(const DeviceRequest& request)
+{
+    const std::optional<RequestNumber> number =
+        IsActive() ? Support().RequestTransfer(request.type, request.argument) : std::nullopt;
+    if (!number)
         throw RequestNotTaken();
+    m_machine.Made(*number);
+    return *number;
 }
 
 bool CDevicePage::TryPost(const DeviceRequest& request)
@@ -236,21 +245,19 @@ void CDevicePage::TakeBackPuts()
     }
 }
 
-void CDevicePage::OnEditModelChanged(const std::wstring& item)
-{
-    m_machine.OnArrived(CConversions::to_int(item));
-}
-
 void CDevicePage::OnQuestion(bool open)
 {
     open ? m_machine.Hold() : m_machine.Release();
 }
 
-// The DTM tells every window of every failure; only that of one of its own requests stops the page.
+// The DTM tells every window of the failure and of the end of every request; a page acts only on its own. A parameter
+// that arrives says nothing of whose request brought it.
 void CDevicePage::OnDialogResult(NotificationId id, const std::wstring& text)
 {
     if (id == Notification::RequestFailed && m_machine.HasMade(ParseRequestNumber(text).value_or(0)))
         FailCommunication();
+    else if (id == Notification::RequestEnded)
+        m_machine.OnEnded(ParseRequestNumber(text).value_or(0));
     CPage::OnDialogResult(id, text);
 }
 

@@ -45,11 +45,10 @@ public:
     void OnActivate() override;
     void OnDeactivate() override;
     void OnDialogResult(NotificationId id, const std::wstring& text) override;
-    void OnEditModelChanged(const std::wstring& item) override;
 
     // For steps
 
-    /// Sends the request and runs `onAnswer` as soon as its awaited parameter arrives.
+    /// Sends the request and runs `onAnswer` as soon as the DTM has done with it.
     void Send(const DeviceRequest& request, Step onAnswer = {});
     /// Sends a request whose answer nobody waits for, ahead of a Send in the same step.
     void Post(const DeviceRequest& request);
@@ -123,6 +122,8 @@ protected:
 private:
     enum class Failure { None, ToReport, Reported };
 
+    /// Sends the request, which the page waits for, and may fail, from now on; throws when it is not taken.
+    RequestNumber Make(const DeviceRequest& request);
     void Tick();
     void Idle();
     void MakeEntriesReadOnly() const;

@@ -125,13 +125,16 @@ std::wstring CGlobalSupport::GetItemText(const wchar_t* key) const
 
 std::optional<RequestNumber> CGlobalSupport::RequestTransfer(RequestType type, const std::wstring& argument)
 {
+    // The number goes with the request, so that it is this window's whatever other windows ask in between.
+    const std::optional<RequestNumber> number = ParseRequestNumber(GetItemText(ItemName::kNewRequest));
+    if (!number)
+        return std::nullopt;
     VARIANT_BOOL accepted = VARIANT_FALSE;
-    const HRESULT result =
-        m_dtm->RequestTransfer(Memory::Diagnosis, static_cast<long>(type), com::Bstr(argument), &accepted);
+    const HRESULT result = m_dtm->RequestTransfer(Memory::Diagnosis, static_cast<long>(type),
+                                                  com::Bstr(NumberedArgument(*number, argument)), &accepted);
     if (FAILED(result) || accepted == VARIANT_FALSE)
         return std::nullopt;
-    // Nothing can call the DTM in between: the controls of a process call it on this one thread.
-    return ParseRequestNumber(GetItemText(ItemName::kLastRequest)).value_or(0);
+    return number;
 }
 
 std::optional<std::wstring> CGlobalSupport::SetEngineeringValue(ParameterId id, const std::wstring& value) const

@@ -89,8 +89,7 @@ public:
     /// gives each value that the DTM records to write back at a release, what the positioner had before; throws
     /// std::invalid_argument for one that it leaves out.
     bool SendModeCommand(OwedWriteKind::Id kind, bool on, const std::vector<ParameterValue>& given = {});
-    /// The request's number when the DTM has queued it, by which the DTM names it if it fails; 0 when the DTM does not
-    /// say.
+    /// The request's number when the DTM has queued it, by which the DTM names it when it fails and when it ends.
     [[nodiscard]] std::optional<RequestNumber> RequestTransfer(RequestType type, const std::wstring& argument = {});
     /// An item of the DTM that answers with "handled": false also when the DTM failed the call.
     [[nodiscard]] bool AskItem(const wchar_t* key, const std::wstring& value = {}) const;

@@ -20,10 +20,9 @@ void CStepMachine::Halt()
     m_halted = true;
 }
 
-void CStepMachine::Await(ParameterId id, Step then)
+void CStepMachine::Await(RequestNumber request, Step then)
 {
-    m_awaited = id;
-    m_awaitedRequest = m_made.empty() ? 0 : m_made.back();
+    m_awaited = request;
     m_then = std::move(then);
 }
 
@@ -73,12 +72,12 @@ void CStepMachine::TakeRequest()
     request();
 }
 
-void CStepMachine::OnArrived(ParameterId id)
+void CStepMachine::OnEnded(RequestNumber request)
 {
-    if (m_awaited != id)
+    std::erase(m_made, request);
+    if (request == 0 || m_awaited != request)
         return;
     m_awaited.reset();
-    std::erase_if(m_made, [this](RequestNumber made) { return made <= m_awaitedRequest; });
     m_synchronised = m_synchronised || !m_request;
     if (!m_held)
         Finish();

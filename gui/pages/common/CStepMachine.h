@@ -1,15 +1,15 @@
 // Decides, tick by tick, which step of a page runs; it knows nothing of windows or of the DTM.
 #pragma once
 
-#include "common/ParameterId.h"
 #include "common/RequestNumber.h"
 
 #include <functional>
 #include <optional>
 #include <vector>
 
-/// A step runs on a tick. It may await a parameter and say what happens when that arrives, and either of the two may
-/// name the step for the next tick. A tick with nothing awaited and nothing named runs the idle step.
+/// A step runs on a tick. It may await the end of a request that it made and say what happens then, and either of the
+/// two may name the step for the next tick. A tick with nothing awaited and nothing named runs the idle step. The DTM
+/// tells every window of the end of each request; a machine knows its own by their numbers.
 class CStepMachine {
 public:
     using Step = std::function<void()>;
@@ -24,26 +24,26 @@ public:
     /// Forgets what was under way and stands still until Restart or Request.
     void Halt();
 
-    /// The answer to the request made last.
-    void Await(ParameterId id, Step then);
+    /// The end of a request that the step has made.
+    void Await(RequestNumber request, Step then);
     void Next(Step step) { m_next = std::move(step); }
 
-    /// The page has sent the request. Its failure is the page's from now on, until the machine has what it awaits
-    /// from that request or a later one: by then the DTM, which serves its queue in order, has done with it.
+    /// The page has sent the request. Its failure is the page's from now on, until its end.
     void Made(RequestNumber request);
-    /// A request of the page that may still fail.
+    /// A request of the page that has not ended, and may still fail.
     bool HasMade(RequestNumber request) const;
+    /// The DTM has done with the request, whichever window's it was.
+    void OnEnded(RequestNumber request);
 
-    /// Gives up what is under way for a step that the user asked for. An answer that is still due is left to arrive
-    /// first, unused: coming later, it could overwrite a value that the step has put, or pass for the step's own.
+    /// Gives up what is under way for a step that the user asked for. A request that is still due is left to end
+    /// first, unused: ending later, the values that it brings could overwrite a value that the step has put.
     void Request(Step step);
 
-    /// While held no step runs, and an answer that arrives is kept for later.
+    /// While held no step runs, and an end that comes is kept for later.
     void Hold() { m_held = true; }
     void Release();
 
     void Tick();
-    void OnArrived(ParameterId id);
 
     bool IsWaiting() const { return m_awaited.has_value(); }
     /// Something other than the idle step is under way or comes next.
@@ -59,9 +59,8 @@ private:
     Step m_next;
     Step m_then;
     Step m_request;
-    std::optional<ParameterId> m_awaited;
+    std::optional<RequestNumber> m_awaited;
     std::vector<RequestNumber> m_made;
-    RequestNumber m_awaitedRequest = 0;
     int m_patience = 0;
     bool m_held = false;
     bool m_halted = true;

@@ -7,7 +7,7 @@ DeviceRequest ReadList(const std::vector<ParameterId>& ids)
     CParameterListBuilder list;
     for (const ParameterId id : ids)
         list.AddParameter(id);
-    return {RequestType::ReadList, list.GetXml(), ids.at(ids.size() - 1)};
+    return {RequestType::ReadList, list.GetXml()};
 }
 
 DeviceRequest WriteList(const std::vector<ParameterId>& ids)
@@ -24,17 +24,17 @@ DeviceRequest WriteValues(const std::vector<ParameterValue>& values)
     CParameterListBuilder list;
     for (const auto& [id, value] : values)
         list.AddParameter(id, value);
-    return {RequestType::WriteList, list.GetXml(), values.at(values.size() - 1).id};
+    return {RequestType::WriteList, list.GetXml()};
 }
 
 DeviceRequest ReadOne(ParameterId id)
 {
-    return {RequestType::ReadParameter, std::to_wstring(id), id};
+    return {RequestType::ReadParameter, std::to_wstring(id)};
 }
 
 DeviceRequest WriteOne(ParameterId id)
 {
-    return {RequestType::WriteParameter, std::to_wstring(id), id};
+    return {RequestType::WriteParameter, std::to_wstring(id)};
 }
 
 DeviceRequest ReadEndOfBatchParameter()
@@ -49,15 +49,15 @@ DeviceRequest ReadStatusParameters()
 
 DeviceRequest ReadStartUpStatus()
 {
-    return ReadOne(Param::StartUpStatus).Until(Param::RawStatus31);
+    return ReadOne(Param::StartUpStatus);
 }
 
 DeviceRequest ReadMaskBlock()
 {
-    return ReadOne(Param::StartUpMask).Until(Param::StatusMask31);
+    return ReadOne(Param::StartUpMask);
 }
 
 DeviceRequest WriteMaskBlock()
 {
-    return WriteOne(Param::StartUpMask).Until(Param::StatusMask31);
+    return WriteOne(Param::StartUpMask);
 }

@@ -1,4 +1,4 @@
-// One request of a page to the positioner, with the parameter whose arrival says that it has been carried out.
+// One request of a page to the positioner.
 #pragma once
 
 #include "common/ParameterId.h"
@@ -11,10 +11,6 @@
 struct DeviceRequest {
     RequestType type;
     std::wstring argument;
-    ParameterId awaited;
-
-    /// The same request, ended by another parameter: the last one of the device's answer.
-    DeviceRequest Until(ParameterId last) const { return {type, argument, last}; }
 };
 
 struct ParameterValue {
@@ -22,11 +18,10 @@ struct ParameterValue {
     std::wstring value; ///< locale-free; empty writes what the DTM's model holds
 };
 
-/// No page shows it, so it marks the end of a list: above all of a page's first one, whose answer tells the page that
-/// whatever its predecessor asked for has been dealt with.
+/// No page shows it, and pages end their first lists with it. A page knows the end of a
+/// request by the DTM's notification of it, not by a parameter that arrives.
 inline constexpr ParameterId kEndOfBatch = Param::CmdAdc12CntRange;
 
-// A list ends with its last parameter.
 DeviceRequest ReadList(const std::vector<ParameterId>& ids);
 /// Writes what the DTM's model holds: the values last read or put.
 DeviceRequest WriteList(const std::vector<ParameterId>& ids);

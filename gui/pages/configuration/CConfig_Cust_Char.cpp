@@ -186,7 +186,7 @@ void CConfig_Cust_Char::ShowSettings()
 void CConfig_Cust_Char::ReadCurve()
 {
     SetProgressPos(IDC_PROGRESS, 0);
-    Send(ReadOne(Param::CurveCstX_00).Until(Param::CurveCstX_99), [this] {
+    Send(ReadOne(Param::CurveCstX_00), [this] {
         SetProgressPos(IDC_PROGRESS, kPoints);
         Next(&CConfig_Cust_Char::ReadOutputs);
     });
@@ -194,7 +194,7 @@ void CConfig_Cust_Char::ReadCurve()
 
 void CConfig_Cust_Char::ReadOutputs()
 {
-    Send(ReadOne(Param::CurveCstY_0).Until(Param::CurveCstY_20), &CConfig_Cust_Char::ShowDeviceCurve);
+    Send(ReadOne(Param::CurveCstY_0), &CConfig_Cust_Char::ShowDeviceCurve);
 }
 
 void CConfig_Cust_Char::ShowDeviceCurve()
@@ -279,7 +279,7 @@ void CConfig_Cust_Char::Apply()
         Put(Param::CurveCstY_0 + i, point.y);
     }
     SetProgressPos(IDC_PROGRESS, 0);
-    Send(WriteOne(Param::CurveCstX_00).Until(Param::CurveCstX_99), [this] {
+    Send(WriteOne(Param::CurveCstX_00), [this] {
         SetProgressPos(IDC_PROGRESS, kPoints);
         Next(&CConfig_Cust_Char::WriteOutputs);
     });
@@ -287,7 +287,7 @@ void CConfig_Cust_Char::Apply()
 
 void CConfig_Cust_Char::WriteOutputs()
 {
-    Send(WriteOne(Param::CurveCstY_0).Until(Param::CurveCstY_20), &CConfig_Cust_Char::ShowDeviceCurve);
+    Send(WriteOne(Param::CurveCstY_0), &CConfig_Cust_Char::ShowDeviceCurve);
 }
 
 void CConfig_Cust_Char::Calculate()

@@ -138,7 +138,7 @@ void CConfig_Cust_Char_Intro::ShowCurve()
     if (*entry == kCustomEntry) {
         SetProgressRange(IDC_PROGRESS, 0, 2);
         SetProgressPos(IDC_PROGRESS, 0);
-        Send(ReadOne(Param::CurveCstX_00).Until(Param::CurveCstX_99), [this] {
+        Send(ReadOne(Param::CurveCstX_00), [this] {
             SetProgressPos(IDC_PROGRESS, 1);
             Next(&CConfig_Cust_Char_Intro::ReadCustomOutputs);
         });
@@ -154,7 +154,7 @@ void CConfig_Cust_Char_Intro::ShowCurve()
 
 void CConfig_Cust_Char_Intro::ReadCustomOutputs()
 {
-    Send(ReadOne(Param::CurveCstY_0).Until(Param::CurveCstY_20), &CConfig_Cust_Char_Intro::ShowCustomCurve);
+    Send(ReadOne(Param::CurveCstY_0), &CConfig_Cust_Char_Intro::ShowCustomCurve);
 }
 
 void CConfig_Cust_Char_Intro::ShowCustomCurve()

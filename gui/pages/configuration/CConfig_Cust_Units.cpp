@@ -5,9 +5,8 @@
 
 namespace {
 
-// The units command carries all six units; the area unit is the last of its answer.
+// The units command carries all six units.
 constexpr ParameterId kUnitsCommand = Param::PARAMETER_TRAVEL_units;
-constexpr ParameterId kLastUnit = Param::AreaUnits;
 
 struct UnitSystem {
     const wchar_t* key;
@@ -61,7 +60,7 @@ void CConfig_Cust_Units::Open()
 void CConfig_Cust_Units::Retrieve()
 {
     Post(ReadList({Param::DateFormat}));
-    Send(ReadOne(kUnitsCommand).Until(kLastUnit), &CConfig_Cust_Units::ShowUnits);
+    Send(ReadOne(kUnitsCommand), &CConfig_Cust_Units::ShowUnits);
 }
 
 // The units command also writes the travel, pressure, force and flow units, as the DTM's model holds them.
@@ -71,7 +70,7 @@ void CConfig_Cust_Units::Apply()
     m_area.PutInto(*this, Param::AreaUnits);
     m_dateFormat.PutInto(*this, Param::DateFormat);
     Post(WriteList({Param::DateFormat}));
-    Send(WriteOne(kUnitsCommand).Until(kLastUnit), &CConfig_Cust_Units::ShowUnits);
+    Send(WriteOne(kUnitsCommand), &CConfig_Cust_Units::ShowUnits);
 }
 
 void CConfig_Cust_Units::ShowUnits()

@@ -67,7 +67,7 @@ void CConfig_Info_Hart::ReadMessage()
 
 void CConfig_Info_Hart::ReadDescriptorAndDate()
 {
-    Send(ReadOne(Param::tag).Until(Param::date), [this] {
+    Send(ReadOne(Param::tag), [this] {
         ShowDescriptorAndDate();
         Next(&CConfig_Info_Hart::ReadServiceData);
     });
@@ -75,7 +75,7 @@ void CConfig_Info_Hart::ReadDescriptorAndDate()
 
 void CConfig_Info_Hart::ReadServiceData()
 {
-    Send(ReadOne(Param::PARAMETER_TemperatureUser).Until(Param::PARAMETER_PowerHours), [this] {
+    Send(ReadOne(Param::PARAMETER_TemperatureUser), [this] {
         ShowServiceData();
         Next(&CConfig_Info_Hart::ReadRevisions);
     });
@@ -83,7 +83,7 @@ void CConfig_Info_Hart::ReadServiceData()
 
 void CConfig_Info_Hart::ReadRevisions()
 {
-    Send(ReadOne(Param::manufacturer_id).Until(Param::hardware_revision), [this] {
+    Send(ReadOne(Param::manufacturer_id), [this] {
         ShowRevisions();
         EnableButtons(true);
     });
@@ -116,7 +116,7 @@ void CConfig_Info_Hart::Apply()
 // The command writes the tag as the DTM holds it, along with descriptor and date.
 void CConfig_Info_Hart::WriteDescriptorAndDate()
 {
-    Send(WriteOne(Param::tag).Until(Param::date), [this] {
+    Send(WriteOne(Param::tag), [this] {
         ShowDescriptorAndDate();
         EnableButtons(true);
     });

@@ -169,7 +169,7 @@ void CConfig_Info_Body::OnInitDialog()
 // The identity tells whether the positioner has a long tag.
 void CConfig_Info_Body::Open()
 {
-    Send(ReadOne(Param::manufacturer_id).Until(Param::transmitter_revision), Then(&CConfig_Info_Body::ReadBody));
+    Send(ReadOne(Param::manufacturer_id), Then(&CConfig_Info_Body::ReadBody));
 }
 
 bool CConfig_Info_Body::HasLongTag() const

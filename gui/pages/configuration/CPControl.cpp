@@ -26,7 +26,7 @@ void CPControl::Open()
 
 void CPControl::Poll()
 {
-    Send(ReadOne(Param::ControlEnable).Until(Param::PriorityBit), &CPControl::ShowControlStatus);
+    Send(ReadOne(Param::ControlEnable), &CPControl::ShowControlStatus);
 }
 
 void CPControl::Retrieve()

@@ -87,7 +87,7 @@ void CSignatureRun::ReadBlock()
         EndTestMode();
         return m_events.OnReadOutFailed();
     }
-    m_page.Send(ReadOne(Param::SIGCMD).Until(Param::SignatureReadIndex), [this] { TakeBlock(); });
+    m_page.Send(ReadOne(Param::SIGCMD), [this] { TakeBlock(); });
 }
 
 void CSignatureRun::TakeBlock()

@@ -21,7 +21,7 @@ void CHistogramReader::ReadPart(std::size_t part, Done done)
 {
     const HistogramPart& histogram = m_parts[part];
     m_page.Send(WriteValues({{m_table.selector, std::to_wstring(histogram.number)}}), m_page.Then([=, this] {
-        m_page.Send(ReadOne(m_table.firstBin).Until(m_table.lastBin), [=, this] {
+        m_page.Send(ReadOne(m_table.firstBin), [=, this] {
             for (int bin = 0; bin < histogram.bins; ++bin)
                 m_bins.push_back(m_page.Support().GetDoubleValue(m_table.firstBin + bin));
             if (part + 1 < m_parts.size())

@@ -2,8 +2,8 @@
 
 void ResetCounter(CDevicePage& page, const CounterReset& reset, CDevicePage::Step done)
 {
-    page.Send(ReadOne(reset.readWith).Until(reset.selector), page.Then([&page, reset, done] {
+    page.Send(ReadOne(reset.readWith), page.Then([&page, reset, done] {
         page.Put(reset.selector, reset.value);
-        page.Send(WriteOne(reset.writeWith).Until(reset.selector), done);
+        page.Send(WriteOne(reset.writeWith), done);
     }));
 }

@@ -150,18 +150,17 @@ void CDashboard::Open()
 
 void CDashboard::ReadSwitches()
 {
-    SendNamed(L"2", ReadOne(Param::DipSwSaved_AirAction).Until(Param::Status_LcdPresent),
-              &CDashboard::ShowSwitchSettings);
+    SendNamed(L"2", ReadOne(Param::DipSwSaved_AirAction), &CDashboard::ShowSwitchSettings);
 }
 
 void CDashboard::ReadUnits()
 {
-    SendNamed(L"3", ReadOne(Param::PARAMETER_TRAVEL_units).Until(Param::AreaUnits), &CDashboard::ShowUnits);
+    SendNamed(L"3", ReadOne(Param::PARAMETER_TRAVEL_units), &CDashboard::ShowUnits);
 }
 
 void CDashboard::ReadModes()
 {
-    SendNamed(L"4", ReadOne(Param::ControlEnable).Until(Param::IsTightShutoff), &CDashboard::ShowModes);
+    SendNamed(L"4", ReadOne(Param::ControlEnable), &CDashboard::ShowModes);
 }
 
 void CDashboard::Poll()

@@ -232,7 +232,7 @@ void CConfigUpDown::ReadRow()
 
 void CConfigUpDown::ReadCurve(ParameterId first, ParameterId last, int firstRow)
 {
-    Send(ReadOne(first).Until(last), [this, first, last, firstRow] {
+    Send(ReadOne(first), [this, first, last, firstRow] {
         ShowCurve(first, last, firstRow);
         m_row = firstRow + (last - first + 1);
         if (first == kCurveFirstY)
@@ -292,7 +292,7 @@ void CConfigUpDown::WriteRow()
 
 void CConfigUpDown::WriteCurve(ParameterId first, ParameterId last, int firstRow)
 {
-    Send(WriteOne(first).Until(last), [this, first, last, firstRow] {
+    Send(WriteOne(first), [this, first, last, firstRow] {
         ShowCurve(first, last, firstRow);
         m_row = firstRow + (last - first + 1);
         if (first == kCurveFirstY)

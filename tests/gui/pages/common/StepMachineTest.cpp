@@ -6,7 +6,10 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr ParameterId kValue = 7;
+/// The numbers that the DTM gave this page's requests, and one of another window's.
+constexpr RequestNumber kRead = 7;
+constexpr RequestNumber kWrite = 8;
+constexpr RequestNumber kOtherWindows = 9;
 
 class StepMachine : public testing::Test {
 protected:
@@ -14,11 +17,13 @@ protected:
     {
         return [this, name] { steps.emplace_back(name); };
     }
-    CStepMachine::Step Sending(const char* name, const char* answer)
+    /// A step that makes the request and awaits its end.
+    CStepMachine::Step Sending(const char* name, RequestNumber request, const char* then)
     {
         return [=, this] {
             steps.emplace_back(name);
-            machine.Await(kValue, Note(answer));
+            machine.Made(request);
+            machine.Await(request, Note(then));
         };
     }
     void Tick(int count = 1)
@@ -31,47 +36,51 @@ protected:
     CStepMachine machine{Note("idle")};
 };
 
-TEST_F(StepMachine, WaitsForItsOwnParameterAndThenIdles)
+TEST_F(StepMachine, WaitsForTheEndOfItsOwnRequestAndThenIdles)
 {
-    machine.Restart(Sending("open", "opened"));
+    machine.Restart(Sending("open", kRead, "opened"));
     Tick(3);
-    machine.OnArrived(kValue + 1);
+    machine.OnEnded(kOtherWindows);
+    machine.OnEnded(0);
+    EXPECT_TRUE(machine.IsWaiting()) << "another window's request, or none, ends nothing of this page's";
     EXPECT_FALSE(machine.IsSynchronised());
-    machine.OnArrived(kValue);
-    machine.OnArrived(kValue);
+    machine.OnEnded(kRead);
+    machine.OnEnded(kRead);
     EXPECT_TRUE(machine.IsSynchronised());
     Tick();
     EXPECT_THAT(steps, ElementsAre("open", "opened", "idle"));
 }
 
-TEST_F(StepMachine, AnswerToAnAbandonedReadDoesNotConfirmAWrite)
+TEST_F(StepMachine, TheEndOfAnAbandonedReadDoesNotConfirmAWrite)
 {
-    machine.Restart(Sending("read", "shown"));
+    machine.Restart(Sending("read", kRead, "shown"));
     Tick();
-    machine.Request(Sending("write", "confirmed"));
+    machine.Request(Sending("write", kWrite, "confirmed"));
     Tick();
-    machine.OnArrived(kValue);
+    machine.OnEnded(kRead);
     Tick();
     EXPECT_THAT(steps, ElementsAre("read", "write"));
-    machine.OnArrived(kValue);
+    machine.OnEnded(kRead);
+    EXPECT_TRUE(machine.IsWaiting()) << "the read ended again";
+    machine.OnEnded(kWrite);
     EXPECT_EQ(steps.back(), "confirmed");
 }
 
-TEST_F(StepMachine, RequestRunsEvenIfTheAbandonedAnswerNeverComes)
+TEST_F(StepMachine, RequestRunsEvenIfTheAbandonedRequestNeverEnds)
 {
-    machine.Restart(Sending("read", "shown"));
+    machine.Restart(Sending("read", kRead, "shown"));
     Tick();
-    machine.Request(Sending("stop", "stopped"));
+    machine.Request(Sending("stop", kWrite, "stopped"));
     Tick(CStepMachine::kPatience + 1);
     EXPECT_THAT(steps, ElementsAre("read", "stop"));
 }
 
-TEST_F(StepMachine, AnswerThatArrivesUnderAQuestionIsKept)
+TEST_F(StepMachine, AnEndThatComesUnderAQuestionIsKept)
 {
-    machine.Restart(Sending("read", "shown"));
+    machine.Restart(Sending("read", kRead, "shown"));
     Tick();
     machine.Hold();
-    machine.OnArrived(kValue);
+    machine.OnEnded(kRead);
     Tick(2);
     EXPECT_THAT(steps, ElementsAre("read"));
     machine.Release();
@@ -81,37 +90,39 @@ TEST_F(StepMachine, AnswerThatArrivesUnderAQuestionIsKept)
 
 TEST_F(StepMachine, HaltedMachineMovesOnlyForARequest)
 {
-    machine.Restart(Sending("read", "shown"));
+    machine.Restart(Sending("read", kRead, "shown"));
     Tick();
     machine.Halt();
-    machine.OnArrived(kValue);
+    machine.OnEnded(kRead);
     machine.Release();
     Tick(2);
-    machine.Request(Sending("stop", "stopped"));
+    machine.Request(Sending("stop", kWrite, "stopped"));
     Tick();
     EXPECT_THAT(steps, ElementsAre("read", "stop"));
 }
 
-} // namespace
-
-// A page's requests may fail until the answer that it awaits from them, or from a later one, has come; one posted after
-// the awaited one is still on its way then.
-TEST_F(StepMachine, KeepsTheRequestsThatMayStillFail)
+// Each request may fail until its own end, whatever the page awaits: a write that goes to the head of the DTM's queue
+// may end before a read made ahead of it, and a request posted after the awaited one may end after it.
+TEST_F(StepMachine, KeepsEachRequestThatMayStillFailUntilItsEnd)
 {
     machine.Restart([this] {
         machine.Made(1); // posted ahead of the read
         machine.Made(2);
-        machine.Await(kValue, Note("read"));
+        machine.Await(2, Note("read"));
         machine.Made(3); // posted after it
     });
     Tick();
     EXPECT_TRUE(machine.HasMade(1) && machine.HasMade(2) && machine.HasMade(3));
     EXPECT_FALSE(machine.HasMade(0) || machine.HasMade(4));
 
-    machine.OnArrived(kValue);
-    EXPECT_FALSE(machine.HasMade(1) || machine.HasMade(2));
-    EXPECT_TRUE(machine.HasMade(3));
+    machine.OnEnded(2);
+    EXPECT_FALSE(machine.HasMade(2));
+    EXPECT_TRUE(machine.HasMade(1) && machine.HasMade(3)) << "their ends have not come";
+    machine.OnEnded(1);
+    EXPECT_FALSE(machine.HasMade(1));
 
     machine.Halt();
     EXPECT_FALSE(machine.HasMade(3));
 }
+
+} // namespace
