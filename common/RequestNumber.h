@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 /// The identity that the DTM's queue gives a request of IDTMParameterAccess::RequestTransfer, from 1 on; 0 is none,
 /// and names the DTM's own work.
@@ -46,4 +47,36 @@ inline std::pair<std::optional<RequestNumber>, std::wstring_view> SplitNumberedA
     if (!number)
         return {std::nullopt, text};
     return {number, text.substr(space + 1)};
+}
+
+/// The argument of a drop of the queued reads that names the window's own reads: "own" and their numbers, each after a
+/// space. A drop with any other argument, such as the empty one, drops every queued read, whoever made it.
+inline constexpr std::wstring_view kOwnRequests = L"own";
+
+inline std::wstring OwnRequestsArgument(const std::vector<RequestNumber>& numbers)
+{
+    std::wstring argument(kOwnRequests);
+    for (const RequestNumber number : numbers)
+        argument += L" " + std::to_wstring(number);
+    return argument;
+}
+
+/// The numbers that OwnRequestsArgument wrote; nothing for an argument that names no window's own requests.
+inline std::optional<std::vector<RequestNumber>> ReadOwnRequestsArgument(std::wstring_view argument)
+{
+    if (argument.substr(0, kOwnRequests.size()) != kOwnRequests)
+        return std::nullopt;
+    std::vector<RequestNumber> numbers;
+    for (std::wstring_view rest = argument.substr(kOwnRequests.size()); !rest.empty();) {
+        if (rest.front() != L' ')
+            return std::nullopt;
+        rest.remove_prefix(1);
+        const std::wstring_view word = rest.substr(0, rest.find(L' '));
+        const std::optional<RequestNumber> number = ParseRequestNumber(word);
+        if (!number)
+            return std::nullopt;
+        numbers.push_back(*number);
+        rest.remove_prefix(word.size());
+    }
+    return numbers;
 }

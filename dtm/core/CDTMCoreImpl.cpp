@@ -435,8 +435,10 @@ bool CDTMCoreImpl::Submit(const CommandRequest& request)
 
     const bool dropsReads = request.Is(RequestType::DropQueuedReads);
     if (IsDeviceMemory(request.memory) && (dropsReads || request.Is(RequestType::DropQueuedWrites))) {
+        // A window names its own reads: another window's page waits for its own.
         for (const CommandRequest& dropped :
-             m_queue.Drop(dropsReads ? RequestType::ReadParameter : RequestType::WriteParameter)) {
+             m_queue.Drop(dropsReads ? RequestType::ReadParameter : RequestType::WriteParameter,
+                          ReadOwnRequestsArgument(request.text))) {
             EndUserWrite(dropped.serial, false);
             TellEnd(dropped, true);
         }

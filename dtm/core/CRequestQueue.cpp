@@ -1,5 +1,7 @@
 #include "dtm/core/CRequestQueue.h"
 
+#include <algorithm>
+
 namespace {
 
 bool SurvivesFlush(const CommandRequest& request)
@@ -77,11 +79,11 @@ void CRequestQueue::SetCarried(const CommandRequest* request)
     m_carried = request;
 }
 
-std::vector<CommandRequest> CRequestQueue::Drop(RequestType type)
+std::vector<CommandRequest> CRequestQueue::Drop(RequestType type, const std::optional<std::vector<RequestNumber>>& only)
 {
     std::vector<CommandRequest> dropped;
     m_queue.RemoveIf([&](const CommandRequest& request) {
-        if (!request.Is(type))
+        if (!request.Is(type) || (only && std::ranges::find(*only, request.id) == only->end()))
             return false;
         dropped.push_back(request);
         return true;

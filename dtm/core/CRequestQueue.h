@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -37,8 +38,9 @@ public:
     /// Copies of the requests that wait, with their identities.
     std::vector<CommandRequest> Waiting() const { return m_queue.Waiting(); }
 
-    /// Drops the waiting parameter requests of this type, and answers them.
-    std::vector<CommandRequest> Drop(RequestType type);
+    /// Drops the waiting parameter requests of this type, or of them only those with these identities, and answers
+    /// them.
+    std::vector<CommandRequest> Drop(RequestType type, const std::optional<std::vector<RequestNumber>>& only = {});
     /// Takes out all that waits, except the writes that have to reach the device before communication ends.
     std::vector<CommandRequest> Flush();
 

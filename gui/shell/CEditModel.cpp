@@ -114,7 +114,7 @@ void CEditModel::AddToolbarButtons()
 void CEditModel::Release()
 {
     if (m_support && m_services) {
-        Request(RequestType::DropQueuedReads);
+        Request(RequestType::DropQueuedReads, m_support->OwnReads());
         HandOverAtClose();
         if (m_methodProxy.IsOpen())
             win::Guard(nullptr, [&] { m_methodProxy.Close(); });
@@ -210,7 +210,7 @@ bool CEditModel::HandleEvent(CUIEventBase& event)
 
 bool CEditModel::CreateView(ViewId view)
 {
-    Request(RequestType::DropQueuedReads);
+    Request(RequestType::DropQueuedReads, m_support->OwnReads());
     std::unique_ptr<CPage> page = CreatePage(view, *m_support);
     if (!page)
         return m_genericViews && m_genericViews->CreateView(view);

@@ -189,3 +189,26 @@ TEST_F(RequestEnds, AControlOnASecondThreadHearsOfItsOwnRefusedWriteByItsOwnNumb
 }
 
 } // namespace
+
+// A window that changes its page drops its own single reads that still wait; another window's read goes on, and its
+// page hears that it ended, not that it failed. A drop that names no window's reads drops them all.
+TEST_F(RequestEnds, AWindowDropsItsOwnWaitingReadsAndLeavesAnothersToEnd)
+{
+    HoldWorker();
+    const RequestNumber mine = Numbered(RequestType::ReadParameter, L"13");
+    const RequestNumber others = Numbered(RequestType::ReadParameter, std::to_wstring(kWindow));
+    ASSERT_TRUE(Request(RequestType::DropQueuedReads, OwnRequestsArgument({mine})));
+    ReleaseWorker();
+    Settle();
+    EXPECT_THAT(Ends({mine, others}),
+                ElementsAre(Told(Notification::RequestFailed, mine), Told(Notification::RequestEnded, mine),
+                            Told(Notification::RequestEnded, others)));
+
+    HoldWorker();
+    const RequestNumber anyones = Numbered(RequestType::ReadParameter, std::to_wstring(kWindow));
+    ASSERT_TRUE(Request(RequestType::DropQueuedReads));
+    ReleaseWorker();
+    Settle();
+    EXPECT_THAT(Ends({anyones}),
+                ElementsAre(Told(Notification::RequestFailed, anyones), Told(Notification::RequestEnded, anyones)));
+}

@@ -134,6 +134,11 @@ std::optional<RequestNumber> CGlobalSupport::RequestTransfer(RequestType type, c
                                                   com::Bstr(NumberedArgument(*number, argument)), &accepted);
     if (FAILED(result) || accepted == VARIANT_FALSE)
         return std::nullopt;
+    if (type == RequestType::ReadParameter) {
+        m_reads.push_back(*number);
+        if (m_reads.size() > kReadsKept)
+            m_reads.pop_front();
+    }
     return number;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/window/Palette.h"
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <set>
 #include <string>
@@ -91,6 +92,9 @@ public:
     bool SendModeCommand(OwedWriteKind::Id kind, bool on, const std::vector<ParameterValue>& given = {});
     /// The request's number when the DTM has queued it, by which the DTM names it when it fails and when it ends.
     [[nodiscard]] std::optional<RequestNumber> RequestTransfer(RequestType type, const std::wstring& argument = {});
+    /// The argument of a drop of the queued reads that names this window's latest single reads, so that the DTM drops
+    /// them and leaves those of another window, whose page waits for them.
+    std::wstring OwnReads() const { return OwnRequestsArgument({m_reads.begin(), m_reads.end()}); }
     /// An item of the DTM that answers with "handled": false also when the DTM failed the call.
     [[nodiscard]] bool AskItem(const wchar_t* key, const std::wstring& value = {}) const;
     /// The text of an item of the DTM; empty when the DTM has none.
@@ -203,6 +207,9 @@ private:
     ITextResource& m_texts;
     CErrorClassTable m_errorClasses;
     std::wstring m_tempFolder;
+    /// The latest single reads that this window made; the DTM's queue holds fewer requests than this.
+    static constexpr std::size_t kReadsKept = 64;
+    std::deque<RequestNumber> m_reads;
     std::uint16_t m_language = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
     bool m_writeProtected = false;
     std::wstring m_alarmStatusText;
