@@ -39,8 +39,12 @@ std::vector<COwedWrites::Entry>::iterator COwedWrites::Find(std::uint64_t sendin
 
 std::optional<CommandRequest> COwedWrites::NewSending(Entry& kept)
 {
-    if (kept.queued != 0)
+    // A write that goes out again, as a user's write that made it wait has failed, goes at once with tries of its
+    // own; the sending that waited for its next try then finds it no longer its own.
+    if (kept.queued != 0 && !kept.retrying)
         return std::nullopt;
+    kept.retrying = false;
+    kept.tries = 0;
     kept.queued = ++m_lastSerial;
     return CommandRequest{.kind = CommandRequest::Kind::OwedWrite,
                           .text = kept.write.List(),
@@ -291,6 +295,7 @@ std::optional<std::wstring> COwedWrites::Begin(const CommandRequest& sending)
         return std::nullopt;
     if (kept->queued == sending.serial) {
         kept->queued = 0;
+        kept->retrying = false;
         kept->underWay = sending.serial;
     }
     return kept->write.List();
@@ -303,7 +308,12 @@ void COwedWrites::OnSent(const CommandRequest& sending, bool taken)
         const auto kept = Find(sending.serial);
         if (kept == m_kept.end())
             return;
-        (kept->queued == sending.serial ? kept->queued : kept->underWay) = 0;
+        if (kept->queued == sending.serial) {
+            kept->queued = 0;
+            kept->retrying = false;
+        } else {
+            kept->underWay = 0;
+        }
         kept->tries = 0;
         if (taken) {
             Settle(kept);
@@ -317,10 +327,12 @@ bool COwedWrites::TryAgain(const CommandRequest& sending)
 {
     CAutoLock lock(m_lock);
     const auto kept = Find(sending.serial);
-    if (kept == m_kept.end() || kept->underWay != sending.serial || kept->queued != 0 || ++kept->tries >= kMostTries)
+    if (kept == m_kept.end() || kept->underWay != sending.serial || kept->queued != 0 || !kept->waitsOn.empty() ||
+        ++kept->tries >= kMostTries)
         return false;
     kept->underWay = 0;
     kept->queued = sending.serial;
+    kept->retrying = true;
     return true;
 }
 

@@ -106,7 +106,8 @@ private:
         OwedWrite write;
         /// How often its mode had been started when it was handed.
         unsigned starts = 0;
-        int tries = 0; ///< that its sending has made so far
+        int tries = 0;         ///< that its sending has made so far
+        bool retrying = false; ///< the sending that waits in the queue waits there for its next try
         /// The sending that waits in the queue, and the one that the worker carries out; 0 for none. A sending that
         /// waits writes the write as it is when its turn comes, so one is enough.
         std::uint64_t queued = 0;
@@ -123,14 +124,14 @@ private:
 
     std::vector<Entry>::iterator Keep(OwedWrite write);
     std::vector<Entry>::iterator Find(std::uint64_t sending);
-    /// A new sending, unless one waits in the queue already.
+    /// A new sending, unless one waits in the queue already; one that waits for its next try gives way to it.
     std::optional<CommandRequest> NewSending(Entry& kept);
     std::vector<CommandRequest> Send(bool evenOnItsWay);
     /// The list that the sending writes now, or nothing when its write is no longer owed or waits on the user's newer
     /// one. The sending is under way from then on.
     std::optional<std::wstring> Begin(const CommandRequest& sending);
-    /// Counts the sending's try. Unless that was its last, or another sending of the write waits in the queue, the
-    /// sending waits there again from now on.
+    /// Counts the sending's try. Unless that was its last, the write waits on the user's, or another sending of it
+    /// waits in the queue, the sending waits there again from now on.
     bool TryAgain(const CommandRequest& sending);
     /// The sending has ended; once the positioner has taken the write, its mode ends and it is forgotten.
     void OnSent(const CommandRequest& sending, bool taken);

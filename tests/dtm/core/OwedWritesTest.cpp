@@ -318,7 +318,8 @@ TEST_F(OwedWrites, ARefusedWriteGoesBackIntoTheQueueAFewTimesAtMost)
             if (turn == 0 && inTheFirstPause == Meanwhile::TakenBack)
                 caseOwed.TakeBack(Param::EventTimelineConfig);
             if (turn == 0 && inTheFirstPause == Meanwhile::UsersWrite) {
-                ASSERT_NE(caseOwed.OnUserWrite({{Param::EventTimelineConfig, L"1"}}, Chose({Param::EventTimelineConfig})), 0u)
+                ASSERT_NE(
+                    caseOwed.OnUserWrite({{Param::EventTimelineConfig, L"1"}}, Chose({Param::EventTimelineConfig})), 0u)
                     << name;
             }
             if (turn == 0 && inTheFirstPause == Meanwhile::HandedAgain) {
@@ -332,6 +333,34 @@ TEST_F(OwedWrites, ARefusedWriteGoesBackIntoTheQueueAFewTimesAtMost)
         EXPECT_THAT(caseOwed.Kept(), SizeIs(expectedKept ? 1 : 0)) << name;
         EXPECT_THAT(caseOwed.Kept(), Each(Field(&OwedWrite::onItsWay, false))) << name;
     }
+}
+
+// A user's write that made a refused write wait fails in the pause before its next try: the write goes out again at
+// once, with tries of its own, and the sending that waited for its next try finds nothing of its own to write.
+TEST_F(OwedWrites, AWriteThatGoesOutAgainInAPauseGoesAtOnceWithTriesOfItsOwn)
+{
+    std::vector<CommandRequest> requeued;
+    const COwedWrites::Requeuer keep = [&](const CommandRequest& again, std::chrono::milliseconds) {
+        requeued.push_back(again);
+        return true;
+    };
+    int writes = 0;
+    const COwedWrites::Writer refuse = [&](const std::wstring&) {
+        ++writes;
+        return false;
+    };
+    ASSERT_EQ(owed.Deliver(owed.Hand({kTimeline}).at(0), refuse, keep), COwedWrites::Delivery::Again);
+    const std::uint64_t user =
+        owed.OnUserWrite({{Param::EventTimelineConfig, L"1"}}, Chose({Param::EventTimelineConfig}));
+    const std::vector<CommandRequest> again = owed.OnUserWriteEnded(user, false);
+    ASSERT_THAT(again, SizeIs(1));
+    EXPECT_EQ(owed.Deliver(requeued.at(0), refuse, keep), COwedWrites::Delivery::Left) << "the try that waited";
+    EXPECT_EQ(writes, 1);
+    CommandRequest next = again[0];
+    while (owed.Deliver(next, refuse, keep) == COwedWrites::Delivery::Again)
+        next = requeued.back();
+    EXPECT_EQ(writes, 1 + COwedWrites::kMostTries);
+    EXPECT_THAT(owed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, false)));
 }
 
 // The keeper and the queue together, on a clock that the test moves: a refused write waits in the queue for its next
