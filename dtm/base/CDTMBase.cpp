@@ -49,7 +49,7 @@ void CDTMBase::OnDecoupledMessage(UINT message, WPARAM, LPARAM)
     // The frame may release the DTM while it handles the request.
     const com::Ptr<IUnknown> keepAlive = m_self;
     if (message == CMessageDecoupler::kDecoupledMessage)
-        ForwardPostedCloseRequest();
+        RunPosted();
 }
 
 void CDTMBase::AsynchronousReleaseDTM()

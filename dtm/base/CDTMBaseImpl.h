@@ -9,6 +9,7 @@
 #include "dtm/documents/IDTMNotification.h"
 #include "dtm/documents/IDTMStatus.h"
 
+#include <functional>
 #include <memory>
 
 class CDTMParameterDocumentImpl;
@@ -38,6 +39,11 @@ public:
     CDeviceType& GetDeviceType() const;
     CUserInfo& GetUserInfo() const;
     std::wstring GetTraceContext() const { return GetTag(); }
+
+    // Has the work run later on the DTM's own thread, the one that it was made on, once that thread's message loop
+    // runs again: not on the caller's stack. Any thread may ask. False once the DTM has let go of its hidden window;
+    // the work is then not run.
+    bool RunOnOwnThread(std::function<void()> work);
 
     void SetFdtVersion(FdtVersion version);
     // Says whether the device class wants to hear of changes of the state and of the status text.
@@ -127,8 +133,8 @@ protected:
     void SetUserInfo(const std::wstring& document);
     void SetDeviceType(const CDeviceType& deviceType);
     void SetLanguageText(const std::wstring& language);
-    // Asks the frame to close the user interface whose decoupled request is the oldest.
-    void ForwardPostedCloseRequest();
+    // Runs the oldest work that RunOnOwnThread was given.
+    void RunPosted();
 
     CDTMParameterDocumentImpl& GetParameterDocument() const;
     std::shared_ptr<const CFdtVersionExtenderBase> GetVersionExtender() const;

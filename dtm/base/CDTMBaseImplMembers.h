@@ -71,7 +71,7 @@ struct CDTMBaseImpl::Members final : IParameterDocumentOwner {
     std::wstring statusText;
     std::wstring language;
     std::set<LibraryNotification> libraryNotifications;
-    std::deque<std::wstring> postedCloseRequests;
+    std::deque<std::function<void()>> posted; ///< for RunOnOwnThread, oldest first
     // The error messages of the time before the frame gave its container, which then hears of them; none after that.
     std::optional<std::vector<std::wstring>> untoldErrors = std::vector<std::wstring>();
     std::shared_ptr<const CFdtVersionExtenderBase> versionExtender;

@@ -69,27 +69,31 @@ bool CDTMBaseImpl::CloseActiveXRequest(const std::wstring& invokeId, bool decoup
     return false;
 }
 
-// The identifier waits here and not in the message, which is lost when the window goes first.
 bool CDTMBaseImpl::PostCloseRequest(const std::wstring& invokeId)
 {
-    if (!TraceFailures(GetTag(), [&] { VerifyCondition(OutgoingCondition::FdtActiveX); }))
-        return false;
+    return TraceFailures(GetTag(), [&] { VerifyCondition(OutgoingCondition::FdtActiveX); }) &&
+           RunOnOwnThread([this, invokeId] { CloseActiveXRequest(invokeId, false); });
+}
+
+// The work waits here and not in the message, which is lost when the window goes first.
+bool CDTMBaseImpl::RunOnOwnThread(std::function<void()> work)
+{
     CAutoLock lock(m_members->lock);
     if (!m_members->decoupler || !m_members->decoupler->Post(0, 0))
         return false;
-    m_members->postedCloseRequests.push_back(invokeId);
+    m_members->posted.push_back(std::move(work));
     return true;
 }
 
-void CDTMBaseImpl::ForwardPostedCloseRequest()
+void CDTMBaseImpl::RunPosted()
 {
     CAutoLock lock(m_members->lock);
-    if (m_members->postedCloseRequests.empty())
+    if (m_members->posted.empty())
         return;
-    const std::wstring invokeId = std::move(m_members->postedCloseRequests.front());
-    m_members->postedCloseRequests.pop_front();
+    const std::function<void()> work = std::move(m_members->posted.front());
+    m_members->posted.pop_front();
     lock.Unlock();
-    CloseActiveXRequest(invokeId, false);
+    TraceFailures(GetTag(), work);
 }
 
 bool CDTMBaseImpl::LockDataSet()

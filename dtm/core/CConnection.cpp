@@ -46,7 +46,7 @@ void CConnection::Open(const std::wstring& tag, std::uint8_t slaveAddress)
     m_hartAccess.SetProvider(&m_provider);
 }
 
-void CConnection::BeginRelease(const DropHandler& onDropped)
+void CConnection::BeginRelease(const DropHandler& onDropped, std::function<void()> onReleased)
 {
     if (!m_settled.Wait(0))
         return; // the release that is under way will answer the frame
@@ -54,7 +54,9 @@ void CConnection::BeginRelease(const DropHandler& onDropped)
     try {
         WindDownRequests(onDropped);
         // The frame may let go of the DTM the moment it has its event, while the thread is still inside this object.
-        const auto shutdown = [this, keepAlive = m_dtm.GetOwner()] { ShutdownThread(); };
+        const auto shutdown = [this, keepAlive = m_dtm.GetOwner(), onReleased = std::move(onReleased)] {
+            ShutdownThread(onReleased);
+        };
         if (!Threading::CThread::Start(shutdown).IsValid())
             throw CBaseException(Here(), ErrorCode::ThreadCreationFailed);
     } catch (...) {
@@ -92,6 +94,12 @@ void CConnection::WindDownRequests(const DropHandler& onDropped)
         m_modes.OnRequestDropped(request);
         onDropped(request);
     }
+    // A sending of what is owed that waits for its next try would hold the release, which sends all that is owed once
+    // more itself below.
+    for (const CommandRequest& sending : m_queue.Drop(CommandRequest::Kind::OwedWrite)) {
+        m_modes.OnRequestDropped(sending);
+        m_owed.OnDropped(sending);
+    }
 
     // The worker may need this apartment to finish what it is doing.
     WaitUntilWithMessagePump([&] { return m_queue.IsEmpty(); }, INFINITE);
@@ -107,7 +115,7 @@ void CConnection::WindDownRequests(const DropHandler& onDropped)
     m_owed.Queue(m_queue, m_owed.SendAgain());
 }
 
-void CConnection::ShutdownThread()
+void CConnection::ShutdownThread(const std::function<void()>& onReleased)
 {
     // Each step is guarded by itself: whatever fails, the frame is waiting for its event.
     const std::wstring context = m_dtm.GetTraceContext();
@@ -129,4 +137,5 @@ void CConnection::ShutdownThread()
 
     m_settled.Set();
     m_dtm.SignalPreparedToReleaseCommunication();
+    TraceFailures(context, onReleased);
 }

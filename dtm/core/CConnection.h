@@ -26,9 +26,9 @@ public:
     void Open(const std::wstring& tag, std::uint8_t slaveAddress);
 
     /// Drops the waiting requests, handing each to `onDropped`, and queues the writes that end the device's special
-    /// modes, and all else that is owed. A thread of its own sees those through and then tells the frame that the DTM
-    /// is prepared.
-    void BeginRelease(const DropHandler& onDropped);
+    /// modes, and all else that is owed. A thread of its own sees those through, tells the frame that the DTM is
+    /// prepared, and then calls `onReleased`.
+    void BeginRelease(const DropHandler& onDropped, std::function<void()> onReleased);
 
     /// A transfer that the frame has cancelled no longer waits long for an answer, so that a device that has gone
     /// silent does not keep it running; false lets the next transfer wait as long as its answers take.
@@ -39,7 +39,7 @@ public:
 
 private:
     void WindDownRequests(const DropHandler& onDropped);
-    void ShutdownThread();
+    void ShutdownThread(const std::function<void()>& onReleased);
 
     CDTMBase& m_dtm;
     CRequestQueue& m_queue;

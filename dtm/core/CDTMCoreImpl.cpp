@@ -27,6 +27,7 @@
 #include "dtm/hart/channel/CChannel.h"
 #include "dtm/runtime/CLanguageSupport.h"
 #include "dtm/runtime/CLogger.h"
+#include "dtm/runtime/CUserDialog.h"
 #include "dtm/runtime/CXMLLoader.h"
 #include "dtm/runtime/CXMLUtilities.h"
 #include "dtm/runtime/CatchRule.h"
@@ -49,6 +50,9 @@ constexpr ParameterId kProcessChannels[] = {
     Param::qv_unit,
     Param::qv_value,
 };
+
+/// The title of the DTM's own message of what the positioner has not taken.
+constexpr wchar_t kOwedTitleKey[] = L"DTMCOREIMPL_OWED_WRITES_TITLE";
 
 std::wstring BesideModule(const wchar_t* file)
 {
@@ -143,19 +147,27 @@ bool CDTMCoreImpl::Callback_PrepareToReleaseCommunication(bool& signalLater)
     Require(m_model.GetOperations()).Interrupt();
     // The release sends again all that is owed once the queue is empty.
     m_retriesEnd.Set();
-    m_connection.BeginRelease([this](const CommandRequest& request) { OnRequestDropped(request); });
+    // What the release leaves owed is told once the frame has heard that it may take the channel back.
+    m_releasing = true;
+    try {
+        m_connection.BeginRelease([this](const CommandRequest& request) { OnRequestDropped(request); },
+                                  [this] {
+                                      m_releasing = false;
+                                      PostTelling();
+                                  });
+    } catch (...) {
+        m_releasing = false;
+        throw;
+    }
     signalLater = true;
     return true;
 }
 
-// The window that closed may have been the one to tell of a write whose sending gave up while it closed. The worker
-// tells after the sendings that wait before it, once they have had their tries.
+// The window that closed may have been the one to tell of a write whose sending gave up while it closed; one that is
+// still being tried is told when its tries end.
 void CDTMCoreImpl::Callback_ControlUnregistered()
 {
-    TraceFailures(GetTraceContext(), [&] {
-        if (!HasWindow())
-            static_cast<void>(m_queue.Push({.kind = Kind::TellOwedWrites}));
-    });
+    PostTelling();
 }
 
 bool CDTMCoreImpl::Callback_InvokeFunction(int functionId, const std::wstring& invokeId, std::wstring&, bool& pending)
@@ -557,10 +569,6 @@ void CDTMCoreImpl::HandleCommandRequest(const CommandRequest& request)
             break;
         case Kind::Parameter: HandleParameterRequest(request); break;
         case Kind::OwedWrite: WriteOwed(request); break;
-        case Kind::TellOwedWrites:
-            if (!HasWindow())
-                TellWithoutWindow();
-            break;
         }
     });
     if (request.kind == Kind::Download)
@@ -661,25 +669,25 @@ void CDTMCoreImpl::OnOwedWritesChanged()
 }
 
 // Taken only when the positioner has answered the whole list; whatever else happens, it stays owed. What it refuses
-// is tried again after a wait while the line is up; when no window is open to say that the positioner stays out of
-// its normal service, the DTM says it through the frame.
+// waits in the queue for its next try while the line is up, and everything else is carried out meanwhile.
 void CDTMCoreImpl::WriteOwed(const CommandRequest& request)
 {
     const auto write = [&](const std::wstring& list) {
         return m_modelStarted && GetStateMachine().IsCommunicationPossible() &&
                m_onlineRequests->WriteListToDevice(list);
     };
-    // A positioner that refused is given time; a connection that broke is made again at once, as the next request
-    // would make it.
-    const auto wait = [&](std::chrono::milliseconds patience) {
+    // A positioner that refused is given time; a connection that broke is made again by the next try, as by the next
+    // request.
+    const auto again = [&](const CommandRequest& sending, std::chrono::milliseconds pause) {
+        if (m_retriesEnd.Wait(0) || !GetStateMachine().IsCommunicationPossible())
+            return false;
         const bool connected = GetStateMachine().GetState() == DtmState::Online;
-        return !m_retriesEnd.Wait(connected ? static_cast<DWORD>(patience.count()) : 0) &&
-               GetStateMachine().IsCommunicationPossible();
+        return m_queue.PushLater(sending, connected ? pause : std::chrono::milliseconds::zero());
     };
-    bool taken = false;
-    TraceFailures(GetTraceContext(), [&] { taken = m_owed.Deliver(request, write, wait); });
-    if (!taken && !HasWindow())
-        TellWithoutWindow();
+    auto delivery = COwedWrites::Delivery::Left;
+    TraceFailures(GetTraceContext(), [&] { delivery = m_owed.Deliver(request, write, again); });
+    if (delivery != COwedWrites::Delivery::Again)
+        PostTelling();
 }
 
 bool CDTMCoreImpl::HasWindow() const
@@ -687,13 +695,42 @@ bool CDTMCoreImpl::HasWindow() const
     return GetUIManager().IsControlRegistered(DtmDescription::kControlProgId);
 }
 
+void CDTMCoreImpl::PostTelling()
+{
+    if (!m_tellingPosted.exchange(true) && !RunOnOwnThread([this] { TellWithoutWindow(); }))
+        m_tellingPosted = false;
+}
+
+// On the DTM's own thread, so that neither the worker nor a release waits for the user to answer.
 void CDTMCoreImpl::TellWithoutWindow()
 {
+    m_tellingPosted = false;
+    // The frame's message lets messages in while it waits for the user: a telling that comes meanwhile follows it.
+    if (m_telling) {
+        m_tellAgain = true;
+        return;
+    }
+    m_telling = true;
     TraceFailures(GetTraceContext(), [&] {
-        std::wstring message;
-        for (const OwedWrite& write : m_owed.TellAll())
-            message += (message.empty() ? L"" : L"\n\n") + GetLanguageSupport().GetText(write.stillOnKey);
-        if (!message.empty())
-            m_items.SetItem(ItemName::kInformationDialog, com::Variant(message));
+        do {
+            m_tellAgain = false;
+            if (m_releasing || HasWindow())
+                break;
+            const std::vector<OwedWrite> writes = m_owed.TellAll();
+            if (writes.empty())
+                break;
+            std::wstring message;
+            for (const OwedWrite& write : writes)
+                message += (message.empty() ? L"" : L"\n\n") + GetLanguageSupport().GetText(write.stillOnKey);
+            const MessageResult pressed =
+                CUserDialog(*this).ShowDialog(MessageType::Exclamation, GetLanguageSupport().GetText(kOwedTitleKey),
+                                              message, MessageButtons::Ok, MessageButton::Ok);
+            // A message that the frame could not show has told nobody.
+            if (pressed == MessageResult::NoButton) {
+                m_owed.Untell(writes);
+                break;
+            }
+        } while (m_tellAgain);
     });
+    m_telling = false;
 }

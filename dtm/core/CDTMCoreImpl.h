@@ -97,6 +97,10 @@ private:
     }
     /// Whether a window of ours is open, which tells the user itself; a listener of the frame's tells nobody.
     bool HasWindow() const;
+    /// Has TellWithoutWindow run on the DTM's own thread; once, however often it is asked before it runs.
+    void PostTelling();
+    /// Tells through the frame, in one message, what awaits telling while no window is open, no release is under
+    /// way and nothing owed is on its way any more.
     void TellWithoutWindow();
     struct CarriedPut {
         CPrimitiveParameter* parameter;
@@ -118,6 +122,12 @@ private:
     COwedWrites m_owed{m_modes, [this] { OnOwedWritesChanged(); }};
     /// Set while no owed write is to be tried again: the frame takes the channel back, or the DTM goes.
     Threading::CEvent m_retriesEnd{Threading::EventReset::Manual};
+    /// From the frame's call to take the channel back until it has heard that it may.
+    std::atomic<bool> m_releasing = false;
+    std::atomic<bool> m_tellingPosted = false;
+    /// The DTM's own thread only: its message is up, and whether another telling came meanwhile.
+    bool m_telling = false;
+    bool m_tellAgain = false;
     CRequestQueue m_queue;
     CConnection m_connection;
     CHARTDeviceModel m_model;

@@ -39,8 +39,12 @@ std::vector<COwedWrites::Entry>::iterator COwedWrites::Find(std::uint64_t sendin
 
 std::optional<CommandRequest> COwedWrites::NewSending(Entry& kept)
 {
-    if (kept.queued != 0)
+    // A write that goes out again, as a user's write that made it wait has failed, goes at once with tries of its
+    // own; the sending that waited for its next try then finds it no longer its own.
+    if (kept.queued != 0 && !kept.retrying)
         return std::nullopt;
+    kept.retrying = false;
+    kept.tries = 0;
     kept.queued = ++m_lastSerial;
     return CommandRequest{.kind = CommandRequest::Kind::OwedWrite,
                           .text = kept.write.List(),
@@ -132,12 +136,31 @@ bool COwedWrites::Tell(std::uint32_t id)
 
 std::vector<OwedWrite> COwedWrites::TellAll()
 {
+    CAutoLock lock(m_lock);
+    if (std::ranges::any_of(m_kept, &Entry::IsOnItsWay))
+        return {};
     std::vector<OwedWrite> told;
-    for (const OwedWrite& write : Kept()) {
-        if (write.AwaitsTelling() && Tell(write.id))
-            told.push_back(write);
+    for (Entry& kept : m_kept) {
+        OwedWrite write = kept.write;
+        write.waits = !kept.waitsOn.empty();
+        if (write.AwaitsTelling()) {
+            kept.write.told = true;
+            told.push_back(std::move(write));
+        }
     }
     return told;
+}
+
+void COwedWrites::Untell(const std::vector<OwedWrite>& writes)
+{
+    {
+        CAutoLock lock(m_lock);
+        for (Entry& kept : m_kept) {
+            if (std::ranges::find(writes, kept.write.id, &OwedWrite::id) != writes.end())
+                kept.write.told = false;
+        }
+    }
+    Notify();
 }
 
 std::vector<CommandRequest> COwedWrites::Send(bool evenOnItsWay)
@@ -272,6 +295,7 @@ std::optional<std::wstring> COwedWrites::Begin(const CommandRequest& sending)
         return std::nullopt;
     if (kept->queued == sending.serial) {
         kept->queued = 0;
+        kept->retrying = false;
         kept->underWay = sending.serial;
     }
     return kept->write.List();
@@ -284,7 +308,13 @@ void COwedWrites::OnSent(const CommandRequest& sending, bool taken)
         const auto kept = Find(sending.serial);
         if (kept == m_kept.end())
             return;
-        (kept->queued == sending.serial ? kept->queued : kept->underWay) = 0;
+        if (kept->queued == sending.serial) {
+            kept->queued = 0;
+            kept->retrying = false;
+        } else {
+            kept->underWay = 0;
+        }
+        kept->tries = 0;
         if (taken) {
             Settle(kept);
             m_kept.erase(kept);
@@ -293,22 +323,33 @@ void COwedWrites::OnSent(const CommandRequest& sending, bool taken)
     Notify();
 }
 
-bool COwedWrites::Deliver(const CommandRequest& sending, const Writer& write, const Waiter& wait)
+bool COwedWrites::TryAgain(const CommandRequest& sending)
+{
+    CAutoLock lock(m_lock);
+    const auto kept = Find(sending.serial);
+    if (kept == m_kept.end() || kept->underWay != sending.serial || kept->queued != 0 || !kept->waitsOn.empty() ||
+        ++kept->tries >= kMostTries)
+        return false;
+    kept->underWay = 0;
+    kept->queued = sending.serial;
+    kept->retrying = true;
+    return true;
+}
+
+COwedWrites::Delivery COwedWrites::Deliver(const CommandRequest& sending, const Writer& write, const Requeuer& again)
 {
     bool taken = false;
     try {
-        for (int tries = 1;; ++tries) {
-            const std::optional<std::wstring> list = Begin(sending);
-            taken = list && write(*list);
-            if (taken || !list || tries == kMostTries || !wait(kRetryWait))
-                break;
-        }
+        const std::optional<std::wstring> list = Begin(sending);
+        taken = list && write(*list);
+        if (list && !taken && TryAgain(sending) && again(sending, kRetryWait))
+            return Delivery::Again;
     } catch (...) {
         OnSent(sending, false);
         throw;
     }
     OnSent(sending, taken);
-    return taken;
+    return taken ? Delivery::Taken : Delivery::Left;
 }
 
 bool COwedWrites::Queue(CRequestQueue& queue, const std::vector<CommandRequest>& sendings)

@@ -25,8 +25,8 @@ public:
 
     explicit COwedWrites(CDeviceModes& modes, Changed changed = {}) : m_modes(modes), m_changed(std::move(changed)) {}
 
-    /// How often a sending writes its list while the positioner refuses it, and how long it waits before each new try,
-    /// so that a busy positioner has time to finish what keeps it busy.
+    /// How often a sending writes its list while the positioner refuses it, and how long it waits in the queue before
+    /// each new try, so that a busy positioner has time to finish what keeps it busy.
     static constexpr int kMostTries = 3;
     static constexpr std::chrono::milliseconds kRetryWait{500};
 
@@ -44,8 +44,11 @@ public:
     std::vector<ParameterId> Parameters() const;
     /// Marks the write as told. False when the user has been told of it already, or it is no longer owed.
     bool Tell(std::uint32_t id);
-    /// Marks as told, and answers, each write that awaits telling: for the DTM itself, when no window is open to tell.
+    /// For the DTM itself, when no window is open to tell: marks as told, and answers, each write that awaits telling,
+    /// once none is on its way any more, so that what is given up together is told in one message.
     std::vector<OwedWrite> TellAll();
+    /// The message of these could not be shown: they await telling again.
+    void Untell(const std::vector<OwedWrite>& writes);
 
     /// The requests that send what is owed and not on its way, as the user's retry asks.
     std::vector<CommandRequest> SendAgain();
@@ -74,19 +77,27 @@ public:
 
     /// Writes a list to the positioner; whether it has taken all of it.
     using Writer = std::function<bool(const std::wstring& list)>;
-    /// Waits before a new try; false when there is to be none (the line has gone, or the channel is being given up).
-    using Waiter = std::function<bool(std::chrono::milliseconds)>;
-    /// For the worker: carries the sending out. While the positioner refuses the write (busy, another response code, a
-    /// lost answer) it is written again after a wait, kMostTries times in all, as long as it is still owed and the
-    /// waiter lets it. Once taken, its mode ends and it is forgotten; otherwise it is owed, no longer on its way.
-    /// Whether the positioner took it.
-    bool Deliver(const CommandRequest& sending, const Writer& write, const Waiter& wait);
+    /// Puts the sending back into the queue, to go no sooner than after the pause; false when there is to be no new
+    /// try (the line has gone, or the channel is being given up) or the queue does not take it.
+    using Requeuer = std::function<bool(const CommandRequest& sending, std::chrono::milliseconds pause)>;
+    enum class Delivery {
+        Taken, ///< its mode has ended, and it is forgotten
+        Again, ///< refused, and back in the queue for another try: still on its way
+        Left,  ///< not taken, and no longer on its way: given up, no longer owed, or waiting on the user's write
+    };
+    /// For the worker: one try of the sending. While the positioner refuses the write (busy, another response code, a
+    /// lost answer) the sending goes back into the queue to write it again after kRetryWait, kMostTries times in all,
+    /// as long as it is still owed; the worker carries out everything else meanwhile. Once taken, its mode ends and it
+    /// is forgotten; otherwise, at the end of its tries, it is owed, no longer on its way.
+    Delivery Deliver(const CommandRequest& sending, const Writer& write, const Requeuer& again);
 
     /// Queues the sendings; one that the queue does not take, or whose queueing throws, is not on its way. Whether
     /// every one was queued.
     bool Queue(CRequestQueue& queue, const std::vector<CommandRequest>& sendings);
     using Pusher = std::function<bool(const CommandRequest&)>;
     bool Queue(const Pusher& push, const std::vector<CommandRequest>& sendings);
+    /// A sending that was taken out of the queue before its turn: its write is no longer on its way.
+    void OnDropped(const CommandRequest& sending) { OnSent(sending, false); }
 
     static bool IsOwedWrite(const CommandRequest& request) { return request.kind == CommandRequest::Kind::OwedWrite; }
 
@@ -95,6 +106,8 @@ private:
         OwedWrite write;
         /// How often its mode had been started when it was handed.
         unsigned starts = 0;
+        int tries = 0;         ///< that its sending has made so far
+        bool retrying = false; ///< the sending that waits in the queue waits there for its next try
         /// The sending that waits in the queue, and the one that the worker carries out; 0 for none. A sending that
         /// waits writes the write as it is when its turn comes, so one is enough.
         std::uint64_t queued = 0;
@@ -111,12 +124,15 @@ private:
 
     std::vector<Entry>::iterator Keep(OwedWrite write);
     std::vector<Entry>::iterator Find(std::uint64_t sending);
-    /// A new sending, unless one waits in the queue already.
+    /// A new sending, unless one waits in the queue already; one that waits for its next try gives way to it.
     std::optional<CommandRequest> NewSending(Entry& kept);
     std::vector<CommandRequest> Send(bool evenOnItsWay);
     /// The list that the sending writes now, or nothing when its write is no longer owed or waits on the user's newer
     /// one. The sending is under way from then on.
     std::optional<std::wstring> Begin(const CommandRequest& sending);
+    /// Counts the sending's try. Unless that was its last, the write waits on the user's, or another sending of it
+    /// waits in the queue, the sending waits there again from now on.
+    bool TryAgain(const CommandRequest& sending);
     /// The sending has ended; once the positioner has taken the write, its mode ends and it is forgotten.
     void OnSent(const CommandRequest& sending, bool taken);
     void Settle(std::vector<Entry>::iterator kept);

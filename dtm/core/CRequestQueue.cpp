@@ -15,21 +15,45 @@ bool IsSame(const CommandRequest& one, const CommandRequest& other)
     return one.kind == other.kind && one.type == other.type && one.memory == other.memory && one.text == other.text;
 }
 
+template <class Predicate>
+std::vector<CommandRequest> Take(CRequestQueue::Queue& queue, Predicate matches)
+{
+    std::vector<CommandRequest> taken;
+    queue.RemoveIf([&](const CommandRequest& request) {
+        if (!matches(request))
+            return false;
+        taken.push_back(request);
+        return true;
+    });
+    return taken;
+}
+
 } // namespace
 
 // Every start of the worker hands it this handler, through which IsWaiting sees the request that it carries out.
-CRequestQueue::CRequestQueue(Handler handler)
-    : m_handler([this, handler = std::move(handler)](const CommandRequest& request) { Carry(handler, request); })
+CRequestQueue::CRequestQueue(Handler handler, Queue::TimeSource now)
+    : m_handler([this, handler = std::move(handler)](const CommandRequest& request) { Carry(handler, request); }),
+      m_queue(Threading::Apartment::SingleThreaded, std::move(now))
 {
 }
 
 bool CRequestQueue::Push(CommandRequest request, Position position)
 {
+    auto item = Admit(std::move(request));
+    return position == Position::Head ? m_queue.PushFront(std::move(item)) : m_queue.Push(std::move(item));
+}
+
+bool CRequestQueue::PushLater(CommandRequest request, std::chrono::milliseconds pause)
+{
+    return m_queue.PushDue(Admit(std::move(request)), m_queue.Now() + pause);
+}
+
+std::unique_ptr<CommandRequest> CRequestQueue::Admit(CommandRequest request)
+{
     m_queue.Start(m_handler);
     if (request.id == 0)
         request.id = NewId();
-    auto item = std::make_unique<CommandRequest>(std::move(request));
-    return position == Position::Head ? m_queue.PushFront(std::move(item)) : m_queue.Push(std::move(item));
+    return std::make_unique<CommandRequest>(std::move(request));
 }
 
 RequestNumber CRequestQueue::Issue()
@@ -81,24 +105,17 @@ void CRequestQueue::SetCarried(const CommandRequest* request)
 
 std::vector<CommandRequest> CRequestQueue::Drop(RequestType type, const std::optional<std::vector<RequestNumber>>& only)
 {
-    std::vector<CommandRequest> dropped;
-    m_queue.RemoveIf([&](const CommandRequest& request) {
-        if (!request.Is(type) || (only && std::ranges::find(*only, request.id) == only->end()))
-            return false;
-        dropped.push_back(request);
-        return true;
+    return Take(m_queue, [&](const CommandRequest& request) {
+        return request.Is(type) && (!only || std::ranges::find(*only, request.id) != only->end());
     });
-    return dropped;
+}
+
+std::vector<CommandRequest> CRequestQueue::Drop(CommandRequest::Kind kind)
+{
+    return Take(m_queue, [&](const CommandRequest& request) { return request.kind == kind; });
 }
 
 std::vector<CommandRequest> CRequestQueue::Flush()
 {
-    std::vector<CommandRequest> dropped;
-    m_queue.RemoveIf([&](const CommandRequest& request) {
-        if (SurvivesFlush(request))
-            return false;
-        dropped.push_back(request);
-        return true;
-    });
-    return dropped;
+    return Take(m_queue, [](const CommandRequest& request) { return !SurvivesFlush(request); });
 }

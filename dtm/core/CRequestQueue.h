@@ -6,6 +6,7 @@
 #include "dtm/runtime/CWorkerQueue.h"
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -15,11 +16,12 @@
 class CRequestQueue {
 public:
     using Handler = std::function<void(const CommandRequest&)>;
+    using Queue = Threading::CWorkerQueue<CommandRequest>;
     enum class Position { Tail, Head };
 
     static constexpr std::size_t kDefaultLimit = 20;
 
-    explicit CRequestQueue(Handler handler);
+    explicit CRequestQueue(Handler handler, Queue::TimeSource now = Queue::Clock::now);
 
     /// Whether a user interface may add a request now. The frame's requests and the DTM's own writes do not ask.
     bool IsAdmitting() const { return m_enabled && m_queue.GetCount() < m_limit; }
@@ -29,6 +31,9 @@ public:
     /// Gives the request its identity, unless it has one from NewId already. False while the queue is being stopped.
     /// Throws when the worker cannot be started.
     [[nodiscard]] bool Push(CommandRequest request, Position position = Position::Tail);
+    /// At the tail, to be carried out no sooner than after the pause; what is queued behind it is carried out
+    /// meanwhile. The worker carries it out at once when the queue is being stopped.
+    [[nodiscard]] bool PushLater(CommandRequest request, std::chrono::milliseconds pause);
     /// An identity for a request that is still to be pushed, for a caller that has to know it.
     RequestNumber NewId() { return ++m_lastId; }
     /// An identity for a window to name its next request by, which no other request will have.
@@ -41,19 +46,25 @@ public:
     /// Drops the waiting parameter requests of this type, or of them only those with these identities, and answers
     /// them.
     std::vector<CommandRequest> Drop(RequestType type, const std::optional<std::vector<RequestNumber>>& only = {});
+    /// Drops the waiting requests of this kind, also those that wait for their time, and answers them.
+    std::vector<CommandRequest> Drop(CommandRequest::Kind kind);
     /// Takes out all that waits, except the writes that have to reach the device before communication ends.
     std::vector<CommandRequest> Flush();
 
     /// Whether the same request (kind, type, memory and argument) waits or is being carried out.
     bool IsWaiting(const CommandRequest& request) const;
 
-    /// The request that is being carried out does not count.
+    /// The request that is being carried out does not count; one that waits for its time does.
     bool IsEmpty() const { return m_queue.GetCount() == 0; }
+    /// For a test whose time source does not move with the clock: the worker looks again at what is due.
+    void Wake() { m_queue.Wake(); }
 
     /// Lets the worker carry out all that waits, and waits for its end.
     void Stop(bool pumpMessages) { m_queue.Stop(pumpMessages); }
 
 private:
+    /// Starts the worker, and gives the request its identity.
+    std::unique_ptr<CommandRequest> Admit(CommandRequest request);
     void Carry(const Handler& handler, const CommandRequest& request);
     void SetCarried(const CommandRequest* request);
 
@@ -69,5 +80,5 @@ private:
     Threading::CCriticalSection m_carriedLock;
     /// The request that the worker carries out, which it owns until the handler returns; null between two.
     const CommandRequest* m_carried = nullptr;
-    Threading::CWorkerQueue<CommandRequest> m_queue;
+    Queue m_queue;
 };

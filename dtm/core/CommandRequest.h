@@ -9,9 +9,8 @@
 #include <string>
 
 struct CommandRequest {
-    /// An owed write is a ParameterList that puts the positioner back in its normal service, for COwedWrites; a
-    /// telling of owed writes says through the frame what the positioner has not taken, once no window is open to.
-    enum class Kind { Upload, Download, Identification, Parameter, OwedWrite, TellOwedWrites };
+    /// An owed write is a ParameterList that puts the positioner back in its normal service, for COwedWrites.
+    enum class Kind { Upload, Download, Identification, Parameter, OwedWrite };
 
     Kind kind = Kind::Parameter;
     /// The argument of a parameter request; for the other kinds, the frame's invoke identifier.

@@ -64,7 +64,8 @@ public:
     CResponseMailbox& GetMailbox() { return m_mailbox; }
 
     /// The HART access lock, which serialises whole exchanges.
-    bool WaitForAccess(DWORD milliseconds) { return m_accessMutex.Obtain(milliseconds); }
+    /// The DTM's threads that wait for it are apartments: the worker, and the frame's thread for the channel's calls.
+    bool WaitForAccess(DWORD milliseconds) { return m_accessMutex.Obtain(milliseconds, true); }
     void ReleaseAccess() { m_accessMutex.unlock(); }
 
     void OnAbort(const std::wstring& communicationReference) override;

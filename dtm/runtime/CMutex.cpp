@@ -25,9 +25,11 @@ CMutex::CMutex() : m_handle(CreateMutexW(nullptr, FALSE, nullptr))
         ThrowLastError();
 }
 
-bool CMutex::Obtain(DWORD milliseconds)
+bool CMutex::Obtain(DWORD milliseconds, bool pumpMessages)
 {
-    return IsObtained(WaitForSingleObject(m_handle.Get(), milliseconds));
+    const HANDLE handle = m_handle.Get();
+    return IsObtained(pumpMessages ? WaitWithMessagePump({&handle, 1}, false, milliseconds)
+                                   : WaitForSingleObject(handle, milliseconds));
 }
 
 void CMutex::lock()

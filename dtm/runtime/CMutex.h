@@ -10,7 +10,8 @@ class CMutex {
 public:
     CMutex();
 
-    bool Obtain(DWORD milliseconds);
+    /// A thread that is a single-threaded apartment pumps its messages while it waits.
+    bool Obtain(DWORD milliseconds, bool pumpMessages = false);
 
     /// For a lock whose owner may be calling into the waiting thread's apartment. These two suit std::unique_lock.
     void lock();

@@ -1,12 +1,15 @@
-// A queue that owns its items and runs them one by one, in order, on a thread with a COM apartment of its own.
+// A queue that owns its items and runs them one by one, in order, on a thread with a COM apartment of its own; an item
+// may wait in it for its time, and lets those behind it run meanwhile.
 #pragma once
 
 #include "dtm/runtime/CAutoLock.h"
 #include "dtm/runtime/CEvent.h"
 #include "dtm/runtime/CThread.h"
 #include "dtm/runtime/CatchRule.h"
+#include "dtm/runtime/MessagePump.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <list>
 #include <memory>
@@ -20,8 +23,14 @@ class CWorkerQueue {
 public:
     // Runs without any lock of the queue, so it may push further items. A failure that leaves it is traced.
     using Handler = std::function<void(Item&)>;
+    using Clock = std::chrono::steady_clock;
+    // What time it is for the items' times; a test passes one that it moves on itself, and then calls Wake.
+    using TimeSource = std::function<Clock::time_point()>;
 
-    explicit CWorkerQueue(Apartment apartment = Apartment::SingleThreaded) : m_apartment(apartment) {}
+    explicit CWorkerQueue(Apartment apartment = Apartment::SingleThreaded, TimeSource now = Clock::now)
+        : m_apartment(apartment), m_now(std::move(now))
+    {
+    }
 
     // An owner stops its queue while it is still whole; this is for one that failed half-way.
     ~CWorkerQueue()
@@ -70,23 +79,30 @@ public:
     }
 
     // False when the queue is not running; the item then stays with the caller.
-    bool Push(std::unique_ptr<Item>&& item) { return Insert(item, false); }
-    bool PushFront(std::unique_ptr<Item>&& item) { return Insert(item, true); }
+    bool Push(std::unique_ptr<Item>&& item) { return Insert(item, false, {}); }
+    bool PushFront(std::unique_ptr<Item>&& item) { return Insert(item, true, {}); }
+    // At the tail, to be run no sooner than at `due`; what is due behind it runs meanwhile. A queue that is being
+    // stopped waits for no item's time.
+    bool PushDue(std::unique_ptr<Item>&& item, Clock::time_point due) { return Insert(item, false, due); }
+
+    Clock::time_point Now() const { return m_now(); }
+    // Has the worker look again at what is due, for a time source that does not move with the clock.
+    void Wake() { m_wake.Set(); }
 
     template <class Predicate>
     std::size_t RemoveIf(Predicate matches)
     {
         CAutoLock lock(m_lock);
-        return m_items.remove_if([&](const std::unique_ptr<Item>& item) { return matches(std::as_const(*item)); });
+        return m_items.remove_if([&](const Entry& entry) { return matches(std::as_const(*entry.item)); });
     }
 
-    // Copies of the items that wait; the item that is being run no longer counts.
+    // Copies of the items that wait, also for their time; the item that is being run no longer counts.
     std::vector<Item> Waiting() const
     {
         CAutoLock lock(m_lock);
         std::vector<Item> waiting;
-        for (const std::unique_ptr<Item>& item : m_items)
-            waiting.push_back(*item);
+        for (const Entry& entry : m_items)
+            waiting.push_back(*entry.item);
         return waiting;
     }
 
@@ -95,8 +111,7 @@ public:
     bool AnyOf(Predicate matches) const
     {
         CAutoLock lock(m_lock);
-        return std::ranges::any_of(m_items,
-                                   [&](const std::unique_ptr<Item>& item) { return matches(std::as_const(*item)); });
+        return std::ranges::any_of(m_items, [&](const Entry& entry) { return matches(std::as_const(*entry.item)); });
     }
 
     // The item that is being run no longer counts.
@@ -128,12 +143,17 @@ public:
     }
 
 private:
-    bool Insert(std::unique_ptr<Item>& item, bool atFront)
+    struct Entry {
+        std::unique_ptr<Item> item;
+        Clock::time_point due; ///< the clock's epoch for an item that may run at once
+    };
+
+    bool Insert(std::unique_ptr<Item>& item, bool atFront, Clock::time_point due)
     {
         CAutoLock lock(m_lock);
         if (!m_running || !item)
             return false;
-        m_items.insert(atFront ? m_items.begin() : m_items.end(), std::move(item));
+        m_items.insert(atFront ? m_items.begin() : m_items.end(), Entry{std::move(item), due});
         m_wake.Set();
         return true;
     }
@@ -144,26 +164,50 @@ private:
             TraceFailures({}, [&] { handler(*item); });
     }
 
-    // Waits for the next item; none once the queue is stopped and empty.
+    // Waits for the first item that is due; none once the queue is stopped and empty. The worker of a single-threaded
+    // apartment lets calls into it meanwhile.
     std::unique_ptr<Item> Dequeue()
     {
-        for (;; m_wake.Wait()) {
-            CAutoLock lock(m_lock);
-            m_paused = m_pauseRequested;
-            if (!m_paused && !m_items.empty()) {
-                std::unique_ptr<Item> item = std::move(m_items.front());
-                m_items.pop_front();
-                return item;
+        for (;;) {
+            DWORD patience = INFINITE;
+            {
+                CAutoLock lock(m_lock);
+                m_paused = m_pauseRequested;
+                if (!m_running && m_items.empty())
+                    return nullptr;
+                if (!m_paused) {
+                    const Clock::time_point now = m_items.empty() ? Clock::time_point{} : m_now();
+                    const auto due = std::ranges::find_if(
+                        m_items, [&](const Entry& entry) { return !m_running || entry.due <= now; });
+                    if (due != m_items.end()) {
+                        std::unique_ptr<Item> item = std::move(due->item);
+                        m_items.erase(due);
+                        return item;
+                    }
+                    if (!m_items.empty())
+                        patience = Patience(now);
+                }
             }
-            if (!m_running)
-                return nullptr;
+            if (m_apartment == Apartment::SingleThreaded)
+                WaitOneWithMessagePump(m_wake.Get(), patience);
+            else
+                m_wake.Wait(patience);
         }
     }
 
+    // How long the worker may sleep until the first of the waiting items is due.
+    DWORD Patience(Clock::time_point now) const
+    {
+        const Clock::time_point first = std::ranges::min_element(m_items, {}, &Entry::due)->due;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(first - now).count();
+        return static_cast<DWORD>(std::clamp<decltype(left)>(left, 1, INFINITE - 1));
+    }
+
     const Apartment m_apartment;
+    const TimeSource m_now;
     CCriticalSection m_lock;
     CEvent m_wake{EventReset::Automatic};
-    std::list<std::unique_ptr<Item>> m_items;
+    std::list<Entry> m_items;
     std::shared_ptr<CThread> m_thread;
     bool m_running = false;
     bool m_pauseRequested = false;

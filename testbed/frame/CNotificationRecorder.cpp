@@ -2,6 +2,7 @@
 
 #include "common/ItemName.h"
 #include "common/MemoryId.h"
+#include "common/OwedWrite.h"
 #include "common/RequestType.h"
 #include <algorithm>
 
@@ -110,9 +111,18 @@ bool CNotificationRecorder::AwaitIdleDtm() const
         const auto marked = std::ranges::find(events, mark, &FrameEvent::text);
         return std::ranges::find(marked, events.end(), EventKind::EndTransaction, &FrameEvent::kind) != events.end();
     };
+    // A write that the DTM tries again waits in its queue for its time, and lets the mark pass meanwhile.
+    const auto nothingOwedOnItsWay = [&] {
+        com::Variant document;
+        return FAILED(m_frame.As<IDTMBaseServices>()->GetItem(com::Bstr(ItemName::kOwedWrites), document.Out())) ||
+               document.IsEmpty() || std::ranges::none_of(OwedWrite::Read(document.Str()), &OwedWrite::onItsWay);
+    };
+    if (!PumpUntil(nothingOwedOnItsWay))
+        return false;
     // A DTM that has given up its channel takes no requests, and has none left.
     const bool queued = m_frame.IsConnected() ? PumpUntil(queueMark) : queueMark();
-    return (queued ? PumpUntil(markHasPassed) : !m_frame.IsConnected()) && AwaitNotifications();
+    return (queued ? PumpUntil(markHasPassed) : !m_frame.IsConnected()) && PumpUntil(nothingOwedOnItsWay) &&
+           AwaitNotifications();
 }
 
 } // namespace testbed

@@ -66,7 +66,7 @@ Exchange CPositioner::Execute(unsigned command, const Bytes& request)
     Update();
 
     Exchange exchange{.command = command, .request = request};
-    const std::optional<Fault> fault = TakeFault(command);
+    const std::optional<Fault> fault = TakeFault(command, request);
     if (ReachesDevice(fault))
         exchange.responseCode = Answer(command, request, exchange.response);
     if (fault)
@@ -114,11 +114,12 @@ void CPositioner::Update()
         behaviour->Update();
 }
 
-std::optional<Fault> CPositioner::TakeFault(unsigned command)
+std::optional<Fault> CPositioner::TakeFault(unsigned command, const Bytes& request)
 {
     std::optional<Fault> due;
     for (Fault& fault : m_faults) {
-        if (!Hits(fault, command) || fault.count == 0)
+        if (!Hits(fault, command) || fault.count == 0 ||
+            (fault.variable && std::ranges::count(Listed(command, request), *fault.variable) == 0))
             continue;
         if (fault.skip > 0) {
             --fault.skip;
@@ -173,6 +174,23 @@ std::uint8_t CPositioner::AnswerFixed(const CommandRow& command, const Bytes& re
     for (const auto& [id, bytes] : borrowed)
         SetBytes(id, bytes);
     return ResponseCode::kSuccess;
+}
+
+std::vector<ParameterId> CPositioner::Listed(unsigned command, const Bytes& request) const
+{
+    const bool write = command == DeviceVariables::kWriteCommand;
+    std::vector<ParameterId> listed;
+    if (!write && command != DeviceVariables::kReadCommand)
+        return listed;
+    for (std::span<const std::uint8_t> rest = request; !rest.empty();) {
+        const auto index = Take(rest, kIndexWidth);
+        const auto* variable =
+            index ? DeviceVariables::FindByIndex(static_cast<std::uint16_t>((*index)[0] << 8 | (*index)[1])) : nullptr;
+        if (!variable || (write && !Take(rest, GetBytes(variable->parameter).size())))
+            break;
+        listed.push_back(variable->parameter);
+    }
+    return listed;
 }
 
 std::uint8_t CPositioner::AnswerList(bool write, const Bytes& request, Bytes& response)

@@ -56,6 +56,9 @@ public:
     }
 
     const std::vector<Exchange>& Exchanges() const { return m_exchanges; }
+    /// The variables that a list command (200 or 201) names, in its order; none for another command.
+    std::vector<ParameterId> Listed(unsigned command, const Bytes& request) const;
+    std::vector<ParameterId> Listed(const Exchange& exchange) const { return Listed(exchange.command, exchange.request); }
     const std::vector<VariableWrite>& Writes() const { return m_writes; }
     void ClearRecords();
 
@@ -71,7 +74,7 @@ private:
 
     void PassExchangeTime();
     void Update();
-    std::optional<Fault> TakeFault(unsigned command);
+    std::optional<Fault> TakeFault(unsigned command, const Bytes& request);
     std::uint8_t Answer(unsigned command, const Bytes& request, Bytes& response);
     std::uint8_t AnswerFixed(const CommandRow& command, const Bytes& request, Bytes& response);
     std::uint8_t AnswerList(bool write, const Bytes& request, Bytes& response);

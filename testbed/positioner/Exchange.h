@@ -43,6 +43,8 @@ struct Fault {
     std::optional<unsigned> command{};
     int skip = 0;  ///< how many such exchanges go well first
     int count = 1; ///< how many go wrong then
+    /// With one, the fault hits only a list command (200 or 201) that names this variable.
+    std::optional<ParameterId> variable{};
 };
 
 struct Exchange {

@@ -3,8 +3,12 @@
 #include "common/OwedWriteKind.h"
 #include "dtm/core/CDeviceModes.h"
 #include "dtm/core/COwedWrites.h"
+#include "dtm/core/CRequestQueue.h"
+#include "dtm/runtime/MessagePump.h"
 
 #include <gmock/gmock.h>
+
+#include <mutex>
 
 namespace {
 
@@ -78,6 +82,9 @@ std::vector<CommandRequest> SendAtRelease(CDeviceModes& modes, COwedWrites& owed
     return sent;
 }
 
+/// A queue that takes no sending back for another try.
+const COwedWrites::Requeuer kNoMoreTries = [](const CommandRequest&, std::chrono::milliseconds) { return false; };
+
 /// Carries the sending out once, on a positioner that takes it or refuses it; answers the lists that it wrote.
 std::vector<std::wstring> Deliver(COwedWrites& owed, const CommandRequest& sending, bool taken)
 {
@@ -88,7 +95,7 @@ std::vector<std::wstring> Deliver(COwedWrites& owed, const CommandRequest& sendi
             written.push_back(list);
             return taken;
         },
-        [](std::chrono::milliseconds) { return false; }));
+        kNoMoreTries));
     return written;
 }
 
@@ -181,7 +188,7 @@ TEST_F(OwedWrites, AWriteOfTheSameParametersReplacesTheOlderAndKeepsItsToldFlag)
             fresh = owed.Hand({older});
             return true;
         },
-        [](std::chrono::milliseconds) { return false; }));
+        kNoMoreTries));
     ASSERT_THAT(Texts(fresh), ElementsAre(older.List()));
     EXPECT_THAT(owed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, true)));
     Deliver(owed, fresh[0], false);
@@ -215,7 +222,7 @@ TEST_F(OwedWrites, ANewConnectionSendsAlsoWhatIsStillOnItsWay)
             again = owed.SendOnNewConnection();
             return false;
         },
-        [](std::chrono::milliseconds) { return false; }));
+        kNoMoreTries));
     ASSERT_THAT(Texts(again), ElementsAre(kTimeline.List()));
     EXPECT_THAT(owed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, true)));
     Deliver(owed, again[0], true);
@@ -255,50 +262,165 @@ TEST_F(OwedWrites, TheUserIsToldOnceOfEachWrite)
     EXPECT_FALSE(owed.Tell(id + 1)) << "no such write";
 }
 
-// What the positioner refuses is written again after a wait, a few times at most, and only while it is still owed
-// and the line lets it; a positioner that answers busy is never written to twice without a wait between.
-TEST_F(OwedWrites, ARefusedWriteIsTriedAgainAfterAWaitAFewTimesAtMost)
+// What the positioner refuses goes back into the queue, to be written again after a pause, a few times at most, and
+// only while it is still owed, waits on no write of the user's and the line lets it; it is on its way all the while.
+TEST_F(OwedWrites, ARefusedWriteGoesBackIntoTheQueueAFewTimesAtMost)
 {
+    enum class Meanwhile { Nothing, TakenBack, UsersWrite, HandedAgain };
     const struct {
         const char* name;
-        int refusals;    ///< before the positioner takes it
-        int lineUpWaits; ///< waits after which the line is still up
-        bool takenBack;  ///< a page takes the write back during the first wait
+        int refusals; ///< before the positioner takes it
+        int requeues; ///< that the queue takes: the line is up until then
+        Meanwhile inTheFirstPause;
         int expectedTries;
-        bool expectedTaken;
+        bool expectedKept;
     } cases[] = {
-        {"taken at once", 0, 9, false, 1, true},
-        {"busy once", 1, 9, false, 2, true},
-        {"busy every time", 9, 9, false, COwedWrites::kMostTries, false},
-        {"the line goes during the first wait", 9, 0, false, 1, false},
-        {"taken back during the first wait", 9, 9, true, 1, false},
+        {"taken at once", 0, 9, Meanwhile::Nothing, 1, false},
+        {"busy once", 1, 9, Meanwhile::Nothing, 2, false},
+        {"busy every time", 9, 9, Meanwhile::Nothing, COwedWrites::kMostTries, true},
+        {"the line goes after the first try", 9, 0, Meanwhile::Nothing, 1, true},
+        {"taken back in the first pause", 9, 9, Meanwhile::TakenBack, 1, false},
+        {"the user writes it in the first pause", 9, 9, Meanwhile::UsersWrite, 1, true},
+        // The newer write takes the waiting sending over, with tries of its own.
+        {"handed again in the first pause", 9, 9, Meanwhile::HandedAgain, 1 + COwedWrites::kMostTries, true},
     };
-    for (const auto& [name, refusals, lineUpWaits, takenBack, expectedTries, expectedTaken] : cases) {
+    OwedWrite newer = kTimeline;
+    newer.values[0].value = L"0";
+    for (const auto& [name, refusals, requeues, inTheFirstPause, expectedTries, expectedKept] : cases) {
         CDeviceModes caseModes;
         COwedWrites caseOwed{caseModes};
-        const std::vector<CommandRequest> sent = caseOwed.Hand({kTimeline});
+        std::optional<CommandRequest> next = caseOwed.Hand({kTimeline}).at(0);
+        std::wstring expectedList = kTimeline.List();
         int tries = 0;
-        int waits = 0;
-        const bool taken = caseOwed.Deliver(
-            sent[0],
-            [&](const std::wstring& list) {
-                EXPECT_EQ(list, kTimeline.List()) << name;
-                EXPECT_EQ(waits, tries) << name << ": a try without a wait before it";
-                EXPECT_THAT(caseOwed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, true))) << name;
-                return ++tries > refusals;
-            },
-            [&](std::chrono::milliseconds patience) {
-                EXPECT_EQ(patience, COwedWrites::kRetryWait) << name;
-                if (takenBack && waits == 0)
-                    caseOwed.TakeBack(Param::EventTimelineConfig);
-                return waits++ < lineUpWaits;
-            });
-        EXPECT_EQ(taken, expectedTaken) << name;
+        int requeued = 0;
+        auto delivery = COwedWrites::Delivery::Left;
+        for (int turn = 0; next; ++turn) {
+            const CommandRequest sending = *std::exchange(next, std::nullopt);
+            delivery = caseOwed.Deliver(
+                sending,
+                [&](const std::wstring& list) {
+                    EXPECT_EQ(list, expectedList) << name;
+                    EXPECT_THAT(caseOwed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, true))) << name;
+                    return ++tries > refusals;
+                },
+                [&](const CommandRequest& again, std::chrono::milliseconds pause) {
+                    EXPECT_EQ(pause, COwedWrites::kRetryWait) << name;
+                    EXPECT_EQ(again.serial, sending.serial) << name;
+                    if (requeued == requeues)
+                        return false;
+                    ++requeued;
+                    next = again;
+                    return true;
+                });
+            if (delivery != COwedWrites::Delivery::Again)
+                break;
+            EXPECT_THAT(caseOwed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, true))) << name << ", between tries";
+            if (turn == 0 && inTheFirstPause == Meanwhile::TakenBack)
+                caseOwed.TakeBack(Param::EventTimelineConfig);
+            if (turn == 0 && inTheFirstPause == Meanwhile::UsersWrite) {
+                ASSERT_NE(
+                    caseOwed.OnUserWrite({{Param::EventTimelineConfig, L"1"}}, Chose({Param::EventTimelineConfig})), 0u)
+                    << name;
+            }
+            if (turn == 0 && inTheFirstPause == Meanwhile::HandedAgain) {
+                EXPECT_THAT(caseOwed.Hand({newer}), IsEmpty()) << name;
+                expectedList = newer.List();
+            }
+        }
+        EXPECT_EQ(delivery, tries > refusals ? COwedWrites::Delivery::Taken : COwedWrites::Delivery::Left) << name;
         EXPECT_EQ(tries, expectedTries) << name;
         // Not taken, it is owed and no longer on its way: the next connection, a retry or a release sends it.
-        EXPECT_THAT(caseOwed.Kept(), SizeIs(expectedTaken || takenBack ? 0 : 1)) << name;
+        EXPECT_THAT(caseOwed.Kept(), SizeIs(expectedKept ? 1 : 0)) << name;
         EXPECT_THAT(caseOwed.Kept(), Each(Field(&OwedWrite::onItsWay, false))) << name;
     }
+}
+
+// A user's write that made a refused write wait fails in the pause before its next try: the write goes out again at
+// once, with tries of its own, and the sending that waited for its next try finds nothing of its own to write.
+TEST_F(OwedWrites, AWriteThatGoesOutAgainInAPauseGoesAtOnceWithTriesOfItsOwn)
+{
+    std::vector<CommandRequest> requeued;
+    const COwedWrites::Requeuer keep = [&](const CommandRequest& again, std::chrono::milliseconds) {
+        requeued.push_back(again);
+        return true;
+    };
+    int writes = 0;
+    const COwedWrites::Writer refuse = [&](const std::wstring&) {
+        ++writes;
+        return false;
+    };
+    ASSERT_EQ(owed.Deliver(owed.Hand({kTimeline}).at(0), refuse, keep), COwedWrites::Delivery::Again);
+    const std::uint64_t user =
+        owed.OnUserWrite({{Param::EventTimelineConfig, L"1"}}, Chose({Param::EventTimelineConfig}));
+    const std::vector<CommandRequest> again = owed.OnUserWriteEnded(user, false);
+    ASSERT_THAT(again, SizeIs(1));
+    EXPECT_EQ(owed.Deliver(requeued.at(0), refuse, keep), COwedWrites::Delivery::Left) << "the try that waited";
+    EXPECT_EQ(writes, 1);
+    CommandRequest next = again[0];
+    while (owed.Deliver(next, refuse, keep) == COwedWrites::Delivery::Again)
+        next = requeued.back();
+    EXPECT_EQ(writes, 1 + COwedWrites::kMostTries);
+    EXPECT_THAT(owed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, false)));
+}
+
+// The keeper and the queue together, on a clock that the test moves: a refused write waits in the queue for its next
+// try, and what is queued behind it is carried out meanwhile. The tries come no sooner than their pause.
+TEST_F(OwedWrites, WhileARefusedWriteWaitsForItsNextTryTheQueueCarriesOutTheRest)
+{
+    std::atomic<long long> now = 0;
+    std::mutex lock;
+    std::vector<std::pair<long long, std::wstring>> done; ///< when, and what
+    const auto ran = [&](const std::wstring& what) {
+        std::lock_guard guard(lock);
+        return std::ranges::count(done, what, &std::pair<long long, std::wstring>::second) > 0;
+    };
+    std::optional<CRequestQueue> queue;
+    queue.emplace(
+        [&](const CommandRequest& request) {
+            if (!COwedWrites::IsOwedWrite(request)) {
+                std::lock_guard guard(lock);
+                done.emplace_back(now.load(), request.text);
+                return;
+            }
+            static_cast<void>(owed.Deliver(
+                request,
+                [&](const std::wstring&) {
+                    std::lock_guard guard(lock);
+                    done.emplace_back(now.load(), L"owed");
+                    return false;
+                },
+                [&](const CommandRequest& again, std::chrono::milliseconds pause) {
+                    return queue->PushLater(again, pause);
+                }));
+        },
+        [&] { return CRequestQueue::Queue::Clock::time_point(std::chrono::milliseconds(now.load())); });
+    const auto request = [&](const wchar_t* text) {
+        ASSERT_TRUE(queue->Push({.text = text}));
+        ASSERT_TRUE(WaitUntilWithMessagePump([&] { return ran(text); }, 30'000)) << PrintToString(text);
+    };
+    const auto advance = [&](long long milliseconds) {
+        now += milliseconds;
+        queue->Wake();
+    };
+
+    ASSERT_TRUE(owed.Queue(*queue, owed.Hand({kTimeline})));
+    request(L"read");
+    advance(COwedWrites::kRetryWait.count() - 1);
+    request(L"write");
+    advance(1);
+    request(L"upload");
+    advance(COwedWrites::kRetryWait.count());
+    request(L"list");
+    // Given up: it is owed, and nothing of it waits.
+    advance(COwedWrites::kRetryWait.count() * 4);
+    request(L"last");
+    EXPECT_TRUE(queue->IsEmpty());
+    queue->Stop(true);
+    const long long pause = COwedWrites::kRetryWait.count();
+    EXPECT_THAT(done, ElementsAre(Pair(0, L"owed"), Pair(0, L"read"), Pair(pause - 1, L"write"), Pair(pause, L"owed"),
+                                  Pair(pause, L"upload"), Pair(2 * pause, L"owed"), Pair(2 * pause, L"list"),
+                                  Pair(6 * pause, L"last")));
+    EXPECT_THAT(owed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, false)));
 }
 
 // A sending is on its way only once the queue has it: one that the queue refuses, or whose queueing throws, is sent
@@ -314,19 +436,26 @@ TEST_F(OwedWrites, ASendingThatCouldNotBeQueuedIsNotOnItsWay)
     EXPECT_THAT(Texts(owed.SendAgain()), ElementsAre(kStop.List(), kTimeline.List()));
 }
 
-// With no window open the DTM tells the user itself: of what it no longer tries to deliver, once.
+// With no window open the DTM tells the user itself: of what it no longer tries to deliver, once, and of what is given
+// up together in one message. A message that could not be shown has told nobody.
 TEST_F(OwedWrites, TellsOnceOfWhatIsNeitherOnItsWayNorWaitingOnTheUser)
 {
     StartHdrl(modes, L"0", L"42.5");
     const std::vector<CommandRequest> sent = owed.Hand({kHdrl, kTimeline, kStop});
     EXPECT_THAT(owed.TellAll(), IsEmpty()) << "all are on their way";
-    for (const CommandRequest& request : sent)
-        Deliver(owed, request, false);
+    Deliver(owed, sent[1], false);
+    EXPECT_THAT(owed.TellAll(), IsEmpty()) << "the others are still on their way";
+    Deliver(owed, sent[0], false);
+    Deliver(owed, sent[2], false);
     const std::uint64_t user = owed.OnUserWrite({{Param::CalibrationState, L"1"}}, Chose({Param::CalibrationState}));
     ASSERT_NE(user, 0U);
     // The HDRL originals were told of already; the stop waits on the user's newer choice.
-    EXPECT_THAT(owed.TellAll(), ElementsAre(Field(&OwedWrite::stillOnKey, std::wstring(L"EVENTLOG_STILL_OFF"))));
+    const std::vector<OwedWrite> told = owed.TellAll();
+    EXPECT_THAT(told, ElementsAre(Field(&OwedWrite::stillOnKey, std::wstring(L"EVENTLOG_STILL_OFF"))));
     EXPECT_THAT(owed.TellAll(), IsEmpty());
+    // A message that could not be shown has told nobody.
+    owed.Untell(told);
+    EXPECT_THAT(owed.TellAll(), ElementsAre(Field(&OwedWrite::stillOnKey, std::wstring(L"EVENTLOG_STILL_OFF"))));
     // The user's write failed: the stop goes out again at once, and is told of once it is given up.
     const std::vector<CommandRequest> again = owed.OnUserWriteEnded(user, false);
     ASSERT_THAT(Texts(again), ElementsAre(kStop.List()));

@@ -3,11 +3,14 @@
 #include "dtm/runtime/MessagePump.h"
 #include "tests/dtm/runtime/RuntimeFixture.h"
 
+#include <mutex>
+
 namespace {
 
 using namespace test;
 using namespace Threading;
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 using Kind = CCommunicationResponse::Kind;
 using Result = CResponseMailbox::Result;
 
@@ -48,6 +51,99 @@ TEST(WorkerQueue, StopRunsWhatIsQueuedInOrderEvenPastAFailure)
     queue.Stop(true);
     EXPECT_THAT(done, ElementsAre(9, 1, 5));
     EXPECT_EQ(log.Errors(), 1);
+}
+
+/// A time source for the queue that moves only when the test moves it.
+class TestClock {
+public:
+    using Queue = CWorkerQueue<int>;
+
+    Queue::TimeSource Source()
+    {
+        return [this] { return Queue::Clock::time_point(std::chrono::milliseconds(m_now.load())); };
+    }
+    Queue::Clock::time_point In(int milliseconds) const
+    {
+        return Queue::Clock::time_point(std::chrono::milliseconds(m_now.load() + milliseconds));
+    }
+    void Advance(Queue& queue, int milliseconds)
+    {
+        m_now += milliseconds;
+        queue.Wake();
+    }
+
+private:
+    std::atomic<long long> m_now = 0;
+};
+
+// Items that wait for their time hold nobody up: the worker runs the first item that is due, in order, and waits for
+// the earliest time or a new item.
+TEST(WorkerQueue, AnItemThatWaitsForItsTimeLetsThoseBehindItRun)
+{
+    TestClock clock;
+    std::mutex lock;
+    std::vector<int> done;
+    const auto ran = [&](int value) {
+        std::lock_guard guard(lock);
+        return std::ranges::count(done, value) > 0;
+    };
+    CWorkerQueue<int> queue(Apartment::SingleThreaded, clock.Source());
+    queue.Start([&](int& value) {
+        std::lock_guard guard(lock);
+        done.push_back(value);
+    });
+    ASSERT_TRUE(queue.PushDue(std::make_unique<int>(1), clock.In(500)));
+    ASSERT_TRUE(queue.PushDue(std::make_unique<int>(2), clock.In(200)));
+    ASSERT_TRUE(queue.Push(std::make_unique<int>(3)));
+    ASSERT_TRUE(WaitUntilWithMessagePump([&] { return ran(3); }, kPatience));
+
+    // An item pushed after a move of the clock runs after every item that is due by then, as they are in order.
+    for (const auto& [advance, marker] : {std::pair{199, 4}, {1, 5}, {299, 6}, {1, 7}}) {
+        clock.Advance(queue, advance);
+        ASSERT_TRUE(queue.Push(std::make_unique<int>(marker)));
+        ASSERT_TRUE(WaitUntilWithMessagePump([&] { return ran(marker); }, kPatience)) << marker;
+    }
+    EXPECT_EQ(queue.GetCount(), 0u);
+    queue.Stop(true);
+    EXPECT_THAT(done, ElementsAre(3, 4, 2, 5, 6, 1, 7));
+}
+
+TEST(WorkerQueue, AQueueThatStopsWaitsForNoItemsTime)
+{
+    TestClock clock;
+    std::vector<int> done;
+    CWorkerQueue<int> queue(Apartment::SingleThreaded, clock.Source());
+    queue.Start([&](int& value) { done.push_back(value); });
+    ASSERT_TRUE(queue.PushDue(std::make_unique<int>(1), clock.In(3'600'000)));
+    ASSERT_TRUE(queue.Push(std::make_unique<int>(2)));
+    // The clock stands still: only a stop that waits for nobody's time ends.
+    queue.Stop(true);
+    EXPECT_THAT(done, UnorderedElementsAre(1, 2));
+}
+
+// The worker's thread is a single-threaded apartment: while it waits, for an item or for an item's time, the calls
+// and messages that other threads send it get through.
+TEST(WorkerQueue, AWaitingWorkerOfAnApartmentAnswersWhatIsSentToIt)
+{
+    std::atomic<HWND> window = nullptr;
+    CWorkerQueue<int> queue;
+    queue.Start([&](int& value) {
+        if (value == 1)
+            window = CreateWindowW(L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+        else if (value == 2)
+            DestroyWindow(window);
+    });
+    ASSERT_TRUE(queue.Push(std::make_unique<int>(1)));
+    ASSERT_TRUE(WaitUntilWithMessagePump([&] { return window != nullptr; }, kPatience));
+    const auto answers = [&] {
+        DWORD_PTR result = 0;
+        return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_BLOCK, kPatience, &result) != 0;
+    };
+    EXPECT_TRUE(answers()) << "idle";
+    ASSERT_TRUE(queue.PushDue(std::make_unique<int>(3), CWorkerQueue<int>::Clock::now() + std::chrono::hours(1)));
+    EXPECT_TRUE(answers()) << "waiting for an item's time";
+    ASSERT_TRUE(queue.PushFront(std::make_unique<int>(2)));
+    queue.Stop(true);
 }
 
 TEST(MessagePump, DropsInputAndLeavesQuitForTheMessageLoop)

@@ -117,7 +117,10 @@ void ConnectAgain(CPageDriver& driver)
 
 long TimesTold(const CPageDriver& driver, const wchar_t* key)
 {
-    return std::ranges::count(driver.Dialogs(), driver.TextOf(key));
+    // One message may tell of several writes.
+    const std::wstring text = driver.TextOf(key);
+    return std::ranges::count_if(driver.Dialogs(),
+                                 [&](const std::wstring& dialog) { return dialog.find(text) != dialog.npos; });
 }
 
 } // namespace test

@@ -37,7 +37,7 @@ void LeaveRefused(CPageDriver& driver);
 /// Breaks the connection off, and lets the next request make it again.
 void ConnectAgain(CPageDriver& driver);
 
-/// How often the user has been shown the text of the key.
+/// In how many messages the user has been shown the text of the key.
 long TimesTold(const CPageDriver& driver, const wchar_t* key);
 /// Whether the user should have heard that something may stay on: not when the connection came back at once, as the
 /// channel broke it, so that the write went out again unseen.
