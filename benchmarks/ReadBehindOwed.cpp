@@ -30,7 +30,8 @@ std::vector<OwedWrite> PagesWrites()
 {
     return {
         OwedWriteKind::Of(Kind::HdrlOriginals)
-            .Owe(std::vector<OwedWrite::Value>{{Param::ControlEnable, L"0"}, {Param::PARAMETER_CmdPctDigital, L"42.5"}}),
+            .Owe(
+                std::vector<OwedWrite::Value>{{Param::ControlEnable, L"0"}, {Param::PARAMETER_CmdPctDigital, L"42.5"}}),
         OwedWriteKind::Of(Kind::CommandInput).Owe(),
         OwedWriteKind::Of(Kind::StrokeCalibration).Owe(),
         OwedWriteKind::Of(Kind::OutputCard1).Owe(),

@@ -178,26 +178,21 @@ std::uint8_t CPositioner::AnswerFixed(const CommandRow& command, const Bytes& re
 
 std::vector<ParameterId> CPositioner::Listed(unsigned command, const Bytes& request) const
 {
-    const bool write = command == DeviceVariables::kWriteCommand;
     std::vector<ParameterId> listed;
-    if (!write && command != DeviceVariables::kReadCommand)
+    if (command != DeviceVariables::kReadCommand && command != DeviceVariables::kWriteCommand)
         return listed;
-    for (std::span<const std::uint8_t> rest = request; !rest.empty();) {
-        const auto index = Take(rest, kIndexWidth);
-        const auto* variable =
-            index ? DeviceVariables::FindByIndex(static_cast<std::uint16_t>((*index)[0] << 8 | (*index)[1])) : nullptr;
-        if (!variable || (write && !Take(rest, GetBytes(variable->parameter).size())))
-            break;
+    std::vector<const DeviceVariables::Row*> variables;
+    std::vector<Assignment> assignments;
+    static_cast<void>(ReadList(command == DeviceVariables::kWriteCommand, request, variables, assignments));
+    for (const auto* variable : variables)
         listed.push_back(variable->parameter);
-    }
     return listed;
 }
 
-std::uint8_t CPositioner::AnswerList(bool write, const Bytes& request, Bytes& response)
+std::uint8_t CPositioner::ReadList(bool write, const Bytes& request,
+                                   std::vector<const DeviceVariables::Row*>& variables,
+                                   std::vector<Assignment>& assignments) const
 {
-    std::vector<const DeviceVariables::Row*> variables;
-    std::vector<Assignment> assignments;
-    std::size_t responseSize = 0;
     for (std::span<const std::uint8_t> rest = request; !rest.empty();) {
         const auto index = Take(rest, kIndexWidth);
         if (!index)
@@ -205,17 +200,26 @@ std::uint8_t CPositioner::AnswerList(bool write, const Bytes& request, Bytes& re
         const auto* variable = DeviceVariables::FindByIndex(static_cast<std::uint16_t>((*index)[0] << 8 | (*index)[1]));
         if (!variable || (write && !variable->writable))
             return ResponseCode::kInvalidSelection;
-        variables.push_back(variable);
-
-        const ParameterId id = variable->parameter;
-        responseSize += kIndexWidth + GetBytes(id).size();
         if (write) {
-            const auto bytes = Take(rest, GetBytes(id).size());
+            const auto bytes = Take(rest, GetBytes(variable->parameter).size());
             if (!bytes)
                 return ResponseCode::kTooFewBytes;
-            assignments.push_back({id, *bytes});
+            assignments.push_back({variable->parameter, *bytes});
         }
+        variables.push_back(variable);
     }
+    return ResponseCode::kSuccess;
+}
+
+std::uint8_t CPositioner::AnswerList(bool write, const Bytes& request, Bytes& response)
+{
+    std::vector<const DeviceVariables::Row*> variables;
+    std::vector<Assignment> assignments;
+    if (const std::uint8_t code = ReadList(write, request, variables, assignments); code != ResponseCode::kSuccess)
+        return code;
+    std::size_t responseSize = 0;
+    for (const auto* variable : variables)
+        responseSize += kIndexWidth + GetBytes(variable->parameter).size();
     if (responseSize > kListCapacity)
         return ResponseCode::kTooLarge;
     if (const std::uint8_t code = Store(assignments); code != ResponseCode::kSuccess)

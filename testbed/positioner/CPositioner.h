@@ -5,11 +5,15 @@
 #include "testbed/positioner/CValve.h"
 #include "testbed/positioner/CVariableStore.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
 
 struct CommandRow;
+namespace DeviceVariables {
+struct Row;
+}
 
 namespace testbed {
 
@@ -58,7 +62,17 @@ public:
     const std::vector<Exchange>& Exchanges() const { return m_exchanges; }
     /// The variables that a list command (200 or 201) names, in its order; none for another command.
     std::vector<ParameterId> Listed(unsigned command, const Bytes& request) const;
-    std::vector<ParameterId> Listed(const Exchange& exchange) const { return Listed(exchange.command, exchange.request); }
+    std::vector<ParameterId> Listed(const Exchange& exchange) const
+    {
+        return Listed(exchange.command, exchange.request);
+    }
+    /// How many exchanges of the command were answered with the response code.
+    long Answered(unsigned command, std::uint8_t responseCode) const
+    {
+        return static_cast<long>(std::ranges::count_if(m_exchanges, [&](const Exchange& exchange) {
+            return exchange.command == command && exchange.responseCode == responseCode;
+        }));
+    }
     const std::vector<VariableWrite>& Writes() const { return m_writes; }
     void ClearRecords();
 
@@ -78,6 +92,10 @@ private:
     std::uint8_t Answer(unsigned command, const Bytes& request, Bytes& response);
     std::uint8_t AnswerFixed(const CommandRow& command, const Bytes& request, Bytes& response);
     std::uint8_t AnswerList(bool write, const Bytes& request, Bytes& response);
+    /// The variables of a list request of command 200 or 201, and for a write what it assigns them; as far as the
+    /// request is sound, and the response code that the first fault of it earns.
+    std::uint8_t ReadList(bool write, const Bytes& request, std::vector<const DeviceVariables::Row*>& variables,
+                          std::vector<Assignment>& assignments) const;
     std::uint8_t Store(const std::vector<Assignment>& assignments);
     void AppendValue(ParameterId id, Bytes& response);
 

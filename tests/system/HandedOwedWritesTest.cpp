@@ -86,12 +86,7 @@ protected:
         ASSERT_EQ(accepted, VARIANT_TRUE);
     }
 
-    long BusyWrites() const
-    {
-        return std::ranges::count_if(device.Exchanges(), [](const testbed::Exchange& exchange) {
-            return exchange.command == kWriteCommand && exchange.responseCode == testbed::ResponseCode::kBusy;
-        });
-    }
+    long BusyWrites() const { return device.Answered(kWriteCommand, testbed::ResponseCode::kBusy); }
 
     long TimesTold() const
     {

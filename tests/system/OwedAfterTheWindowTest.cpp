@@ -247,12 +247,7 @@ using RefusedCase = std::tuple<OwingPage, RefusedAtTheClose>;
 
 class OwedRefusedAsTheWindowCloses : public TestWithParam<RefusedCase>, public OwedAfterTheWindowBase {
 protected:
-    long BusyWrites()
-    {
-        return std::ranges::count_if(Device().Exchanges(), [](const testbed::Exchange& exchange) {
-            return exchange.command == kWriteList && exchange.responseCode == testbed::ResponseCode::kBusy;
-        });
-    }
+    long BusyWrites() { return Device().Answered(kWriteList, testbed::ResponseCode::kBusy); }
 };
 
 TEST_P(OwedRefusedAsTheWindowCloses, IsWrittenAgainOrTheUserIsToldOnce)
