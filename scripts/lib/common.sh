@@ -18,6 +18,26 @@ usage_on_request() {
     done
 }
 
+# refuse TEXT: ends with status 2, before anything is done, with what is wrong with the arguments and how the script is
+# called, as the lines of the comment at its top that show a call say it. help_says may say what --help adds; set
+# empty, for a script whose arguments are another program's, it leaves --help unmentioned.
+refuse() {
+    {
+        printf '%s: %s\nUsage:\n' "$script" "$1"
+        sed -n '2,/^[^#]/s/^#   /  /p' "$0"
+        [[ -z ${help_says-what it does} ]] || printf '%s --help says %s.\n' "$script" "${help_says-what it does}"
+    } >&2
+    exit 2
+}
+
+# take_at_most COUNT WHAT ARGUMENT...: refuses the arguments when there are more than COUNT of them; WHAT says what the
+# script takes. Quietly leaving one out would leave the user to find out which of them counted.
+take_at_most() {
+    local most=$1 what=$2
+    shift 2
+    (($# <= most)) || refuse "\"${*:most+1:1}\" is one argument too many: it takes $what."
+}
+
 # check_architecture HOW VALUE: ends with status 2 unless VALUE names one of the two builds; HOW is where it was
 # given. Before anything is configured: CMake would leave a build folder for a name that it does not know.
 check_architecture() {

@@ -141,6 +141,8 @@ TEST_P(TheSourceAloneOverOwed, LeavesTheOriginalCommandOwedWhichGoesOut)
     const double source = dashboard ? kAnalog : kDigital;
     if (dashboard) {
         Show(ViewId::Dashboard);
+        // The switch is offered once the page has read the valve's analog command.
+        TickUntil([&] { return IsEnabled(IDC_SOURCE_SWITCH); }, 4);
         Answer(testbed::Button::Yes);
         // The analog position is the switch's upper one.
         constexpr POINT kAnalogRow{5, 3};

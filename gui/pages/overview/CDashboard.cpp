@@ -145,6 +145,7 @@ void CDashboard::SendNamed(const wchar_t* name, const DeviceRequest& request, St
 void CDashboard::Open()
 {
     m_commandNeedsValue = true;
+    m_analogCommandRead = false;
     SendNamed(L"1", ReadList(kSetupValues), &CDashboard::ShowSetup);
 }
 
@@ -225,6 +226,8 @@ void CDashboard::ShowLiveValues()
             m_command.Show(command);
     }
     SetBox(m_analogCommand, Support().GetDoubleValue(Param::PARAMETER_command_perc));
+    if (!std::exchange(m_analogCommandRead, true))
+        EnableButtons(m_buttonsEnabled);
     const double position = Support().GetDoubleValue(Param::position_percent_range);
     SetBox(m_positionValue, position);
     m_positionGauge->SetValue(position);
@@ -278,6 +281,11 @@ bool CDashboard::MayCommand() const
     return Support().state.nonObserver && Support().IsDigitalCommand();
 }
 
+bool CDashboard::MaySwitch() const
+{
+    return Support().state.nonObserver && m_analogCommandRead;
+}
+
 void CDashboard::EnableButtons(bool enable)
 {
     m_buttonsEnabled = enable;
@@ -285,7 +293,7 @@ void CDashboard::EnableButtons(bool enable)
     m_command.Enable(command);
     EnableItems({IDC_APPLY}, command);
     m_commandGauge->SetInputEnabled(command);
-    m_sourceSwitch->Enable(enable && Support().state.nonObserver);
+    m_sourceSwitch->Enable(enable && MaySwitch());
 }
 
 void CDashboard::OnSourceSwitched(int position)

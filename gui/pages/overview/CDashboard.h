@@ -63,6 +63,10 @@ private:
     void OnPointerReleased();
     /// The digital command may be set only while the positioner follows it, and only by a user who may write.
     bool MayCommand() const;
+    /// A switch to digital takes the analog command along, and the model may hold one from long ago: of an earlier
+    /// visit or window, or from before a communication error. So the switch waits until the page has read it since it
+    /// last began to read.
+    bool MaySwitch() const;
 
     widgets::CLinearGauge* m_commandGauge = nullptr;
     widgets::CLinearGauge* m_positionGauge = nullptr;
@@ -81,5 +85,6 @@ private:
     std::array<SwitchRow, 7> m_switches;
     CNumberField m_command;
     bool m_commandNeedsValue = true;
+    bool m_analogCommandRead = false;
     bool m_buttonsEnabled = false;
 };

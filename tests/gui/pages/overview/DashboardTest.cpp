@@ -140,6 +140,7 @@ TEST_F(Dashboard, SwitchingToDigitalAsksAndStartsFromTheAnalogCommand)
     Device().Set(Param::PARAMETER_Loop_Current, 16); // 75 %
     Device().Set(Param::PARAMETER_CmdPctDigital, 20);
     Open(0);
+    TickUntil([&] { return IsEnabled(IDC_SOURCE_SWITCH); }, 4);
     Answer(Button::No);
     Click(IDC_SOURCE_SWITCH);
     Settle();
@@ -164,6 +165,58 @@ TEST_F(Dashboard, SwitchingToDigitalAsksAndStartsFromTheAnalogCommand)
     Settle();
     EXPECT_THAT(Device().Writes(), ElementsAre(Wrote(Param::ControlEnable, 0)));
     EXPECT_FALSE(IsEnabled(IDC_APPLY));
+}
+
+// The DTM's model keeps the analog command that an earlier visit read, which the valve may have left long since: the
+// switch is offered only once the page has read the command that it would take along.
+TEST_F(Dashboard, OffersTheSwitchOnlyOnceItHasReadTheAnalogCommand)
+{
+    const auto moveTheInput = [this] {
+        Device().Set(Param::PARAMETER_Loop_Current, 16); // 75 %
+        Device().Set(Param::PARAMETER_CmdPctDigital, 20);
+    };
+    const std::pair<const char*, std::function<void()>> kWaysBack[] = {
+        {"back on the page",
+         [&] {
+             Leave();
+             moveTheInput();
+             ShowWithoutTicks(ViewId::Dashboard);
+         }},
+        {"in a new window",
+         [&] {
+             ReopenWindow(moveTheInput);
+             ShowWithoutTicks(ViewId::Dashboard);
+         }},
+        {"after a retry",
+         [&] {
+             moveTheInput();
+             Device().Inject({testbed::FaultKind::CommunicationError});
+             Answer(Button::Yes);
+             const std::size_t asked = Dialogs().size();
+             TickUntil([&] { return Dialogs().size() > asked; }, 4);
+         }},
+    };
+    for (const auto& [way, comeBack] : kWaysBack) {
+        SCOPED_TRACE(way);
+        Device().Set(Param::PARAMETER_Loop_Current, 8); // 25 %
+        Open(0);
+        TickUntil([&] { return Text(IDC_ANALOG_COMMAND) == L"25"; }, 12);
+        comeBack();
+        Device().ClearRecords();
+
+        TickUntil([&] { return Text(IDC_RECEIVE) == L"1"; }, 4); // the set-up read
+        SavePicture(L"DashboardBeforeTheLiveRead");
+        EXPECT_FALSE(IsEnabled(IDC_SOURCE_SWITCH));
+        TickUntil([&] { return IsEnabled(IDC_SOURCE_SWITCH); }, 12);
+        EXPECT_EQ(Text(IDC_ANALOG_COMMAND), L"75");
+        Answer(Button::Yes);
+        Click(IDC_SOURCE_SWITCH);
+        Settle();
+        EXPECT_THAT(Device().Writes(), UnorderedElementsAre(Wrote(Param::ControlEnable, kDigital),
+                                                            Wrote(Param::PARAMETER_CmdPctDigital, 75)));
+        Leave();
+        Frame().Script().dialogAnswers.clear();
+    }
 }
 
 TEST_F(Dashboard, KeepsTheDigitalCommandWithinItsRangeAndApplyMovesTheValve)
