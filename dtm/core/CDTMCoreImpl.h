@@ -112,6 +112,7 @@ private:
     void OnRequestDropped(const CommandRequest& request);
     /// Tells the user interfaces that the DTM has done with the request, after a failure if it failed.
     void TellEnd(const CommandRequest& request, bool failed);
+    void TellFailure(const CommandRequest& request);
     void OnOwedWritesChanged();
 
     CStringObject m_tag;
