@@ -289,8 +289,9 @@ TEST_F(RequestEnds, AnArgumentThatCarriesNoIssuedNumberIsReadAsItStands)
             EXPECT_EQ(accepted, namesAParameter ? VARIANT_FALSE : VARIANT_TRUE)
                 << type << " " << testing::PrintToString(argument);
         }
+        // The queue takes at most 20 requests.
+        Settle();
     }
-    Settle();
     // Read as it stands, the used number's list is no list: nothing is read, and nobody is told of an end again.
     EXPECT_THAT(device.Exchanges(), IsEmpty());
     EXPECT_THAT(Ends({used, 77, 3}), IsEmpty());
