@@ -12,8 +12,9 @@ inline constexpr wchar_t kManufacturer[] = L"Manufacturer";
 inline constexpr wchar_t kLangId[] = L"LangId";
 /// What the positioner is owed, as an OwedWrite document whose writes carry their identities.
 inline constexpr wchar_t kOwedWrites[] = L"OwedWrites";
-/// A new RequestNumber, in decimal, for the asking window to name its next request by (NumberedArgument). It is good
-/// for one request: a request that names a number that the DTM did not issue, or one used already, fails.
+/// Asked with the window's invoke identifier (NewRequestItem): a new RequestNumber, in decimal, for that window to name
+/// its next request by (NumberedArgument); nothing for a window that is not registered. It is good for one request: an
+/// argument that names a number that the DTM did not issue, or one used already, is read as it stands.
 inline constexpr wchar_t kNewRequest[] = L"NewRequest";
 
 // SetItem. Several of these answer "not handled" although they were carried out: only the HRESULT tells of failure.

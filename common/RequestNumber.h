@@ -1,6 +1,8 @@
 // The number by which the DTM names a user interface's request, so that its end is told to the window that made it.
 #pragma once
 
+#include "common/ItemName.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,16 +30,33 @@ inline std::optional<RequestNumber> ParseRequestNumber(std::wstring_view text)
     return number;
 }
 
-/// A window names its request by the number that the DTM issued to it for that request (item "NewRequest"), written
-/// ahead of the argument: "#17 " and the argument. The number travels in the call that makes the request, so that it
-/// is the window's own whichever apartment the window calls from.
+/// The key of the item by which a window asks the DTM for a number for its next request: "NewRequest", a space and the
+/// invoke identifier under which the window registered. The DTM tells that window alone of the request's end.
+inline std::wstring NewRequestItem(std::wstring_view invokeId)
+{
+    return std::wstring(ItemName::kNewRequest) + L" " + std::wstring(invokeId);
+}
+
+/// The invoke identifier that NewRequestItem wrote into the key; nothing for any other key.
+inline std::optional<std::wstring_view> ReadNewRequestItem(std::wstring_view key)
+{
+    const std::wstring_view item = ItemName::kNewRequest;
+    if (key.size() <= item.size() + 1 || key.substr(0, item.size()) != item || key[item.size()] != L' ')
+        return std::nullopt;
+    return key.substr(item.size() + 1);
+}
+
+/// A window names its request by the number that the DTM issued to it for that request (NewRequestItem), written ahead
+/// of the argument: "#17 " and the argument. The number travels in the call that makes the request, so that it is the
+/// window's own whichever apartment the window calls from.
 inline std::wstring NumberedArgument(RequestNumber number, std::wstring_view argument)
 {
     return L"#" + std::to_wstring(number) + L" " + std::wstring(argument);
 }
 
-/// The number and the argument of a text that NumberedArgument wrote; any other text is an argument without a number.
-/// No argument of a request begins so: they are documents, numbers, names or nothing.
+/// The number and the argument of a text written as NumberedArgument writes it; any other text is an argument without a
+/// number. A caller's own argument may look the same: only the DTM knows whether it issued the number, and reads the
+/// text as it stands when it did not.
 inline std::pair<std::optional<RequestNumber>, std::wstring_view> SplitNumberedArgument(std::wstring_view text)
 {
     const std::size_t space = text.find(L' ');

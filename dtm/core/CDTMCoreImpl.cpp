@@ -212,8 +212,10 @@ bool CDTMCoreImpl::Callback_SetParameters(CDTMParameterDocumentImpl& document)
 
 void CDTMCoreImpl::Callback_GetItem(const std::wstring& key, com::Variant& value)
 {
-    if (key == ItemName::kNewRequest) {
-        value = com::Variant(std::to_wstring(m_queue.Issue()));
+    // The number is the window's: its request's end is told to that window alone.
+    if (const std::optional<std::wstring_view> window = ReadNewRequestItem(key)) {
+        if (GetUIManager().IsKeyRegistered(std::wstring(*window)))
+            value = com::Variant(std::to_wstring(m_queue.Issue(std::wstring(*window))));
         return;
     }
     const std::optional<std::wstring> text = m_items.GetItem(key);
@@ -385,17 +387,17 @@ HRESULT CDTMCoreImpl::RequestTransfer(long memory, long requestType, BSTR argume
     // A refusal is an answer, whatever its reason: the user interfaces have heard of a release before it refuses.
     return Answer(accepted, [&] {
         // A window names its request by a number that it has from the DTM, so that it knows the request's end as its
-        // own whoever calls in between; a request without one gets a number that nobody holds.
+        // own whoever calls in between. Any other argument is the caller's own, whatever it looks like, and its
+        // request has a number that nobody holds.
         const std::wstring text = com::ToString(argument);
         const auto [number, rest] = SplitNumberedArgument(text);
-        if (number && !m_queue.Redeem(*number))
-            throw CBaseException(Here(), ErrorCode::InvalidArgument,
-                                 L"Request number " + std::to_wstring(*number) + L" was not issued, or is used");
-        return Submit({.text = std::wstring(rest),
+        std::optional<std::wstring> window = number ? m_queue.Redeem(*number) : std::nullopt;
+        return Submit({.text = window ? std::wstring(rest) : text,
                        .memory = memory,
                        .type = static_cast<RequestType>(requestType),
-                       .id = number.value_or(m_queue.NewId()),
-                       .ofUserInterface = true});
+                       .id = window ? *number : m_queue.NewId(),
+                       .ofUserInterface = true,
+                       .window = std::move(window).value_or(std::wstring())});
     });
 }
 
@@ -586,7 +588,8 @@ void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
             return;
         carried = TakePutsOfSingleWrite(request);
         if (CHARTCommunicationService* communication = m_model.GetHartCommunication())
-            serving.emplace(*communication, request.ofUserInterface ? request.id : 0);
+            serving.emplace(
+                *communication, request.window.empty() ? std::function<void()>() : [&] { TellFailure(request); });
         if (request.Is(RequestType::RunMethod)) {
             m_model.GetOperations()->InvokeMethodByName(request.text);
         } else if (IsDeviceMemory(request.memory) && GetStateMachine().IsCommunicationPossible()) {
@@ -641,13 +644,19 @@ void CDTMCoreImpl::PutBack(const std::vector<CarriedPut>& carried)
     });
 }
 
+// Only the window that numbered the request knows its number; the others have no use for it.
 void CDTMCoreImpl::TellEnd(const CommandRequest& request, bool failed)
 {
-    if (!request.ofUserInterface)
-        return;
     if (failed)
-        GetUIManager().NotifyAll(Notification::RequestFailed, std::to_wstring(request.id));
-    GetUIManager().NotifyAll(Notification::RequestEnded, std::to_wstring(request.id));
+        TellFailure(request);
+    if (!request.window.empty())
+        GetUIManager().NotifyKey(request.window, Notification::RequestEnded, std::to_wstring(request.id));
+}
+
+void CDTMCoreImpl::TellFailure(const CommandRequest& request)
+{
+    if (!request.window.empty())
+        GetUIManager().NotifyKey(request.window, Notification::RequestFailed, std::to_wstring(request.id));
 }
 
 void CDTMCoreImpl::OnRequestDropped(const CommandRequest& request)

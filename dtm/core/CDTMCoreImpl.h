@@ -110,8 +110,9 @@ private:
     /// What the positioner has not taken of a single write goes back to its value.
     void PutBack(const std::vector<CarriedPut>& carried);
     void OnRequestDropped(const CommandRequest& request);
-    /// Tells the user interfaces that the DTM has done with the request, after a failure if it failed.
+    /// Tells the window that numbered the request that the DTM has done with it, after its failure if it failed.
     void TellEnd(const CommandRequest& request, bool failed);
+    void TellFailure(const CommandRequest& request);
     void OnOwedWritesChanged();
 
     CStringObject m_tag;

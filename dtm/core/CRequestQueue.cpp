@@ -56,21 +56,26 @@ std::unique_ptr<CommandRequest> CRequestQueue::Admit(CommandRequest request)
     return std::make_unique<CommandRequest>(std::move(request));
 }
 
-RequestNumber CRequestQueue::Issue()
+RequestNumber CRequestQueue::Issue(const std::wstring& window)
 {
     constexpr std::size_t kMostIssued = 64;
     const RequestNumber id = NewId();
     const std::scoped_lock lock(m_issuedLock);
     if (m_issued.size() >= kMostIssued)
         m_issued.erase(m_issued.begin());
-    m_issued.insert(id);
+    m_issued.emplace(id, window);
     return id;
 }
 
-bool CRequestQueue::Redeem(RequestNumber id)
+std::optional<std::wstring> CRequestQueue::Redeem(RequestNumber id)
 {
     const std::scoped_lock lock(m_issuedLock);
-    return m_issued.erase(id) > 0;
+    const auto issued = m_issued.find(id);
+    if (issued == m_issued.end())
+        return std::nullopt;
+    std::wstring window = std::move(issued->second);
+    m_issued.erase(issued);
+    return window;
 }
 
 // A request that is being carried out may well be what asks: the DTM's read of the tag connects, and the connection

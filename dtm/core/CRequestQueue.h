@@ -7,9 +7,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <mutex>
 #include <optional>
-#include <set>
+#include <string>
 #include <vector>
 
 /// Any thread may use it. The worker starts with the first request, and again with the first one after Stop.
@@ -36,10 +37,11 @@ public:
     [[nodiscard]] bool PushLater(CommandRequest request, std::chrono::milliseconds pause);
     /// An identity for a request that is still to be pushed, for a caller that has to know it.
     RequestNumber NewId() { return ++m_lastId; }
-    /// An identity for a window to name its next request by, which no other request will have.
-    RequestNumber Issue();
-    /// Whether the identity was issued and names no request yet; from now on it names one.
-    [[nodiscard]] bool Redeem(RequestNumber id);
+    /// An identity for the window of this invoke identifier to name its next request by, which no other request will
+    /// have.
+    RequestNumber Issue(const std::wstring& window);
+    /// The window to which the identity was issued, while it names no request yet; from now on it names one.
+    [[nodiscard]] std::optional<std::wstring> Redeem(RequestNumber id);
     /// Copies of the requests that wait, with their identities.
     std::vector<CommandRequest> Waiting() const { return m_queue.Waiting(); }
 
@@ -75,7 +77,7 @@ private:
     std::atomic<std::uint64_t> m_lastId = 0;
     std::mutex m_issuedLock;
     /// A window that asks for identities and makes no requests with them leaves only the latest few.
-    std::set<RequestNumber> m_issued;
+    std::map<RequestNumber, std::wstring> m_issued;
     // Before the worker queue, which the worker may still use until the queue has ended it.
     Threading::CCriticalSection m_carriedLock;
     /// The request that the worker carries out, which it owns until the handler returns; null between two.

@@ -20,10 +20,14 @@ struct CommandRequest {
     /// Names one sending of an owed write, or a write of the user's for which what is owed waits; 0 for any other.
     std::uint64_t serial = 0;
     /// Given by the queue, and of no other request; 0 until then. The DTM knows a queued request by it, and a user
-    /// interface its own, to learn of its failure.
+    /// interface its own, to learn of its failure and its end.
     RequestNumber id = 0;
-    /// A request of a user interface, which the DTM tells them of if it fails; the DTM's own work fails no page.
+    /// A request of a window or of the frame, for which a device that is not identified is shown to the user each
+    /// time; the DTM's own work is not the user's.
     bool ofUserInterface = false;
+    /// The invoke identifier of the window that named the request by a number issued to it: that window alone is told
+    /// of its failure and end. Empty for a request that nobody numbered, of whose end nobody is told.
+    std::wstring window;
 
     bool Is(RequestType other) const { return kind == Kind::Parameter && type == other; }
 };

@@ -22,6 +22,12 @@ constexpr wchar_t kOpenCallTemplate[] =
     L"xmlns:func='x-schema:DTMFunctionsSchema.xml' xmlns:appId='x-schema:FDTApplicationIdSchema.xml' "
     L"xmlns:ops='xschema:FDTOperationPhaseSchema.xml' ><FDTFunctionCall func:functionId='0' /></FDT>";
 
+// The frame names a control by its invoke identifier, whatever the case.
+auto KeyIs(const std::wstring& key)
+{
+    return [&key](const auto& entry) { return CStringUtilities::IsEqual(entry->key, key, true); };
+}
+
 } // namespace
 
 struct CUIManager::RegisteredUserControl {
@@ -73,8 +79,7 @@ void CUIManager::RegisterControl(const std::wstring& progId, const std::wstring&
 void CUIManager::UnregisterControl(const std::wstring& key)
 {
     CAutoLock lock(m_lock);
-    const auto found = std::ranges::find_if(
-        m_controls, [&](const auto& entry) { return CStringUtilities::IsEqual(entry->key, key, true); });
+    const auto found = std::ranges::find_if(m_controls, KeyIs(key));
     if (found == m_controls.end())
         return;
     std::unique_ptr<RegisteredUserControl> entry = std::move(*found);
@@ -107,6 +112,12 @@ bool CUIManager::IsControlRegistered(const std::wstring& progId) const
     return FindRegisteredControl(progId) != nullptr;
 }
 
+bool CUIManager::IsKeyRegistered(const std::wstring& key) const
+{
+    CAutoLock lock(m_lock);
+    return std::ranges::any_of(m_controls, KeyIs(key));
+}
+
 bool CUIManager::HasOpenControls() const
 {
     CAutoLock lock(m_lock);
@@ -131,6 +142,13 @@ void CUIManager::NotifyControl(const std::wstring& progId, NotificationId id, co
     CAutoLock lock(m_lock);
     if (const RegisteredUserControl* entry = FindRegisteredControl(progId))
         QueueNotification(*entry, id, text);
+}
+
+void CUIManager::NotifyKey(const std::wstring& key, NotificationId id, const std::wstring& text)
+{
+    CAutoLock lock(m_lock);
+    if (const auto found = std::ranges::find_if(m_controls, KeyIs(key)); found != m_controls.end())
+        QueueNotification(**found, id, text);
 }
 
 bool CUIManager::OpenUserInterface(const IFunction& function)

@@ -30,6 +30,7 @@ public:
     void RegisterControl(const std::wstring& progId, const std::wstring& key, IUnknown* control);
     void UnregisterControl(const std::wstring& key);
     bool IsControlRegistered(const std::wstring& progId) const;
+    bool IsKeyRegistered(const std::wstring& key) const;
     bool HasOpenControls() const;
 
     void NotifyAll(NotificationId id, const std::wstring& text) override;
@@ -37,6 +38,8 @@ public:
     bool AwaitNotifications(DWORD milliseconds);
     // Reaches the first control that registered with exactly this ProgID.
     void NotifyControl(const std::wstring& progId, NotificationId id, const std::wstring& text);
+    // Reaches the control registered under this key, as unregistering finds it; nothing once it has unregistered.
+    void NotifyKey(const std::wstring& key, NotificationId id, const std::wstring& text);
 
     // True when the frame accepted.
     bool OpenUserInterface(const IFunction& function);

@@ -101,16 +101,16 @@ std::wstring CHARTCommunicationService::ExecuteRawCommand(const CommandIdentifie
     return response;
 }
 
-CHARTCommunicationService::Serving::Serving(CHARTCommunicationService& service, RequestNumber request)
-    : m_service(service)
+CHARTCommunicationService::Serving::Serving(CHARTCommunicationService& service, std::function<void()> failed)
+    : m_service(service), m_failed(std::move(failed))
 {
     m_service.m_servingFailed = false;
-    m_service.m_serving = request;
+    m_service.m_serving = this;
 }
 
 CHARTCommunicationService::Serving::~Serving()
 {
-    m_service.m_serving = 0;
+    m_service.m_serving = nullptr;
 }
 
 void CHARTCommunicationService::ReportFailedExchange(const std::wstring& text)
@@ -122,9 +122,9 @@ void CHARTCommunicationService::ReportFailedExchange(const std::wstring& text)
 // 550 and 551 reach every user interface, and name no request: this tells the one that waits for it.
 void CHARTCommunicationService::ReportRequestFailed()
 {
-    const RequestNumber request = m_serving;
-    if (request != 0 && !m_servingFailed.exchange(true))
-        Notify(Notification::RequestFailed, std::to_wstring(request));
+    const Serving* serving = m_serving;
+    if (serving && serving->m_failed && !m_servingFailed.exchange(true))
+        serving->m_failed();
 }
 
 bool CHARTCommunicationService::Transfer(const CommandIdentifier& command)

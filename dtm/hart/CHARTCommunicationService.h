@@ -1,10 +1,12 @@
 // Turns the reads and writes of parameters into HART exchanges and reports what the device answered.
 #pragma once
 
-#include "common/RequestNumber.h"
 #include "dtm/device_model/commands/CCommunicationService.h"
 #include "dtm/device_model/commands/IHARTCommunication.h"
 #include "dtm/runtime/TraceLocation.h"
+
+#include <atomic>
+#include <functional>
 
 class CHARTCommand;
 class CHartAccessSynchron;
@@ -13,12 +15,13 @@ class CHARTCommunicationService : public CCommunicationService, public IHARTComm
 public:
     using CCommunicationService::CCommunicationService;
 
-    /// While it lives, what fails is the user interface's request of that number: every failure that the service
-    /// reports, with 550 or with a response code other than 0 in 551, is followed by notification RequestFailed, once
-    /// for the request. The DTM's own work, numbered 0, fails no request. Worker thread only, one at a time.
+    /// While it lives, what fails is the request that it serves: the first failure that the service reports, with 550
+    /// or with a response code other than 0 in 551, is followed by `failed`, once for the request, which tells the
+    /// window that waits for it. The DTM's own work, served without one, fails no request. Worker thread only, one at a
+    /// time.
     class Serving {
     public:
-        Serving(CHARTCommunicationService& service, RequestNumber request);
+        Serving(CHARTCommunicationService& service, std::function<void()> failed);
         ~Serving();
         Serving(const Serving&) = delete;
         Serving& operator=(const Serving&) = delete;
@@ -27,7 +30,10 @@ public:
         void Fail() const { m_service.ReportRequestFailed(); }
 
     private:
+        friend class CHARTCommunicationService;
+
         CHARTCommunicationService& m_service;
+        const std::function<void()> m_failed;
     };
 
     bool Read(ParameterId id) override;
@@ -53,6 +59,6 @@ private:
 
     CHartAccessSynchron* m_access = nullptr;
     bool m_suppressReport = false;
-    std::atomic<RequestNumber> m_serving = 0;
+    std::atomic<const Serving*> m_serving = nullptr;
     std::atomic<bool> m_servingFailed = false;
 };

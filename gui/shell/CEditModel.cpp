@@ -73,7 +73,7 @@ void CEditModel::StartSession()
     m_methodProxy.Init(*m_controller, m_access);
     m_controller->SetControlFactory(std::make_unique<CFdtControlFactory>(this));
     m_descriptions = std::make_unique<CParameterDescriptionFactory>(m_access);
-    m_support = std::make_unique<CGlobalSupport>(*m_descriptions, m_access, *m_texts);
+    m_support = std::make_unique<CGlobalSupport>(*m_descriptions, m_access, *m_texts, m_invokeId);
     m_genericViews = std::make_unique<CGenericViews>(*m_controller, m_access, *m_descriptions, *m_texts);
 
     LONG mode = Memory::Current;

@@ -160,33 +160,41 @@ void CDevicePage::RunStep(const Step& step)
 
 void CDevicePage::Send(const DeviceRequest& request, Step onAnswer)
 {
-    if (!TalksToDevice())
-        return;
-    m_machine.Await(Make(request), Guarded(std::move(onAnswer)));
+    if (TalksToDevice())
+        Make(request, Guarded(std::move(onAnswer)));
 }
 
 void CDevicePage::Post(const DeviceRequest& request)
 {
     if (TalksToDevice())
-        static_cast<void>(Make(request));
+        Make(request, nullptr);
 }
 
-RequestNumber CDevicePage::Make(const DeviceRequest& request)
+void CDevicePage::Make(const DeviceRequest& request, CStepMachine::Step onAnswer)
 {
-    const std::optional<RequestNumber> number =
-        IsActive() ? Support().RequestTransfer(request.type, request.argument) : std::nullopt;
-    if (!number)
+    if (!IsActive() || !TryMake(request, std::move(onAnswer)))
         throw RequestNotTaken();
-    m_machine.Made(*number);
-    return *number;
 }
 
 bool CDevicePage::TryPost(const DeviceRequest& request)
 {
-    const std::optional<RequestNumber> number = Support().RequestTransfer(request.type, request.argument);
-    if (number)
-        m_machine.Made(*number);
-    return number.has_value();
+    return TryMake(request, nullptr);
+}
+
+// The machine knows the number before the DTM does: the end may come while the call is still under way, as it does to
+// a window that calls the DTM from another apartment.
+bool CDevicePage::TryMake(const DeviceRequest& request, CStepMachine::Step onAnswer)
+{
+    const std::optional<RequestNumber> number = Support().NewRequestNumber();
+    if (!number)
+        return false;
+    m_machine.Made(*number);
+    if (onAnswer)
+        m_machine.Await(*number, std::move(onAnswer));
+    if (Support().RequestTransfer(*number, request.type, request.argument))
+        return true;
+    m_machine.Forget(*number);
+    return false;
 }
 
 void CDevicePage::Next(Step step)
@@ -250,8 +258,8 @@ void CDevicePage::OnQuestion(bool open)
     open ? m_machine.Hold() : m_machine.Release();
 }
 
-// The DTM tells every window of the failure and of the end of every request; a page acts only on its own. A parameter
-// that arrives says nothing of whose request brought it.
+// The DTM tells the window of the failure and the end of each request of its own; a page acts only on those that it
+// made. A parameter that arrives says nothing of whose request brought it.
 void CDevicePage::OnDialogResult(NotificationId id, const std::wstring& text)
 {
     if (id == Notification::RequestFailed && m_machine.HasMade(ParseRequestNumber(text).value_or(0)))

@@ -122,8 +122,11 @@ protected:
 private:
     enum class Failure { None, ToReport, Reported };
 
-    /// Sends the request, which the page waits for, and may fail, from now on; throws when it is not taken.
-    RequestNumber Make(const DeviceRequest& request);
+    /// Sends the request, which the page may fail from now on, and awaits it for `onAnswer` unless that is null; throws
+    /// when it is not taken.
+    void Make(const DeviceRequest& request, CStepMachine::Step onAnswer);
+    /// The same, false when the request is not taken.
+    bool TryMake(const DeviceRequest& request, CStepMachine::Step onAnswer);
     void Tick();
     void Idle();
     void MakeEntriesReadOnly() const;

@@ -48,8 +48,12 @@ std::optional<com::Variant> InUserLocale(com::Variant value, VARTYPE type)
 } // namespace
 
 CGlobalSupport::CGlobalSupport(IDirectParameterAccess& descriptions, com::Ptr<IDTMParameterAccess> dtm,
-                               ITextResource& texts)
-    : m_descriptions(descriptions), m_dtm(std::move(dtm)), m_texts(texts), m_tempFolder(CreateTempFolder())
+                               ITextResource& texts, std::wstring invokeId)
+    : m_descriptions(descriptions),
+      m_dtm(std::move(dtm)),
+      m_invokeId(std::move(invokeId)),
+      m_texts(texts),
+      m_tempFolder(CreateTempFolder())
 {
     std::ifstream file(std::filesystem::path(GetInstallFolder() + L"TarnoPlusErrors.dlm"));
     m_errorClasses.Read(file);
@@ -123,23 +127,30 @@ std::wstring CGlobalSupport::GetItemText(const wchar_t* key) const
     return value.Str();
 }
 
-std::optional<RequestNumber> CGlobalSupport::RequestTransfer(RequestType type, const std::wstring& argument)
+std::optional<RequestNumber> CGlobalSupport::NewRequestNumber() const
 {
-    // The number goes with the request, so that it is this window's whatever other windows ask in between.
-    const std::optional<RequestNumber> number = ParseRequestNumber(GetItemText(ItemName::kNewRequest));
-    if (!number)
-        return std::nullopt;
-    VARIANT_BOOL accepted = VARIANT_FALSE;
-    const HRESULT result = m_dtm->RequestTransfer(Memory::Diagnosis, static_cast<long>(type),
-                                                  com::Bstr(NumberedArgument(*number, argument)), &accepted);
-    if (FAILED(result) || accepted == VARIANT_FALSE)
-        return std::nullopt;
+    return ParseRequestNumber(GetItemText(NewRequestItem(m_invokeId).c_str()));
+}
+
+// The number goes with the request, so that it is this window's whatever other windows ask in between.
+bool CGlobalSupport::RequestTransfer(RequestNumber number, RequestType type, const std::wstring& argument)
+{
+    if (!RequestTransfer(type, NumberedArgument(number, argument)))
+        return false;
     if (type == RequestType::ReadParameter) {
-        m_reads.push_back(*number);
+        m_reads.push_back(number);
         if (m_reads.size() > kReadsKept)
             m_reads.pop_front();
     }
-    return number;
+    return true;
+}
+
+bool CGlobalSupport::RequestTransfer(RequestType type, const std::wstring& argument)
+{
+    VARIANT_BOOL accepted = VARIANT_FALSE;
+    const HRESULT result =
+        m_dtm->RequestTransfer(Memory::Diagnosis, static_cast<long>(type), com::Bstr(argument), &accepted);
+    return SUCCEEDED(result) && accepted != VARIANT_FALSE;
 }
 
 std::optional<std::wstring> CGlobalSupport::SetEngineeringValue(ParameterId id, const std::wstring& value) const

@@ -66,7 +66,9 @@ public:
         std::wstring caption;
     };
 
-    CGlobalSupport(IDirectParameterAccess& descriptions, com::Ptr<IDTMParameterAccess> dtm, ITextResource& texts);
+    /// The invoke identifier is the one under which the control registered with the DTM.
+    CGlobalSupport(IDirectParameterAccess& descriptions, com::Ptr<IDTMParameterAccess> dtm, ITextResource& texts,
+                   std::wstring invokeId);
     CGlobalSupport(const CGlobalSupport&) = delete;
     CGlobalSupport& operator=(const CGlobalSupport&) = delete;
 
@@ -90,8 +92,14 @@ public:
     /// gives each value that the DTM records to write back at a release, what the positioner had before; throws
     /// std::invalid_argument for one that it leaves out.
     bool SendModeCommand(OwedWriteKind::Id kind, bool on, const std::vector<ParameterValue>& given = {});
-    /// The request's number when the DTM has queued it, by which the DTM names it when it fails and when it ends.
-    [[nodiscard]] std::optional<RequestNumber> RequestTransfer(RequestType type, const std::wstring& argument = {});
+    /// A number for this window's next request, by which the DTM tells this window alone when the request fails and
+    /// when it ends; nothing when the DTM gives none.
+    [[nodiscard]] std::optional<RequestNumber> NewRequestNumber() const;
+    /// Makes the request under a number of NewRequestNumber's: its end may come before the call returns. False when
+    /// the DTM has not queued it.
+    [[nodiscard]] bool RequestTransfer(RequestNumber number, RequestType type, const std::wstring& argument);
+    /// A request that nobody waits for: nobody is told of its end. False when the DTM has not queued it.
+    bool RequestTransfer(RequestType type, const std::wstring& argument = {});
     /// The argument of a drop of the queued reads that names this window's latest single reads, so that the DTM drops
     /// them and leaves those of another window, whose page waits for them.
     std::wstring OwnReads() const { return OwnRequestsArgument({m_reads.begin(), m_reads.end()}); }
@@ -204,6 +212,7 @@ private:
 
     IDirectParameterAccess& m_descriptions;
     com::Ptr<IDTMParameterAccess> m_dtm;
+    const std::wstring m_invokeId;
     ITextResource& m_texts;
     CErrorClassTable m_errorClasses;
     std::wstring m_tempFolder;

@@ -32,6 +32,15 @@ void CStepMachine::Made(RequestNumber request)
         m_made.push_back(request);
 }
 
+void CStepMachine::Forget(RequestNumber request)
+{
+    std::erase(m_made, request);
+    if (m_awaited == request) {
+        m_awaited.reset();
+        m_then = nullptr;
+    }
+}
+
 bool CStepMachine::HasMade(RequestNumber request) const
 {
     return request != 0 && std::ranges::find(m_made, request) != m_made.end();
@@ -47,8 +56,7 @@ void CStepMachine::Request(Step step)
 void CStepMachine::Release()
 {
     m_held = false;
-    if (!m_awaited)
-        Finish();
+    Finish();
 }
 
 void CStepMachine::Tick()
@@ -61,7 +69,7 @@ void CStepMachine::Tick()
     if (m_halted || m_held || m_awaited || m_request)
         return;
     const Step step = std::exchange(m_next, nullptr);
-    step ? step() : m_idle();
+    Run(step ? step : m_idle);
 }
 
 void CStepMachine::TakeRequest()
@@ -69,7 +77,22 @@ void CStepMachine::TakeRequest()
     const Step request = std::move(m_request);
     Halt();
     m_halted = false;
-    request();
+    Run(request);
+}
+
+void CStepMachine::Run(const Step& step)
+{
+    if (m_running)
+        return step();
+    m_running = true;
+    try {
+        step();
+    } catch (...) {
+        m_running = false;
+        throw;
+    }
+    m_running = false;
+    Finish();
 }
 
 void CStepMachine::OnEnded(RequestNumber request)
@@ -79,12 +102,13 @@ void CStepMachine::OnEnded(RequestNumber request)
         return;
     m_awaited.reset();
     m_synchronised = m_synchronised || !m_request;
-    if (!m_held)
-        Finish();
+    Finish();
 }
 
 void CStepMachine::Finish()
 {
+    if (m_running || m_held || m_awaited)
+        return;
     if (const Step then = std::exchange(m_then, nullptr))
-        then();
+        Run(then);
 }

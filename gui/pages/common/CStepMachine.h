@@ -9,7 +9,7 @@
 
 /// A step runs on a tick. It may await the end of a request that it made and say what happens then, and either of the
 /// two may name the step for the next tick. A tick with nothing awaited and nothing named runs the idle step. The DTM
-/// tells every window of the end of each request; a machine knows its own by their numbers.
+/// tells the window of the end of each request of its own, by its number.
 class CStepMachine {
 public:
     using Step = std::function<void()>;
@@ -28,11 +28,15 @@ public:
     void Await(RequestNumber request, Step then);
     void Next(Step step) { m_next = std::move(step); }
 
-    /// The page has sent the request. Its failure is the page's from now on, until its end.
+    /// The page sends the request. Its failure is the page's from now on, until its end, which may come before the
+    /// call that makes the request has returned.
     void Made(RequestNumber request);
+    /// The DTM has not taken the request that the page was to make: nothing of it will come.
+    void Forget(RequestNumber request);
     /// A request of the page that has not ended, and may still fail.
     bool HasMade(RequestNumber request) const;
-    /// The DTM has done with the request, whichever window's it was.
+    /// The DTM has done with the request. What follows an end that comes while a step runs, as the step's own request
+    /// may end while the step makes it, runs once that step has returned.
     void OnEnded(RequestNumber request);
 
     /// Gives up what is under way for a step that the user asked for. A request that is still due is left to end
@@ -53,6 +57,7 @@ public:
 
 private:
     void TakeRequest();
+    void Run(const Step& step);
     void Finish();
 
     Step m_idle;
@@ -63,6 +68,7 @@ private:
     std::vector<RequestNumber> m_made;
     int m_patience = 0;
     bool m_held = false;
+    bool m_running = false;
     bool m_halted = true;
     bool m_synchronised = false;
 };

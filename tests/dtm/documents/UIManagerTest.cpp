@@ -60,9 +60,14 @@ TEST_F(UIManager, DeliversLaterInOrderAndToTheRightControls)
     manager->NotifyControl(L"view", 2, L"y");
     manager->NotifyControl(L"View", 3, L"y");
     manager->NotifyAll(4, L"");
+    // By the key, case aside, as the frame names a control; a key that names no control reaches nobody.
+    manager->NotifyKey(L"B", 5, L"z");
+    manager->NotifyKey(L"c", 6, L"z");
     EXPECT_THAT(received, ElementsAre());
-    ASSERT_TRUE(Await(5));
-    EXPECT_THAT(received, ElementsAre(L"a:1x", L"b:1x", L"a:3y", L"a:4", L"b:4"));
+    ASSERT_TRUE(Await(6));
+    EXPECT_THAT(received, ElementsAre(L"a:1x", L"b:1x", L"a:3y", L"a:4", L"b:4", L"b:5z"));
+    EXPECT_TRUE(manager->IsKeyRegistered(L"A"));
+    EXPECT_FALSE(manager->IsKeyRegistered(L"c"));
 }
 
 TEST_F(UIManager, AControlThatCannotBeNotifiedHoldsUpNoOther)

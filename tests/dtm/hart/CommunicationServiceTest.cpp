@@ -150,12 +150,16 @@ TEST_F(CommunicationServiceTest, OnlyCodeZeroIsUnpackedAndOnlyAWarningPasses)
     EXPECT_THAT(logged, ElementsAre(L"Unknown response code received"));
 }
 
-// 550 and 551 reach every window and name no request: the one that is being served is named after them, once.
+// 550 and 551 reach every window and name no request: the one that is being served is told of after them, once.
 TEST_F(CommunicationServiceTest, AFailureNamesTheRequestBeingServedOnceAfterSayingWhy)
 {
     using Serving = CHARTCommunicationService::Serving;
+    // As the DTM tells the window whose request it is.
+    const auto tell = [&](const wchar_t* request) {
+        return [this, request] { NotifyAll(Notification::RequestFailed, request); };
+    };
     {
-        const Serving serving(service, 7);
+        const Serving serving(service, tell(L"7"));
         device.Inject({FaultKind::ResponseCode, 8}); // carried out, but its values are not unpacked
         EXPECT_TRUE(service.Read(kFloat));
         device.Inject({FaultKind::CommunicationError});
@@ -167,25 +171,25 @@ TEST_F(CommunicationServiceTest, AFailureNamesTheRequestBeingServedOnceAfterSayi
               1);
 
     const struct {
-        RequestNumber request;
+        const wchar_t* request;
         std::optional<testbed::Fault> fault;
     } unnamed[] = {
-        {8, std::nullopt},                                         // it went well
-        {0, testbed::Fault{FaultKind::CommunicationStatus, 0x88}}, // the DTM's own work
+        {L"8", std::nullopt},                                            // it went well
+        {nullptr, testbed::Fault{FaultKind::CommunicationStatus, 0x88}}, // the DTM's own work
     };
     for (const auto& [request, fault] : unnamed) {
         notified.clear();
-        const Serving serving(service, request);
+        const Serving serving(service, request ? std::function<void()>(tell(request)) : nullptr);
         if (fault)
             device.Inject(*fault);
         service.Read(kFloat);
-        EXPECT_THAT(notified[Notification::RequestFailed], IsEmpty()) << request;
+        EXPECT_THAT(notified[Notification::RequestFailed], IsEmpty()) << (request ? "8" : "own work");
     }
     notified.clear();
     device.Inject({FaultKind::ResponseCode, 16});
     EXPECT_FALSE(service.Read(kFloat)) << "served outside any request";
     {
-        const Serving serving(service, 9);
+        const Serving serving(service, tell(L"9"));
         serving.Fail(); // as the worker does when the request stopped without a report
     }
     EXPECT_THAT(notified[Notification::RequestFailed], ElementsAre(L"9"));

@@ -126,3 +126,34 @@ TEST_F(StepMachine, KeepsEachRequestThatMayStillFailUntilItsEnd)
 }
 
 } // namespace
+
+// A control that calls the DTM from another apartment may hear of its request's end before its call has returned. What
+// follows the end is a step of its own, and runs once the step that made the request has returned.
+TEST_F(StepMachine, AnEndThatComesWhileTheStepMakesItsRequestIsTakenWhenTheStepHasReturned)
+{
+    machine.Restart([this] {
+        steps.emplace_back("read");
+        machine.Made(kRead);
+        machine.Await(kRead, Note("shown"));
+        machine.OnEnded(kRead); // during the call
+        steps.emplace_back("call returned");
+    });
+    Tick();
+    EXPECT_THAT(steps, ElementsAre("read", "call returned", "shown"));
+    EXPECT_FALSE(machine.IsWaiting());
+}
+
+// A request that the DTM did not take leaves nothing to wait for and nothing that can fail.
+TEST_F(StepMachine, ARequestThatIsNotTakenIsForgotten)
+{
+    machine.Restart([this] {
+        steps.emplace_back("read");
+        machine.Made(kRead);
+        machine.Await(kRead, Note("shown"));
+        machine.Forget(kRead);
+    });
+    Tick(2);
+    EXPECT_FALSE(machine.HasMade(kRead));
+    machine.OnEnded(kRead);
+    EXPECT_THAT(steps, ElementsAre("read", "idle"));
+}
