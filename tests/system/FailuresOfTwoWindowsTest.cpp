@@ -7,6 +7,7 @@
 #include "common/MemoryId.h"
 #include "common/RequestType.h"
 #include "gui/pages/configuration/CPControlIds.h"
+#include "testbed/frame/FrameDocuments.h"
 #include "testbed/frame/Pump.h"
 #include "tests/support/pages/CPageDriver.h"
 
@@ -132,6 +133,16 @@ protected:
         return Frame().Ask(&IDTMParameterAccess::RequestTransfer, static_cast<long>(Memory::Diagnosis),
                            static_cast<long>(RequestType::ReadList),
                            CParameterListBuilder().AddParameter(Param::SignatureConfig).GetXml());
+    }
+
+    /// What the DTM's model holds of the window of the pressure control, as a window that reads it finds it.
+    double ModelsWindow()
+    {
+        long kind = 0;
+        return std::stod(testbed::XmlValue(
+            Frame().AskText(&IDTMParameterAccess::GetParameterDescription, static_cast<long>(Memory::Diagnosis),
+                            static_cast<long>(Param::PARAMETER_PressureControlWindow), &kind),
+            L"/ControlData/@value"));
     }
 
     /// What each command 201 carried for the window of the pressure control, taken or not, in order.
@@ -313,6 +324,9 @@ TEST_P(TwoWritesOfOneParameter, EachCarriesItsWindowsValueAndBothWindowsShowTheP
         Apply(Window::Mine, L"2.5");
     }
     Apply(Window::Other, L"3");
+    Channel().HoldAnswers(false);
+    AwaitDtm();
+    EXPECT_DOUBLE_EQ(ModelsWindow(), test.positioners) << "once both writes have ended, before any window reads again";
     ReleaseAnswersAndTickBoth();
 
     EXPECT_THAT(CarriedWindows(), ElementsAre(kFirstWindows, kSecondWindows));
@@ -328,8 +342,9 @@ TEST_P(TwoWritesOfOneParameter, EachCarriesItsWindowsValueAndBothWindowsShowTheP
 INSTANTIATE_TEST_SUITE_P(Orders, TwoWritesOfOneParameter, ValuesIn(kSecondWrites),
                          [](const TestParamInfo<SecondWrite>& info) { return std::string(info.param.name); });
 
-// The other window's read ends while this window's write is on its way, and the other page shows what this window put;
-// the positioner refuses the write, and the other page, untouched, shows the positioner's value again.
+// The other window's read ends while this window's write is on its way. The write sends what this window put, and the
+// other page, untouched, follows the model: it shows the value on its way, and once the positioner has refused it, the
+// positioner's value again, as this window does after its retry.
 TEST_F(FailuresOfTwoWindows, AReadThatEndsWhileAWriteIsOnItsWayShowsThePositionersValueOnceTheWriteIsRefused)
 {
     Device().Set(Param::PARAMETER_PressureControlWindow, kShownBefore);
@@ -345,9 +360,10 @@ TEST_F(FailuresOfTwoWindows, AReadThatEndsWhileAWriteIsOnItsWayShowsThePositione
     WorkIn(Window::Other);
     Channel().HoldAnswers(false);
     ASSERT_TRUE(testbed::PumpUntil([&] { return !IsWaiting() && Channel().HasWaitingAnswers(); }));
-    ASSERT_EQ(Text(IDC_WINDOW), L"2.5") << "the read has ended over this window's put, and the write is on its way";
+    EXPECT_EQ(Text(IDC_WINDOW), L"2.5") << "the read has ended, and the write is on its way";
     ReleaseAnswersAndTickBoth();
 
+    EXPECT_THAT(CarriedWindows(), ElementsAre(kFirstWindows));
     EXPECT_EQ(Device().Get(Param::PARAMETER_PressureControlWindow), kShownBefore);
     EXPECT_EQ(RetryQuestions(), 1);
     for (const Window window : {Window::Mine, Window::Other}) {
