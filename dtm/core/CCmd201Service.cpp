@@ -29,7 +29,7 @@ void CCmd201Service::Prepare(CPrimitiveParameter& parameter, const std::wstring&
             std::wstring refusal;
             if (!parameter.SetValueFromText(value, refusal))
                 throw CBaseException(Here(), ErrorCode::InvalidArgument, parameter.GetName() + L": " + refusal);
-        } else if (carried != m_carried->end()) {
+        } else if (carried != m_carried->end() && carried->second != parameter.GetRawData()) {
             // What the model held when the list was asked for, whatever has been put or put back since.
             parameter.SetRawValue(carried->second);
         }

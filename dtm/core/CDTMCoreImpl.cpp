@@ -628,7 +628,11 @@ std::vector<CPutValues::Sending> CDTMCoreImpl::SendCarried(const CommandRequest&
     for (const auto& [id, value] : request.carried) {
         CPrimitiveParameter& parameter = memory.GetPrimitiveParameter(id);
         sendings.push_back(m_puts.Send(
-            id, [&] { return parameter.GetRawData(); }, [&] { parameter.SetRawValue(value); }));
+            id, [&] { return parameter.GetRawData(); },
+            [&] {
+                if (parameter.GetRawData() != value)
+                    parameter.SetRawValue(value);
+            }));
     }
     return sendings;
 }

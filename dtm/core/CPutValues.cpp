@@ -55,7 +55,8 @@ void CPutValues::Refused(const Sending& sending, const std::function<Bytes()>& v
     // A value that a window has put since is not the write's to take back.
     if (value() != sending.sent)
         return;
-    putBack(sending.putBack);
+    if (sending.putBack != sending.sent)
+        putBack(sending.putBack);
     if (sending.putBack == sending.positioners)
         m_puts.erase(sending.id);
     else
