@@ -7,35 +7,43 @@
 
 #include <ranges>
 
-void CCmd201Service::ExecuteCmd201(const std::wstring& list)
+void CCmd201Service::ExecuteCmd201(const std::wstring& list, const CarriedValues& carried)
 {
     m_inCommand.clear();
     m_taken.clear();
-    Execute(list);
+    m_carried = &carried;
+    try {
+        Execute(list);
+    } catch (...) {
+        m_carried = nullptr;
+        throw;
+    }
+    m_carried = nullptr;
 }
 
 void CCmd201Service::Prepare(CPrimitiveParameter& parameter, const std::wstring& value)
 {
-    // What the model holds may be what a window put there for this list to carry, over the positioner's value.
-    std::vector<std::uint8_t> before = parameter.GetRawData();
-    if (const std::optional<CPutValues::Put> put = m_puts.Take(parameter.GetId()); put && put->after == before)
-        before = put->before;
-    if (!value.empty()) {
-        std::wstring refusal;
-        if (!parameter.SetValueFromText(value, refusal))
-            throw CBaseException(Here(), ErrorCode::InvalidArgument, parameter.GetName() + L": " + refusal);
-    }
-    if (const std::vector<std::uint8_t> after = parameter.GetRawData(); after != before)
-        m_changes.push_back({&parameter, std::move(before), after});
+    const auto carried = m_carried->find(parameter.GetId());
+    const auto send = [&] {
+        if (!value.empty()) {
+            std::wstring refusal;
+            if (!parameter.SetValueFromText(value, refusal))
+                throw CBaseException(Here(), ErrorCode::InvalidArgument, parameter.GetName() + L": " + refusal);
+        } else if (carried != m_carried->end() && carried->second != parameter.GetRawData()) {
+            // What the model held when the list was asked for, whatever has been put or put back since.
+            parameter.SetRawValue(carried->second);
+        }
+    };
+    m_changes.push_back({&parameter, m_puts.Send(
+                                         parameter.GetId(), [&] { return parameter.GetRawData(); }, send)});
 }
 
 void CCmd201Service::AddRequestData(CCommand& command, const DeviceVariables::Row& variable)
 {
     command.AddRequestItem(variable.parameter);
     m_inCommand.push_back(variable.parameter);
-    // Prepare has just run for this element, and changed the model or not.
-    if (!m_changes.empty() && m_changes.back().parameter->GetId() == variable.parameter)
-        m_changes.back().inCommand = true;
+    // Prepare has just run for this element.
+    m_changes.back().inCommand = true;
 }
 
 void CCmd201Service::OnAnswered(const HartResponseStatus& status)
@@ -57,16 +65,21 @@ void CCmd201Service::OnFailed(bool lastCarriedOut)
     m_inCommand.clear();
     const std::vector<Change> changes = std::exchange(m_changes, {});
     // Last first, so that a parameter changed twice gets back what it had before the first change.
-    for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
-        // A value that a page has entered since is not the list's to take back.
-        if (change->parameter->GetRawData() == change->after)
-            change->parameter->SetRawValue(change->before);
+    for (const Change& change : std::views::reverse(changes)) {
+        CPrimitiveParameter& parameter = *change.parameter;
+        m_puts.Refused(
+            change.sending, [&] { return parameter.GetRawData(); },
+            [&](const CPutValues::Bytes& value) { parameter.SetRawValue(value); });
     }
 }
 
 void CCmd201Service::KeepChangesOfCommand()
 {
-    std::erase_if(m_changes, [](const Change& change) { return change.inCommand; });
+    std::erase_if(m_changes, [&](const Change& change) {
+        if (change.inCommand)
+            m_puts.Taken(change.sending);
+        return change.inCommand;
+    });
     m_taken.insert(m_taken.end(), m_inCommand.begin(), m_inCommand.end());
     m_inCommand.clear();
 }

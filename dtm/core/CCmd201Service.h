@@ -3,6 +3,7 @@
 
 #include "dtm/core/CBatchService.h"
 #include "dtm/core/CPutValues.h"
+#include "dtm/core/CommandRequest.h"
 
 #include <vector>
 
@@ -14,8 +15,9 @@ public:
     }
 
     /// A command that the device refuses ends the list like a failed exchange. After a failure the model holds none
-    /// of the values that the device has not taken, neither the list's nor those that windows put for it to carry.
-    void ExecuteCmd201(const std::wstring& list);
+    /// of the values that the device has not taken, neither the list's nor those that windows put for it to carry. An
+    /// element without a value sends what `carried` holds for it, else what the model holds.
+    void ExecuteCmd201(const std::wstring& list, const CarriedValues& carried = {});
     /// What the device has taken of the last list, also of one that failed: the parameters of its commands that were
     /// carried out, in list order.
     const std::vector<ParameterId>& Taken() const { return m_taken; }
@@ -24,8 +26,7 @@ private:
     /// A value that the list has set and that the device has not taken yet.
     struct Change {
         CPrimitiveParameter* parameter;
-        std::vector<std::uint8_t> before;
-        std::vector<std::uint8_t> after;
+        CPutValues::Sending sending;
         bool inCommand = false;
     };
 
@@ -36,6 +37,7 @@ private:
     void KeepChangesOfCommand();
 
     CPutValues& m_puts;
+    const CarriedValues* m_carried = nullptr; ///< of the list under way
     std::vector<Change> m_changes;
     std::vector<ParameterId> m_inCommand; ///< of the command under construction
     std::vector<ParameterId> m_taken;

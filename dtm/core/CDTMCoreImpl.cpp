@@ -471,7 +471,9 @@ bool CDTMCoreImpl::Submit(const CommandRequest& request)
     CommandRequest queued = request;
     if (IsDeviceMemory(request.memory) && request.kind == Kind::Parameter && m_modelStarted) {
         TraceFailures(GetTraceContext(), [&] {
-            const std::vector<OwedWrite::Value> gives = WrittenValues().OfRequest(request.type, request.text);
+            // What the write sends is fixed now: nothing that is put or put back while it waits changes it.
+            const std::vector<OwedWrite::Value> gives =
+                WrittenValues().OfRequest(request.type, request.text, &queued.carried);
             queued.serial = m_owed.OnUserWrite(gives, CWrittenValues::Chosen(request.type, request.text, gives));
         });
     }
@@ -582,11 +584,11 @@ void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
     bool whole = false;
     std::vector<ParameterId> taken;
     std::optional<CHARTCommunicationService::Serving> serving;
-    std::vector<CarriedPut> carried;
+    std::vector<CPutValues::Sending> carried;
     const bool handled = TraceFailures(GetTraceContext(), [&] {
         if (!m_modelStarted)
             return;
-        carried = TakePutsOfSingleWrite(request);
+        carried = SendCarried(request);
         if (CHARTCommunicationService* communication = m_model.GetHartCommunication())
             serving.emplace(
                 *communication, request.window.empty() ? std::function<void()>() : [&] { TellFailure(request); });
@@ -594,7 +596,8 @@ void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
             m_model.GetOperations()->InvokeMethodByName(request.text);
         } else if (IsDeviceMemory(request.memory) && GetStateMachine().IsCommunicationPossible()) {
             try {
-                whole = m_onlineRequests->HandleOnlineRequest(request.type, request.text, request.ofUserInterface);
+                whole = m_onlineRequests->HandleOnlineRequest(request.type, request.text, request.ofUserInterface,
+                                                              request.carried);
             } catch (...) {
                 // A list that stopped on the way counts for the commands that the positioner carried out.
                 if (request.Is(RequestType::WriteList) || request.Is(RequestType::KeptWriteList))
@@ -608,8 +611,7 @@ void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
     // Whoever waits for its values must not wait for ever, whatever stopped it.
     if (!handled && serving)
         serving->Fail();
-    if (!whole)
-        PutBack(carried);
+    EndCarried(carried, whole);
     serving.reset();
     TellEnd(request, false);
     if (whole)
@@ -618,28 +620,39 @@ void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
         EndUserWrite(request.serial, taken);
 }
 
-// A list puts back itself what the positioner does not take (CCmd201Service); a single write's command carries from the
-// model whatever the windows put there for any of its parameters.
-std::vector<CDTMCoreImpl::CarriedPut> CDTMCoreImpl::TakePutsOfSingleWrite(const CommandRequest& request)
+// A list sends its values itself (CCmd201Service); a single write's or a command's own command carries from the model
+// every value of its request, and sends what the model held when it was asked for.
+std::vector<CPutValues::Sending> CDTMCoreImpl::SendCarried(const CommandRequest& request)
 {
-    std::vector<CarriedPut> carried;
-    if (!request.Is(RequestType::WriteParameter) && !request.Is(RequestType::KeptWriteParameter))
-        return carried;
+    std::vector<CPutValues::Sending> sendings;
+    if (request.Is(RequestType::WriteList) || request.Is(RequestType::KeptWriteList))
+        return sendings;
     IVirtualMemory& memory = m_model.GetParameters()->GetMemory(Memory::Diagnosis);
-    for (const ParameterId id : CWrittenValues::Parameters(WrittenValues().OfRequest(request.type, request.text))) {
-        if (std::optional<CPutValues::Put> put = m_puts.Take(id))
-            carried.push_back({&memory.GetPrimitiveParameter(id), std::move(*put)});
+    for (const auto& [id, value] : request.carried) {
+        CPrimitiveParameter& parameter = memory.GetPrimitiveParameter(id);
+        sendings.push_back(m_puts.Send(
+            id, [&] { return parameter.GetRawData(); },
+            [&] {
+                if (parameter.GetRawData() != value)
+                    parameter.SetRawValue(value);
+            }));
     }
-    return carried;
+    return sendings;
 }
 
-void CDTMCoreImpl::PutBack(const std::vector<CarriedPut>& carried)
+void CDTMCoreImpl::EndCarried(const std::vector<CPutValues::Sending>& sendings, bool taken)
 {
     TraceFailures(GetTraceContext(), [&] {
-        for (const auto& [parameter, put] : carried) {
-            // A value that a window has put or read since is not the write's to take back.
-            if (parameter->GetRawData() == put.after)
-                parameter->SetRawValue(put.before);
+        IVirtualMemory& memory = m_model.GetParameters()->GetMemory(Memory::Diagnosis);
+        for (const CPutValues::Sending& sending : sendings) {
+            if (taken) {
+                m_puts.Taken(sending);
+                continue;
+            }
+            CPrimitiveParameter& parameter = memory.GetPrimitiveParameter(sending.id);
+            m_puts.Refused(
+                sending, [&] { return parameter.GetRawData(); },
+                [&](const CPutValues::Bytes& value) { parameter.SetRawValue(value); });
         }
     });
 }

@@ -102,13 +102,10 @@ private:
     /// Tells through the frame, in one message, what awaits telling while no window is open, no release is under
     /// way and nothing owed is on its way any more.
     void TellWithoutWindow();
-    struct CarriedPut {
-        CPrimitiveParameter* parameter;
-        CPutValues::Put put;
-    };
-    std::vector<CarriedPut> TakePutsOfSingleWrite(const CommandRequest& request);
-    /// What the positioner has not taken of a single write goes back to its value.
-    void PutBack(const std::vector<CarriedPut>& carried);
+    /// Puts into the model what a single write or a command sends of the values that it leaves to the model.
+    std::vector<CPutValues::Sending> SendCarried(const CommandRequest& request);
+    /// What the positioner has not taken goes back to the value that the model held before, or to a later put.
+    void EndCarried(const std::vector<CPutValues::Sending>& sendings, bool taken);
     void OnRequestDropped(const CommandRequest& request);
     /// Tells the window that numbered the request that the DTM has done with it, after its failure if it failed.
     void TellEnd(const CommandRequest& request, bool failed);

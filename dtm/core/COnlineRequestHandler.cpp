@@ -44,7 +44,8 @@ COnlineRequestHandler::COnlineRequestHandler(CDTMBase& dtm, CHARTDeviceModel& mo
 {
 }
 
-bool COnlineRequestHandler::HandleOnlineRequest(RequestType type, const std::wstring& argument, bool forUser)
+bool COnlineRequestHandler::HandleOnlineRequest(RequestType type, const std::wstring& argument, bool forUser,
+                                                const CarriedValues& carried)
 {
     if (std::ranges::count(kOnlineTypes, type) == 0)
         return false;
@@ -66,7 +67,7 @@ bool COnlineRequestHandler::HandleOnlineRequest(RequestType type, const std::wst
         return m_communication.HandleCommunicationRequest({.kind = Kind::Command, .text = argument});
     case RequestType::ReadList: m_batchRead.ExecuteCmd200(argument); return true;
     case RequestType::WriteList:
-    case RequestType::KeptWriteList: m_batchWrite.ExecuteCmd201(argument); return true;
+    case RequestType::KeptWriteList: m_batchWrite.ExecuteCmd201(argument, carried); return true;
     case RequestType::KeptWriteSeveralValues: return HandleWriteSeveralParameterToDevice(argument);
     default: return false;
     }

@@ -19,8 +19,10 @@ public:
 
     /// Does nothing for a type that needs no device. While the device is not the expected one, the request is dropped
     /// and its user interface told that it failed. Whether the positioner has answered all of it; throws for a list
-    /// that it did not take whole. The request is the DTM's own unless it is for a user interface or the frame.
-    bool HandleOnlineRequest(RequestType type, const std::wstring& argument, bool forUser);
+    /// that it did not take whole. The request is the DTM's own unless it is for a user interface or the frame. A list
+    /// sends for its elements without a value what `carried` holds.
+    bool HandleOnlineRequest(RequestType type, const std::wstring& argument, bool forUser,
+                             const CarriedValues& carried = {});
     /// What the positioner has taken of the last write list, also of one that failed.
     const std::vector<ParameterId>& ListTaken() const { return m_batchWrite.Taken(); }
     /// A write list of the DTM's own, with its answer: true only when the expected positioner has taken every value.

@@ -5,6 +5,7 @@
 #include "dtm/catalogues/CommandCatalogue.h"
 #include "dtm/device_model/commands/CCommandSelector.h"
 #include "dtm/device_model/parameters/CPrimitiveParameter.h"
+#include "dtm/device_model/parameters/CValueLock.h"
 #include "dtm/device_model/parameters/IParameters.h"
 #include "dtm/runtime/CBaseException.h"
 
@@ -62,8 +63,12 @@ void Add(std::vector<Value>& values, Value value)
 
 } // namespace
 
-std::vector<Value> CWrittenValues::OfRequest(RequestType type, const std::wstring& argument) const
+std::vector<Value> CWrittenValues::OfRequest(RequestType type, const std::wstring& argument,
+                                             CarriedValues* carried) const
 {
+    IVirtualMemory& memory = m_parameters.GetMemory(Memory::Diagnosis);
+    // A write of the model's values, or an answer that the worker stores, would come between a text and its bytes.
+    const CValueLock lock(memory);
     std::vector<Value> values;
     switch (type) {
     case RequestType::WriteParameter:
@@ -94,7 +99,13 @@ std::vector<Value> CWrittenValues::OfRequest(RequestType type, const std::wstrin
         break;
     default: return values;
     }
+    const std::vector<Value> named = Named(type, argument);
     for (Value& value : values) {
+        const auto own = std::ranges::find(named, value.id, &Value::id);
+        if (carried && (own == named.end() || own->value.empty())) {
+            if (const auto* parameter = dynamic_cast<const CPrimitiveParameter*>(memory.GetParameter(value.id)))
+                carried->insert_or_assign(value.id, parameter->GetRawData());
+        }
         if (value.value.empty())
             value.value = Held(value.id, Memory::Diagnosis);
     }

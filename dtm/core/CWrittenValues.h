@@ -5,6 +5,7 @@
 #include "common/MemoryId.h"
 #include "common/OwedWrite.h"
 #include "common/RequestType.h"
+#include "dtm/core/CommandRequest.h"
 
 #include <span>
 #include <string>
@@ -24,8 +25,10 @@ public:
     }
 
     /// What a request of a user interface or the frame gives, in the order in which it writes it; nothing for a
-    /// request that writes nothing. Throws for a list that cannot be read.
-    std::vector<OwedWrite::Value> OfRequest(RequestType type, const std::wstring& argument) const;
+    /// request that writes nothing. Throws for a list that cannot be read. With `carried`, also the bytes of the values
+    /// that the request leaves to the model, read at one moment with their texts: what the write is to send.
+    std::vector<OwedWrite::Value> OfRequest(RequestType type, const std::wstring& argument,
+                                            CarriedValues* carried = nullptr) const;
     /// What writing each parameter with its own write command gives, as the memory holds the values: a download.
     std::vector<OwedWrite::Value> OfOwnCommands(std::span<const ParameterId> ids, MemoryId memory) const;
 

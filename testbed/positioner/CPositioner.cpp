@@ -189,6 +189,19 @@ std::vector<ParameterId> CPositioner::Listed(unsigned command, const Bytes& requ
     return listed;
 }
 
+std::vector<VariableWrite> CPositioner::Carried(const Exchange& exchange) const
+{
+    std::vector<VariableWrite> carried;
+    if (exchange.command != DeviceVariables::kWriteCommand)
+        return carried;
+    std::vector<const DeviceVariables::Row*> variables;
+    std::vector<Assignment> assignments;
+    static_cast<void>(ReadList(true, exchange.request, variables, assignments));
+    for (const Assignment& assignment : assignments)
+        carried.push_back(Decode(assignment.id, assignment.bytes));
+    return carried;
+}
+
 std::uint8_t CPositioner::ReadList(bool write, const Bytes& request,
                                    std::vector<const DeviceVariables::Row*>& variables,
                                    std::vector<Assignment>& assignments) const

@@ -66,6 +66,8 @@ public:
     {
         return Listed(exchange.command, exchange.request);
     }
+    /// What a write list (command 201) carries, taken or not, in its order; nothing for another command.
+    std::vector<VariableWrite> Carried(const Exchange& exchange) const;
     /// How many exchanges of the command were answered with the response code.
     long Answered(unsigned command, std::uint8_t responseCode) const
     {

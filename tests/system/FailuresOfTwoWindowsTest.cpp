@@ -1,8 +1,14 @@
 // Two windows on one device, each with a page that talks to the positioner. What the positioner refuses, or what
 // cannot reach it, fails the page whose request it was, and that page alone offers the retry: a page whose own request
 // is still on its way, and will arrive, never hears of another window's failure as its own, nor of the DTM's own work.
+// Each window's write carries the value that it put, and once every write has ended both show the positioner's value.
+#include "common/CParameterListBuilder.h"
 #include "common/ItemName.h"
+#include "common/MemoryId.h"
+#include "common/RequestType.h"
 #include "gui/pages/configuration/CPControlIds.h"
+#include "testbed/frame/FrameDocuments.h"
+#include "testbed/frame/Pump.h"
 #include "tests/support/pages/CPageDriver.h"
 
 #include <algorithm>
@@ -103,6 +109,53 @@ protected:
         Device().ClearRecords();
         Tick();
         EXPECT_THAT(Device().Exchanges(), Not(IsEmpty())) << NameOf(window);
+    }
+
+    void Apply(Window window, const std::wstring& value)
+    {
+        WorkIn(window);
+        Type(IDC_WINDOW, value);
+        Click(IDC_APPLY);
+        TickWithoutWaiting();
+    }
+
+    /// The next command 201 is carried out, and its answer waits until the answers are released.
+    void HoldTheNextWritesAnswer()
+    {
+        Channel().script.alterExchange = [this, held = false](testbed::Exchange& exchange) mutable {
+            if (exchange.command == kWriteList && !std::exchange(held, true))
+                Channel().HoldAnswers(true);
+        };
+    }
+
+    bool ReadFromTheFrame()
+    {
+        return Frame().Ask(&IDTMParameterAccess::RequestTransfer, static_cast<long>(Memory::Diagnosis),
+                           static_cast<long>(RequestType::ReadList),
+                           CParameterListBuilder().AddParameter(Param::SignatureConfig).GetXml());
+    }
+
+    /// What the DTM's model holds of the window of the pressure control, as a window that reads it finds it.
+    double ModelsWindow()
+    {
+        long kind = 0;
+        return std::stod(testbed::XmlValue(
+            Frame().AskText(&IDTMParameterAccess::GetParameterDescription, static_cast<long>(Memory::Diagnosis),
+                            static_cast<long>(Param::PARAMETER_PressureControlWindow), &kind),
+            L"/ControlData/@value"));
+    }
+
+    /// What each command 201 carried for the window of the pressure control, taken or not, in order.
+    std::vector<double> CarriedWindows()
+    {
+        std::vector<double> carried;
+        for (const testbed::Exchange& exchange : Device().Exchanges()) {
+            for (const testbed::VariableWrite& write : Device().Carried(exchange)) {
+                if (write.id == Param::PARAMETER_PressureControlWindow)
+                    carried.push_back(write.value);
+            }
+        }
+        return carried;
     }
 
 private:
@@ -216,6 +269,109 @@ TEST_P(WriteBesideARead, TheRefusedWriteFailsItsPageAndIsShownNowhere)
 
 INSTANTIATE_TEST_SUITE_P(Orders, WriteBesideARead, ValuesIn(kReadsAndWrites),
                          [](const TestParamInfo<ReadAndWrite>& info) { return std::string(info.param.name); });
+
+constexpr double kShownBefore = 1.5;
+constexpr double kFirstWindows = 2.5;
+constexpr double kSecondWindows = 3;
+
+/// This window writes, and then the other one writes the same parameter.
+struct SecondWrite {
+    const char* name;
+    bool firstOnItsWay; ///< this window's write is out and its answer not in as the other applies; else a frame's
+                        ///< read holds both writes in the queue
+    int refused;        ///< how many of the writes the positioner answers busy, this window's first
+    double positioners;
+    const wchar_t* shown;
+};
+
+constexpr SecondWrite kSecondWrites[] = {
+    {"BehindAFramesRead", false, 1, kSecondWindows, L"3"},
+    {"WhileTheFirstIsOnItsWay", true, 1, kSecondWindows, L"3"},
+    {"WhileTheFirstIsOnItsWayBothRefused", true, 2, kShownBefore, L"1.5"},
+};
+
+void PrintTo(const SecondWrite& write, std::ostream* out)
+{
+    *out << write.name;
+}
+
+class TwoWritesOfOneParameter : public FailuresOfTwoWindows, public WithParamInterface<SecondWrite> {};
+
+// A refusal of this window's write puts nothing back over the other window's later put, and the other window's write
+// sends its own value, whatever the model holds by its turn: each window that the positioner refuses asks, and no
+// other.
+TEST_P(TwoWritesOfOneParameter, EachCarriesItsWindowsValueAndBothWindowsShowThePositionersInTheEnd)
+{
+    const SecondWrite& test = GetParam();
+    Device().Set(Param::PARAMETER_PressureControlWindow, kShownBefore);
+    ShowIn(Window::Other, ViewId::PressureControl);
+    ShowIn(Window::Mine, ViewId::PressureControl);
+    ASSERT_EQ(Text(IDC_WINDOW), L"1.5");
+
+    Device().Inject({.kind = FaultKind::ResponseCode,
+                     .value = testbed::ResponseCode::kBusy,
+                     .command = kWriteList,
+                     .count = test.refused});
+    for (int answer = 0; answer < test.refused; ++answer)
+        Answer(testbed::Button::Yes);
+    if (test.firstOnItsWay) {
+        HoldTheNextWritesAnswer();
+        Apply(Window::Mine, L"2.5");
+        ASSERT_TRUE(testbed::PumpUntil([&] { return Channel().HasWaitingAnswers(); }));
+    } else {
+        Channel().HoldAnswers(true);
+        ASSERT_TRUE(ReadFromTheFrame());
+        Apply(Window::Mine, L"2.5");
+    }
+    Apply(Window::Other, L"3");
+    Channel().HoldAnswers(false);
+    AwaitDtm();
+    EXPECT_DOUBLE_EQ(ModelsWindow(), test.positioners) << "once both writes have ended, before any window reads again";
+    ReleaseAnswersAndTickBoth();
+
+    EXPECT_THAT(CarriedWindows(), ElementsAre(kFirstWindows, kSecondWindows));
+    EXPECT_EQ(Device().Get(Param::PARAMETER_PressureControlWindow), test.positioners);
+    EXPECT_EQ(RetryQuestions(), test.refused) << "each window whose write was refused asks, and only it";
+    for (const Window window : {Window::Mine, Window::Other}) {
+        WorkIn(window);
+        Settle();
+        EXPECT_EQ(Text(IDC_WINDOW), test.shown) << NameOf(window);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, TwoWritesOfOneParameter, ValuesIn(kSecondWrites),
+                         [](const TestParamInfo<SecondWrite>& info) { return std::string(info.param.name); });
+
+// The other window's read ends while this window's write is on its way. The write sends what this window put, and the
+// other page, untouched, follows the model: it shows the value on its way, and once the positioner has refused it, the
+// positioner's value again, as this window does after its retry.
+TEST_F(FailuresOfTwoWindows, AReadThatEndsWhileAWriteIsOnItsWayShowsThePositionersValueOnceTheWriteIsRefused)
+{
+    Device().Set(Param::PARAMETER_PressureControlWindow, kShownBefore);
+    ShowIn(Window::Other, ViewId::PressureControl);
+    ShowIn(Window::Mine, ViewId::PressureControl);
+
+    Device().Inject({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kWriteList});
+    Answer(testbed::Button::Yes);
+    Channel().HoldAnswers(true);
+    Retrieve(Window::Other);
+    Apply(Window::Mine, L"2.5");
+    HoldTheNextWritesAnswer();
+    WorkIn(Window::Other);
+    Channel().HoldAnswers(false);
+    ASSERT_TRUE(testbed::PumpUntil([&] { return !IsWaiting() && Channel().HasWaitingAnswers(); }));
+    EXPECT_EQ(Text(IDC_WINDOW), L"2.5") << "the read has ended, and the write is on its way";
+    ReleaseAnswersAndTickBoth();
+
+    EXPECT_THAT(CarriedWindows(), ElementsAre(kFirstWindows));
+    EXPECT_EQ(Device().Get(Param::PARAMETER_PressureControlWindow), kShownBefore);
+    EXPECT_EQ(RetryQuestions(), 1);
+    for (const Window window : {Window::Mine, Window::Other}) {
+        WorkIn(window);
+        Settle();
+        EXPECT_EQ(Text(IDC_WINDOW), L"1.5") << NameOf(window);
+    }
+}
 
 // A line that goes down fails the request of each window: each page asks, once.
 TEST_F(FailuresOfTwoWindows, ALineThatGoesDownFailsBoth)

@@ -51,6 +51,17 @@ void CNumberField::Show(double value)
 {
     Display(value, value);
     m_touched = false;
+    if (m_page)
+        m_page->Unfollow(this);
+}
+
+void CNumberField::Show(ParameterId id)
+{
+    Show(m_page->Support().GetDoubleValue(id));
+    m_page->Follow(this, id, [this, id] {
+        if (!IsTouched())
+            Show(id);
+    });
 }
 
 void CNumberField::Set(double value)

@@ -147,6 +147,24 @@ unsigned CPage::QueryState() const
     return PageState::kPage | (m_openQuestions.empty() ? 0 : PageState::kAsking);
 }
 
+void CPage::Follow(const void* owner, ParameterId id, Callback refresh)
+{
+    m_followers.insert_or_assign(owner, std::pair{id, std::move(refresh)});
+}
+
+void CPage::OnEditModelChanged(const std::wstring& item)
+{
+    CApplicationViewBase::OnEditModelChanged(item);
+    // A refresh may follow anew.
+    std::vector<Callback> refreshes;
+    for (const auto& [owner, follower] : m_followers) {
+        if (std::to_wstring(follower.first) == item)
+            refreshes.push_back(follower.second);
+    }
+    for (const Callback& refresh : refreshes)
+        refresh();
+}
+
 void CPage::OnActivate()
 {
     CApplicationViewBase::OnActivate();

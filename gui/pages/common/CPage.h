@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string_view>
 
 class CPage : public CApplicationViewBase {
@@ -20,6 +21,7 @@ public:
     void OnActivate() override;
     void OnDeactivate() override;
     void OnDialogResult(NotificationId id, const std::wstring& text) override;
+    void OnEditModelChanged(const std::wstring& item) override;
 
     CGlobalSupport& Support() const { return m_support; }
     std::wstring Text(const std::wstring& key) const { return m_support.Text(key); }
@@ -55,6 +57,12 @@ public:
     bool CanShowView(ViewId view) const;
     /// Keeps the user on this page by hiding the tree and the toolbar; they return at the latest when it is left.
     void HidePanes(bool hide);
+
+    /// While the page is shown, runs `refresh` whenever the model's value of the parameter changes, for `owner` until
+    /// it follows another or Unfollow: a field that shows the model's value then also shows what another window puts
+    /// there and what a refused write puts back.
+    void Follow(const void* owner, ParameterId id, Callback refresh);
+    void Unfollow(const void* owner) { m_followers.erase(owner); }
 
     /// In dialog units: where the content of every page ends on the right, that of the widest pages (Page.rc2).
     static constexpr int kContentRight = 552;
@@ -96,5 +104,6 @@ private:
     CGlobalSupport& m_support;
     const wchar_t* m_titleKey;
     std::deque<OpenQuestion> m_openQuestions;
+    std::map<const void*, std::pair<ParameterId, Callback>> m_followers;
     bool m_panesHidden = false;
 };
