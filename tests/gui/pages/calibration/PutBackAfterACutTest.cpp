@@ -175,7 +175,8 @@ protected:
         else
             ShowWithoutTicks(kNextPage);
         if (afterwards == Afterwards::DeviceMute) {
-            // The next page sends its reads on its first tick; the DTM connects for them in its own time.
+            // The page shown next sends its reads on its first tick (after a silent leave they wait already), and the
+            // DTM connects for them in its own time.
             TickSilently(1);
             Await([&] { return Channel().ConnectDocuments().size() > connects; }, "No request connected again");
             test::AwaitUnanswered(*this, exchanges);
