@@ -1,6 +1,7 @@
 #include "tests/support/pages/CPageDriver.h"
 
 #include "platform/window/CDialog.h"
+#include "testbed/frame/Pump.h"
 #include "testbed/frame/Screenshot.h"
 #include "tests/support/pages/ReportCaptions.h"
 
@@ -67,6 +68,11 @@ void CPageDriver::Connect()
 void CPageDriver::AwaitDtm()
 {
     Require(m_recorder.AwaitIdleDtm(), "The DTM did not finish its work");
+}
+
+void CPageDriver::Await(const std::function<bool()>& condition, const std::string& otherwise)
+{
+    Require(testbed::PumpUntil(condition), otherwise);
 }
 
 void CPageDriver::ReopenWindow(const std::function<void()>& whileClosed)
@@ -141,6 +147,14 @@ void CPageDriver::Tick(int count)
 {
     while (count-- > 0)
         Require(m_probe->Tick(), "The page waits for an answer that does not come");
+}
+
+void CPageDriver::TickSilently(int count)
+{
+    while (count-- > 0) {
+        TickWithoutWaiting();
+        testbed::PumpMessages();
+    }
 }
 
 void CPageDriver::Settle()

@@ -48,8 +48,13 @@ public:
 
     /// Hands the DTM its channel, and waits until the control shows the dashboard.
     void Connect();
-    /// Waits until the DTM has done all that is queued, and the control has heard of it.
+    /// Waits until the DTM has done all that is queued, and the control has heard of it. What the positioner refused
+    /// is tried again in the DTM's own time, half a second apart, and this waits for those tries' end too.
     void AwaitDtm();
+    /// Waits for what the DTM does in its own time, which no count of ticks bounds: a connection made again, a write
+    /// that reaches the positioner, a message that it shows. Throws with `otherwise` at a limit that only a hang
+    /// reaches.
+    void Await(const std::function<bool()>& condition, const std::string& otherwise);
     /// Closes the device's window, with the channel kept, runs `whileClosed`, and opens a new one for the device.
     void ReopenWindow(const std::function<void()>& whileClosed = {});
     /// Opens a second window for the device beside the one that the driver works, as a frame may.
@@ -73,10 +78,15 @@ public:
     void Tick(int count = 1);
     /// For a positioner that is silent or whose answers are held.
     void TickWithoutWaiting() { m_probe->TickWithoutWaiting(); }
+    /// Ticks without waiting, each with the messages that wait then: the page's time passes while the positioner is
+    /// silent. Nothing that the DTM does meanwhile is waited for; Await that.
+    void TickSilently(int count);
     /// The page waits for an answer, or for the user's answer to a question.
     bool IsWaiting() const { return m_probe->IsWaiting(); }
     /// Ticks until the page is idle.
     void Settle();
+    /// For what the page does on its ticks, each of which waits for the page's own answers. What the DTM does besides
+    /// in its own time (the tries of an owed write, the end of a write that it sends again) is AwaitDtm's or Await's.
     void TickUntil(const std::function<bool()>& condition, int maxTicks = 2000);
     /// For a page with a timer of its own besides the tick.
     void FireTimer(UINT_PTR id);

@@ -69,18 +69,19 @@ void LoseTheLeave(CPageDriver& driver, LostLeave sequence, bool connectsAgain)
     testbed::CPositioner& device = driver.Device();
     testbed::ChannelScript& channel = driver.Channel().script;
     switch (sequence) {
-    case LostLeave::WhileSilent:
+    case LostLeave::WhileSilent: {
         device.Inject({.kind = FaultKind::Silence, .count = Fault::kAlways});
+        const std::size_t before = device.Exchanges().size();
         driver.ShowWithoutTicks(kElsewhere);
-        for (int ticks = 0; ticks < kSilentTicks; ++ticks) {
-            driver.TickWithoutWaiting();
-            testbed::PumpMessages();
-        }
+        // The leave's write is the first exchange after the leave.
+        AwaitUnanswered(driver, before);
+        driver.TickSilently(kSilentTicks);
         device.ClearFaults();
         // The write under way fails, and the reads queued behind it are the next requests.
         channel.failConnects = !connectsAgain;
         driver.Channel().DropConnection();
         return Settle(driver);
+    }
     case LostLeave::Cut:
         channel.failConnects = true;
         LeaveAndDecline(driver, {.kind = FaultKind::Abort});
@@ -113,6 +114,17 @@ void ConnectAgain(CPageDriver& driver)
     driver.ShowWithoutTicks(kElsewhere);
     Settle(driver);
     ASSERT_TRUE(driver.Channel().IsConnected()) << "No request connected again";
+}
+
+void AwaitUnanswered(CPageDriver& driver, std::size_t since)
+{
+    const auto unanswered = [&] {
+        const std::vector<testbed::Exchange>& exchanges = driver.Device().Exchanges();
+        return std::any_of(exchanges.begin() + static_cast<std::ptrdiff_t>(std::min(since, exchanges.size())),
+                           exchanges.end(),
+                           [](const testbed::Exchange& exchange) { return exchange.fault == FaultKind::Silence; });
+    };
+    driver.Await(unanswered, "The DTM sent the silent positioner nothing");
 }
 
 long TimesTold(const CPageDriver& driver, const wchar_t* key)

@@ -36,6 +36,9 @@ void LoseTheLeave(CPageDriver& driver, LostLeave sequence, bool connectsAgain);
 void LeaveRefused(CPageDriver& driver);
 /// Breaks the connection off, and lets the next request make it again.
 void ConnectAgain(CPageDriver& driver);
+/// Waits until the DTM has sent the silent positioner something that it leaves unanswered, after the first `since` of
+/// the positioner's recorded exchanges: the DTM then waits on it, and a connection broken now breaks that exchange.
+void AwaitUnanswered(CPageDriver& driver, std::size_t since);
 
 /// In how many messages the user has been shown the text of the key.
 long TimesTold(const CPageDriver& driver, const wchar_t* key);

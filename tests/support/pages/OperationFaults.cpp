@@ -105,8 +105,7 @@ void Strike(CPageDriver& driver, const OperationStep& step, Cut cut, const std::
         }
         device.Inject({.kind = FaultKind::Silence, .count = Fault::kAlways});
         for (int ticks = 0; ticks < kSilentTicks; ++ticks) {
-            driver.TickWithoutWaiting();
-            testbed::PumpMessages();
+            driver.TickSilently(1);
             if (whileSilent)
                 whileSilent();
         }

@@ -282,8 +282,9 @@ TEST_F(LeftOutOfServiceAfterAll, ACardRefusedTwiceIsBackInServiceOnTheSecondRetr
     Device().Inject(kBusyWrite);
     ShowWithoutTicks(ViewId::RampTest);
     AwaitDtm();
-    TickUntil([this] { return Device().GetInt(Param::MfcOOS1) == 0; }, kTicksToAsk);
+    // What the page asks on its ticks, the DTM sends in its own time.
     Tick(kTicksToSettle);
+    AwaitDtm();
     EXPECT_EQ(Device().GetInt(Param::MfcOOS1), 0);
 }
 

@@ -88,15 +88,6 @@ protected:
     }
     long WritesOf(ParameterId id) { return std::ranges::count(Device().Writes(), id, &testbed::VariableWrite::id); }
 
-    /// While the positioner is silent nothing is answered, so the ticks do not wait.
-    void TickSilently(int ticks)
-    {
-        for (; ticks > 0; --ticks) {
-            TickWithoutWaiting();
-            testbed::PumpMessages();
-        }
-    }
-
     /// Breaks the connection off, and returns once the DTM knows.
     void DropConnection()
     {
@@ -146,13 +137,16 @@ protected:
     void Cut(Sequence sequence)
     {
         switch (sequence) {
-        case Sequence::LeftWhileSilent:
+        case Sequence::LeftWhileSilent: {
             Device().Inject({.kind = FaultKind::Silence, .count = Fault::kAlways});
+            const std::size_t before = Device().Exchanges().size();
             ShowWithoutTicks(kElsewhere);
+            test::AwaitUnanswered(*this, before);
             TickSilently(kSilentTicks);
             Device().ClearFaults();
             // The reads of the page now shown wait behind the write: they are the next requests.
             return;
+        }
         case Sequence::WriteCut:
             Channel().script.failConnects = true;
             Device().Inject({.kind = FaultKind::Abort, .command = kWriteList});
@@ -174,16 +168,18 @@ protected:
         if (afterwards == Afterwards::DeviceMute)
             Device().Inject({.kind = FaultKind::Silence, .count = Fault::kAlways});
         const std::size_t connects = Channel().ConnectDocuments().size();
+        const std::size_t exchanges = Device().Exchanges().size();
         // The write under way fails, and the reads queued behind it connect again at once.
         if (sequence == Sequence::LeftWhileSilent)
             Channel().DropConnection();
         else
             ShowWithoutTicks(kNextPage);
         if (afterwards == Afterwards::DeviceMute) {
-            for (int ticks = 0; Channel().ConnectDocuments().size() == connects; ++ticks) {
-                ASSERT_LT(ticks, kTicksToAsk) << "No request connected again";
-                TickSilently(1);
-            }
+            // The page shown next sends its reads on its first tick (after a silent leave they wait already), and the
+            // DTM connects for them in its own time.
+            TickSilently(1);
+            Await([&] { return Channel().ConnectDocuments().size() > connects; }, "No request connected again");
+            test::AwaitUnanswered(*this, exchanges);
             TickSilently(kSilentTicks);
             Channel().script.failConnects = true;
             Device().ClearFaults();
