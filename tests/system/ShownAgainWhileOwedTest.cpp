@@ -1,8 +1,9 @@
-// A page that has the positioner out of its normal service is left while the positioner is silent, so that the write
-// that puts it back hangs; the page is shown again, in the same window or in a second one, and the user aborts what it
-// finds there; then the channel gives up, the connection drops, and the next request connects again. Whatever the
-// page's own write and the owed one meet on their way, the positioner's own variables end in normal service, or the
-// user has been told once what may stay on.
+// What a page that has the positioner out of its normal service writes once the positioner falls silent, for every kind
+// of owed write that a page hands. A stop that the user presses waits behind the hanging request, and a refused write
+// ahead of it may set the DTM's model back meanwhile: the stop still sends what puts the positioner back. A page left
+// while its leave's write hangs is shown again, in the same window or in a second one, and the user aborts what it
+// finds there; then the channel gives up, the connection drops, and the next request connects again. After the stop or
+// the leave nothing takes the positioner out of normal service again, and it ends there, read from the positioner.
 #include "common/ItemName.h"
 #include "common/MemoryId.h"
 #include "common/OwedWriteKind.h"
