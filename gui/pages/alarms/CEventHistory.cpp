@@ -134,10 +134,10 @@ void CEventHistory::StartReading()
         return EnableButtons(true);
     m_shown = nullptr;
     m_blocksRead = 0;
-    Put(m_reading->readIndex, L"0");
-    Put(Param::EventTimelineConfig, std::to_wstring(kTimelineWhileReading));
+    const DeviceRequest start = PutAndWrite(
+        {{Param::EventTimelineConfig, std::to_wstring(kTimelineWhileReading)}, {m_reading->readIndex, L"0"}});
     m_timelineChanged = true;
-    Send(WriteList({Param::EventTimelineConfig, m_reading->readIndex}), [this] {
+    Send(start, [this] {
         SetProgressRange(IDC_PROGRESS, 0, m_reading->blocks * kRecordsPerBlock - 1);
         Next(&CEventHistory::ReadNextBlock);
     });
@@ -174,9 +174,11 @@ void CEventHistory::ShowBlock()
 
 void CEventHistory::ClearEventHistory()
 {
-    Put(Param::EventTimelineConfig, std::to_wstring(kTimelineClear));
+    // The read index goes as the model holds it.
+    const DeviceRequest clear = PutAndWrite(
+        {{Param::EventTimelineConfig, std::to_wstring(kTimelineClear)}, {Param::EventHistoryReadIndex, {}}});
     m_timelineChanged = true;
-    Send(WriteList({Param::EventTimelineConfig, Param::EventHistoryReadIndex}), &CEventHistory::OnCleared);
+    Send(clear, &CEventHistory::OnCleared);
 }
 
 // The positioner goes on recording events as it did before.
@@ -188,10 +190,11 @@ void CEventHistory::OnCleared()
     Next(&CEventHistory::RestoreTimeline);
 }
 
+// A list that names the setting, not the setting's own command, which could only write what the model holds then.
 void CEventHistory::RestoreTimeline()
 {
-    Put(Param::EventTimelineConfig, std::to_wstring(m_savedTimeline));
-    Send(WriteOne(Param::EventTimelineConfig), &CEventHistory::OnTimelineRestored);
+    Send(PutBack({OwedWriteKind::Id::EventRecording, {{Param::EventTimelineConfig, std::to_wstring(m_savedTimeline)}}}),
+         &CEventHistory::OnTimelineRestored);
 }
 
 void CEventHistory::OnTimelineRestored()

@@ -16,12 +16,6 @@ constexpr int kOutOfService = 0x01;
 constexpr int kTakeZero = kOutOfService | 0x04;
 constexpr int kTakeSpan = kOutOfService | 0x08;
 
-/// CmdConfig in service, as the positioner is owed it when the page is left.
-const wchar_t* InService()
-{
-    return OwedWriteKind::Of(OwedWriteKind::Id::CommandInput).NormalOf(Param::CmdConfig);
-}
-
 struct CommandError {
     std::uint8_t bit; ///< of CalErrStatus2
     AlarmCode explanation;
@@ -150,10 +144,10 @@ std::wstring CCalibrationAnalogIn::Initials() const
 // all the same, and a release must still put it back.
 void CCalibrationAnalogIn::Start()
 {
-    Put(Param::CmdConfig, kOutOfService);
+    const DeviceRequest start = Write(kOutOfService);
     m_startSent = true;
     Support().SendModeCommand(OwedWriteKind::Id::CommandInput, true);
-    Send(WriteList({Param::CmdConfig}), [this] {
+    Send(start, [this] {
         m_startSent = false;
         HidePanes(true);
         m_running = true;
@@ -167,6 +161,11 @@ void CCalibrationAnalogIn::Start()
     });
 }
 
+DeviceRequest CCalibrationAnalogIn::Write(int config)
+{
+    return PutAndWrite({{Param::CmdConfig, std::to_wstring(config)}});
+}
+
 void CCalibrationAnalogIn::Accept()
 {
     switch (m_phase) {
@@ -178,8 +177,7 @@ void CCalibrationAnalogIn::Accept()
 
 void CCalibrationAnalogIn::Take(int config, Phase next)
 {
-    Put(Param::CmdConfig, config);
-    Send(WriteList({Param::CmdConfig}), [this, next] {
+    Send(Write(config), [this, next] {
         m_phase = next;
         Instruct(next == Phase::Span ? Text(L"IDC_ILABEL100HELP")
                                      : Text(L"IDC_ILABEL_ADJUST") + L"\n\n" + Text(L"CLICKACCEPT"));
@@ -221,8 +219,7 @@ void CCalibrationAnalogIn::Finish()
 
 void CCalibrationAnalogIn::EndRun()
 {
-    Put(Param::CmdConfig, InService());
-    Send(WriteList({Param::CmdConfig}), [this] {
+    Send(PutBack({OwedWriteKind::Id::CommandInput}), [this] {
         if (m_error) {
             Leave(L"CALERRMSG");
             return Next(&CCalibrationAnalogIn::ReadValues);
@@ -242,8 +239,7 @@ void CCalibrationAnalogIn::WriteRecord()
 
 void CCalibrationAnalogIn::Abort()
 {
-    Put(Param::CmdConfig, InService());
-    Send(WriteList({Param::CmdConfig}), [this] {
+    Send(PutBack({OwedWriteKind::Id::CommandInput}), [this] {
         Leave(L"AICALABORT");
         Next(&CCalibrationAnalogIn::ReadValues);
     });

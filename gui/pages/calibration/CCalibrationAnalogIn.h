@@ -30,6 +30,8 @@ private:
     void Start();
     void Accept();
     void Take(int config, Phase next);
+    /// The write of CmdConfig with the value that the page means.
+    DeviceRequest Write(int config);
     void CheckErrors();
     void ShowErrors();
     void Finish();

@@ -236,9 +236,9 @@ void CCalibrationAnalogOut::OnMarkerMoved(int pointer)
 // Until the answer says otherwise the card may be out of service: leaving the page or a release then puts it back.
 void CCalibrationAnalogOut::Start()
 {
-    Put(m_card.OutOfService(), kOutOfService);
+    const DeviceRequest start = PutAndWrite({{m_card.OutOfService(), std::to_wstring(kOutOfService)}});
     SetTookOutOfService(true);
-    Send(WriteList({m_card.OutOfService()}), [this] {
+    Send(start, [this] {
         SetTookOutOfService(IsOutOfService());
         ShowService(false);
     });
@@ -255,15 +255,14 @@ void CCalibrationAnalogOut::Apply()
 {
     if (!m_rawCount)
         return;
-    Put(m_card.rawCount, *m_rawCount);
+    const DeviceRequest apply = PutAndWrite({{m_card.rawCount, std::to_wstring(*m_rawCount)}});
     m_gauge->SetInputEnabled(false);
-    Send(WriteList({m_card.rawCount}), [this] { m_gauge->SetInputEnabled(IsOutOfService()); });
+    Send(apply, [this] { m_gauge->SetInputEnabled(IsOutOfService()); });
 }
 
 void CCalibrationAnalogOut::Abort()
 {
-    Put(m_card.OutOfService(), m_card.InService());
-    Send(WriteList({m_card.OutOfService()}), [this] {
+    Send(PutBack({m_card.serviceKind}), [this] {
         SetTookOutOfService(false);
         ShowService(true);
     });
@@ -271,17 +270,20 @@ void CCalibrationAnalogOut::Abort()
 
 void CCalibrationAnalogOut::Finish()
 {
-    Put(m_card.OutOfService(), m_card.InService());
-    for (int marker = 0; marker < kMarkers; ++marker)
-        Put(m_card.markers[marker], std::trunc(m_gauge->GetPosition(marker + 1)));
-    Send(WriteList({m_card.markers[0], m_card.markers[3], m_card.markers[1], m_card.markers[2], m_card.OutOfService()}),
-         [this] {
-             SetTookOutOfService(false);
-             ShowService(false);
-             m_rawCount.reset();
-             m_count->SetText({});
-             Next(&CCalibrationAnalogOut::WriteInitials);
-         });
+    const auto count = [this](int marker) {
+        return ParameterValue{m_card.markers[marker],
+                              std::to_wstring(static_cast<int>(std::trunc(m_gauge->GetPosition(marker + 1))))};
+    };
+    // The counts first, so that the card goes back in service with them.
+    std::vector<ParameterValue> values{count(0), count(3), count(1), count(2)};
+    std::ranges::copy(CRestoringWrites::NormalValues({m_card.serviceKind}), std::back_inserter(values));
+    Send(PutAndWrite(values), [this] {
+        SetTookOutOfService(false);
+        ShowService(false);
+        m_rawCount.reset();
+        m_count->SetText({});
+        Next(&CCalibrationAnalogOut::WriteInitials);
+    });
 }
 
 std::wstring CCalibrationAnalogOut::Initials() const

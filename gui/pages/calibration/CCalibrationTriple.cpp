@@ -140,10 +140,10 @@ void CCalibrationTriple::Start()
 {
     // A stop that is still owed from an earlier run is this run's to give now.
     static_cast<void>(Support().Restores().TakeBack(Param::CalibrationState));
-    Put(Param::CalibrationState, kStartStroke);
+    const DeviceRequest start = PutAndWrite({{Param::CalibrationState, std::to_wstring(kStartStroke)}});
     m_startSent = true;
     Support().SendModeCommand(OwedWriteKind::Id::StrokeCalibration, true);
-    Send(WriteList({Param::CalibrationState}), &CCalibrationTriple::OnStarted);
+    Send(start, &CCalibrationTriple::OnStarted);
 }
 
 void CCalibrationTriple::OnStarted()
@@ -222,8 +222,7 @@ void CCalibrationTriple::WriteRecord()
 
 void CCalibrationTriple::Reset()
 {
-    Put(Param::CalibrationState, kIdle);
-    Send(WriteList({Param::CalibrationState}), &CCalibrationTriple::OnReset);
+    Send(PutBack({OwedWriteKind::Id::StrokeCalibration}), &CCalibrationTriple::OnReset);
 }
 
 void CCalibrationTriple::OnReset()

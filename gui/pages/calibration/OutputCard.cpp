@@ -50,8 +50,3 @@ ParameterId OutputCard::OutOfService() const
 {
     return OwedWriteKind::Of(serviceKind).parameters.front().id;
 }
-
-const wchar_t* OutputCard::InService() const
-{
-    return OwedWriteKind::Of(serviceKind).NormalOf(OutOfService());
-}

@@ -22,8 +22,6 @@ struct OutputCard {
 
     /// 0 in service, 1 out of service.
     ParameterId OutOfService() const;
-    /// Its value in service, as the positioner is owed it.
-    const wchar_t* InService() const;
 };
 
 extern const OutputCard kOutputCard1;

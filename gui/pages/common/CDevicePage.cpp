@@ -22,13 +22,6 @@ struct StepRefused {
 
 struct RequestNotTaken {};
 
-/// The shortest text that reads back as the same number.
-std::wstring ExactText(double value)
-{
-    char text[400];
-    return {text, std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed).ptr};
-}
-
 } // namespace
 
 CDevicePage::CDevicePage(CGlobalSupport& support, int dialogId, const wchar_t* titleKey)
@@ -236,7 +229,27 @@ void CDevicePage::Put(ParameterId id, const std::wstring& value)
 
 void CDevicePage::Put(ParameterId id, double value)
 {
-    Put(id, ExactText(value));
+    Put(id, NumberText(value));
+}
+
+std::wstring CDevicePage::NumberText(double value)
+{
+    char text[400];
+    return {text, std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed).ptr};
+}
+
+DeviceRequest CDevicePage::PutAndWrite(const std::vector<ParameterValue>& values)
+{
+    for (const auto& [id, value] : values) {
+        if (!value.empty())
+            Put(id, value);
+    }
+    return WriteValues(values);
+}
+
+DeviceRequest CDevicePage::PutBack(const CRestoringWrites::Restore& restore)
+{
+    return PutAndWrite(CRestoringWrites::NormalValues(restore));
 }
 
 void CDevicePage::Refuse(std::wstring reason)

@@ -61,6 +61,15 @@ public:
     /// does.
     void Put(ParameterId id, const std::wstring& value);
     void Put(ParameterId id, double value);
+    /// The shortest text that reads back as the same number, as Put writes it.
+    static std::wstring NumberText(double value);
+    /// Puts each value that is not empty, as Put does, and gives the write list that names every value: a list that
+    /// names its values sends them whatever the model holds by the time its turn comes, which a refused write queued
+    /// before it may have set back. A write that starts a mode, or puts the positioner back, goes so.
+    DeviceRequest PutAndWrite(const std::vector<ParameterValue>& values);
+    /// PutAndWrite of what puts the positioner back in its normal service for the kind, as the DTM would write it owed:
+    /// the kind's own values from its row, and those that the page gives.
+    DeviceRequest PutBack(const CRestoringWrites::Restore& restore);
     /// Ends the step: takes back what it has put, tells the user why, and calls OnRefused.
     [[noreturn]] static void Refuse(std::wstring reason);
 

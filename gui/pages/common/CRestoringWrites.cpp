@@ -7,15 +7,31 @@
 #include <algorithm>
 #include <stdexcept>
 
-void CRestoringWrites::Hand(const Restore& restore)
+namespace {
+
+OwedWrite Owe(const CRestoringWrites::Restore& restore)
 {
-    const OwedWriteKind& kind = OwedWriteKind::Of(restore.kind);
     std::vector<OwedWrite::Value> given;
     for (const ParameterValue& value : restore.given)
         given.push_back({value.id, value.value});
-    const OwedWrite write = kind.Owe(given);
+    return OwedWriteKind::Of(restore.kind).Owe(given);
+}
+
+} // namespace
+
+std::vector<ParameterValue> CRestoringWrites::NormalValues(const Restore& restore)
+{
+    std::vector<ParameterValue> values;
+    for (const OwedWrite::Value& value : Owe(restore).values)
+        values.push_back({value.id, value.value});
+    return values;
+}
+
+void CRestoringWrites::Hand(const Restore& restore)
+{
+    const OwedWrite write = Owe(restore);
     // The DTM would refuse it, and nobody would hear of it.
-    if (write.values.size() != kind.parameters.size())
+    if (write.values.size() != OwedWriteKind::Of(restore.kind).parameters.size())
         throw std::invalid_argument("An owed write without each value that the page gives");
     static_cast<void>(m_support.AskItem(ItemName::kHandOwedWrites, OwedWrite::Write({write})));
     // What the DTM could not queue is not on its way, and nothing will answer for it.

@@ -28,6 +28,11 @@ public:
 
     explicit CRestoringWrites(CGlobalSupport& support) : m_support(support) {}
 
+    /// What puts the positioner back for the kind, in the order of its row: each parameter with its normal value, or
+    /// with the value that the page gives for it. A page that puts the positioner back itself writes these, named, as
+    /// the DTM writes the owed write. Throws std::invalid_argument as OwedWriteKind::Owe does.
+    static std::vector<ParameterValue> NormalValues(const Restore& restore);
+
     /// Hands the write to the DTM, which sends it at once when it can. One that it replaces has told the user for it.
     /// Throws std::invalid_argument when the page does not give each value that the kind takes from it.
     void Hand(const Restore& restore);

@@ -23,7 +23,8 @@ struct ParameterValue {
 inline constexpr ParameterId kEndOfBatch = Param::CmdAdc12CntRange;
 
 DeviceRequest ReadList(const std::vector<ParameterId>& ids);
-/// Writes what the DTM's model holds: the values last read or put.
+/// Writes what the DTM's model holds by the time the list's turn comes: the values last read, put, or set back by a
+/// refused write. A write that means its values names them (WriteValues, CDevicePage::PutAndWrite).
 DeviceRequest WriteList(const std::vector<ParameterId>& ids);
 DeviceRequest WriteValues(const std::vector<ParameterValue>& values);
 

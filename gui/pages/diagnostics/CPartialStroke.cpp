@@ -145,14 +145,18 @@ SignatureStart CPartialStroke::TestStart()
 void CPartialStroke::ApplySettings()
 {
     Put(Param::SignatureNumber, std::to_wstring(kLastSlot));
-    Put(Param::SignatureConfig, kSettingsOnly);
     m_start.PutInto(*this, Param::PARAMETER_StartPosition);
     m_stop.PutInto(*this, Param::PARAMETER_StopPosition);
     m_hold.PutInto(*this, Param::PARAMETER_HoldTime);
     m_rampTime.PutInto(*this, Param::PARAMETER_RampTime);
     m_timeLimit.PutInto(*this, Param::PARAMETER_PST_TimeLimit);
-    Send(WriteList({Param::PARAMETER_StartPosition, Param::PARAMETER_StopPosition, Param::PARAMETER_HoldTime,
-                    Param::PARAMETER_RampTime, Param::SignatureConfig, Param::PARAMETER_PST_TimeLimit}),
+    // The signature setting is the test's mode: it goes as the page means it.
+    Send(PutAndWrite({{Param::PARAMETER_StartPosition, {}},
+                      {Param::PARAMETER_StopPosition, {}},
+                      {Param::PARAMETER_HoldTime, {}},
+                      {Param::PARAMETER_RampTime, {}},
+                      {Param::SignatureConfig, kSettingsOnly},
+                      {Param::PARAMETER_PST_TimeLimit, {}}}),
          [this] { EnableButtons(true); });
 }
 

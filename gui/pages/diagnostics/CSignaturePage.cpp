@@ -195,9 +195,8 @@ void CSignaturePage::RetrieveStored(std::uint8_t slot)
 {
     m_readingStored = true;
     EnableButtons(false);
-    Put(Param::SignatureNumber, std::to_wstring(slot));
-    Put(Param::SignatureReadIndex, L"0");
-    Send(WriteList({Param::SignatureNumber, Param::SignatureReadIndex}), Then(&CSignaturePage::ReadStoredSettings));
+    Send(PutAndWrite({{Param::SignatureNumber, std::to_wstring(slot)}, {Param::SignatureReadIndex, L"0"}}),
+         Then(&CSignaturePage::ReadStoredSettings));
 }
 
 void CSignaturePage::ReadStoredSettings()

@@ -23,15 +23,15 @@ void CSignatureRun::EndTestMode()
 void CSignatureRun::Start(const SignatureStart& start)
 {
     m_page.Put(Param::SignatureReadIndex, L"0");
-    m_page.Put(Param::SignatureNumber, std::to_wstring(start.slot));
-    m_page.Put(Param::SignatureConfig, std::to_wstring(start.code));
+    // Each setting is put now, so that one that the model refuses stops the test before anything is written.
     m_settings.clear();
     for (const auto& [id, value] : start.settings) {
         m_page.Put(id, value);
-        m_settings.push_back(id);
+        m_settings.push_back({id, CDevicePage::NumberText(value)});
     }
-    m_settings.push_back(Param::SignatureConfig);
-    m_page.Send(WriteList({Param::SignatureNumber}), [this] {
+    m_page.Put(Param::SignatureConfig, std::to_wstring(start.code));
+    m_settings.push_back({Param::SignatureConfig, std::to_wstring(start.code)});
+    m_page.Send(m_page.PutAndWrite({{Param::SignatureNumber, std::to_wstring(start.slot)}}), [this] {
         m_events.OnSlotTaken();
         m_page.Next([this] { WriteSettings(); });
     });
@@ -40,7 +40,7 @@ void CSignatureRun::Start(const SignatureStart& start)
 void CSignatureRun::WriteSettings()
 {
     SetTestMode(true);
-    m_page.Send(WriteList(m_settings), [this] {
+    m_page.Send(WriteValues(m_settings), [this] {
         m_events.OnTestStarted();
         m_page.Next([this] { Poll(); });
     });
@@ -68,14 +68,11 @@ void CSignatureRun::ReadDirection()
 {
     const SignatureDirection& direction = m_directions.at(m_direction);
     m_blockReads = 0;
-    m_page.Put(Param::SignatureReadIndex, L"0");
-    std::vector<ParameterId> ids{Param::SignatureReadIndex};
-    if (direction.selectSlot) {
-        m_page.Put(Param::SignatureNumber, std::to_wstring(direction.slot));
-        ids.insert(ids.begin(), Param::SignatureNumber);
-    }
+    std::vector<ParameterValue> values{{Param::SignatureReadIndex, L"0"}};
+    if (direction.selectSlot)
+        values.insert(values.begin(), {Param::SignatureNumber, std::to_wstring(direction.slot)});
     // The answer ends with the read index, so that it cannot be taken for the first block's.
-    m_page.Send(WriteList(ids), [this] {
+    m_page.Send(m_page.PutAndWrite(values), [this] {
         m_events.OnDirection(m_directions.at(m_direction));
         m_page.Next([this] { ReadBlock(); });
     });
@@ -114,8 +111,7 @@ void CSignatureRun::TakeBlock()
 void CSignatureRun::Abort()
 {
     // The mode stays on until the positioner has taken the abort: a release in between still stops the test.
-    const wchar_t* idle = OwedWriteKind::Of(OwedWriteKind::Id::Signature).NormalOf(Param::SignatureConfig);
-    m_page.Send(WriteValues({{Param::SignatureConfig, idle}}), [this] {
+    m_page.Send(m_page.PutBack({OwedWriteKind::Id::Signature}), [this] {
         EndTestMode();
         m_events.OnAborted();
     });

@@ -118,7 +118,7 @@ private:
 
     CDevicePage& m_page;
     IEvents& m_events;
-    std::vector<ParameterId> m_settings;
+    std::vector<ParameterValue> m_settings; ///< with the start code, as the page put them
     std::vector<SignatureDirection> m_directions;
     std::size_t m_direction = 0;
     int m_blockReads = 0;

@@ -251,8 +251,9 @@ void CDiagnostic_HDRL::StartTest()
 {
     m_settlingSeconds = static_cast<int>(m_settlingTime.Take());
     m_runSettlingTime = m_settlingSeconds;
-    Put(Param::ControlEnable,
-        std::to_wstring(static_cast<unsigned>(Support().GetBitEnumValue(Param::ControlEnable) | kDigitalOnly)));
+    const DeviceRequest digital = PutAndWrite(
+        {{Param::ControlEnable,
+          std::to_wstring(static_cast<unsigned>(Support().GetBitEnumValue(Param::ControlEnable) | kDigitalOnly))}});
     Support().SendModeCommand(OwedWriteKind::Id::HdrlOriginals, true, Originals());
     m_running = true;
     m_stopping = false;
@@ -269,7 +270,7 @@ void CDiagnostic_HDRL::StartTest()
     Item(IDC_ELAPSED_TIME).SetText(L"0");
     m_counting = true;
     EnableButtons(false);
-    Send(WriteList({Param::ControlEnable}), &CDiagnostic_HDRL::SetUpRun);
+    Send(digital, &CDiagnostic_HDRL::SetUpRun);
 }
 
 void CDiagnostic_HDRL::SetUpRun()
@@ -288,11 +289,11 @@ void CDiagnostic_HDRL::SetUpRun()
 
 void CDiagnostic_HDRL::WriteCommand()
 {
-    Put(Param::PARAMETER_CmdPctDigital, hdrl::kProfile[static_cast<std::size_t>(m_step)]);
-    Send(WriteList({Param::PARAMETER_CmdPctDigital}), [this] {
-        m_holdTicks = m_settlingSeconds * kTicksPerSecond;
-        Next(&CDiagnostic_HDRL::Hold);
-    });
+    Send(PutAndWrite({{Param::PARAMETER_CmdPctDigital, NumberText(hdrl::kProfile[static_cast<std::size_t>(m_step)])}}),
+         [this] {
+             m_holdTicks = m_settlingSeconds * kTicksPerSecond;
+             Next(&CDiagnostic_HDRL::Hold);
+         });
 }
 
 // The status header stays up to date while the valve settles.

@@ -89,14 +89,15 @@ void CPageDriver::ReopenWindow(const std::function<void()>& whileClosed)
     AwaitDtm();
 }
 
-void CPageDriver::OpenSecondWindow()
+void CPageDriver::OpenSecondWindow(bool awaitDtm)
 {
     Require(!m_otherHost, "A second window is open already");
     m_otherHost = std::make_unique<testbed::CControlHost>();
     Require(m_otherHost->Open(m_frame, testbed::Function::OnlineParameterize), "The second window did not open");
     m_otherProbe = std::make_unique<testbed::CPageProbe>(m_otherHost->Control().Handle());
     m_otherProbe->beforeTick = [this] { Device().Advance(kTick); };
-    AwaitDtm();
+    if (awaitDtm)
+        AwaitDtm();
 }
 
 void CPageDriver::SwitchWindow()

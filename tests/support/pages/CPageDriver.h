@@ -57,8 +57,9 @@ public:
     void Await(const std::function<bool()>& condition, const std::string& otherwise);
     /// Closes the device's window, with the channel kept, runs `whileClosed`, and opens a new one for the device.
     void ReopenWindow(const std::function<void()>& whileClosed = {});
-    /// Opens a second window for the device beside the one that the driver works, as a frame may.
-    void OpenSecondWindow();
+    /// Opens a second window for the device beside the one that the driver works, as a frame may; without
+    /// `awaitDtm`, while the DTM may still be waiting on a silent positioner.
+    void OpenSecondWindow(bool awaitDtm = true);
     /// The driver works the other window from now on; Host() is that window.
     void SwitchWindow();
 
