@@ -4,6 +4,7 @@
 
 void CChoiceField::Create(CPage& page, int id, const wchar_t* tipKey)
 {
+    m_page = &page;
     m_list = page.Item(id);
     page.SetItemTip(id, tipKey);
 }
@@ -29,6 +30,17 @@ void CChoiceField::Show(std::uint32_t code)
 {
     m_shown = code;
     Select(code);
+    if (m_page)
+        m_page->Unfollow(this);
+}
+
+void CChoiceField::ShowModel(ParameterId id)
+{
+    Show(m_page->Support().GetEnumValue(id));
+    m_page->Follow(this, id, [this, id] {
+        if (!IsTouched())
+            ShowModel(id);
+    });
 }
 
 void CChoiceField::Select(std::uint32_t code) const

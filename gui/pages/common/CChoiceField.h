@@ -19,6 +19,8 @@ public:
 
     /// Shows what the device holds; the field is then untouched. A code that is none of the choices selects nothing.
     void Show(std::uint32_t code);
+    /// Shows the model's code of the parameter, and shows it again whenever it changes while the field is untouched.
+    void ShowModel(ParameterId id);
     /// Picks a choice on the user's behalf.
     void Select(std::uint32_t code) const;
     std::optional<std::uint32_t> Value() const;
@@ -28,6 +30,7 @@ public:
     void PutInto(CDevicePage& page, ParameterId id) const;
 
 private:
+    CPage* m_page = nullptr;
     win::CWindow m_list;
     std::vector<Choice> m_choices;
     std::optional<std::uint32_t> m_shown;

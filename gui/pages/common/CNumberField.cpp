@@ -55,12 +55,12 @@ void CNumberField::Show(double value)
         m_page->Unfollow(this);
 }
 
-void CNumberField::Show(ParameterId id)
+void CNumberField::ShowModel(ParameterId id)
 {
     Show(m_page->Support().GetDoubleValue(id));
     m_page->Follow(this, id, [this, id] {
         if (!IsTouched())
-            Show(id);
+            ShowModel(id);
     });
 }
 

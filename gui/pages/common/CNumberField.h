@@ -41,7 +41,7 @@ public:
     /// Shows what the device holds, even beyond the limits; the field is then untouched.
     void Show(double value);
     /// Shows the model's value of the parameter, and shows it again whenever it changes while the field is untouched.
-    void Show(ParameterId id);
+    void ShowModel(ParameterId id);
     /// Changes the number on the user's behalf, within the limits and without calling onChange. The entry, and so
     /// Value() and what a step takes, is the number rounded as shown; the arrows keep it whole.
     void Set(double value);

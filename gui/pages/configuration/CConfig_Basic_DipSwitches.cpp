@@ -131,7 +131,7 @@ void CConfig_Basic_DipSwitches::ShowSettings()
 {
     ShowBits(m_software, Support().GetBitEnumValue(Param::DipSwSaved));
     ShowPhysicalSwitches();
-    m_pin.Show(Param::LocalInterfacePinCode);
+    m_pin.ShowModel(Param::LocalInterfacePinCode);
     ShowTamperLock();
     m_shownOrientation = Support().GetEnumValue(Param::LcdOrientation) == kReverseCode ? kReverse : kNormal;
     m_orientation->SetPosition(m_shownOrientation);

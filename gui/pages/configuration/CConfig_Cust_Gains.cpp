@@ -90,7 +90,7 @@ void CConfig_Cust_Gains::ShowSettings()
     ShowNumber(IDC_OPEN_TIME, Support().GetDoubleValue(Param::PARAMETER_Open_LimitF), kTimeDecimals);
     ShowNumber(IDC_CLOSE_TIME, Support().GetDoubleValue(Param::PARAMETER_Close_LimitF), kTimeDecimals);
     for (std::size_t i = 0; i < kEntryCount; ++i)
-        m_fields[i].Show(kEntries[i].id);
+        m_fields[i].ShowModel(kEntries[i].id);
     gain_dial::Show(*m_dial, Support());
     EnableButtons(true);
 }

@@ -75,9 +75,9 @@ void CConfig_Cust_Units::Apply()
 
 void CConfig_Cust_Units::ShowUnits()
 {
-    m_area.Show(Support().GetEnumValue(Param::AreaUnits));
-    m_temperature.Show(Support().GetEnumValue(Param::TEMPERATURE_units));
-    m_dateFormat.Show(Support().GetEnumValue(Param::DateFormat));
+    m_area.ShowModel(Param::AreaUnits);
+    m_temperature.ShowModel(Param::TEMPERATURE_units);
+    m_dateFormat.ShowModel(Param::DateFormat);
     Item(IDC_TRAVEL_UNITS).SetText(Support().GetEnumText(Param::PARAMETER_TRAVEL_units));
     Item(IDC_ALL_UNITS).Send(CB_SETCURSEL, -1);
     EnableButtons(true);

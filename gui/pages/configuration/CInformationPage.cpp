@@ -65,7 +65,7 @@ void CInformationPage::FillModels()
 void CInformationPage::ShowChoices()
 {
     for (std::size_t i = 0; i < m_items.size(); ++i)
-        m_fields[i].Show(Support().GetEnumValue(m_items[i].parameter));
+        m_fields[i].ShowModel(m_items[i].parameter);
     if (!m_models)
         return;
     Field(m_models->maker.parameter).Show(Support().GetEnumValue(m_models->maker.parameter));

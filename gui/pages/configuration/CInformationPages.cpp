@@ -128,7 +128,7 @@ void CConfig_Info_Actuator::ShowValues()
 {
     ShowChoices();
     m_area.Enable(Support().GetEnumValue(Param::ACT_Size) == kOtherChoice);
-    m_area.Show(Param::ActuatorAreaUser);
+    m_area.ShowModel(Param::ActuatorAreaUser);
     Item(IDC_AREA_UNIT).SetText(Support().GetEnumText(Param::AreaUnits));
     EnableButtons(true);
 }
@@ -294,9 +294,9 @@ void CConfig_Info_Trim::ShowValues()
 {
     ShowChoices();
     Item(IDC_STROKE_UNIT).SetText(Support().GetEnumText(Param::PARAMETER_TRAVEL_units));
-    m_strokeLength.Show(Param::StrokeLength);
+    m_strokeLength.ShowModel(Param::StrokeLength);
     ShowStrokeUnits(Support().GetEnumValue(Param::PARAMETER_TRAVEL_units), true);
-    m_stemDiameter.Show(Param::VALVE_Stem_Diam);
+    m_stemDiameter.ShowModel(Param::VALVE_Stem_Diam);
     EnableButtons(true);
 }
 

@@ -45,7 +45,7 @@ void CPControl::Apply()
 void CPControl::ShowSettings()
 {
     m_highFriction->SetOn((Support().GetBitEnumValue(Param::DipSwSaved) & kLowFrictionBit) == 0);
-    m_window.Show(Param::PARAMETER_PressureControlWindow);
+    m_window.ShowModel(Param::PARAMETER_PressureControlWindow);
     m_window.Enable(m_highFriction->IsOn());
     EnableButtons(true);
 }

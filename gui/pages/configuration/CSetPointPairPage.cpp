@@ -76,8 +76,8 @@ void CSetPointPairPage::Apply()
 
 void CSetPointPairPage::ShowValues()
 {
-    m_upper.Show(m_pair.upper);
-    m_lower.Show(m_pair.lower);
+    m_upper.ShowModel(m_pair.upper);
+    m_lower.ShowModel(m_pair.lower);
     EnableButtons(true);
 }
 

@@ -123,9 +123,9 @@ std::vector<SignatureDirection> CStepTest::Directions(bool stored)
 
 void CStepTest::ShowSettings()
 {
-    m_start.Show(Param::PARAMETER_StartPosition);
-    m_stop.Show(Param::PARAMETER_StopPosition);
-    m_hold.Show(Param::PARAMETER_HoldTime);
+    m_start.ShowModel(Param::PARAMETER_StartPosition);
+    m_stop.ShowModel(Param::PARAMETER_StopPosition);
+    m_hold.ShowModel(Param::PARAMETER_HoldTime);
 }
 
 void CStepTest::BeginReadOut()

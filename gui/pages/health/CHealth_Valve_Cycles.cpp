@@ -117,10 +117,10 @@ void CHealth_Valve_Cycles::Poll()
 
 void CHealth_Valve_Cycles::ShowLimits()
 {
-    m_cycleDeadband.Show(Param::PARAMETER_CycleDeadband);
+    m_cycleDeadband.ShowModel(Param::PARAMETER_CycleDeadband);
     ShowCounterLimits(m_cycles, Support().GetUInt32Value(Param::VCHighStartLimit),
                       Support().GetUInt32Value(Param::VCHighEndLimit));
-    m_travelDeadband.Show(Param::PARAMETER_TravelDeadband);
+    m_travelDeadband.ShowModel(Param::PARAMETER_TravelDeadband);
     ShowCounterLimits(m_travel, Support().GetUInt32Value(Param::VTHighStartLimit),
                       Support().GetUInt32Value(Param::VTHighEndLimit));
     Item(IDC_TRAVEL_UNIT).SetText(Support().GetEnumText(Param::PARAMETER_TRAVEL_units));
