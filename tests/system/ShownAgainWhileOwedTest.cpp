@@ -202,6 +202,28 @@ protected:
         AwaitDtm();
     }
 
+    /// The channel gives up on the silence: the write under way fails, and what is queued behind it connects again.
+    /// What the page still holds on to after the failure it hands as the user leaves it.
+    void CutAndLeave()
+    {
+        Device().ClearFaults();
+        Channel().DropConnection();
+        AwaitDtm();
+        Tick(kTicksToSettle);
+        AwaitDtm();
+        ShowWithoutTicks(kElsewhere);
+        AwaitDtm();
+        AwaitDtmWhile([&] { return !IsInNormalService(); });
+    }
+
+    /// Nothing out of normal service was written since the index of the positioner's record, the positioner is in
+    /// normal service, and the user was told at most once of what may stay on.
+    void ExpectBackInNormalService(std::size_t since, const char* what, const std::wstring& stillOn, long toldBefore)
+    {
+        EXPECT_THAT(OutOfServiceWritesSince(since), IsEmpty()) << what;
+        EXPECT_TRUE(IsInNormalService()) << PrintToString(test::DeviceModes::Of(Device()));
+        EXPECT_LE(test::TimesTold(*this, stillOn.c_str()) - toldBefore, 1);
+    }
     test::DeviceModes m_normal;
     double m_normalCommand = 0;
 };
@@ -236,21 +258,9 @@ TEST_P(ShownAgainWhileOwed, EndsInNormalServiceOrTellsOnce)
     ShowWithoutTicks(page.view);
     AbortWhereOffered();
 
-    // The channel gives up on the silence: the write under way fails, and what is queued behind it connects again.
-    Device().ClearFaults();
-    Channel().DropConnection();
-    AwaitDtm();
-    Tick(kTicksToSettle);
-    AwaitDtm();
-    // What a page still shows of it, it looks after; left, it hands what it owes.
-    ShowWithoutTicks(kElsewhere);
-    AwaitDtm();
-    AwaitDtmWhile([&] { return !IsInNormalService(); });
-
+    CutAndLeave();
     // The connection is back, so nothing is left for the user to be told of but what a declined retry may have said.
-    EXPECT_THAT(OutOfServiceWritesSince(left), IsEmpty()) << "Written after the page was left";
-    EXPECT_TRUE(IsInNormalService()) << PrintToString(test::DeviceModes::Of(Device()));
-    EXPECT_LE(test::TimesTold(*this, stillOn.c_str()) - toldBefore, 1);
+    ExpectBackInNormalService(left, "Written after the page was left", stillOn, toldBefore);
     // Nothing written afterwards takes it out again, on this connection or the next.
     test::ConnectAgain(*this);
     AwaitDtmWhile([&] { return !IsInNormalService(); });
@@ -304,18 +314,8 @@ TEST_P(AbortedBehindASilence, PutsThePositionerBackWithTheValueThatThePageMeans)
         }
     }
 
-    Device().ClearFaults();
-    Channel().DropConnection();
-    AwaitDtm();
-    Tick(kTicksToSettle);
-    AwaitDtm();
-    // What the page still holds on to after a failure it hands as the user leaves it.
-    ShowWithoutTicks(kElsewhere);
-    AwaitDtm();
-    AwaitDtmWhile([&] { return !IsInNormalService(); });
-    EXPECT_THAT(OutOfServiceWritesSince(stopped), IsEmpty()) << "Written after the stop";
-    EXPECT_TRUE(IsInNormalService()) << PrintToString(test::DeviceModes::Of(Device()));
-    EXPECT_LE(test::TimesTold(*this, stillOn.c_str()) - toldBefore, 1);
+    CutAndLeave();
+    ExpectBackInNormalService(stopped, "Written after the stop", stillOn, toldBefore);
 }
 
 /// The pages that the user stops himself; the event history puts its setting back by itself after its read.
