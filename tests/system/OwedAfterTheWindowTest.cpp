@@ -139,17 +139,11 @@ protected:
     /// The other window starts what the page started: the mode request, then its write of the same parameter.
     void StartInTheOtherWindow(const OwingPage& page)
     {
-        if (page.kind == PageKind::StrokeCalibration) {
-            Show(page.view);
-            Answer(Button::Yes);
-            Click(IDC_START);
-            TickUntil([this] { return IsEnabled(IDC_ABORT); }, kTicksToAsk);
-            return;
-        }
-        // The command calibration page would take the owed write back as it opens, and look after it itself: what its
-        // start sends comes here straight through the DTM's interfaces.
-        Frame().SetItem(ItemName::kSetCmdCalibration, ItemName::kOn);
-        ASSERT_TRUE(WriteFromElsewhere(Param::CmdConfig, L"1"));
+        // The calibration page would take the owed write back as it opens, and offer only its Abort: what its start
+        // sends comes here straight through the DTM's interfaces.
+        const bool stroke = page.kind == PageKind::StrokeCalibration;
+        Frame().SetItem(stroke ? ItemName::kSetCalibration : ItemName::kSetCmdCalibration, ItemName::kOn);
+        ASSERT_TRUE(WriteFromElsewhere(stroke ? Param::CalibrationState : Param::CmdConfig, L"1"));
         AwaitDtm();
     }
 
@@ -430,8 +424,8 @@ TEST_F(OwedEventRecordingAfterTheWindow, ASecondVisitWhileDisconnectedTellsNothi
 }
 
 // Window A leaves the page with its write refused and closes; window B, open all along, starts the same calibration.
-// B's start is a newer choice than A's owed write, or B's page takes the write back: either way A's write is forgotten
-// without ending B's mode, so that a release still puts the positioner back from B's run.
+// B's start is a newer choice than A's owed write: A's write is forgotten without ending B's mode, so that a release
+// still puts the positioner back from B's run.
 class OwedWhileAnotherWindowStarts : public TestWithParam<OwingPage>, public OwedAfterTheWindowBase {};
 
 TEST_P(OwedWhileAnotherWindowStarts, TheOldWriteEndsNotTheNewRunWhichAReleaseEnds)

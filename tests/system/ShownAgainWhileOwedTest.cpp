@@ -19,6 +19,7 @@
 #include "gui/pages/alarms/CEventHistoryIds.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -44,22 +45,36 @@ constexpr double kSameValue = 1e-6;
 /// How the user takes the positioner out of normal service on the page.
 enum class Start { Calibration, StrokeCalibration, HdrlRun, HistoryRead };
 
+/// How the page, shown again while the DTM still owes what it handed, ends what it left behind.
+enum class Return {
+    Abort,    ///< it says in its state item that the positioner is still out of normal service, and offers Abort
+    ByItself, ///< it gives the setting that it owes as it opens, before it offers anything
+};
+
 struct OwingPage {
     const char* name;
     Kind kind;
     ViewId view;
     Start start;
+    Return onReturn;
+    int startItem; ///< what starts the page's run: offered only once nothing is owed any more
+    int stateItem; ///< where a page that offers Abort says what the positioner is in
 };
 
 /// Every kind that a page hands as it is left. The DTM's own kinds (the trending, and the signature test's abort,
 /// which the page writes with its value and the DTM keeps only for a release) have no page that owes them.
 constexpr OwingPage kPages[] = {
-    {"CommandInput", Kind::CommandInput, ViewId::AnalogInCalibration, Start::Calibration},
-    {"OutputCard1", Kind::OutputCard1, ViewId::AnalogOutCalibration, Start::Calibration},
-    {"OutputCard2", Kind::OutputCard2, ViewId::AnalogOut2Calibration, Start::Calibration},
-    {"StrokeCalibration", Kind::StrokeCalibration, ViewId::StrokeCalibration, Start::StrokeCalibration},
-    {"HdrlOriginals", Kind::HdrlOriginals, ViewId::HdrlTest, Start::HdrlRun},
-    {"EventRecording", Kind::EventRecording, ViewId::EventHistory, Start::HistoryRead},
+    {"CommandInput", Kind::CommandInput, ViewId::AnalogInCalibration, Start::Calibration, Return::Abort, IDC_START,
+     IDC_INSTRUCTIONS},
+    {"OutputCard1", Kind::OutputCard1, ViewId::AnalogOutCalibration, Start::Calibration, Return::Abort, IDC_START,
+     IDC_SERVICE},
+    {"OutputCard2", Kind::OutputCard2, ViewId::AnalogOut2Calibration, Start::Calibration, Return::Abort, IDC_START,
+     IDC_SERVICE},
+    {"StrokeCalibration", Kind::StrokeCalibration, ViewId::StrokeCalibration, Start::StrokeCalibration, Return::Abort,
+     IDC_START, IDC_STATE},
+    {"HdrlOriginals", Kind::HdrlOriginals, ViewId::HdrlTest, Start::HdrlRun, Return::ByItself, IDC_HDRL_START, 0},
+    {"EventRecording", Kind::EventRecording, ViewId::EventHistory, Start::HistoryRead, Return::ByItself,
+     IDC_CLEAR_HISTORY, 0},
 };
 
 enum class Windows {
@@ -267,6 +282,47 @@ TEST_P(ShownAgainWhileOwed, EndsInNormalServiceOrTellsOnce)
     EXPECT_TRUE(IsInNormalService()) << PrintToString(test::DeviceModes::Of(Device()));
 }
 
+/// The positioner refuses the leave's write every time that the DTM tries it, and answers again afterwards.
+class ShownAgainWhileRefused : public OwingPageTest<Case> {};
+
+// The page shown again ends what it left behind without starting anything anew: a calibration page says that the
+// positioner is still out of normal service and offers Abort, not Start, and its Abort puts it back; a page that owes
+// a setting gives it as it opens. No write after the leave takes the positioner out of normal service: no stroke.
+TEST_P(ShownAgainWhileRefused, EndsWhatItLeftWithoutANewStart)
+{
+    const auto& [page, windows] = GetParam();
+    TakeOutOfNormalService();
+    const std::size_t left = Device().Writes().size();
+    test::LeaveRefused(*this);
+    ASSERT_FALSE(IsInNormalService()) << "The positioner took the leave's write";
+    if (windows == Windows::Second) {
+        OpenSecondWindow();
+        SwitchWindow();
+    }
+    ShowWithoutTicks(page.view);
+
+    if (page.onReturn == Return::ByItself) {
+        TickUntil([&] { return IsEnabled(page.startItem); }, kTicksToStart);
+        EXPECT_TRUE(IsInNormalService()) << "Offered a start while it still owed the positioner";
+    } else {
+        TickUntil([&] { return IsEnabled(IDC_ABORT); }, kTicksToStart);
+        Settle();
+        SavePicture(L"ShownAgainWhileRefused_" + std::wstring(page.name, page.name + std::strlen(page.name)) +
+                    (windows == Windows::Same ? L"_SameWindow" : L"_SecondWindow"));
+        EXPECT_TRUE(IsEnabled(IDC_ABORT));
+        EXPECT_FALSE(IsEnabled(page.startItem));
+        EXPECT_NE(Text(page.stateItem), L"");
+        EXPECT_FALSE(IsInNormalService());
+        if (IsEnabled(IDC_ABORT))
+            Click(IDC_ABORT);
+        AwaitDtmWhile([&] { return !IsInNormalService(); });
+        Settle();
+        EXPECT_TRUE(IsEnabled(page.startItem));
+    }
+    EXPECT_THAT(OutOfServiceWritesSince(left), IsEmpty()) << "Written after the page was left";
+    EXPECT_TRUE(IsInNormalService()) << PrintToString(test::DeviceModes::Of(Device()));
+}
+
 /// Whether something sets the DTM's model back while the page's own write waits in the queue.
 enum class Meanwhile {
     Nothing,
@@ -326,5 +382,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, AbortedBehindASilence,
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ShownAgainWhileOwed, Combine(ValuesIn(kPages), Values(Windows::Same, Windows::Second)),
                          NameOf);
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ShownAgainWhileRefused,
+                         Combine(ValuesIn(kPages), Values(Windows::Same, Windows::Second)), NameOf);
 
 } // namespace

@@ -48,6 +48,7 @@ std::wstring Trimmed(const std::wstring& text)
 CCalibrationAnalogIn::CCalibrationAnalogIn(CGlobalSupport& support)
     : CDevicePage(support, IDD_CALIBRATION_ANALOG_IN, L"AI_IDD_CALIBRATION_ANALOG_IN"), m_report(*this, kReport)
 {
+    OwesEndOf(OwedWriteKind::Id::CommandInput);
 }
 
 void CCalibrationAnalogIn::OnInitDialog()
@@ -76,12 +77,6 @@ void CCalibrationAnalogIn::OnInitDialog()
 // The report prints the flags and the counts as they were last read.
 void CCalibrationAnalogIn::Open()
 {
-    // The positioner did not take what this page wrote on leaving: the page looks after the calibration again.
-    if (Support().Restores().TakeBack(Param::CmdConfig)) {
-        m_running = true;
-        m_acceptOffered = false;
-        Instruct(Text(OwedWriteKind::Of(OwedWriteKind::Id::CommandInput).stillOnKey));
-    }
     Send(ReadStartUpStatus(), Then(&CCalibrationAnalogIn::ReadMasks));
 }
 
@@ -267,11 +262,21 @@ void CCalibrationAnalogIn::OnRetry()
 // offers Abort.
 void CCalibrationAnalogIn::OnRetryDeclined()
 {
-    if (!m_running && !m_startSent)
-        return;
+    if (m_running || m_startSent)
+        OfferOnlyAbort();
+}
+
+// The positioner did not take what the page wrote as it was left, which aborted the run.
+void CCalibrationAnalogIn::OnEndTakenBack()
+{
+    OfferOnlyAbort();
+}
+
+void CCalibrationAnalogIn::OfferOnlyAbort()
+{
     m_running = true;
     m_startSent = m_acceptOffered = false;
-    Instruct(Text(OwedWriteKind::Of(OwedWriteKind::Id::CommandInput).stillOnKey));
+    Instruct(Text(L"CMDCAL_END_OWED"));
     EnableButtons(false);
 }
 

@@ -21,6 +21,7 @@ private:
     void OnRetry() override;
     void OnRetryDeclined() override;
     void OnLeave() override;
+    void OnEndTakenBack() override;
 
     void ReadMasks();
     void ReadRecord();
@@ -39,6 +40,8 @@ private:
     void WriteRecord();
     void Abort();
     void Leave(const wchar_t* resultKey);
+    /// The positioner may still be in command calibration: the page says so, and only Abort goes on.
+    void OfferOnlyAbort();
     void Instruct(const std::wstring& text);
     void PrintReport();
     void FillReportDetail(widgets::CReport& report) const;

@@ -50,6 +50,7 @@ constexpr std::size_t kDeviceLineGap = 11;
 CCalibrationAnalogOut::CCalibrationAnalogOut(CGlobalSupport& support, const OutputCard& card)
     : CDevicePage(support, IDD_CALIBRATION_ANALOG_OUT, card.titleKey), m_card(card), m_report(*this, kReport)
 {
+    OwesEndOf(card.serviceKind);
 }
 
 void CCalibrationAnalogOut::OnInitDialog()
@@ -104,9 +105,6 @@ void CCalibrationAnalogOut::OnInitDialog()
 // The report prints the masks and the status as they were read here.
 void CCalibrationAnalogOut::Open()
 {
-    // A card that this page put back on leaving, but that the positioner has not taken, is again this page's.
-    if (Support().Restores().TakeBack(m_card.OutOfService()))
-        m_tookOutOfService = true;
     m_gauge->SetInputEnabled(false);
     Post(ReadMaskBlock());
     Post(ReadStartUpStatus());
@@ -296,6 +294,13 @@ std::wstring CCalibrationAnalogOut::Initials() const
 void CCalibrationAnalogOut::WriteInitials()
 {
     Send(WriteValues({{Param::CalAOOperatorInitials, Initials()}}), Then(&CCalibrationAnalogOut::ReadRecord));
+}
+
+// A card that this page put back on leaving, but that the positioner has not taken, is again this page's: the read of
+// the card shows whether it is still out of service, and with it Abort and Finish.
+void CCalibrationAnalogOut::OnEndTakenBack()
+{
+    m_tookOutOfService = true;
 }
 
 // A card that this page took out of service must not stay so unattended; its mode stays on until the card is back.

@@ -20,6 +20,7 @@ private:
     void Poll() override;
     void EnableButtons(bool enable) override;
     void OnLeave() override;
+    void OnEndTakenBack() override;
     void OnRetryDeclined() override;
     /// Tells the DTM too, which puts the card back in service when it gives up the channel.
     void SetTookOutOfService(bool took);

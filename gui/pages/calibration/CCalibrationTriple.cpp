@@ -44,6 +44,7 @@ constexpr ReportFlag kReportFlags[] = {
 CCalibrationTriple::CCalibrationTriple(CGlobalSupport& support)
     : CDevicePage(support, IDD_CALIBRATION_TRIPLE, L"IDD_CALIBRATION_TRIPLE"), m_report(*this, kReport)
 {
+    OwesEndOf(OwedWriteKind::Id::StrokeCalibration);
 }
 
 void CCalibrationTriple::OnInitDialog()
@@ -80,6 +81,7 @@ void CCalibrationTriple::OnActivate()
     m_running = false;
     m_failed = false;
     m_startSent = false;
+    m_stopOwed = false;
     CDevicePage::OnActivate();
 }
 
@@ -105,9 +107,9 @@ void CCalibrationTriple::ShowRecord()
 // Between two answers the buttons show what the user may do next.
 void CCalibrationTriple::EnableButtons(bool enable)
 {
-    const bool idle = !m_running && !m_failed;
+    const bool idle = !m_running && !m_failed && !m_stopOwed;
     Item(IDC_START).Enable(enable && IsSynchronised() && idle);
-    Item(IDC_PRINT).Enable(enable && IsSynchronised() && !m_running && Support().state.calibrationDone);
+    Item(IDC_PRINT).Enable(enable && IsSynchronised() && !m_running && !m_stopOwed && Support().state.calibrationDone);
     Item(IDC_ABORT).Enable(!idle);
     Item(IDC_INITIALS).Enable(idle);
 }
@@ -233,6 +235,7 @@ void CCalibrationTriple::OnReset()
     m_running = false;
     m_failed = false;
     m_startSent = false;
+    m_stopOwed = false;
     ShowLinks(true);
     EnableButtons(true);
     // The report would show a run that is no more; a new visit offers it again.
@@ -253,12 +256,22 @@ void CCalibrationTriple::OnRetry()
     Request(&CCalibrationTriple::Reset);
 }
 
+// The positioner did not take the stop that the page sent as it was left: the run may go on, or have ended by itself.
+// The page does not follow it, since nobody watched it; it says so, and only Abort, which sends the stop, goes on.
+void CCalibrationTriple::OnEndTakenBack()
+{
+    m_stopOwed = true;
+    SetStaticText(IDC_STATE, L"STROKECAL_STOP_OWED");
+    SetProgressPos(IDC_PROGRESS, kFirstPhase);
+    EnableButtons(false);
+}
+
 // Nobody would follow a run that went on, nor one whose start is still on its way.
 void CCalibrationTriple::OnLeave()
 {
-    if (!m_running && !m_startSent)
+    if (!m_running && !m_startSent && !m_stopOwed)
         return;
-    m_running = m_startSent = false;
+    m_running = m_startSent = m_stopOwed = false;
     Item(IDC_STATE).SetText({});
     SetProgressPos(IDC_PROGRESS, kFirstPhase);
     // The mode stays on until the positioner has taken the stop: a refused or lost one is sent again on a retry, or

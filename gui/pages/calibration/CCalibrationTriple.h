@@ -23,6 +23,7 @@ private:
     void EnableButtons(bool enable) override;
     void OnRetry() override;
     void OnLeave() override;
+    void OnEndTakenBack() override;
 
     void ReadRecord();
     void ShowRecord();
@@ -52,5 +53,6 @@ private:
     bool m_running = false;
     bool m_failed = false;    ///< a run has ended in error; only Abort goes on from here
     bool m_startSent = false; ///< the start has gone out, and its answer has not come
+    bool m_stopOwed = false;  ///< shown again while the DTM still owed the stop of a run that it left
     int m_endState = 0;
 };

@@ -48,6 +48,9 @@ void CDevicePage::OnActivate()
     // Where the device would tell its state, a page without one says that nothing on it came from a device.
     if (!TalksToDevice() && Item(IDC_ALARM_DESCRIPTION).Exists())
         Item(IDC_ALARM_DESCRIPTION).SetText(Text(L"PAGE_WITHOUT_DEVICE"));
+    // What the positioner did not take as the page was left is the page's again: it ends it itself, as its Abort does.
+    if (m_end && TalksToDevice() && Support().Restores().TakeBack(*m_end))
+        OnEndTakenBack();
     Reopen();
     StartTimer(kTickTimer, kTickMilliseconds);
     if (!TalksToDevice())

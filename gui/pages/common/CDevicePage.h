@@ -1,12 +1,14 @@
 // A page that talks to the positioner: its tick, its status header, and what happens when communication fails.
 #pragma once
 
+#include "common/OwedWriteKind.h"
 #include "gui/pages/common/CPage.h"
 #include "gui/pages/common/CStepMachine.h"
 #include "gui/pages/common/DeviceRequest.h"
 #include "gui/pages/common/PageIds.h"
 
 #include <concepts>
+#include <optional>
 
 /// A page is a set of steps, each a member function that sends a request and names what follows its answer:
 ///
@@ -104,6 +106,16 @@ protected:
     /// through CGlobalSupport::Restores when the positioner must not be left so unnoticed.
     virtual void OnLeave() {}
 
+    /// For a page that takes the positioner out of its normal service, and hands the kind's write that puts it back as
+    /// it is left while the positioner may still be so; named as the page is made. One rule for all of them: the page
+    /// shown again while the DTM still owes that write takes it back before its first step (OnEndTakenBack). It then
+    /// says that the positioner may still be out of its normal service, offers its Abort, which sends PutBack, and not
+    /// its Start until that has been taken, and hands the write again if it is left before; the valve never needs to
+    /// move to get out. A page that gives what it owes itself as it opens, a setting that it restores, names none.
+    void OwesEndOf(OwedWriteKind::Id kind) { m_end = kind; }
+    /// The page, shown again, has taken its end back from the DTM, whose mode stays on until the page's end is taken.
+    virtual void OnEndTakenBack() {}
+
     /// When false no step opens the page or idles, and Send sends nothing; requests still run.
     virtual bool TalksToDevice() const { return Support().IsOnlineParameterize(); }
     /// Without a device nothing is applied, so the page's entries are read-only there; but for those that the page
@@ -147,6 +159,7 @@ private:
     void TakeBackPuts();
 
     CStepMachine m_machine;
+    std::optional<OwedWriteKind::Id> m_end;
     widgets::CLed* m_alarmLed = nullptr;
     std::vector<ParameterValue> m_valuesBeforePuts;
     int m_statusCountdown = 1;

@@ -57,6 +57,14 @@ bool CRestoringWrites::TakeBack(ParameterId parameter)
     return m_support.AskItem(ItemName::kTakeBackOwedWrite, std::to_wstring(parameter));
 }
 
+bool CRestoringWrites::TakeBack(OwedWriteKind::Id kind)
+{
+    bool taken = false;
+    for (const OwedWriteKind::Parameter& parameter : OwedWriteKind::Of(kind).parameters)
+        taken = TakeBack(parameter.id) || taken;
+    return taken;
+}
+
 std::optional<CRestoringWrites::OwedValues> CRestoringWrites::Owed(OwedWriteKind::Id kind) const
 {
     // What the user's write has settled of a write is no longer part of it.

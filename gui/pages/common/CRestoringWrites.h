@@ -41,6 +41,8 @@ public:
     /// For the page that shows the parameter again, and so looks after it itself: whether a write of it was owed. The
     /// DTM then forgets the write, and its mode stays on.
     bool TakeBack(ParameterId parameter);
+    /// The same for what is owed of the kind, whichever of its parameters the user's writes have left of it.
+    bool TakeBack(OwedWriteKind::Id kind);
     /// For the page that comes back before the positioner has taken the write: what is still owed of the kind, so that
     /// the page never takes the values that it left behind for the positioner's own. A write that waits on the user's
     /// newer choice is still owed, and is marked so: the page that would give it first lets the user's write end.

@@ -124,7 +124,7 @@ protected:
             EXPECT_EQ(Text(IDC_SERVICE), TextOf(L"CAPTIONOUTOFSERVICE"));
             EXPECT_TRUE(IsEnabled(IDC_FINISH));
         } else {
-            EXPECT_EQ(Text(IDC_INSTRUCTIONS), TextOf(ThePage().stillOnKey));
+            EXPECT_EQ(Text(IDC_INSTRUCTIONS), TextOf(L"CMDCAL_END_OWED"));
         }
     }
 
