@@ -5,6 +5,7 @@
 #include "gui/pages/common/CNumberField.h"
 
 #include <array>
+#include <optional>
 
 namespace widgets {
 class CEditBox;
@@ -28,17 +29,21 @@ private:
     void OnInitDialog() override;
     void CreateWidgets();
 
+    void OnActivate() override;
     void Open() override;
     void Poll() override;
     void ReadStatus() override;
     int StatusInterval() const override { return 5; }
     void OnStatusRead() override;
     void EnableButtons(bool enable) override;
+    void OnRefused() override;
+    void OnCommunicationError() override;
 
     // Steps
     void ReadSwitches();
     void ReadUnits();
     void ReadModes();
+    void ReadSource();
     void WriteSource();
     void WriteCommand();
     /// Shows the name of the request in the Transmit box and, once its answer has arrived, in the Receive box.
@@ -53,7 +58,12 @@ private:
     void ShowSourceWritten();
     void ShowCommandWritten();
 
+    /// Until the first read of a visit, or of a retry, nothing shows a value, and nothing is offered that would write
+    /// one: the last visit's would pass for it.
+    void ShowUnread();
+    /// The switch shows the positioner's source as last read, unless the user's own choice is being asked or written.
     void ShowCommandSource();
+    void EndSourceChoice();
     void ShowSwitchDifferences(std::uint8_t instant, std::uint8_t saved) const;
     void ShowControlStates(bool tightShutoff, bool locked) const;
     void SetBox(widgets::CEditBox* box, double value) const;
@@ -61,7 +71,8 @@ private:
     void OnSourceSwitched(int position);
     void OnPointerMoved(int pointer);
     void OnPointerReleased();
-    /// The digital command may be set only while the positioner follows it, and only by a user who may write.
+    /// The digital command may be set only while the positioner follows it, only by a user who may write, and only
+    /// once the entry holds the command that the positioner follows under that source.
     bool MayCommand() const;
     /// A switch to digital takes the analog command along, and the model may hold one from long ago: of an earlier
     /// visit or window, or from before a communication error. So the switch waits until the page has read it since it
@@ -85,6 +96,8 @@ private:
     std::array<SwitchRow, 7> m_switches;
     CNumberField m_command;
     bool m_commandNeedsValue = true;
+    /// The source that the user has switched to, from the switch until the page has done with it.
+    std::optional<int> m_chosenSource;
     bool m_analogCommandRead = false;
     bool m_buttonsEnabled = false;
 };
