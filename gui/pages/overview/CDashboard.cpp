@@ -171,7 +171,7 @@ void CDashboard::ShowUnread()
         row.mark->SetText(L"");
     }
     Item(IDC_TEMPERATURE_UNIT).SetText(L"");
-    Item(IDC_DIGITAL_COMMAND).SetText(L"");
+    AwaitCommand();
     m_commandGauge->ForgetPosition(CLinearGauge::kValuePointer);
     m_commandGauge->ClearBandAndMarks();
     m_positionGauge->ForgetPosition(CLinearGauge::kValuePointer);
@@ -250,16 +250,15 @@ void CDashboard::ShowLiveValues()
     SetBox(m_temperature, temperature);
 
     // While the user holds the pointer, it shows what the user chooses.
-    bool entryFilled = false;
     if (!m_commandGauge->IsHeld()) {
         const double command = Support().GetDoubleValue(Param::PARAMETER_CmdPct);
         SetBox(m_commandValue, command);
         m_commandGauge->SetValue(command);
-        if ((entryFilled = std::exchange(m_commandNeedsValue, false)))
+        if (std::exchange(m_commandNeedsValue, false))
             m_command.Show(command);
     }
     SetBox(m_analogCommand, Support().GetDoubleValue(Param::PARAMETER_command_perc));
-    if (!std::exchange(m_analogCommandRead, true) || entryFilled)
+    if (!std::exchange(m_analogCommandRead, true))
         EnableButtons(m_buttonsEnabled);
     const double position = Support().GetDoubleValue(Param::position_percent_range);
     SetBox(m_positionValue, position);
@@ -309,16 +308,22 @@ void CDashboard::ShowCommandSource()
     if (m_chosenSource)
         return;
     const int position = Support().IsDigitalCommand() ? kDigitalPosition : kAnalogPosition;
-    // Under the other source the valve follows another command, which the entry learns from the next live read.
+    // Under the other source the valve follows another command.
     if (m_sourceSwitch->HasPosition() && m_sourceSwitch->GetPosition() != position)
-        m_commandNeedsValue = true;
+        AwaitCommand();
     m_sourceSwitch->SetPosition(position);
     EnableButtons(m_buttonsEnabled);
 }
 
+void CDashboard::AwaitCommand()
+{
+    m_commandNeedsValue = true;
+    Item(IDC_DIGITAL_COMMAND).SetText(L"");
+}
+
 bool CDashboard::MayCommand() const
 {
-    return Support().state.nonObserver && Support().IsDigitalCommand() && !m_commandNeedsValue;
+    return Support().state.nonObserver && Support().IsDigitalCommand();
 }
 
 bool CDashboard::MaySwitch() const
@@ -374,8 +379,8 @@ void CDashboard::WriteSource()
     SetBox(m_analogCommand, Support().GetDoubleValue(Param::PARAMETER_command_perc));
     const bool toDigital = *m_chosenSource == kDigitalPosition;
     if (Support().IsDigitalCommand() == toDigital) {
-        // The entry may hold a command of before the change; the next live read gives the one that the valve follows.
-        m_commandNeedsValue = true;
+        // The entry may hold a command of before the change.
+        AwaitCommand();
         EndSourceChoice();
         return EnableButtons(true);
     }

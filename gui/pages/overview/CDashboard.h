@@ -64,6 +64,8 @@ private:
     /// The switch shows the positioner's source as last read, unless the user's own choice is being asked or written.
     void ShowCommandSource();
     void EndSourceChoice();
+    /// The entry shows nothing until the next live read brings the command that the valve follows.
+    void AwaitCommand();
     void ShowSwitchDifferences(std::uint8_t instant, std::uint8_t saved) const;
     void ShowControlStates(bool tightShutoff, bool locked) const;
     void SetBox(widgets::CEditBox* box, double value) const;
@@ -71,8 +73,7 @@ private:
     void OnSourceSwitched(int position);
     void OnPointerMoved(int pointer);
     void OnPointerReleased();
-    /// The digital command may be set only while the positioner follows it, only by a user who may write, and only
-    /// once the entry holds the command that the positioner follows under that source.
+    /// The digital command may be set only while the positioner follows it, and only by a user who may write.
     bool MayCommand() const;
     /// A switch to digital takes the analog command along, and the model may hold one from long ago: of an earlier
     /// visit or window, or from before a communication error. So the switch waits until the page has read it since it

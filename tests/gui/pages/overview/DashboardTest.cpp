@@ -29,12 +29,7 @@ protected:
         Device().Set(Param::ControlEnable, controlEnable);
         Show(ViewId::Dashboard);
     }
-    /// Under the digital source, until the entry holds the command that the first live read brings.
-    void OpenToCommand()
-    {
-        Open(kDigital);
-        TickUntil([&] { return IsEnabled(IDC_DIGITAL_COMMAND); }, 4);
-    }
+
     widgets::GaugePointerState Pointer(int id) const
     {
         return widgets::Inspect<widgets::GaugePointerState>(Item(id).Handle(), kCommandPointer).value();
@@ -278,9 +273,9 @@ TEST_P(SwitchedElsewhere, TheSwitchShowsTheSourceThatTheStatusReadBrings)
     TickUntil([&] { return Text(IDC_COMMAND_SOURCE) == TextOf(L"DigOnly"); }, 12);
     EXPECT_EQ(Text(IDC_SOURCE_SWITCH), L"1");
     SavePicture(L"DashboardSwitchedElsewhere");
-    // The entry offers the command that the valve follows, not the one that this page showed under the analog source.
-    TickUntil([&] { return IsEnabled(IDC_DIGITAL_COMMAND); }, 4);
-    EXPECT_EQ(Text(IDC_DIGITAL_COMMAND), L"70");
+    // The entry offers the command that the valve follows.
+    EXPECT_TRUE(IsEnabled(IDC_DIGITAL_COMMAND));
+    TickUntil([&] { return Text(IDC_DIGITAL_COMMAND) == L"70"; }, 4);
 }
 
 // The user turns this page's switch to digital while the other switch is on its way: what the page writes is judged by
@@ -378,7 +373,7 @@ TEST_F(Dashboard, ShownAgainShowsNothingOfTheLastVisitBeforeItsReads)
 
 TEST_F(Dashboard, KeepsTheDigitalCommandWithinItsRangeAndApplyMovesTheValve)
 {
-    OpenToCommand();
+    Open(kDigital);
     for (const auto& [typed, shown] :
          {std::pair{L"150", L"110"}, {L"-25", L"-10"}, {L"letters", L"0"}, {L"12.34", L"12.3"}}) {
         Type(IDC_DIGITAL_COMMAND, typed);
@@ -467,7 +462,7 @@ TEST_F(ObservedDashboard, LetsAnObserverCommandNothing)
 
 TEST_F(Dashboard, ARefusedCommandIsNeitherWrittenNorConfirmed)
 {
-    OpenToCommand();
+    Open(kDigital);
     Device().Inject({testbed::FaultKind::ResponseCode, testbed::ResponseCode::kWriteProtected});
     Type(IDC_DIGITAL_COMMAND, L"40");
     Answer(Button::No);
