@@ -119,6 +119,13 @@ void CLinearGauge::SetPosition(int pointer, double position)
     PublishValue();
 }
 
+void CLinearGauge::ForgetPosition(int pointer)
+{
+    if (std::exchange(m_pointers[Checked(pointer)].known, false))
+        OnInputRightsChanged();
+    PublishValue();
+}
+
 void CLinearGauge::PublishValue()
 {
     Publish(IsKnown(kValuePointer) ? FormatFixed(GetValue(), 1) : std::wstring());
@@ -157,6 +164,13 @@ void CLinearGauge::SetBand(double low, double high)
 void CLinearGauge::SetAlertMarks(double low, double high)
 {
     m_alerts = {low, high};
+    Redraw();
+}
+
+void CLinearGauge::ClearBandAndMarks()
+{
+    m_band.reset();
+    m_alerts.reset();
     Redraw();
 }
 

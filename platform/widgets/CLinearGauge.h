@@ -48,6 +48,9 @@ public:
     double GetPosition(int pointer) const { return m_pointers[Checked(pointer)].position; }
     // Gives the pointer a value, which it shows from then on.
     void SetPosition(int pointer, double position);
+    // Takes the value away again, as for a place that has not been read yet: the pointer is not drawn and cannot be
+    // moved until SetPosition.
+    void ForgetPosition(int pointer);
     bool IsKnown(int pointer) const { return m_pointers[Checked(pointer)].known; }
     // SetPosition, and then onPointerMoved as if the user had moved it.
     void MovePointer(int pointer, double position);
@@ -63,6 +66,8 @@ public:
     // A stretch of the scale that is drawn as a stripe, and two places that are marked in red.
     void SetBand(double low, double high);
     void SetAlertMarks(double low, double high);
+    // Neither the stripe nor the marks, as before they were set.
+    void ClearBandAndMarks();
 
 protected:
     void OnCreated(bool) override { PublishValue(); }

@@ -14,6 +14,9 @@ public:
     void SetCaptions(std::vector<std::wstring> captions);
     int GetPosition() const { return Position(); }
     void SetPosition(int position) { Select(position); }
+    // For a value not read yet: no position is shown until the next SetPosition or the user's choice.
+    void ClearPosition() { Deselect(); }
+    using CSwitch::HasPosition;
 
 protected:
     int PositionCount() const override { return static_cast<int>(m_captions.size()); }

@@ -26,6 +26,12 @@ void CSwitch::Select(int position)
     Publish(std::to_wstring(m_position));
 }
 
+void CSwitch::Deselect()
+{
+    m_known = false;
+    Publish({});
+}
+
 void CSwitch::SelectForUser(int position)
 {
     const int before = m_position;

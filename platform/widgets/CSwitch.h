@@ -23,6 +23,8 @@ protected:
     // Until the first Select it shows no position at all, so that a value that was never read is not taken for one.
     bool HasPosition() const { return m_known; }
     void Select(int position);
+    // Shows no position again, as before the first Select.
+    void Deselect();
     // Draws the slot, rounded at its ends, and the thumb in it.
     void PaintSlot(CCanvas& canvas, const RECT& slot) const;
 

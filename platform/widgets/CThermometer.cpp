@@ -23,7 +23,7 @@ void CThermometer::SetRange(double minimum, double maximum)
 void CThermometer::SetValue(double value)
 {
     m_value = value;
-    Publish(FormatFixed(value, 1));
+    Publish(std::isnan(value) ? std::wstring() : FormatFixed(value, 1));
 }
 
 CScaleLine CThermometer::Scale() const

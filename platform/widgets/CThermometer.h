@@ -14,6 +14,8 @@ public:
     // NaN, and the column empty, until it is set.
     double GetValue() const { return m_value; }
     void SetValue(double value);
+    // Empties the column again, as for a value not read yet.
+    void Clear() { SetValue(std::numeric_limits<double>::quiet_NaN()); }
 
 protected:
     void Paint(CCanvas& canvas) override;

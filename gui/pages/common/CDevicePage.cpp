@@ -48,6 +48,8 @@ void CDevicePage::OnActivate()
     // Where the device would tell its state, a page without one says that nothing on it came from a device.
     if (!TalksToDevice() && Item(IDC_ALARM_DESCRIPTION).Exists())
         Item(IDC_ALARM_DESCRIPTION).SetText(Text(L"PAGE_WITHOUT_DEVICE"));
+    else if (TalksToDevice())
+        ShowStatusUnread();
     // What the positioner did not take as the page was left is the page's again: it ends it itself, as its Abort does.
     if (m_end && TalksToDevice() && Support().Restores().TakeBack(*m_end))
         OnEndTakenBack();
@@ -116,6 +118,18 @@ void CDevicePage::Idle()
 void CDevicePage::ReadStatus()
 {
     Send(ReadStatusParameters(), &CDevicePage::ShowStatus);
+}
+
+// A page shown again before it was let go is the same window: its header would show the last visit's status until the
+// first status read of this one.
+void CDevicePage::ShowStatusUnread() const
+{
+    for (const int id : {IDC_ALARM_DESCRIPTION, IDC_COMMAND_SOURCE}) {
+        if (Item(id).Exists())
+            Item(id).SetText(L"");
+    }
+    if (m_alarmLed)
+        m_alarmLed->SetColour(Colour::kDimGrey);
 }
 
 void CDevicePage::ShowStatus()

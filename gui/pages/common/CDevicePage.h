@@ -151,6 +151,7 @@ private:
     void Tick();
     void Idle();
     void MakeEntriesReadOnly() const;
+    void ShowStatusUnread() const;
     void ShowStatus();
     void OfferRetry();
     void OnRetryAnswer(DialogAnswer answer);

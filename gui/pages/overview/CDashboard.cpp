@@ -85,6 +85,8 @@ void CDashboard::OnInitDialog()
     // Each change postpones the next refresh, so that the user's number is not overtaken while it is being chosen.
     m_command.onChange = [this](double) { StartTimer(kTickTimer, kTickMilliseconds); };
     MapRequest(IDC_APPLY, &CDashboard::WriteCommand);
+    // The source changes under the page when the frame or another window switches it.
+    Follow(m_sourceSwitch, Param::ControlEnable, [this] { ShowCommandSource(); });
     EnableButtons(false);
 }
 
@@ -142,11 +144,40 @@ void CDashboard::SendNamed(const wchar_t* name, const DeviceRequest& request, St
     });
 }
 
+// A page shown again before it was let go is the same window, with the last visit's values.
+void CDashboard::OnActivate()
+{
+    ShowUnread();
+    CDevicePage::OnActivate();
+}
+
 void CDashboard::Open()
+{
+    ShowUnread();
+    SendNamed(L"1", ReadList(kSetupValues), &CDashboard::ShowSetup);
+}
+
+void CDashboard::ShowUnread()
 {
     m_commandNeedsValue = true;
     m_analogCommandRead = false;
-    SendNamed(L"1", ReadList(kSetupValues), &CDashboard::ShowSetup);
+    m_chosenSource.reset();
+    EnableButtons(false);
+    for (widgets::CEditBox* box : {m_commandValue, m_positionValue, m_deviation, m_tightShutoff, m_stability,
+                                   m_analogCommand, m_temperature, m_switchesDiffer, m_transmit, m_receive})
+        box->SetText(L"");
+    for (const SwitchRow& row : m_switches) {
+        row.value->SetText(L"");
+        row.mark->SetText(L"");
+    }
+    Item(IDC_TEMPERATURE_UNIT).SetText(L"");
+    AwaitCommand();
+    m_commandGauge->ForgetPosition(CLinearGauge::kValuePointer);
+    m_commandGauge->ClearBandAndMarks();
+    m_positionGauge->ForgetPosition(CLinearGauge::kValuePointer);
+    m_positionGauge->SetColour(CLinearGauge::kValuePointer, Colour::kGreen);
+    m_thermometer->Clear();
+    m_sourceSwitch->ClearPosition();
 }
 
 void CDashboard::ReadSwitches()
@@ -179,6 +210,7 @@ void CDashboard::OnStatusRead()
 {
     m_receive->SetText(L"STAT");
     m_positionGauge->SetColour(CLinearGauge::kValuePointer, PositionColour(Support().GetEnumValue(Param::PriorityBit)));
+    ShowCommandSource();
 }
 
 void CDashboard::ShowSetup()
@@ -273,7 +305,20 @@ void CDashboard::SetBox(widgets::CEditBox* box, double value) const
 
 void CDashboard::ShowCommandSource()
 {
-    m_sourceSwitch->SetPosition(Support().IsDigitalCommand() ? kDigitalPosition : kAnalogPosition);
+    if (m_chosenSource)
+        return;
+    const int position = Support().IsDigitalCommand() ? kDigitalPosition : kAnalogPosition;
+    // Under the other source the valve follows another command.
+    if (m_sourceSwitch->HasPosition() && m_sourceSwitch->GetPosition() != position)
+        AwaitCommand();
+    m_sourceSwitch->SetPosition(position);
+    EnableButtons(m_buttonsEnabled);
+}
+
+void CDashboard::AwaitCommand()
+{
+    m_commandNeedsValue = true;
+    Item(IDC_DIGITAL_COMMAND).SetText(L"");
 }
 
 bool CDashboard::MayCommand() const
@@ -298,21 +343,49 @@ void CDashboard::EnableButtons(bool enable)
 
 void CDashboard::OnSourceSwitched(int position)
 {
+    m_chosenSource = position;
     EnableButtons(false);
     Ask(
-        Text(L"STATCTRLMODE"), [this] { Request(&CDashboard::WriteSource); },
-        [this, position] {
-            m_sourceSwitch->SetPosition(position == kAnalogPosition ? kDigitalPosition : kAnalogPosition);
+        Text(L"STATCTRLMODE"), [this] { Request(&CDashboard::ReadSource); },
+        [this] {
+            EndSourceChoice();
             EnableButtons(true);
         });
 }
 
+void CDashboard::EndSourceChoice()
+{
+    if (m_chosenSource) {
+        m_chosenSource.reset();
+        ShowCommandSource();
+    }
+}
+
+// What the switch showed may be older than the source: the frame or another window may have switched it since the last
+// status read, or while the user was asked. So the source and the analog command are read just before the write.
+void CDashboard::ReadSource()
+{
+    SendNamed(L"SRC", ReadList({Param::ControlEnable, Param::PARAMETER_command_perc}), &CDashboard::WriteSource);
+}
+
 // The switch to digital is bumpless: the digital command goes with the source, at the analog command that the valve
-// follows now, so that the valve stays where it is and the entry shows the command that it follows from then on.
+// follows now, so that the valve stays where it is and the entry shows the command that it follows from then on. A
+// switch to the source that is already on writes nothing: the digital command that it would take along is not the one
+// that the valve follows.
 void CDashboard::WriteSource()
 {
+    if (!m_chosenSource)
+        return EnableButtons(true);
+    SetBox(m_analogCommand, Support().GetDoubleValue(Param::PARAMETER_command_perc));
+    const bool toDigital = *m_chosenSource == kDigitalPosition;
+    if (Support().IsDigitalCommand() == toDigital) {
+        // The entry may hold a command of before the change.
+        AwaitCommand();
+        EndSourceChoice();
+        return EnableButtons(true);
+    }
     std::uint8_t control = Support().GetBitEnumValue(Param::ControlEnable);
-    if (m_sourceSwitch->GetPosition() == kAnalogPosition) {
+    if (!toDigital) {
         Put(Param::ControlEnable, control & ~kDigitalCommandBit);
         return SendNamed(L"SRC", WriteList({Param::ControlEnable}), &CDashboard::ShowSourceWritten);
     }
@@ -325,12 +398,26 @@ void CDashboard::WriteSource()
 
 void CDashboard::ShowSourceWritten()
 {
-    ShowCommandSource();
+    EndSourceChoice();
     // The digital command starts from where the analog one has brought the valve: after a switch to digital it is the
     // command that went with the source.
     m_command.Show(Support().IsDigitalCommand() ? Support().GetDoubleValue(Param::PARAMETER_CmdPctDigital)
                                                 : Support().GetDoubleValue(Param::PARAMETER_command_perc));
+    m_commandNeedsValue = false;
     EnableButtons(true);
+}
+
+// The model holds the positioner's source again, which the switch then shows.
+void CDashboard::OnRefused()
+{
+    EndSourceChoice();
+    EnableButtons(true);
+}
+
+void CDashboard::OnCommunicationError()
+{
+    EndSourceChoice();
+    EnableButtons(false);
 }
 
 // The digital command

@@ -5,6 +5,7 @@
 #include "gui/pages/common/CNumberField.h"
 
 #include <array>
+#include <optional>
 
 namespace widgets {
 class CEditBox;
@@ -28,17 +29,21 @@ private:
     void OnInitDialog() override;
     void CreateWidgets();
 
+    void OnActivate() override;
     void Open() override;
     void Poll() override;
     void ReadStatus() override;
     int StatusInterval() const override { return 5; }
     void OnStatusRead() override;
     void EnableButtons(bool enable) override;
+    void OnRefused() override;
+    void OnCommunicationError() override;
 
     // Steps
     void ReadSwitches();
     void ReadUnits();
     void ReadModes();
+    void ReadSource();
     void WriteSource();
     void WriteCommand();
     /// Shows the name of the request in the Transmit box and, once its answer has arrived, in the Receive box.
@@ -53,7 +58,14 @@ private:
     void ShowSourceWritten();
     void ShowCommandWritten();
 
+    /// Until the first read of a visit, or of a retry, nothing shows a value, and nothing is offered that would write
+    /// one: the last visit's would pass for it.
+    void ShowUnread();
+    /// The switch shows the positioner's source as last read, unless the user's own choice is being asked or written.
     void ShowCommandSource();
+    void EndSourceChoice();
+    /// The entry shows nothing until the next live read brings the command that the valve follows.
+    void AwaitCommand();
     void ShowSwitchDifferences(std::uint8_t instant, std::uint8_t saved) const;
     void ShowControlStates(bool tightShutoff, bool locked) const;
     void SetBox(widgets::CEditBox* box, double value) const;
@@ -85,6 +97,8 @@ private:
     std::array<SwitchRow, 7> m_switches;
     CNumberField m_command;
     bool m_commandNeedsValue = true;
+    /// The source that the user has switched to, from the switch until the page has done with it.
+    std::optional<int> m_chosenSource;
     bool m_analogCommandRead = false;
     bool m_buttonsEnabled = false;
 };

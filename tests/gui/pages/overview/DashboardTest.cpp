@@ -1,10 +1,15 @@
+#include "common/CParameterListBuilder.h"
 #include "common/ItemName.h"
+#include "common/MemoryId.h"
+#include "common/RequestType.h"
 #include "gui/pages/overview/CDashboardIds.h"
 #include "platform/widgets/CLinearGauge.h"
 #include "testbed/positioner/StatusFlags.h"
 #include "tests/support/pages/CPageDriver.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -24,6 +29,7 @@ protected:
         Device().Set(Param::ControlEnable, controlEnable);
         Show(ViewId::Dashboard);
     }
+
     widgets::GaugePointerState Pointer(int id) const
     {
         return widgets::Inspect<widgets::GaugePointerState>(Item(id).Handle(), kCommandPointer).value();
@@ -45,6 +51,7 @@ TEST_F(Dashboard, ReadsItsSetupOnceThenTheStatusAfterEveryFourLiveReads)
 {
     ShowWithoutTicks(ViewId::Dashboard);
     EXPECT_FALSE(IsEnabled(IDC_APPLY));
+    SavePicture(L"DashboardBeforeItsFirstRead");
     using Names = std::pair<std::wstring, std::wstring>;
     EXPECT_THAT(NamesOverTicks(10),
                 ElementsAre(Names{L"1", L"1"}, Names{L"2", L"2"}, Names{L"3", L"3"}, Names{L"4", L"4"},
@@ -217,6 +224,151 @@ TEST_F(Dashboard, OffersTheSwitchOnlyOnceItHasReadTheAnalogCommand)
         Leave();
         Frame().Script().dialogAnswers.clear();
     }
+}
+
+// The frame, or the user in a second window, switches the source to digital with the valve at 70 %, and the analog
+// input then falls to 50 %: the valve stays at 70 under its digital command.
+class SwitchedElsewhere : public Dashboard, public WithParamInterface<const char*> {
+protected:
+    static constexpr double kLoopAt70 = 15.2; // mA: 4 + 16 x 70 %
+    static constexpr double kLoopAt50 = 12;
+
+    void OpenAt70()
+    {
+        Device().Set(Param::PARAMETER_Loop_Current, kLoopAt70);
+        Open(0);
+        TickUntil([&] { return IsEnabled(IDC_SOURCE_SWITCH) && Text(IDC_POSITION_VALUE) == L"70"; }, 60);
+        ASSERT_EQ(Text(IDC_SOURCE_SWITCH), L"0");
+    }
+    void SwitchElsewhere()
+    {
+        if (GetParam() == std::string_view("the frame")) {
+            ASSERT_TRUE(Frame().Ask(&IDTMParameterAccess::RequestTransfer, static_cast<long>(Memory::Diagnosis),
+                                    static_cast<long>(RequestType::WriteList),
+                                    CParameterListBuilder()
+                                        .AddParameter(Param::ControlEnable, L"1")
+                                        .AddParameter(Param::PARAMETER_CmdPctDigital, L"70")
+                                        .GetXml()));
+            AwaitDtm();
+        } else {
+            OpenSecondWindow();
+            SwitchWindow();
+            Show(ViewId::Dashboard);
+            TickUntil([&] { return IsEnabled(IDC_SOURCE_SWITCH); }, 12);
+            Answer(Button::Yes);
+            Click(IDC_SOURCE_SWITCH);
+            Settle();
+            SwitchWindow();
+        }
+        ASSERT_EQ(Device().Get(Param::ControlEnable), kDigital);
+        ASSERT_EQ(Device().Get(Param::PARAMETER_CmdPctDigital), 70);
+        Device().Set(Param::PARAMETER_Loop_Current, kLoopAt50);
+    }
+};
+
+TEST_P(SwitchedElsewhere, TheSwitchShowsTheSourceThatTheStatusReadBrings)
+{
+    OpenAt70();
+    SwitchElsewhere();
+    TickUntil([&] { return Text(IDC_COMMAND_SOURCE) == TextOf(L"DigOnly"); }, 12);
+    EXPECT_EQ(Text(IDC_SOURCE_SWITCH), L"1");
+    SavePicture(L"DashboardSwitchedElsewhere");
+    // The entry offers the command that the valve follows.
+    EXPECT_TRUE(IsEnabled(IDC_DIGITAL_COMMAND));
+    TickUntil([&] { return Text(IDC_DIGITAL_COMMAND) == L"70"; }, 4);
+}
+
+// The user turns this page's switch to digital while the other switch is on its way: what the page writes is judged by
+// the source that the positioner holds when the write would go, not by what the switch showed when it was turned.
+TEST_P(SwitchedElsewhere, AUsersSwitchToTheSourceAlreadyOnMovesNothing)
+{
+    OpenAt70();
+    Answer(Button::Yes);
+    Click(IDC_SOURCE_SWITCH);
+    SwitchElsewhere();
+    Device().ClearRecords();
+    Settle();
+    EXPECT_THAT(Device().Writes(), IsEmpty());
+    EXPECT_EQ(Device().Get(Param::PARAMETER_CmdPctDigital), 70);
+    EXPECT_EQ(Text(IDC_SOURCE_SWITCH), L"1");
+    TickUntil([&] { return Text(IDC_COMMAND_SOURCE) == TextOf(L"DigOnly"); }, 12);
+    EXPECT_EQ(Text(IDC_POSITION_VALUE), L"70");
+    EXPECT_EQ(Text(IDC_ANALOG_COMMAND), L"50");
+}
+
+INSTANTIATE_TEST_SUITE_P(Dashboard, SwitchedElsewhere, Values("the frame", "a second window"));
+
+// A page that is shown again before it was let go is the same window. Until a read of this visit brings a value,
+// nothing shows one of the last visit: each value, box, gauge, lamp and the switch is blank, grey or empty, or shows
+// what this visit has read; and nothing that would write is offered.
+TEST_F(Dashboard, ShownAgainShowsNothingOfTheLastVisitBeforeItsReads)
+{
+    Device().Set(Param::PARAMETER_CmdPctDigital, 30);
+    Device().Set(Param::DipSwSaved, 0x00);
+    Device().Set(Param::DipSwInstant, 0x04);
+    Device().Set(Param::TemperatureC, 30);
+    Device().Set(Param::SLC_Limit_LowF, 5);
+    testbed::SetFlag(Device(), 88); // a deviation alarm: red
+    Open(kDigital);
+    TickUntil([&] { return Text(IDC_POSITION_VALUE) == L"30"; }, 60);
+    TickUntil([&] { return Text(IDC_RECEIVE) == L"STAT"; }, 12);
+    const HWND page = Page().Handle();
+
+    Device().Set(Param::ControlEnable, 0);
+    Device().Set(Param::PARAMETER_Loop_Current, 16); // 75 %
+    Device().Set(Param::DipSwSaved, 0x04);
+    Device().Set(Param::TemperatureC, 60);
+    Device().Set(Param::SLC_Limit_LowF, 10);
+    testbed::SetFlag(Device(), 88, false);
+
+    std::vector<int> values = {IDC_COMMAND_VALUE,    IDC_COMMAND_GAUGE,   IDC_POSITION_VALUE,    IDC_POSITION_GAUGE,
+                               IDC_DEVIATION,        IDC_TIGHT_SHUTOFF,   IDC_STABILITY_STATE,   IDC_SOURCE_SWITCH,
+                               IDC_ANALOG_COMMAND,   IDC_DIGITAL_COMMAND, IDC_THERMOMETER,       IDC_TEMPERATURE,
+                               IDC_TEMPERATURE_UNIT, IDC_SWITCHES_DIFFER, IDC_ALARM_DESCRIPTION, IDC_COMMAND_SOURCE};
+    for (int row = 0; row < 7; ++row) {
+        values.push_back(IDC_SWITCH_VALUE(row));
+        values.push_back(IDC_SWITCH_MARK(row));
+    }
+    struct Shown {
+        std::map<int, std::wstring> texts;
+        COLORREF lamp;
+        double bandLow;
+    };
+    const auto shown = [&] {
+        Shown now{{}, LedColour(IDC_ILED_ALARM), StripesOf(Item(IDC_COMMAND_GAUGE).Handle()).bandLow};
+        for (const int id : values)
+            now.texts[id] = Text(id);
+        return now;
+    };
+    std::vector<Shown> beforeTheReads;
+    ShowWithoutTicks(ViewId::Dashboard);
+    ASSERT_EQ(Page().Handle(), page);
+    SavePicture(L"DashboardShownAgain");
+    for (const int id : {IDC_APPLY, IDC_DIGITAL_COMMAND, IDC_SOURCE_SWITCH})
+        EXPECT_FALSE(IsEnabled(id)) << id;
+    // The status read comes before the first live read, which brings the rest.
+    TickUntil(
+        [&] {
+            beforeTheReads.push_back(shown());
+            return Text(IDC_RECEIVE) == L"IDLE";
+        },
+        12);
+    const Shown read = shown();
+    EXPECT_EQ(read.texts.at(IDC_COMMAND_VALUE), L"75");
+    EXPECT_EQ(read.lamp, Colour::kGreen);
+    EXPECT_EQ(read.bandLow, 10);
+
+    for (std::size_t tick = 0; tick < beforeTheReads.size(); ++tick) {
+        SCOPED_TRACE("tick " + std::to_string(tick));
+        const Shown& before = beforeTheReads[tick];
+        for (const auto& [id, text] : before.texts)
+            EXPECT_THAT(text, AnyOf(IsEmpty(), read.texts.at(id))) << "item " << id;
+        EXPECT_THAT(before.lamp, AnyOf(Colour::kDimGrey, read.lamp));
+        EXPECT_TRUE(std::isnan(before.bandLow) || before.bandLow == read.bandLow) << before.bandLow;
+    }
+    const Shown& first = beforeTheReads.front();
+    EXPECT_TRUE(std::ranges::all_of(first.texts, [](const auto& entry) { return entry.second.empty(); }));
+    EXPECT_EQ(first.lamp, Colour::kDimGrey);
 }
 
 TEST_F(Dashboard, KeepsTheDigitalCommandWithinItsRangeAndApplyMovesTheValve)
