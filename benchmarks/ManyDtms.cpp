@@ -114,6 +114,7 @@ int HoldPlant()
 }
 
 using Handle = std::unique_ptr<void, decltype(&::CloseHandle)>;
+using Stream = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
 struct Pipe {
     Handle read{nullptr, &::CloseHandle};
@@ -130,10 +131,10 @@ Pipe MakePipe()
     return {Handle(read, &::CloseHandle), Handle(write, &::CloseHandle)};
 }
 
-std::FILE* OpenStream(Handle& end, int flags, const char* mode)
+Stream OpenStream(Handle& end, int flags, const char* mode)
 {
     const int descriptor = ::_open_osfhandle(reinterpret_cast<std::intptr_t>(end.get()), flags);
-    std::FILE* stream = descriptor < 0 ? nullptr : ::_fdopen(descriptor, mode);
+    Stream stream(descriptor < 0 ? nullptr : ::_fdopen(descriptor, mode), &std::fclose);
     Require(stream != nullptr, "No stream to the plant's process");
     static_cast<void>(end.release()); // the stream closes it
     return stream;
@@ -164,41 +165,41 @@ public:
                                  &started),
                 "The plant's process did not start");
         m_process.reset(started.hProcess);
-        ::CloseHandle(started.hThread);
+        const Handle thread(started.hThread, &::CloseHandle);
         m_input = OpenStream(toPlant.write, _O_WRONLY | _O_TEXT, "w");
         m_output = OpenStream(fromPlant.read, _O_RDONLY | _O_TEXT, "r");
-        Require(ReadLine(m_output) == kReady, "The plant's process did not build its plant");
+        Require(ReadLine(m_output.get()) == kReady, "The plant's process did not build its plant");
     }
 
     CPlantProcess(const CPlantProcess&) = delete;
     CPlantProcess& operator=(const CPlantProcess&) = delete;
 
+    // The plant's process ends once its input has.
     ~CPlantProcess()
     {
-        if (m_input)
-            std::fclose(m_input);
-        std::fclose(m_output);
+        m_input.reset();
+        m_output.reset();
         ::WaitForSingleObject(m_process.get(), INFINITE);
     }
 
     double Add() const
     {
-        std::fprintf(m_input, "%s\n", kAdd);
-        std::fflush(m_input);
+        std::fprintf(m_input.get(), "%s\n", kAdd);
+        std::fflush(m_input.get());
         return Number();
     }
 
     /// Ends the plant's additions, and gives what each of its DTMs committed.
     double MegabytesEach()
     {
-        std::fclose(std::exchange(m_input, nullptr));
+        m_input.reset();
         return Number();
     }
 
 private:
     double Number() const
     {
-        const std::string line = ReadLine(m_output);
+        const std::string line = ReadLine(m_output.get());
         char* end = nullptr;
         const double number = std::strtod(line.c_str(), &end);
         Require(!line.empty() && *end == '\0', "The plant's process gave no number");
@@ -206,8 +207,8 @@ private:
     }
 
     Handle m_process{nullptr, &::CloseHandle};
-    std::FILE* m_input = nullptr;
-    std::FILE* m_output = nullptr;
+    Stream m_input{nullptr, &std::fclose};
+    Stream m_output{nullptr, &std::fclose};
 };
 
 } // namespace
