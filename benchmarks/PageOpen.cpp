@@ -9,6 +9,7 @@
 // created, divided by that, is what our own code adds to what the platform costs, on any machine.
 //   PageOpen.exe [VIEW...]    only those views
 //   PageOpen.exe --count ...  opens each view once, and prints the windows that it created and the messages sent
+#include "common/ControlMessages.h"
 #include "common/ItemName.h"
 #include "common/ViewId.h"
 #include "platform/com/Apartment.h"
@@ -60,31 +61,58 @@ struct Costs {
     int windows = 0;
     std::map<std::wstring, int> classes;
     std::map<UINT, int> messages;
+    std::map<std::pair<UINT, std::wstring>, int> received; ///< by message and the class of the window that took it
 };
 Costs* g_costs = nullptr;
+
+std::wstring ClassOf(HWND window)
+{
+    wchar_t name[64] = L"?";
+    ::GetClassNameW(window, name, 64);
+    return name;
+}
+
+void Count(Costs& costs, UINT message, HWND window)
+{
+    // The probe asks the page's state while it waits for the answer: those are the bench's messages, not the page's.
+    if (message == ControlMessage::QueryPageState())
+        return;
+    ++costs.messages[message];
+    ++costs.received[{message, ClassOf(window)}];
+}
+
+// A registered message by its name, any other by its number.
+std::wstring MessageName(UINT message)
+{
+    wchar_t name[64] = L"";
+    std::wstring number(8, L'\0');
+    number.resize(std::swprintf(number.data(), number.size(), L"%04x", message));
+    constexpr UINT kFirstRegistered = 0xC000;
+    if (message >= kFirstRegistered && ::GetClipboardFormatNameW(message, name, 64) > 0)
+        return number + L"(" + name + L")";
+    return number;
+}
 
 LRESULT CALLBACK CountCreation(int code, WPARAM wParam, LPARAM lParam)
 {
     if (g_costs && code == HCBT_CREATEWND) {
         ++g_costs->windows;
-        wchar_t name[64] = L"?";
-        ::GetClassNameW(reinterpret_cast<HWND>(wParam), name, 64);
-        ++g_costs->classes[name];
+        ++g_costs->classes[ClassOf(reinterpret_cast<HWND>(wParam))];
     }
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 LRESULT CALLBACK CountSent(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (g_costs && code == HC_ACTION)
-        ++g_costs->messages[reinterpret_cast<const CWPSTRUCT*>(lParam)->message];
+    if (const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam); g_costs && code == HC_ACTION)
+        Count(*g_costs, sent->message, sent->hwnd);
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 LRESULT CALLBACK CountPosted(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (g_costs && code == HC_ACTION && wParam == PM_REMOVE)
-        ++g_costs->messages[reinterpret_cast<const MSG*>(lParam)->message];
+    if (const auto* posted = reinterpret_cast<const MSG*>(lParam); g_costs && code == HC_ACTION && wParam == PM_REMOVE)
+        Count(*g_costs, posted->message, posted->hwnd);
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -100,13 +128,15 @@ void PrintCosts(ViewId view, const Costs& costs)
                  static_cast<int>(view), costs.windows, total, count(WM_SETFONT), count(WM_SETTEXT),
                  count(WM_WINDOWPOSCHANGING), count(WM_PAINT), count(WM_ERASEBKGND), count(WM_NCPAINT),
                  count(WM_CTLCOLORSTATIC) + count(WM_CTLCOLORBTN) + count(WM_CTLCOLOREDIT) + count(WM_CTLCOLORDLG));
-    std::vector<std::pair<int, UINT>> top;
-    for (const auto& [id, n] : costs.messages)
-        top.emplace_back(n, id);
+    // The most frequent, each with the class of the windows that took it: a tooltip's message is another than a list's.
+    std::vector<std::pair<int, std::pair<UINT, std::wstring>>> top;
+    for (const auto& [received, n] : costs.received)
+        top.emplace_back(n, received);
     std::ranges::sort(top, std::greater{});
     std::fprintf(stderr, "   ");
     for (std::size_t i = 0; i < std::min<std::size_t>(top.size(), 12); ++i)
-        std::fprintf(stderr, " %04x:%d", top[i].second, top[i].first);
+        std::fprintf(stderr, " %ls>%ls:%d", MessageName(top[i].second.first).c_str(), top[i].second.second.c_str(),
+                     top[i].first);
     std::fprintf(stderr, "\n   ");
     for (const auto& [name, n] : costs.classes)
         std::fprintf(stderr, " %ls:%d", name.c_str(), n);
@@ -192,6 +222,7 @@ int main(int argc, char** argv)
         std::vector<double> shown;   ///< until the page was created
         std::vector<double> answers; ///< until it showed its first answer
         std::vector<double> ratios;  ///< of shown to the dialog manager's making of the same template
+        std::vector<double> dialogs; ///< the dialog manager's times
         Costs costs;
     };
     const HMODULE module = ControlModule();
@@ -238,8 +269,8 @@ int main(int argc, char** argv)
                 // Where the page was, with the root at rest as the page found it.
                 Require(host.ShowView(ViewId::Root) && recorder.AwaitIdleDtm(), "The root did not open", view);
                 const HWND parent = ::GetParent(probe.Page().Handle());
-                measured.ratios.push_back(measured.shown.back() /
-                                          DialogManagerMilliseconds(module, templateId, parent, view));
+                measured.dialogs.push_back(DialogManagerMilliseconds(module, templateId, parent, view));
+                measured.ratios.push_back(measured.shown.back() / measured.dialogs.back());
             }
         }
     }
@@ -248,6 +279,8 @@ int main(int argc, char** argv)
     ViewId slowestFirstView = ViewId::None;
     double largestRatio = 0;
     ViewId largestRatioView = ViewId::None;
+    double answersSum = 0;
+    double dialogsSum = 0;
     for (const ViewId view : views) {
         const double median = Median(times[view].answers);
         if (times[view].answers.front() > slowestFirst)
@@ -265,6 +298,10 @@ int main(int argc, char** argv)
             // page costs beside its items.
             if (ratio > largestRatio && !isMenu(view))
                 std::tie(largestRatio, largestRatioView) = std::tuple(ratio, view);
+            if (!isMenu(view)) {
+                answersSum += median;
+                dialogsSum += Median(times[view].dialogs);
+            }
         }
         std::fprintf(stderr, "\n");
         if (median > slowest)
@@ -274,6 +311,11 @@ int main(int argc, char** argv)
                  "the slowest is view %d, at its first opening view %d, and against the dialog manager, menus aside, "
                  "view %d\n",
                  static_cast<int>(slowestView), static_cast<int>(slowestFirstView), static_cast<int>(largestRatioView));
+    // All the pages' waits together, against a measure of the machine taken beside them: what two builds compare.
+    if (!counting)
+        std::fprintf(stderr,
+                     "the pages' first answers, menus aside, take %.0f ms, %.2f times the dialog manager's %.0f\n",
+                     answersSum, answersSum / dialogsSum, dialogsSum);
     std::printf("page_open_slowest_ms %.1f %g\n", slowest, kLimitMs);
     std::printf("page_open_first_slowest_ms %.1f %g\n", slowestFirst, kLimitMs);
     if (!counting)

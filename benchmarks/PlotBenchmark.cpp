@@ -20,6 +20,7 @@ constexpr int kShortLog = 2'000;
 constexpr int kLongestLog = 2'592'000;
 constexpr SIZE kPlotSize{640, 300};
 constexpr double kPeak = 98;
+constexpr int kRuns = 20; ///< of each measure, of which the quickest counts
 
 template <class Action>
 double Milliseconds(Action action)
@@ -94,25 +95,15 @@ void Report(const char* name, double value, double limit)
     std::printf("%s %.2f %g\n", name, value, limit);
 }
 
-} // namespace
-
-int main()
+// What the longest log costs to paint, and to hold and save beside a short one.
+void ReportLongestLog()
 {
-    const CGdiplusScope gdiplus;
     CLog shortLog(kShortLog);
     shortLog.Append(kShortLog);
+    CLog longLog(kLongestLog);
+    longLog.Append(kLongestLog);
 
     // The quickest of several runs is the one that the machine's other work disturbed least.
-    constexpr int kBatches = 200;
-    constexpr int kRuns = 20;
-    CLog longLog(kLongestLog);
-    std::vector<double> batches;
-    for (int batch = 0; batch < kBatches; ++batch)
-        batches.push_back(Milliseconds([&] { longLog.Append(kLongestLog / kBatches); }));
-    const double early = *std::min_element(batches.begin(), batches.begin() + kRuns);
-    const double late = *std::min_element(batches.end() - kRuns, batches.end());
-    Report("plot_append_late_over_early", late / early, 1.5);
-
     double shortPaint = INFINITY;
     double longPaint = INFINITY;
     for (int run = 0; run < kRuns; ++run) {
@@ -128,4 +119,32 @@ int main()
     longLog.SaveData(file.wstring());
     std::filesystem::remove(file);
     Report("plot_longest_log_saved_peak_mb", PeakMegabytes(), 300);
+}
+
+// Whether a batch of points costs more at the end of the longest log than at the start of one. The longest log's last
+// batches are appended in turn with a young log's first ones, so that a change of the machine's load falls on both.
+double AppendLateOverEarly()
+{
+    constexpr int kBatches = 200;
+    constexpr int kBatch = kLongestLog / kBatches;
+    CLog longLog(kLongestLog);
+    longLog.Append((kBatches - kRuns) * kBatch);
+    CLog youngLog(kLongestLog);
+    double early = INFINITY;
+    double late = INFINITY;
+    for (int run = 0; run < kRuns; ++run) {
+        early = std::min(early, Milliseconds([&] { youngLog.Append(kBatch); }));
+        late = std::min(late, Milliseconds([&] { longLog.Append(kBatch); }));
+    }
+    return late / early;
+}
+
+} // namespace
+
+int main()
+{
+    const CGdiplusScope gdiplus;
+    ReportLongestLog();
+    // After the peak of memory was taken: a young log beside the longest would raise it.
+    Report("plot_append_late_over_early", AppendLateOverEarly(), 1.5);
 }

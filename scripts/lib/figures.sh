@@ -4,7 +4,7 @@
 figure_number='^[-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?$'
 
 # read_figure LINE: false unless LINE is a figure. Sets figure_name, figure_value, figure_limit; figure_ratio, 1 for a
-# ratio (a figure named ..._to_... or ..._over_..., two times taken together) and empty for any other; and
+# ratio (a figure named ..._to_... or ..._over_..., two times taken in turn) and empty for any other; and
 # figure_state: within its limit, over it, or unreadable when the value or the limit is no number. Every limit is an
 # upper one, which a figure that is no number can be neither under nor over.
 read_figure() {

@@ -205,29 +205,18 @@ void CNavigationArea::ShowSelection(ViewId view)
     if (!item && !previous)
         return;
     const bool wasSilent = std::exchange(m_selectionIsSilent, true);
-    const HTREEITEM firstShown = Relative(nullptr, TVGN_FIRSTVISIBLE);
-    const int across = ::GetScrollPos(m_hwnd, SB_HORZ);
-    const bool inSight = !item || IsWhollyShown(item);
-    // Holding the drawing drops what waits to be painted, which must be painted all the same.
-    RECT waiting{};
-    const bool pending = ::GetUpdateRect(m_hwnd, &waiting, FALSE);
-    // An entry out of sight scrolls the tree, which paints itself at once as it scrolls, before the page is even
-    // drawn; with its drawing held it is painted once, together with the page. The drawing is held by the window
-    // system alone: the tree itself would lay out every entry anew when it may draw again, which costs more than the
-    // painting.
-    ::DefWindowProcW(m_hwnd, WM_SETREDRAW, FALSE, 0);
-    SelectItem(item);
-    ::DefWindowProcW(m_hwnd, WM_SETREDRAW, TRUE, 0);
-    // Where nothing has moved, only the two entries have changed: painting the whole tree again costs the page more
-    // than many of its own items.
-    if (inSight && Relative(nullptr, TVGN_FIRSTVISIBLE) == firstShown && ::GetScrollPos(m_hwnd, SB_HORZ) == across) {
-        if (pending)
-            ::RedrawWindow(m_hwnd, &waiting, nullptr, RDW_INVALIDATE | RDW_ERASE);
-        for (const HTREEITEM changed : {previous, item}) {
-            if (RECT line{}; changed && ItemRect(changed, line))
-                ::RedrawWindow(m_hwnd, &line, nullptr, RDW_INVALIDATE | RDW_ERASE);
-        }
+    if (!item || IsWhollyShown(item)) {
+        // Nothing scrolls: the tree paints the two entries whose selection changed, with the page. Holding its drawing
+        // would cost more than that, as the window system paints the whole tree and its frame again when it may draw.
+        SelectItem(item);
     } else {
+        // An entry out of sight scrolls the tree, which paints itself at once as it scrolls, before the page is even
+        // drawn; with its drawing held it is painted once, together with the page. The drawing is held by the window
+        // system alone: the tree itself would lay out every entry anew when it may draw again, which costs more than
+        // the painting.
+        ::DefWindowProcW(m_hwnd, WM_SETREDRAW, FALSE, 0);
+        SelectItem(item);
+        ::DefWindowProcW(m_hwnd, WM_SETREDRAW, TRUE, 0);
         ::RedrawWindow(m_hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
     }
     m_selectionIsSilent = wasSilent;
