@@ -22,7 +22,7 @@ namespace {
 constexpr char kTraceColumns[] = "command request response-code response";
 constexpr wchar_t kFrameTitle[] = L"Tarno 610 test frame";
 /// The tour takes minutes in the 32-bit emulator, and says each page on its standard error as it comes to it. A page
-/// takes a second, and on a busy machine in the emulator some ten; a tour that says nothing for this long has stopped.
+/// takes about a second, in the emulator on a busy machine too; a tour that says nothing for this long has stopped.
 constexpr std::chrono::minutes kPageLimit{2};
 
 /// What the first pane of the frame's own status bar says of the connection; empty without the frame. A status bar
