@@ -310,22 +310,26 @@ TEST(LifeCycle, TheDeviceCanBeReachedAsSoonAsAnyoneHearsOfTheChannel)
     EXPECT_EQ(uploaded, true);
 }
 
-/// Ends the process with a failure when the scope has not been left in time: a thread that hangs inside COM cannot
-/// be waited out on that thread.
-class CWatchdog {
+/// Ends the process with a failure when a step has not ended long after the one before: a thread that hangs inside
+/// COM cannot be waited out on that thread. Bounded by the steps, not by the whole, so that a busy machine, which
+/// makes every step slower, cannot end it.
+class CHangGuard {
 public:
-    CWatchdog(std::chrono::seconds limit, const char* what)
-        : m_watch([this, limit, what] {
+    CHangGuard(std::chrono::seconds limit, std::string step)
+        : m_watch([this, limit, step = std::move(step)] {
               std::unique_lock lock(m_mutex);
-              if (m_done.wait_for(lock, limit, [this] { return m_left; }))
-                  return;
-              ADD_FAILURE() << what << " did not end within " << limit.count() << " s";
-              std::fflush(stdout);
-              ::TerminateProcess(::GetCurrentProcess(), EXIT_FAILURE);
+              for (int ended = 0; !m_left; ended = m_ended) {
+                  if (m_done.wait_for(lock, limit, [&] { return m_left || m_ended != ended; }))
+                      continue;
+                  ADD_FAILURE() << step << " " << ended << " did not end within " << limit.count()
+                                << " s of the one before";
+                  std::fflush(stdout);
+                  ::TerminateProcess(::GetCurrentProcess(), EXIT_FAILURE);
+              }
           })
     {
     }
-    ~CWatchdog()
+    ~CHangGuard()
     {
         {
             std::lock_guard lock(m_mutex);
@@ -334,9 +338,19 @@ public:
         m_done.notify_one();
     }
 
+    void StepEnded()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            ++m_ended;
+        }
+        m_done.notify_one();
+    }
+
 private:
     std::mutex m_mutex;
     std::condition_variable m_done;
+    int m_ended = 0;
     bool m_left = false;
     std::jthread m_watch;
 };
@@ -346,12 +360,13 @@ TEST(LifeCycle, AFrameCanConnectDtmAfterDtmAllDayLong)
     // Well beyond the few dozen apartments that a process can listen on where COM keeps an endpoint for every
     // apartment that has ever offered an interface.
     constexpr int kDtms = 80;
-    // The 32-bit programs run in an emulator, several times slower.
-    const CWatchdog watchdog(std::chrono::seconds(sizeof(void*) == 8 ? 100 : 200), "Connecting and releasing DTMs");
+    // A DTM connects and closes in about a second, and in the 32-bit emulator on a busy machine in three.
+    CHangGuard guard(std::chrono::minutes(2), "Connecting and releasing DTM");
     for (int dtm = 0; dtm < kDtms; ++dtm) {
         const auto channel = com::Make<CPositionerChannel>();
         CFrame frame({.channel = channel});
         ASSERT_TRUE(frame.Close()) << "DTM " << dtm;
+        guard.StepEnded();
     }
 }
 

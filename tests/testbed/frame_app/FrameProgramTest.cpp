@@ -21,8 +21,9 @@ namespace {
 
 constexpr char kTraceColumns[] = "command request response-code response";
 constexpr wchar_t kFrameTitle[] = L"Tarno 610 test frame";
-/// The tour's online half, which comes first, takes minutes in the 32-bit emulator.
-constexpr std::chrono::minutes kTourLimit{5};
+/// The tour takes minutes in the 32-bit emulator, and says each page on its standard error as it comes to it. A page
+/// takes about a second, in the emulator on a busy machine too; a tour that says nothing for this long has stopped.
+constexpr std::chrono::minutes kPageLimit{2};
 
 /// What the first pane of the frame's own status bar says of the connection; empty without the frame. A status bar
 /// answers WM_GETTEXT with its first pane, and the message carries its text across processes.
@@ -134,6 +135,23 @@ protected:
         return {std::istreambuf_iterator<char>(file), {}};
     }
 
+    /// Dispatches messages until the condition holds, while the program started in a console goes on saying
+    /// something; false when it has said nothing for kPageLimit. Bounded by its progress, which a busy machine only
+    /// slows.
+    static bool PumpWhileSaying(const std::function<bool()>& condition)
+    {
+        const auto said = [] {
+            std::error_code error;
+            return std::filesystem::file_size(kErrors, error);
+        };
+        for (auto before = said();; before = said()) {
+            if (!PumpUntil([&] { return condition() || said() != before; }, kPageLimit))
+                return false;
+            if (condition())
+                return true;
+        }
+    }
+
     static Outcome RunForOutput(const std::wstring& options)
     {
         const DWORD exitCode = StartInConsole(options).ExitCode();
@@ -191,9 +209,9 @@ TEST_F(FrameProgramSerial, ToursThePagesWithoutAFault)
 {
     const test::CProcess frame = StartInConsole(L"--tour pages");
     // Each half makes its folder once the DTM is in its mode; the frame's status line says that mode meanwhile.
-    EXPECT_TRUE(PumpUntil([] { return std::filesystem::exists("pages/online"); }, kTourLimit));
+    EXPECT_TRUE(PumpWhileSaying([] { return std::filesystem::exists("pages/online"); }));
     EXPECT_EQ(ConnectionShown(), L"Online");
-    EXPECT_TRUE(PumpUntil([] { return std::filesystem::exists("pages/offline"); }, kTourLimit));
+    EXPECT_TRUE(PumpWhileSaying([] { return std::filesystem::exists("pages/offline"); }));
     EXPECT_EQ(ConnectionShown(), L"Offline");
     EXPECT_EQ(frame.ExitCode(), 0u);
     // Named as they were asked for, not with the separators of the system that the frame runs on.
