@@ -314,7 +314,8 @@ TEST(LifeCycle, AFrameCanConnectDtmAfterDtmAllDayLong)
     // apartment that has ever offered an interface.
     constexpr int kDtms = 80;
     // The 32-bit programs run in an emulator, several times slower.
-    const test::CWatchdog watchdog(std::chrono::seconds(sizeof(void*) == 8 ? 100 : 200), "Connecting and releasing DTMs");
+    const test::CWatchdog watchdog(std::chrono::seconds(sizeof(void*) == 8 ? 100 : 200),
+                                   "Connecting and releasing DTMs");
     for (int dtm = 0; dtm < kDtms; ++dtm) {
         const auto channel = com::Make<CPositionerChannel>();
         CFrame frame({.channel = channel});

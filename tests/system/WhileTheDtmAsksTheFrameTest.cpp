@@ -2,6 +2,7 @@
 // request. Nothing that the frame's thread calls then may wait for the thread that asks: the frame answers only once
 // its own call has returned, so such a wait would stop both for good.
 #include "common/CParameterListBuilder.h"
+#include "testbed/frame/CEventWatch.h"
 #include "tests/support/CWatchdog.h"
 #include "tests/system/ConnectedDtm.h"
 
@@ -39,9 +40,8 @@ protected:
     void SetUp() override
     {
         GoOnline();
-        for (const std::wstring& view :
-             testbed::XmlValues(frame.AskText(&IDTMParameterAccess::GetLayoutDescription, Memory::Diagnosis),
-                                L"//@viewId")) {
+        for (const std::wstring& view : testbed::XmlValues(
+                 frame.AskText(&IDTMParameterAccess::GetLayoutDescription, Memory::Diagnosis), L"//@viewId")) {
             if (std::swscanf(view.c_str(), L"%ld", &m_view) == 1)
                 break;
         }
@@ -62,12 +62,12 @@ protected:
         m_calls.made = true;
         const com::Ptr<IDTMParameterAccess> access = frame.As<IDTMParameterAccess>();
         com::Bstr answer;
-        m_calls.firstPut = access->SetEngineeringValue(Memory::Diagnosis, kPut, com::Bstr(std::to_wstring(kFirstPut)),
-                                                       answer.Out());
+        m_calls.firstPut =
+            access->SetEngineeringValue(Memory::Diagnosis, kPut, com::Bstr(std::to_wstring(kFirstPut)), answer.Out());
         m_calls.firstPutAnswer = answer.Str();
         com::Bstr secondAnswer;
-        m_calls.secondPut = access->SetEngineeringValue(Memory::Diagnosis, kPut,
-                                                        com::Bstr(std::to_wstring(kSecondPut)), secondAnswer.Out());
+        m_calls.secondPut = access->SetEngineeringValue(Memory::Diagnosis, kPut, com::Bstr(std::to_wstring(kSecondPut)),
+                                                        secondAnswer.Out());
         com::Bstr view;
         m_calls.viewData = access->GetViewData(Memory::Diagnosis, m_view, view.Out());
         m_calls.view = view.Str();
@@ -133,9 +133,8 @@ public:
     {
         const std::wstring devicesTag = device.GetText(Param::tag);
         const std::wstring tag = ModelValue(Param::tag);
-        device.Inject({.kind = testbed::FaultKind::ResponseCode,
-                       .value = testbed::ResponseCode::kBusy,
-                       .command = kWriteTag});
+        device.Inject(
+            {.kind = testbed::FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kWriteTag});
         ASSERT_EQ(frame.AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Diagnosis, Param::tag, L"REFUSED"),
                   L"");
         AwaitSaved();
@@ -155,9 +154,8 @@ public:
         ASSERT_EQ(frame.AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Diagnosis, Param::tag, L"ASKED"),
                   L"");
         ASSERT_TRUE(Request(RequestType::WriteParameter, std::to_wstring(Param::tag)));
-        ASSERT_EQ(
-            frame.AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Diagnosis, Param::tag, L"AGAIN"),
-            L"");
+        ASSERT_EQ(frame.AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Diagnosis, Param::tag, L"AGAIN"),
+                  L"");
         AwaitSaved();
         UseTheDtmWhileAnswering(GetParam().held);
         ReleaseWorker();
@@ -195,4 +193,28 @@ TEST_P(AStaging, LetsTheFramesThreadPutAndReadWhileTheFrameHoldsItsAnswer)
 INSTANTIATE_TEST_SUITE_P(Stagings, AStaging, ValuesIn(kStagings),
                          [](const TestParamInfo<Staging>& info) { return std::string(info.param.name); });
 
+// The connection comes up on the communication client's thread, which tells the frame so. A frame that takes the
+// channel back as it hears of it waits for the writes that have to reach the positioner first, and with them for the
+// worker, which waits for the answer that brought the connection. Nothing of this may wait for the client's thread
+// while it is still telling the frame: the release ends, at the latest once its answers are given up.
+class WhileTheDtmTellsTheFrame : public ConnectedDtm {};
+
+TEST_F(WhileTheDtmTellsTheFrame, AFrameThatTakesTheChannelBackAsItHearsThatItIsOnlineIsNotKeptWaiting)
+{
+    const test::CWatchdog guard(kHangGuard, "Taking the channel back as the connection comes up");
+    std::optional<bool> releaseAccepted;
+    frame.Script().onEvent = [&](const testbed::FrameEvent& event) {
+        if (event.kind == EventKind::OnlineStateChanged && event.flag && !releaseAccepted)
+            releaseAccepted = frame.Ask(&IDtm::PrepareToReleaseCommunication);
+    };
+    const testbed::CEventWatch watch(*frame.Site());
+    ASSERT_TRUE(RequestRead({kRead}));
+    ASSERT_TRUE(Request(RequestType::KeptWriteList,
+                        CParameterListBuilder().AddParameter(kPut, std::to_wstring(kFirstPut)).GetXml()));
+    ASSERT_TRUE(
+        testbed::PumpUntil([&] { return watch.Count(EventKind::PreparedToReleaseCommunication) > 0; }, kHangGuard));
+    EXPECT_EQ(releaseAccepted, true);
+    frame.Script().onEvent = {};
+    EXPECT_TRUE(frame.Ask(&IDtm::ReleaseCommunication));
+}
 } // namespace
