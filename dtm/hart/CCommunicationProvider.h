@@ -65,8 +65,9 @@ public:
     SchemaVersion GetParentFdtVersion() const;
     CResponseMailbox& GetMailbox() { return m_mailbox; }
 
-    /// The HART access lock, which serialises whole exchanges.
-    /// The DTM's threads that wait for it are apartments: the worker, and the frame's thread for the channel's calls.
+    /// The HART access lock, which serialises whole exchanges and so is held across the frame's channel call and the
+    /// wait for its answer. Only the worker, which also runs the methods, takes it: the frame's thread never waits for
+    /// it, and so can always carry the call. The answer is unpacked into the model once it has been let go.
     bool WaitForAccess(DWORD milliseconds) { return m_accessMutex.Obtain(milliseconds, true); }
     void ReleaseAccess() { m_accessMutex.unlock(); }
 
