@@ -1,6 +1,7 @@
-// The frame's thread puts and reads values while a thread of the DTM waits for the frame's answer to its lock or save
-// request. Nothing that the frame's thread calls then may wait for the thread that asks: the frame answers only once
-// its own call has returned, so such a wait would stop both for good.
+// The frame's thread uses the DTM while a thread of the DTM waits for the frame: for its answer to a lock or save
+// request, or for the frame to hear that the connection is up. Nothing that the frame's thread calls then may wait for
+// the thread that waits for the frame: the frame answers only once its own call has returned, so such a wait would
+// stop both for good.
 #include "common/CParameterListBuilder.h"
 #include "testbed/frame/CEventWatch.h"
 #include "tests/support/CWatchdog.h"
