@@ -8,6 +8,7 @@
 #include "dtm/runtime/CXMLLoader.h"
 #include "dtm/runtime/CatchRule.h"
 #include "dtm/runtime/CommunicationError.h"
+#include "dtm/runtime/MessagePump.h"
 #include "platform/com/Bstr.h"
 
 #include <algorithm>
@@ -143,9 +144,10 @@ void CCommunicationProvider::TransactionRequest(const std::wstring& invokeId, co
 
 void CCommunicationProvider::Abort(const std::wstring& document)
 {
+    const auto fetched = FetchChannel();
     StateLock lock(m_stateMutex);
     VerifyAllowed(Condition::Abort);
-    const auto channel = RequireChannel();
+    const auto channel = RequireChannel(fetched);
     AbortAllPending();
     lock.unlock();
 
@@ -153,13 +155,16 @@ void CCommunicationProvider::Abort(const std::wstring& document)
 
     lock.lock();
     SetConnectionState(ConnectionState::NotConnected);
+    lock.unlock();
+    ReportStates();
 }
 
 std::wstring CCommunicationProvider::GetSupportedProtocols()
 {
+    const auto fetched = FetchChannel();
     StateLock lock(m_stateMutex);
     VerifyAllowed(Condition::GetSupportedProtocols);
-    const auto channel = RequireChannel();
+    const auto channel = RequireChannel(fetched);
     lock.unlock();
 
     com::Bstr protocols;
@@ -206,6 +211,8 @@ WaitResult CCommunicationProvider::WaitForResponse(const std::wstring& invokeId,
         if (left == 0) {
             if (pending != m_pending.end() && !pending->second.GetKeepFlag())
                 Withdraw(invokeId);
+            lock.unlock();
+            ReportStates();
             return WaitResult::Timeout;
         }
     }
@@ -227,7 +234,12 @@ bool CCommunicationProvider::IsInitialized() const
 bool CCommunicationProvider::IsOnline() const
 {
     StateLock lock(m_stateMutex);
-    return m_initialized && m_status->GetState() == DtmState::Online;
+    if (!m_initialized)
+        return false;
+    // A change that the DTM's state has not been told of yet is already the connection's.
+    if (!m_unreported.empty())
+        return m_unreported.back().first == ConnectionState::Online;
+    return m_status->GetState() == DtmState::Online;
 }
 
 ConnectionState CCommunicationProvider::GetConnectionState() const
@@ -254,10 +266,12 @@ void CCommunicationProvider::OnAbort(const std::wstring& communicationReference)
         StateLock lock(m_stateMutex);
         if (!m_initialized || communicationReference != m_reference)
             return;
-        // The waiting thread wakes whatever the state machine says; its next step waits for this lock.
+        // The waiting thread wakes whatever the DTM's state says yet; to it the connection is gone at once.
         AbortAllPending();
         SetConnectionState(ConnectionState::Aborted,
                            MakeCommunicationErrorXML(CommunicationError::Abort, m_status->GetTag()));
+        lock.unlock();
+        ReportStates();
     });
 }
 
@@ -290,6 +304,8 @@ void CCommunicationProvider::OnDisconnectResponse(const std::wstring& invokeId, 
             SetConnectionState(ConnectionState::Online);
     });
     Deliver(*request, response);
+    lock.unlock();
+    ReportStates();
 }
 
 void CCommunicationProvider::OnTransactionResponse(const std::wstring& invokeId, const std::wstring& response)
@@ -318,6 +334,8 @@ void CCommunicationProvider::CompleteConnect(const std::wstring& invokeId,
     TraceFailures(TraceContext(),
                   [&] { SetConnectionState(usable ? ConnectionState::Online : ConnectionState::NotConnected); });
     Deliver(*request, response);
+    lock.unlock();
+    ReportStates();
 }
 
 void CCommunicationProvider::VerifyAllowed(Condition condition) const
@@ -334,9 +352,14 @@ void CCommunicationProvider::RefuseSequence(Condition condition) const
     throw CBaseException(Here(), ErrorCode::NotSupported);
 }
 
-com::Ptr<IFdtCommunication> CCommunicationProvider::RequireChannel() const
+com::Ptr<IFdtCommunication> CCommunicationProvider::FetchChannel() const
 {
-    auto channel = m_interfaceAccess->GetCommunication();
+    IFdtInterfaceAccess* const access = m_interfaceAccess;
+    return access ? access->GetCommunication() : nullptr;
+}
+
+com::Ptr<IFdtCommunication> CCommunicationProvider::RequireChannel(com::Ptr<IFdtCommunication> channel)
+{
     if (!channel)
         throw CBaseException(Here(), ErrorCode::InvalidCommunicationPointer);
     return channel;
@@ -345,19 +368,21 @@ com::Ptr<IFdtCommunication> CCommunicationProvider::RequireChannel() const
 void CCommunicationProvider::Send(Condition condition, const CCommunicationResponse& request, const FrameCall& call)
 {
     const Kind kind = request.GetKind();
+    const auto fetched = FetchChannel();
     StateLock lock(m_stateMutex);
     VerifyAllowed(condition);
     if (kind == Kind::Connect && !m_reference.empty())
         throw CBaseException(Here(), kAlreadyConnected);
     if (kind != Kind::Connect && m_reference.empty())
         throw CBaseException(Here(), ErrorCode::InvalidCommunicationReference);
-    const auto channel = m_heldChannel = RequireChannel();
+    const auto channel = m_heldChannel = RequireChannel(fetched);
     if (kind != Kind::Transaction)
         SetConnectionState(kind == Kind::Connect ? ConnectionState::GoingOnline : ConnectionState::GoingOffline);
 
     // The answer may arrive, and need the lock, while the frame's call is still running.
     m_pending.insert_or_assign(request.GetInvokeId(), request);
     lock.unlock();
+    ReportStates();
 
     try {
         VARIANT_BOOL accepted = VARIANT_FALSE;
@@ -369,6 +394,8 @@ void CCommunicationProvider::Send(Condition condition, const CCommunicationRespo
         // A refused connect counts as refused even when an answer has come in the meantime.
         if (kind == Kind::Connect && m_state == ConnectionState::Online)
             SetConnectionState(ConnectionState::NotConnected);
+        lock.unlock();
+        ReportStates();
         throw;
     }
 }
@@ -400,15 +427,16 @@ void CCommunicationProvider::EndConnection()
     const std::wstring reference = m_reference;
     if (!reference.empty()) {
         AbortAllPending();
-        const auto channel = m_interfaceAccess->GetCommunication();
         lock.unlock();
-        if (channel)
+        if (const auto channel = FetchChannel())
             channel->Abort(com::Bstr(AbortDocument(reference)));
         lock.lock();
     }
     // A connect that is still under way has no reference yet, but must not leave the DTM going online for ever.
     if (!reference.empty() || m_state == ConnectionState::GoingOnline)
         SetConnectionState(ConnectionState::NotConnected);
+    lock.unlock();
+    ReportStates();
 }
 
 void CCommunicationProvider::SetConnectionState(ConnectionState state, const std::wstring& errorDocument)
@@ -416,8 +444,50 @@ void CCommunicationProvider::SetConnectionState(ConnectionState state, const std
     m_state = state;
     if (state == ConnectionState::Aborted || state == ConnectionState::NotConnected)
         m_reference.clear();
-    if (m_status)
-        m_status->SetState(DtmStateOf(state), false, errorDocument);
+    if (m_status) {
+        m_unreported.emplace_back(state, errorDocument);
+        m_lastRecorded[GetCurrentThreadId()] = ++m_recorded;
+    }
+}
+
+void CCommunicationProvider::ReportStates()
+{
+    StateLock lock(m_stateMutex);
+    const DWORD self = GetCurrentThreadId();
+    const auto own = m_lastRecorded.find(self);
+    const std::uint64_t mine = own != m_lastRecorded.end() ? own->second : 0;
+    if (own != m_lastRecorded.end())
+        m_lastRecorded.erase(own);
+    // Another thread tells the changes in order, this one's among them. It may be calling the frame, so this one lets
+    // calls in while it waits until its own have been told: whoever goes on from here goes on in the state it made.
+    if (m_reporter != 0 && m_reporter != self) {
+        if (mine > m_reported) {
+            lock.unlock();
+            WaitUntilWithMessagePump(
+                [&] {
+                    StateLock reported(m_stateMutex);
+                    return m_reported >= mine || m_reporter == 0;
+                },
+                INFINITE);
+            lock.lock();
+        }
+        if (m_reporter != 0)
+            return;
+    }
+    // This very thread may be telling already, when a call that it let in while it told the frame changes the
+    // connection again: it tells the new change at once, after the one that it was telling.
+    const DWORD outer = std::exchange(m_reporter, self);
+    while (!m_unreported.empty()) {
+        const auto [state, errorDocument] = std::move(m_unreported.front());
+        m_unreported.pop_front();
+        IDTMStatus* const status = m_status;
+        lock.unlock();
+        if (status)
+            TraceFailures(TraceContext(), [&] { status->SetState(DtmStateOf(state), false, errorDocument); });
+        lock.lock();
+        ++m_reported;
+    }
+    m_reporter = outer;
 }
 
 std::optional<CCommunicationResponse> CCommunicationProvider::TakePending(const std::wstring& invokeId)

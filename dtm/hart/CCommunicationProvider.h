@@ -8,6 +8,8 @@
 #include "dtm/runtime/CResponseMailbox.h"
 
 #include <atomic>
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -63,8 +65,9 @@ public:
     SchemaVersion GetParentFdtVersion() const;
     CResponseMailbox& GetMailbox() { return m_mailbox; }
 
-    /// The HART access lock, which serialises whole exchanges.
-    /// The DTM's threads that wait for it are apartments: the worker, and the frame's thread for the channel's calls.
+    /// The HART access lock, which serialises whole exchanges and so is held across the frame's channel call and the
+    /// wait for its answer. Only the worker, which also runs the methods, takes it: the frame's thread never waits for
+    /// it, and so can always carry the call. The answer is unpacked into the model once it has been let go.
     bool WaitForAccess(DWORD milliseconds) { return m_accessMutex.Obtain(milliseconds, true); }
     void ReleaseAccess() { m_accessMutex.unlock(); }
 
@@ -82,24 +85,31 @@ private:
 
     void VerifyAllowed(Condition condition) const;
     [[noreturn]] void RefuseSequence(Condition condition) const;
-    com::Ptr<IFdtCommunication> RequireChannel() const;
+    /// Null when there is none. Never under the lock: the table may have to ask the frame's apartment.
+    com::Ptr<IFdtCommunication> FetchChannel() const;
+    static com::Ptr<IFdtCommunication> RequireChannel(com::Ptr<IFdtCommunication> channel);
     void Send(Condition condition, const CCommunicationResponse& request, const FrameCall& call);
     void Withdraw(const std::wstring& invokeId);
     void AbortAllPending();
     void EndConnection();
+    /// Under the lock; the DTM's state follows in ReportStates.
     void SetConnectionState(ConnectionState state, const std::wstring& errorDocument = {});
+    /// Without the lock: tells the DTM's state each change of the connection, in the order in which they were made,
+    /// and returns once the calling thread's own changes have been told.
+    void ReportStates();
     void CompleteConnect(const std::wstring& invokeId, const std::optional<SchemaVersion>& parentVersion,
                          const std::wstring& response);
     std::optional<CCommunicationResponse> TakePending(const std::wstring& invokeId);
     void Deliver(CCommunicationResponse request, const std::wstring& response);
     std::wstring TraceContext() const;
 
-    /// Guards the members down to the pending requests. A change of the DTM's state is reported to the frame while
-    /// it is held, so whoever waits for it dispatches messages; the channel is only called without it.
+    /// Guards the members down to the reports. Nothing that leaves this object is called while it is held but the
+    /// mailbox: the channel, the global interface table and the DTM's state, whose observers call the frame, are
+    /// called without it.
     mutable Threading::CMutex m_stateMutex;
     bool m_initialized = false;
     IDTMStatus* m_status = nullptr;
-    IFdtInterfaceAccess* m_interfaceAccess = nullptr;
+    std::atomic<IFdtInterfaceAccess*> m_interfaceAccess = nullptr;
     ConnectionState m_state = ConnectionState::NotConnected;
     std::wstring m_reference;
     SchemaVersion m_parentVersion;
@@ -107,6 +117,14 @@ private:
     /// cheaper than building a new one for each request.
     com::Ptr<IFdtCommunication> m_heldChannel;
     std::map<std::wstring, CCommunicationResponse> m_pending;
+    /// The changes of the connection that the DTM's state has still to be told of, oldest first, with the error
+    /// document of each; how many have been made and told, and the latest that each thread made. One thread at a time
+    /// tells them: the reporter, 0 when none does.
+    std::deque<std::pair<ConnectionState, std::wstring>> m_unreported;
+    std::uint64_t m_recorded = 0;
+    std::uint64_t m_reported = 0;
+    std::map<DWORD, std::uint64_t> m_lastRecorded;
+    DWORD m_reporter = 0;
 
     Threading::CMutex m_accessMutex;
     CResponseMailbox m_mailbox;

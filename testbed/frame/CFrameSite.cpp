@@ -170,6 +170,8 @@ HRESULT CFrameSite::Answer(EventKind kind, BSTR subject, BSTR text, VARIANT_BOOL
         return E_POINTER;
     *result = VARIANT_FALSE;
     return com::Guard([&] {
+        if (script.whileAnswering)
+            script.whileAnswering(kind);
         *result = com::ToVariantBool(decide());
         return Record(kind, subject, text, *result);
     });

@@ -28,6 +28,10 @@ struct FrameScript {
     std::function<bool(const std::wstring& invokeId)> onCloseControl;
 
     std::function<void(const FrameEvent&)> onEvent;
+    // Runs on the frame's thread inside its answer to a request of the DTM (a lock, an unlock, a save, an audit
+    // transaction, an open or close of a user interface), before the answer goes back: the DTM's thread that asked
+    // waits for it meanwhile, as it would for a frame that is slow to answer.
+    std::function<void(EventKind asked)> whileAnswering;
 };
 
 } // namespace testbed

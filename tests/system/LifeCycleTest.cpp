@@ -5,14 +5,12 @@
 #include "testbed/frame/CTraceReader.h"
 #include "testbed/frame/MemoryStream.h"
 #include "testbed/positioner/CPositionerChannel.h"
+#include "tests/support/CWatchdog.h"
 #include "tests/support/Sandbox.h"
 
 #include <gmock/gmock.h>
 
-#include <condition_variable>
 #include <fstream>
-#include <mutex>
-#include <thread>
 
 using namespace testbed;
 using namespace testing;
@@ -310,63 +308,18 @@ TEST(LifeCycle, TheDeviceCanBeReachedAsSoonAsAnyoneHearsOfTheChannel)
     EXPECT_EQ(uploaded, true);
 }
 
-/// Ends the process with a failure when a step has not ended long after the one before: a thread that hangs inside
-/// COM cannot be waited out on that thread. Bounded by the steps, not by the whole, so that a busy machine, which
-/// makes every step slower, cannot end it.
-class CHangGuard {
-public:
-    CHangGuard(std::chrono::seconds limit, std::string step)
-        : m_watch([this, limit, step = std::move(step)] {
-              std::unique_lock lock(m_mutex);
-              for (int ended = 0; !m_left; ended = m_ended) {
-                  if (m_done.wait_for(lock, limit, [&] { return m_left || m_ended != ended; }))
-                      continue;
-                  ADD_FAILURE() << step << " " << ended << " did not end within " << limit.count()
-                                << " s of the one before";
-                  std::fflush(stdout);
-                  ::TerminateProcess(::GetCurrentProcess(), EXIT_FAILURE);
-              }
-          })
-    {
-    }
-    ~CHangGuard()
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_left = true;
-        }
-        m_done.notify_one();
-    }
-
-    void StepEnded()
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            ++m_ended;
-        }
-        m_done.notify_one();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_done;
-    int m_ended = 0;
-    bool m_left = false;
-    std::jthread m_watch;
-};
-
 TEST(LifeCycle, AFrameCanConnectDtmAfterDtmAllDayLong)
 {
     // Well beyond the few dozen apartments that a process can listen on where COM keeps an endpoint for every
     // apartment that has ever offered an interface.
     constexpr int kDtms = 80;
     // A DTM connects and closes in about a second, and in the 32-bit emulator on a busy machine in three.
-    CHangGuard guard(std::chrono::minutes(2), "Connecting and releasing DTM");
+    test::CWatchdog guard(std::chrono::minutes(2), "Connecting and releasing DTMs");
     for (int dtm = 0; dtm < kDtms; ++dtm) {
         const auto channel = com::Make<CPositionerChannel>();
         CFrame frame({.channel = channel});
         ASSERT_TRUE(frame.Close()) << "DTM " << dtm;
-        guard.StepEnded();
+        guard.Progress();
     }
 }
 

@@ -142,10 +142,11 @@ bool CExportServiceBase::SetValueAudited(CPrimitiveParameter& parameter, const s
     {
         const CValueLock lock(m_parameters);
         before = GetDisplayedValue(parameter);
-        if (!parameter.SetValueFromText(text, reason))
-            return false;
-        Apply(parameter.GetValueWrapper());
     }
+    // Not under the lock of the values: the setter runs the parameter's observers, which may call out.
+    if (!parameter.SetValueFromText(text, reason))
+        return false;
+    Apply(parameter.GetValueWrapper());
 
     const std::wstring event = BuildChangeEvent(parameter, before, text);
     if (m_audit && m_audit->StartAuditTransaction()) {

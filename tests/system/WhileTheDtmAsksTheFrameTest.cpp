@@ -1,0 +1,221 @@
+// The frame's thread uses the DTM while a thread of the DTM waits for the frame: for its answer to a lock or save
+// request, or for the frame to hear that the connection is up. Nothing that the frame's thread calls then may wait for
+// the thread that waits for the frame: the frame answers only once its own call has returned, so such a wait would
+// stop both for good.
+#include "common/CParameterListBuilder.h"
+#include "testbed/frame/CEventWatch.h"
+#include "tests/support/CWatchdog.h"
+#include "tests/system/ConnectedDtm.h"
+
+#include <cwchar>
+
+namespace {
+
+using namespace testing;
+using testbed::EventKind;
+
+constexpr ParameterId kPut = Param::PARAMETER_PressureControlWindow;
+constexpr double kFirstPut = 2.5;
+constexpr double kSecondPut = 3;
+constexpr ParameterId kRead = Param::CmdAdc12CntRange;
+constexpr unsigned kWriteTag = 18;
+
+/// Far beyond what any of these stagings takes, also on 32 bits in the emulator; below the time-out of the test
+/// runner, so that a hang fails here with its name.
+constexpr std::chrono::seconds kHangGuard{sizeof(void*) == 8 ? 90 : 200};
+
+/// What the frame's thread got back from the calls that it made while it held its answer.
+struct HeldCalls {
+    bool made = false;
+    HRESULT firstPut = E_UNEXPECTED;
+    std::wstring firstPutAnswer = L"not made";
+    HRESULT secondPut = E_UNEXPECTED;
+    HRESULT viewData = E_UNEXPECTED;
+    std::wstring view;
+    HRESULT read = E_UNEXPECTED;
+    VARIANT_BOOL readAccepted = VARIANT_FALSE;
+};
+
+class WhileTheDtmAsksTheFrame : public ConnectedDtm {
+protected:
+    void SetUp() override
+    {
+        GoOnline();
+        for (const std::wstring& view : testbed::XmlValues(
+                 frame.AskText(&IDTMParameterAccess::GetLayoutDescription, Memory::Diagnosis), L"//@viewId")) {
+            if (std::swscanf(view.c_str(), L"%ld", &m_view) == 1)
+                break;
+        }
+    }
+
+    /// From now on the frame, asked for this, first uses the DTM from its thread, once, and only then answers.
+    void UseTheDtmWhileAnswering(EventKind held)
+    {
+        frame.Script().whileAnswering = [this, held](EventKind asked) {
+            if (asked == held && !m_calls.made)
+                UseTheDtm();
+        };
+    }
+
+    /// Two windows' puts, a page's read of its view and a request, as the frame's thread makes them in a page's step.
+    void UseTheDtm()
+    {
+        m_calls.made = true;
+        const com::Ptr<IDTMParameterAccess> access = frame.As<IDTMParameterAccess>();
+        com::Bstr answer;
+        m_calls.firstPut =
+            access->SetEngineeringValue(Memory::Diagnosis, kPut, com::Bstr(std::to_wstring(kFirstPut)), answer.Out());
+        m_calls.firstPutAnswer = answer.Str();
+        com::Bstr secondAnswer;
+        m_calls.secondPut = access->SetEngineeringValue(Memory::Diagnosis, kPut, com::Bstr(std::to_wstring(kSecondPut)),
+                                                        secondAnswer.Out());
+        com::Bstr view;
+        m_calls.viewData = access->GetViewData(Memory::Diagnosis, m_view, view.Out());
+        m_calls.view = view.Str();
+        m_calls.read = access->RequestTransfer(Memory::Diagnosis, static_cast<long>(RequestType::ReadList),
+                                               com::Bstr(CParameterListBuilder().AddParameter(kRead).GetXml()),
+                                               &m_calls.readAccepted);
+    }
+
+    /// The calls returned with their answers, and what they asked for was done once the DTM's own call was answered.
+    void ExpectTheFramesCallsServed()
+    {
+        ASSERT_TRUE(m_calls.made) << "the frame was never asked";
+        EXPECT_EQ(m_calls.firstPut, S_OK);
+        EXPECT_EQ(m_calls.firstPutAnswer, L"");
+        EXPECT_EQ(m_calls.secondPut, S_OK);
+        EXPECT_EQ(m_calls.viewData, S_OK);
+        EXPECT_THAT(m_calls.view, HasSubstr(L"tag="));
+        EXPECT_EQ(m_calls.read, S_OK);
+        EXPECT_EQ(m_calls.readAccepted, VARIANT_TRUE);
+        Settle();
+        EXPECT_DOUBLE_EQ(ModelNumber(kPut), kSecondPut);
+        EXPECT_THAT(Changed(), Contains(kRead)) << "the read that the frame's thread asked for was carried out";
+    }
+
+    /// Waits until the data set holds no unsaved change: each put of the tag asks the frame to save it.
+    void AwaitSaved()
+    {
+        ASSERT_TRUE(testbed::PumpUntil([&] { return !frame.IsDirty(); }));
+        frame.ClearEvents();
+    }
+
+    HeldCalls m_calls;
+    long m_view = 0;
+};
+
+class AStaging;
+
+/// How the DTM comes to ask the frame, and what it must have done once the frame has answered.
+struct Staging {
+    const char* name;
+    EventKind held;
+    void (AStaging::*run)();
+    // A staging that puts the tag holds the frame's answer only after the saves that its own puts ask for.
+    bool holdsLater = false;
+};
+
+class AStaging : public WhileTheDtmAsksTheFrame, public WithParamInterface<Staging> {
+public:
+    void Upload() { EXPECT_TRUE(frame.Upload()); }
+    void Download() { EXPECT_TRUE(frame.Download()); }
+
+    // The tag that a read brings from the positioner is the DTM's new tag, and the data set is saved with it.
+    void TagFromARead()
+    {
+        device.SetText(Param::tag, L"FIC-101");
+        ASSERT_TRUE(RequestRead({Param::tag}));
+        ASSERT_TRUE(frame.WaitFor(EventKind::SaveRequest));
+        EXPECT_THAT(frame.Status(L"tag"), StartsWith(L"FIC-101"));
+    }
+
+    // A tag that the positioner refuses is put back, and the DTM's tag with it.
+    void RefusedTagPutBack()
+    {
+        const std::wstring devicesTag = device.GetText(Param::tag);
+        const std::wstring tag = ModelValue(Param::tag);
+        device.Inject(
+            {.kind = testbed::FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kWriteTag});
+        ASSERT_EQ(frame.AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Diagnosis, Param::tag, L"REFUSED"),
+                  L"");
+        AwaitSaved();
+        UseTheDtmWhileAnswering(GetParam().held);
+        ASSERT_TRUE(Request(RequestType::WriteParameter, std::to_wstring(Param::tag)));
+        ASSERT_TRUE(frame.WaitFor(EventKind::SaveRequest));
+        Settle();
+        EXPECT_EQ(device.GetText(Param::tag), devicesTag);
+        EXPECT_EQ(frame.Status(L"tag"), tag);
+    }
+
+    // A tag put again after its write was asked for: the write sends the tag that was asked, which is the model's
+    // again as it goes out.
+    void TagPutAgainAfterItsWrite()
+    {
+        HoldWorker();
+        ASSERT_EQ(frame.AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Diagnosis, Param::tag, L"ASKED"),
+                  L"");
+        ASSERT_TRUE(Request(RequestType::WriteParameter, std::to_wstring(Param::tag)));
+        ASSERT_EQ(frame.AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Diagnosis, Param::tag, L"AGAIN"),
+                  L"");
+        AwaitSaved();
+        UseTheDtmWhileAnswering(GetParam().held);
+        ReleaseWorker();
+        ASSERT_TRUE(frame.WaitFor(EventKind::SaveRequest));
+        Settle();
+        EXPECT_THAT(device.GetText(Param::tag), StartsWith(L"ASKED"));
+    }
+};
+
+const Staging kStagings[] = {
+    {"UploadsLock", EventKind::LockDataSet, &AStaging::Upload},
+    {"UploadsSaveRequest", EventKind::SaveRequest, &AStaging::Upload},
+    {"DownloadsLock", EventKind::LockDataSet, &AStaging::Download},
+    {"DownloadsSaveRequest", EventKind::SaveRequest, &AStaging::Download},
+    {"TagFromAReadLock", EventKind::LockDataSet, &AStaging::TagFromARead},
+    {"TagFromAReadSaveRequest", EventKind::SaveRequest, &AStaging::TagFromARead},
+    {"RefusedTagPutBackLock", EventKind::LockDataSet, &AStaging::RefusedTagPutBack, true},
+    {"TagPutAgainAfterItsWriteLock", EventKind::LockDataSet, &AStaging::TagPutAgainAfterItsWrite, true},
+};
+
+void PrintTo(const Staging& staging, std::ostream* out)
+{
+    *out << staging.name;
+}
+
+TEST_P(AStaging, LetsTheFramesThreadPutAndReadWhileTheFrameHoldsItsAnswer)
+{
+    const test::CWatchdog guard(kHangGuard, GetParam().name);
+    if (!GetParam().holdsLater)
+        UseTheDtmWhileAnswering(GetParam().held);
+    (this->*GetParam().run)();
+    ExpectTheFramesCallsServed();
+}
+
+INSTANTIATE_TEST_SUITE_P(Stagings, AStaging, ValuesIn(kStagings),
+                         [](const TestParamInfo<Staging>& info) { return std::string(info.param.name); });
+
+// The connection comes up on the communication client's thread, which tells the frame so. A frame that takes the
+// channel back as it hears of it waits for the writes that have to reach the positioner first, and with them for the
+// worker, which waits for the answer that brought the connection. Nothing of this may wait for the client's thread
+// while it is still telling the frame: the release ends, at the latest once its answers are given up.
+class WhileTheDtmTellsTheFrame : public ConnectedDtm {};
+
+TEST_F(WhileTheDtmTellsTheFrame, AFrameThatTakesTheChannelBackAsItHearsThatItIsOnlineIsNotKeptWaiting)
+{
+    const test::CWatchdog guard(kHangGuard, "Taking the channel back as the connection comes up");
+    std::optional<bool> releaseAccepted;
+    frame.Script().onEvent = [&](const testbed::FrameEvent& event) {
+        if (event.kind == EventKind::OnlineStateChanged && event.flag && !releaseAccepted)
+            releaseAccepted = frame.Ask(&IDtm::PrepareToReleaseCommunication);
+    };
+    const testbed::CEventWatch watch(*frame.Site());
+    ASSERT_TRUE(RequestRead({kRead}));
+    ASSERT_TRUE(Request(RequestType::KeptWriteList,
+                        CParameterListBuilder().AddParameter(kPut, std::to_wstring(kFirstPut)).GetXml()));
+    ASSERT_TRUE(
+        testbed::PumpUntil([&] { return watch.Count(EventKind::PreparedToReleaseCommunication) > 0; }, kHangGuard));
+    EXPECT_EQ(releaseAccepted, true);
+    frame.Script().onEvent = {};
+    EXPECT_TRUE(frame.Ask(&IDtm::ReleaseCommunication));
+}
+} // namespace
