@@ -12,8 +12,6 @@ public:
 
     // One for each position; position 0 is at the top.
     void SetCaptions(std::vector<std::wstring> captions);
-    int GetPosition() const { return Position(); }
-    void SetPosition(int position) { Select(position); }
 
 protected:
     int PositionCount() const override { return static_cast<int>(m_captions.size()); }
