@@ -12,8 +12,6 @@ public:
 
     // One for each position; position 0 is at the top.
     void SetCaptions(std::vector<std::wstring> captions);
-    int GetPosition() const { return Position(); }
-    void SetPosition(int position) { Select(position); }
     // For a value not read yet: no position is shown until the next SetPosition or the user's choice.
     void ClearPosition() { Deselect(); }
     using CSwitch::HasPosition;

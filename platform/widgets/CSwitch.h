@@ -9,6 +9,9 @@ class CSwitch : public CWidget {
 public:
     // Off makes it display-only. Unlike a disabled one, it then stays easy to read and keeps its tooltip.
     void SetInputEnabled(bool enabled);
+    int GetPosition() const { return m_position; }
+    // Without onChange: the user has not moved it.
+    void SetPosition(int position) { Select(position); }
 
 protected:
     virtual int PositionCount() const = 0;

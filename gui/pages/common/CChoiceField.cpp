@@ -28,19 +28,25 @@ void CChoiceField::Fill(std::vector<Choice> choices)
 
 void CChoiceField::Show(std::uint32_t code)
 {
-    m_shown = code;
-    Select(code);
-    if (m_page)
-        m_page->Unfollow(this);
+    Display(code);
+    StopFollowing(m_page);
 }
 
 void CChoiceField::ShowModel(ParameterId id)
 {
-    Show(m_page->Support().GetEnumValue(id));
-    m_page->Follow(this, id, [this, id] {
-        if (!IsTouched())
-            ShowModel(id);
-    });
+    m_parameter = id;
+    FollowModel(*m_page, {id});
+}
+
+void CChoiceField::ShowFromModel()
+{
+    Display(m_page->Support().GetEnumValue(m_parameter));
+}
+
+void CChoiceField::Display(std::uint32_t code)
+{
+    m_shown = code;
+    Select(code);
 }
 
 void CChoiceField::Select(std::uint32_t code) const

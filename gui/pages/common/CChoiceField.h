@@ -2,8 +2,9 @@
 #pragma once
 
 #include "gui/pages/common/CDevicePage.h"
+#include "gui/pages/common/CModelField.h"
 
-class CChoiceField {
+class CChoiceField : public CModelField {
 public:
     using Choice = CGlobalSupport::Choice;
 
@@ -24,14 +25,20 @@ public:
     /// Picks a choice on the user's behalf.
     void Select(std::uint32_t code) const;
     std::optional<std::uint32_t> Value() const;
-    bool IsTouched() const { return Value().has_value() && Value() != m_shown; }
+    bool IsTouched() const override { return Value().has_value() && Value() != m_shown; }
 
-    /// For a step: puts the choice if the field is touched. Otherwise the model keeps the code that was read.
+    /// For a step: puts the choice if the field is touched. Otherwise the model keeps the code that it holds, which the
+    /// field shows.
     void PutInto(CDevicePage& page, ParameterId id) const;
 
 private:
+    void ShowFromModel() override;
+    /// Shows the code, which the field then counts as shown.
+    void Display(std::uint32_t code);
+
     CPage* m_page = nullptr;
     win::CWindow m_list;
     std::vector<Choice> m_choices;
     std::optional<std::uint32_t> m_shown;
+    ParameterId m_parameter = 0; ///< that the field shows, while it follows the model
 };

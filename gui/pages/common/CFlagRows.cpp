@@ -90,17 +90,55 @@ LRESULT CFlagRows::MaskState(const Flag& flag, win::CWindow box) const
     return clear == flag.bits || !IsThreeState(box) ? BST_CHECKED : BST_INDETERMINATE;
 }
 
-void CFlagRows::ShowMasks() const
+void CFlagRows::ShowMasks()
 {
     m_showsRead = true;
-    for (const auto& [flag, lamp, box, caption] : m_rows) {
-        if (box.Exists()) {
-            box.Send(BM_SETCHECK, MaskState(flag, box));
-            box.Enable();
-        }
-        if (caption.Exists())
-            caption.Enable();
+    std::vector<ParameterId> masks;
+    for (const Row& row : m_rows) {
+        if (row.box.Exists() && std::ranges::find(masks, MaskOf(row.flag.status)) == masks.end())
+            masks.push_back(MaskOf(row.flag.status));
     }
+    FollowModel(*m_page, std::move(masks));
+    for (const auto& [flag, lamp, box, caption, shown] : m_rows) {
+        for (const win::CWindow item : {box, caption}) {
+            if (item.Exists())
+                item.Enable();
+        }
+    }
+}
+
+void CFlagRows::ShowMask(Row& row) const
+{
+    row.shown = MaskState(row.flag, row.box);
+    row.box.Send(BM_SETCHECK, *row.shown);
+}
+
+void CFlagRows::ShowFromModel()
+{
+    for (Row& row : m_rows) {
+        if (row.box.Exists())
+            ShowMask(row);
+    }
+}
+
+// A box that the user has clicked keeps the click, whatever another window writes meanwhile.
+void CFlagRows::OnModelChanged()
+{
+    for (Row& row : m_rows) {
+        if (row.box.Exists() && !IsTouched(row))
+            ShowMask(row);
+    }
+    Shown();
+}
+
+bool CFlagRows::IsTouched(const Row& row)
+{
+    return row.shown && row.box.Send(BM_GETCHECK) != *row.shown;
+}
+
+bool CFlagRows::IsTouched() const
+{
+    return std::ranges::any_of(m_rows, [](const Row& row) { return row.box.Exists() && IsTouched(row); });
 }
 
 void CFlagRows::ShowUnread() const
@@ -108,7 +146,7 @@ void CFlagRows::ShowUnread() const
     // As made, the lamps are grey and the boxes disabled: a page shown for the first time has nothing to take back.
     if (!std::exchange(m_showsRead, false))
         return;
-    for (const auto& [flag, lamp, box, caption] : m_rows) {
+    for (const auto& [flag, lamp, box, caption, shown] : m_rows) {
         if (lamp)
             lamp->SetColour(Colour::kDimGrey);
         // An item that is disabled already, as all are at the first opening, costs the window system nothing more.
@@ -134,9 +172,9 @@ void CFlagRows::PutMasks(CDevicePage& page) const
         auto byte = std::ranges::find(bytes, id, &MaskByte::id);
         if (byte == bytes.end())
             byte = bytes.insert(byte, {id, page.Support().GetBitEnumValue(id)});
-        const LRESULT shown = box.Send(BM_GETCHECK);
-        if (shown != MaskState(row.flag, box) && shown != BST_INDETERMINATE)
-            byte->value = shown == BST_CHECKED ? byte->value & ~row.flag.bits : byte->value | row.flag.bits;
+        const LRESULT checked = box.Send(BM_GETCHECK);
+        if (IsTouched(row) && checked != BST_INDETERMINATE)
+            byte->value = checked == BST_CHECKED ? byte->value & ~row.flag.bits : byte->value | row.flag.bits;
     }
     for (const auto& [id, value] : bytes)
         page.Put(id, value);

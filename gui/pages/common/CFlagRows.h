@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gui/pages/common/CDevicePage.h"
+#include "gui/pages/common/CModelField.h"
 
 #include <span>
 
@@ -26,12 +27,9 @@ constexpr ParameterId MaskOf(ParameterId status)
     return Param::StartUpMask + (status - Param::StartUpStatus);
 }
 
-class CFlagRows {
+/// Its boxes follow the model's masks, each while the user has not clicked it since the masks were last shown.
+class CFlagRows : public CModelField {
 public:
-    CFlagRows() = default;
-    CFlagRows(const CFlagRows&) = delete;
-    CFlagRows& operator=(const CFlagRows&) = delete;
-
     /// When the buttons that explain the flags may be clicked: only once the flags are read, or from the start, for a
     /// page whose explanations do not depend on the device.
     enum class Captions { UntilRead, AtOnce };
@@ -41,13 +39,17 @@ public:
 
     /// From the model, once the status block has arrived.
     void ShowStatus() const;
-    /// From the model, once the mask block has arrived; enables the boxes and the captions. A box is checked when its
-    /// flag is masked, which is when its mask bit is clear. A three-state box of a flag with several bits shows a flag
-    /// that is masked only in part as indeterminate.
-    void ShowMasks() const;
+    /// From the model, once the mask block has arrived, and again on each change of a mask byte in every box that the
+    /// user has not clicked; enables the boxes and the captions. A box is checked when its flag is masked, which is
+    /// when its mask bit is clear. A three-state box of a flag with several bits shows a flag that is masked only in
+    /// part as indeterminate.
+    void ShowMasks();
     /// For a step, ahead of WriteMaskBlock: puts the mask bytes in the order of the flags. A box that still shows what
-    /// the model holds leaves its bits alone, and so does one that is indeterminate.
+    /// it showed of the model leaves its bits alone as the model holds them now, and so does one that is
+    /// indeterminate.
     void PutMasks(CDevicePage& page) const;
+    /// A box has been clicked since the masks were last shown.
+    bool IsTouched() const override;
     /// Greys the lamps and disables boxes and captions, as before the first blocks: for a page that is shown again and
     /// must not pass off what it showed last time as the present.
     void ShowUnread() const;
@@ -64,8 +66,14 @@ private:
         widgets::CLed* lamp;
         win::CWindow box;     ///< that masks the flag, if the row has one
         win::CWindow caption; ///< the button that explains the flag, if it is disabled until the flags are read
+        std::optional<LRESULT> shown = std::nullopt; ///< the check state in which the box showed the model last
     };
 
+    void ShowFromModel() override;
+    void OnModelChanged() override;
+    static bool IsTouched(const Row& row);
+    /// Checks the box as the model has it.
+    void ShowMask(Row& row) const;
     COLORREF ColourOf(const Flag& flag) const;
     /// The check state in which the box shows what the model holds.
     LRESULT MaskState(const Flag& flag, win::CWindow box) const;

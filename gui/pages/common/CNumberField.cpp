@@ -51,17 +51,20 @@ void CNumberField::Show(double value)
 {
     Display(value, value);
     m_touched = false;
-    if (m_page)
-        m_page->Unfollow(this);
+    StopFollowing(m_page);
 }
 
 void CNumberField::ShowModel(ParameterId id)
 {
-    Show(m_page->Support().GetDoubleValue(id));
-    m_page->Follow(this, id, [this, id] {
-        if (!IsTouched())
-            ShowModel(id);
-    });
+    m_parameter = id;
+    FollowModel(*m_page, {id});
+}
+
+void CNumberField::ShowFromModel()
+{
+    const double value = m_page->Support().GetDoubleValue(m_parameter);
+    Display(value, value);
+    m_touched = false;
 }
 
 void CNumberField::Set(double value)

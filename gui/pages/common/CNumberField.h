@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gui/pages/common/CDevicePage.h"
+#include "gui/pages/common/CModelField.h"
 
 struct NumberFormat {
     double minimum;
@@ -16,13 +17,9 @@ struct NumberFormat {
     std::optional<double> arrowsMaximum;
 };
 
-class CNumberField {
+class CNumberField : public CModelField {
 public:
     static constexpr int kNoSpin = 0;
-
-    CNumberField() = default;
-    CNumberField(const CNumberField&) = delete;
-    CNumberField& operator=(const CNumberField&) = delete;
 
     /// The user has changed the number, by spinning or by leaving the entry; it is then within the limits.
     std::function<void(double value)> onChange;
@@ -49,16 +46,17 @@ public:
     double Value() const { return m_value; }
     /// The number as it was last shown, set or spun, before the entry rounded it: what the arrows hold.
     double Whole() const { return m_whole; }
-    bool IsTouched() const { return m_touched || HasTypedText(); }
+    bool IsTouched() const override { return m_touched || HasTypedText(); }
 
     /// For a step: the value, with a text that the user has typed but not yet left. Refuses the step when that text is
     /// no number within the limits, as the user would not see what became of it.
     double Take();
-    /// For a step: puts Take() if the field is touched. Otherwise the model keeps what was read, and a write sends
-    /// that.
+    /// For a step: puts Take() if the field is touched. Otherwise the model keeps what it holds, which the field
+    /// shows, and a write sends that.
     void PutInto(CDevicePage& page, ParameterId id);
 
 private:
+    void ShowFromModel() override;
     bool HasTypedText() const { return m_entry.Text() != m_text; }
     double ArrowsMaximum() const { return m_format.arrowsMaximum.value_or(m_format.maximum); }
     void SetWithin(double value, double maximum);
@@ -69,6 +67,7 @@ private:
     win::CWindow m_entry;
     widgets::CSpinEdit* m_spin = nullptr;
     NumberFormat m_format{};
+    ParameterId m_parameter = 0; ///< that the field shows, while it follows the model
     double m_value = 0;
     double m_whole = 0;
     std::wstring m_text;

@@ -147,19 +147,25 @@ unsigned CPage::QueryState() const
     return PageState::kPage | (m_openQuestions.empty() ? 0 : PageState::kAsking);
 }
 
-void CPage::Follow(const void* owner, ParameterId id, Callback refresh)
+void CPage::Follow(const void* owner, std::vector<ParameterId> ids, Callback refresh)
 {
-    m_followers.insert_or_assign(owner, std::pair{id, std::move(refresh)});
+    m_followers.insert_or_assign(owner, Follower{std::move(ids), std::move(refresh)});
 }
 
 void CPage::OnEditModelChanged(const std::wstring& item)
 {
     CApplicationViewBase::OnEditModelChanged(item);
-    // A refresh may follow anew.
+    RunFollowers(&item);
+}
+
+void CPage::RunFollowers(const std::wstring* changed)
+{
+    // A refresh may follow anew, or stop following. The item is the parameter's number as the DTM writes it.
     std::vector<Callback> refreshes;
     for (const auto& [owner, follower] : m_followers) {
-        if (std::to_wstring(follower.first) == item)
-            refreshes.push_back(follower.second);
+        if (!changed ||
+            std::ranges::any_of(follower.ids, [&](ParameterId id) { return std::to_wstring(id) == *changed; }))
+            refreshes.push_back(follower.refresh);
     }
     for (const Callback& refresh : refreshes)
         refresh();
@@ -169,6 +175,8 @@ void CPage::OnActivate()
 {
     CApplicationViewBase::OnActivate();
     GetController()->GetStatusArea()->SetStatusText(Text(m_titleKey));
+    // A page shown again heard nothing while it was hidden: what its fields show from the model may be old.
+    RunFollowers(nullptr);
 }
 
 void CPage::OnDeactivate()
@@ -232,6 +240,10 @@ void CPage::OpenDialog(const wchar_t* itemName, const std::wstring& text, Notifi
 
 void CPage::OnDialogResult(NotificationId id, const std::wstring& text)
 {
+    // A write that fails, whichever window's, puts back into the model what it had put there, and the DTM tells no
+    // window which values those were; it tells every window of the failure, after them.
+    if (id == Notification::CommunicationError || id == Notification::ResponseCode)
+        RunFollowers(nullptr);
     // The DTM tells every control of every answer.
     if (const auto question = std::ranges::find(m_openQuestions, id, &OpenQuestion::answeredBy);
         question != m_openQuestions.end()) {

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <map>
 #include <string_view>
+#include <vector>
 
 class CPage : public CApplicationViewBase {
 public:
@@ -58,10 +59,10 @@ public:
     /// Keeps the user on this page by hiding the tree and the toolbar; they return at the latest when it is left.
     void HidePanes(bool hide);
 
-    /// While the page is shown, runs `refresh` whenever the model's value of the parameter changes, for `owner` until
-    /// it follows another or Unfollow: a field that shows the model's value then also shows what another window puts
-    /// there and what a refused write puts back.
-    void Follow(const void* owner, ParameterId id, Callback refresh);
+    /// Runs `refresh` for `owner` whenever the model's value of one of the parameters changes while the page is shown,
+    /// and once as the page is shown again, until the owner follows others or Unfollow: a field that shows the model's
+    /// value (CModelField) then also shows what another window puts there and what a refused write puts back.
+    void Follow(const void* owner, std::vector<ParameterId> ids, Callback refresh);
     void Unfollow(const void* owner) { m_followers.erase(owner); }
 
     /// In dialog units: where the content of every page ends on the right, that of the widest pages (Page.rc2).
@@ -104,6 +105,14 @@ private:
     CGlobalSupport& m_support;
     const wchar_t* m_titleKey;
     std::deque<OpenQuestion> m_openQuestions;
-    std::map<const void*, std::pair<ParameterId, Callback>> m_followers;
+    struct Follower {
+        std::vector<ParameterId> ids;
+        Callback refresh;
+    };
+
+    /// Runs the refreshes of the followers of the parameter that the item names, or of all of them.
+    void RunFollowers(const std::wstring* changed);
+
+    std::map<const void*, Follower> m_followers;
     bool m_panesHidden = false;
 };

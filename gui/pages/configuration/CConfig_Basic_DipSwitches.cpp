@@ -26,23 +26,17 @@ constexpr SwitchRow kRows[] = {
     {0x80, L"IDC_ACT_SWT_SPARETIP", L"IDC_PHY_SWT_SPARETIP"},
 };
 
-// Positions of the orientation slider, and the codes of LcdOrientation.
-constexpr int kNormal = 0;
+// Positions of the orientation slider, at the codes of LcdOrientation.
 constexpr int kReverse = 1;
-constexpr int kReverseCode = 0;
-constexpr int kNormalCode = 1;
+constexpr std::uint8_t kReverseCode = 0;
+constexpr std::uint8_t kNormalCode = 1;
+constexpr SwitchSetting kOrientation{Param::LcdOrientation, {kNormalCode, kReverseCode}};
 
 constexpr int kOn = 1;
 constexpr int kOff = 0;
 constexpr double kLargestPin = 9999;
 constexpr COLORREF kArrowColour = RGB(0, 0, 255);
 constexpr const wchar_t* kUpsideDownPicture = L"61X Image FrontView Upside Down.JPG";
-
-void ShowBits(const std::array<widgets::CToggleSwitch*, std::size(kRows)>& switches, std::uint8_t bits)
-{
-    for (std::size_t row = 0; row < std::size(kRows); ++row)
-        switches[row]->SetOn((bits & kRows[row].bit) == 0);
-}
 
 } // namespace
 
@@ -53,8 +47,9 @@ CConfig_Basic_DipSwitches::CConfig_Basic_DipSwitches(CGlobalSupport& support)
 
 void CConfig_Basic_DipSwitches::OnInitDialog()
 {
-    m_tamperLock = &CGlobalSupport::CreateSwitchToggle(*this, IDC_TAMPER_LOCK, L"IDC_TAMPER_SWITCHTIP");
-    m_tamperLock->onChange = [this](bool on) { OnTamperLockChanged(on); };
+    auto& tamperLock = CGlobalSupport::CreateSwitchToggle(*this, IDC_TAMPER_LOCK, L"IDC_TAMPER_SWITCHTIP");
+    tamperLock.onChange = [this](bool on) { OnTamperLockChanged(on); };
+    m_tamperLock.Create(*this, tamperLock, OnAtOne(Param::LocalPanel));
     m_pin.Create(*this, IDC_PIN, CNumberField::kNoSpin, {.minimum = 0, .maximum = kLargestPin});
 
     m_upsideDown = &CGlobalSupport::CreateImageDisplay(*this, IDC_UPSIDE_DOWN, kUpsideDownPicture);
@@ -66,20 +61,27 @@ void CConfig_Basic_DipSwitches::OnInitDialog()
     // They light with the orientation that they stand beside, once it has been read.
     for (widgets::CArrowLed* arrow : m_arrows)
         arrow->SetLit(false);
-    m_orientation = &CGlobalSupport::CreateSwitchSlider(*this, IDC_ORIENTATION, L"IDC_ISWITCHORIENTTIP");
-    m_orientation->SetCaptions({Text(L"IDC_LBLNORMAL"), Text(L"IDC_LBLREVERSE")});
-    m_orientation->onChange = [this](int position) { ShowOrientation(position); };
+    auto& orientation = CGlobalSupport::CreateSwitchSlider(*this, IDC_ORIENTATION, L"IDC_ISWITCHORIENTTIP");
+    orientation.SetCaptions({Text(L"IDC_LBLNORMAL"), Text(L"IDC_LBLREVERSE")});
+    orientation.onChange = [this](int position) { ShowOrientation(position); };
+    m_orientation.Create(*this, orientation, kOrientation);
+    m_orientation.onShown = [this] { ShowOrientation(m_orientation.Position()); };
 
     m_dial = &gain_dial::Create(*this, IDC_GAIN_DIAL);
-    m_squawk = &CGlobalSupport::CreateSwitchToggle(*this, IDC_SQUAWK, L"IDC_SQUAWK_SWITCHTIP");
+    auto& squawk = CGlobalSupport::CreateSwitchToggle(*this, IDC_SQUAWK, L"IDC_SQUAWK_SWITCHTIP");
+    m_squawk.Create(*this, squawk, OnAtOne(Param::SquawkModeConfig));
+    m_settable = {&tamperLock, &orientation, &squawk};
 
     for (std::size_t row = 0; row < kRowCount; ++row) {
         const int index = static_cast<int>(row);
-        m_software[row] =
-            &CGlobalSupport::CreateSwitchToggle(*this, IDC_SOFTWARE_SWITCH(index), kRows[row].softwareTipKey);
-        m_physical[row] =
-            &CGlobalSupport::CreateSwitchToggle(*this, IDC_PHYSICAL_SWITCH(index), kRows[row].physicalTipKey);
-        m_physical[row]->SetInputEnabled(false);
+        auto& software =
+            CGlobalSupport::CreateSwitchToggle(*this, IDC_SOFTWARE_SWITCH(index), kRows[row].softwareTipKey);
+        m_software[row].Create(*this, software, OnWhileClear(Param::DipSwSaved, kRows[row].bit));
+        m_settable.push_back(&software);
+        auto& physical =
+            CGlobalSupport::CreateSwitchToggle(*this, IDC_PHYSICAL_SWITCH(index), kRows[row].physicalTipKey);
+        physical.SetInputEnabled(false);
+        m_physical[row].Create(*this, physical, OnWhileClear(Param::DipSwInstant, kRows[row].bit));
     }
     MapRequest(IDC_APPLY, &CConfig_Basic_DipSwitches::Apply);
     MapRequest(IDC_RETRIEVE, &CConfig_Basic_DipSwitches::Retrieve);
@@ -107,19 +109,18 @@ void CConfig_Basic_DipSwitches::Retrieve()
          &CConfig_Basic_DipSwitches::ShowSettings);
 }
 
+// What the user has not changed shows what the model holds, even a code that the page cannot show, and the write
+// sends that: nothing that another window wrote is put back.
 void CConfig_Basic_DipSwitches::Apply()
 {
     m_pin.PutInto(*this, Param::LocalInterfacePinCode);
-    // What the user has not changed keeps the code that was read, even one that the page cannot show.
-    if (const int position = m_orientation->GetPosition(); position != m_shownOrientation)
-        Put(Param::LcdOrientation, position == kReverse ? kReverseCode : kNormalCode);
-    if (const bool squawk = m_squawk->IsOn(); squawk != m_shownSquawk)
-        Put(Param::SquawkModeConfig, squawk ? kOn : kOff);
+    m_orientation.PutInto(*this);
+    m_squawk.PutInto(*this);
 
     const std::uint8_t held = Support().GetBitEnumValue(Param::DipSwSaved);
     std::uint8_t bits = held;
-    for (std::size_t row = 0; row < kRowCount; ++row)
-        bits = m_software[row]->IsOn() ? bits & ~kRows[row].bit : bits | kRows[row].bit;
+    for (const CSwitchField& software : m_software)
+        bits = software.Over(bits);
     if (bits != held)
         Put(Param::DipSwSaved, bits);
 
@@ -129,15 +130,13 @@ void CConfig_Basic_DipSwitches::Apply()
 
 void CConfig_Basic_DipSwitches::ShowSettings()
 {
-    ShowBits(m_software, Support().GetBitEnumValue(Param::DipSwSaved));
+    for (CSwitchField& software : m_software)
+        software.ShowModel();
     ShowPhysicalSwitches();
     m_pin.ShowModel(Param::LocalInterfacePinCode);
-    ShowTamperLock();
-    m_shownOrientation = Support().GetEnumValue(Param::LcdOrientation) == kReverseCode ? kReverse : kNormal;
-    m_orientation->SetPosition(m_shownOrientation);
-    ShowOrientation(m_shownOrientation);
-    m_shownSquawk = Support().GetEnumValue(Param::SquawkModeConfig) == kOn;
-    m_squawk->SetOn(m_shownSquawk);
+    m_tamperLock.ShowModel();
+    m_orientation.ShowModel();
+    m_squawk.ShowModel();
     gain_dial::Show(*m_dial, Support());
     for (widgets::CArrowLed* arrow : m_arrows)
         arrow->SetLit(true);
@@ -145,14 +144,11 @@ void CConfig_Basic_DipSwitches::ShowSettings()
     EnableButtons(true);
 }
 
+// The poll reads them; they follow the model besides, as every switch does.
 void CConfig_Basic_DipSwitches::ShowPhysicalSwitches()
 {
-    ShowBits(m_physical, Support().GetBitEnumValue(Param::DipSwInstant));
-}
-
-void CConfig_Basic_DipSwitches::ShowTamperLock()
-{
-    m_tamperLock->SetOn(Support().GetEnumValue(Param::LocalPanel) == kOn);
+    for (CSwitchField& physical : m_physical)
+        physical.ShowModel();
 }
 
 // What the user may set follows the buttons: nothing before it has been read, which offline is never, since a switch
@@ -162,12 +158,8 @@ void CConfig_Basic_DipSwitches::EnableButtons(bool enable)
 {
     CDevicePage::EnableButtons(enable);
     const bool settable = enable && m_settingsShown;
-    for (widgets::CSwitch* control : m_software)
-        if (control)
-            control->SetInputEnabled(settable);
-    for (widgets::CSwitch* control : std::initializer_list<widgets::CSwitch*>{m_tamperLock, m_squawk, m_orientation})
-        if (control)
-            control->SetInputEnabled(settable);
+    for (widgets::CSwitch* control : m_settable)
+        control->SetInputEnabled(settable);
     m_pin.Enable(settable);
 }
 
@@ -176,7 +168,7 @@ void CConfig_Basic_DipSwitches::OnRefused()
     CDevicePage::OnRefused();
     // The model has taken back what the step put.
     if (IsSynchronised())
-        ShowTamperLock();
+        m_tamperLock.ShowModel();
 }
 
 void CConfig_Basic_DipSwitches::ShowOrientation(int position)
@@ -190,8 +182,8 @@ void CConfig_Basic_DipSwitches::OnTamperLockChanged(bool on)
     EnableButtons(false);
     Ask(
         Text(on ? L"DISABLELOCAL" : L"ENABLELOCAL"), [this, on] { Request([this, on] { WriteTamperLock(on); }); },
-        [this, on] {
-            m_tamperLock->SetOn(!on);
+        [this] {
+            m_tamperLock.Undo();
             EnableButtons(true);
         });
 }
@@ -200,7 +192,7 @@ void CConfig_Basic_DipSwitches::WriteTamperLock(bool on)
 {
     Put(Param::LocalPanel, on ? kOn : kOff);
     Send(WriteList({Param::LocalPanel}), [this] {
-        ShowTamperLock();
+        m_tamperLock.ShowModel();
         EnableButtons(true);
     });
 }

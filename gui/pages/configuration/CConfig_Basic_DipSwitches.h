@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gui/pages/common/CNumberField.h"
+#include "gui/pages/common/CSwitchField.h"
 
 #include <array>
 
@@ -30,21 +31,19 @@ private:
 
     void ShowSettings();
     void ShowPhysicalSwitches();
-    void ShowTamperLock();
     void OnTamperLockChanged(bool on);
     void WriteTamperLock(bool on);
     void ShowOrientation(int position);
 
-    std::array<widgets::CToggleSwitch*, kRowCount> m_software{};
-    std::array<widgets::CToggleSwitch*, kRowCount> m_physical{};
-    widgets::CToggleSwitch* m_tamperLock = nullptr;
-    widgets::CToggleSwitch* m_squawk = nullptr;
-    widgets::CSliderSwitch* m_orientation = nullptr;
+    std::array<CSwitchField, kRowCount> m_software;
+    std::array<CSwitchField, kRowCount> m_physical;
+    CSwitchField m_tamperLock;
+    CSwitchField m_squawk;
+    CSwitchField m_orientation;
+    std::vector<widgets::CSwitch*> m_settable; ///< the switches that the user may set
     widgets::CImageDisplay* m_upsideDown = nullptr;
     widgets::CKnob* m_dial = nullptr;
     std::array<widgets::CArrowLed*, 2> m_arrows{};
     CNumberField m_pin;
     bool m_settingsShown = false; ///< the page has shown what the device holds
-    int m_shownOrientation = 0;
-    bool m_shownSquawk = false;
 };

@@ -101,6 +101,8 @@ void CConfig_Info_Actuator::OnInitDialog()
     m_area.Create(*this, IDC_AREA, CNumberField::kNoSpin, kLength);
     SetItemTip(IDC_AREA, L"IDC_EDIT_ACT_AREATIP");
     m_area.Enable(false);
+    // Typed only for a model that is not listed, also when another window's write has brought one.
+    Models().onShown = [this] { m_area.Enable(Support().GetEnumValue(Param::ACT_Size) == kOtherChoice); };
     MapRequest(IDC_APPLY, &CConfig_Info_Actuator::Apply);
     MapRequest(IDC_RETRIEVE, &CConfig_Info_Actuator::Open);
 }
@@ -115,10 +117,8 @@ void CConfig_Info_Actuator::Open()
 
 void CConfig_Info_Actuator::Apply()
 {
-    PutChoice(Param::ACT_Manufact_Id);
-    PutChoice(Param::ACT_Size);
-    m_area.PutInto(*this, Param::ActuatorAreaUser);
     PutChoices();
+    m_area.PutInto(*this, Param::ActuatorAreaUser);
     Send(WriteList({Param::ACT_Manufact_Id, Param::ACT_Size, Param::ActuatorAreaUser, Param::ACT_Spring_Type,
                     Param::ACT_Type_LR, Param::ValveFailDirection, Param::ValveFlowDirection}),
          &CConfig_Info_Actuator::ShowValues);
@@ -127,7 +127,6 @@ void CConfig_Info_Actuator::Apply()
 void CConfig_Info_Actuator::ShowValues()
 {
     ShowChoices();
-    m_area.Enable(Support().GetEnumValue(Param::ACT_Size) == kOtherChoice);
     m_area.ShowModel(Param::ActuatorAreaUser);
     Item(IDC_AREA_UNIT).SetText(Support().GetEnumText(Param::AreaUnits));
     EnableButtons(true);
@@ -142,7 +141,7 @@ void CConfig_Info_Actuator::OnModelChosen()
     if (model && *model != kOtherChoice && *model != kNotConfiguredChoice) {
         const auto& choices = Field(Param::ACT_Size).Choices();
         const auto caption = std::ranges::find(choices, *model, &CChoiceField::Choice::value)->caption;
-        area = PlainNumber(Text((MakerPosition() == kMakerWithOwnAreaKeys ? L"@@" : L"@") + caption));
+        area = PlainNumber(Text((Models().MakerPosition() == kMakerWithOwnAreaKeys ? L"@@" : L"@") + caption));
     }
     // A model whose area is not known is entered like one that is not listed.
     m_area.Enable(model == kOtherChoice || !area);
@@ -198,8 +197,6 @@ void CConfig_Info_Body::Apply()
         Put(Param::HartLongTag, longTag);
     if (serialNumber != m_shownSerialNumber)
         Put(Param::VALVE_Sn, serialNumber);
-    PutChoice(Param::VALVE_Manufact);
-    PutChoice(Param::VALVE_Model);
     PutChoices();
 
     std::vector<ParameterId> list = {Param::tag,
@@ -248,6 +245,8 @@ void CConfig_Info_Trim::OnInitDialog()
     m_stemDiameter.Create(*this, IDC_STEM_DIAMETER, CNumberField::kNoSpin, kLength);
     SetItemTip(IDC_STROKE_LENGTH, L"IDC_EDT_STROKE_LENGTHTIP");
     SetItemTip(IDC_STEM_DIAMETER, L"IDC_EDT_STEM_DIAMETERTIP");
+    // The stroke goes with the unit that the list shows, also when another window's write has changed it.
+    Field(Param::PARAMETER_TRAVEL_units).onShown = [this] { ShowStroke(); };
     MapCommand(IDC_STROKE_UNITS, CBN_SELCHANGE, [this] {
         if (const auto unit = Field(Param::PARAMETER_TRAVEL_units).Value())
             ShowStrokeUnits(*unit, false);
@@ -292,12 +291,18 @@ void CConfig_Info_Trim::Apply()
 
 void CConfig_Info_Trim::ShowValues()
 {
-    ShowChoices();
-    Item(IDC_STROKE_UNIT).SetText(Support().GetEnumText(Param::PARAMETER_TRAVEL_units));
     m_strokeLength.ShowModel(Param::StrokeLength);
-    ShowStrokeUnits(Support().GetEnumValue(Param::PARAMETER_TRAVEL_units), true);
     m_stemDiameter.ShowModel(Param::VALVE_Stem_Diam);
+    ShowChoices();
     EnableButtons(true);
+}
+
+void CConfig_Info_Trim::ShowStroke()
+{
+    Item(IDC_STROKE_UNIT).SetText(Support().GetEnumText(Param::PARAMETER_TRAVEL_units));
+    if (!m_strokeLength.IsTouched())
+        m_strokeLength.ShowModel(Param::StrokeLength);
+    ShowStrokeUnits(Support().GetEnumValue(Param::PARAMETER_TRAVEL_units), true);
 }
 
 // No value is converted between units: the length is that of the valve in whatever unit the user names.

@@ -47,6 +47,8 @@ private:
     void Retrieve();
     void Apply();
     void ShowValues();
+    /// The stroke and its unit, as the model has them.
+    void ShowStroke();
     void ShowStrokeUnits(std::uint32_t unit, bool fromDevice);
 
     CNumberField m_strokeLength;

@@ -5,6 +5,7 @@
 
 namespace {
 constexpr std::uint8_t kLowFrictionBit = 0x40;
+constexpr int kOn = 1;
 constexpr NumberFormat kWindowPercent{.minimum = 0, .maximum = 327, .decimals = 1, .step = 0.1, .pageStep = 1};
 } // namespace
 
@@ -12,8 +13,11 @@ CPControl::CPControl(CGlobalSupport& support) : CDevicePage(support, IDD_PRESSUR
 
 void CPControl::OnInitDialog()
 {
-    m_highFriction = &CGlobalSupport::CreateSwitchToggle(*this, IDC_STABILITY, L"IDC_ACT_SWT_STABILITYTIP");
-    m_highFriction->onChange = [this](bool on) { m_window.Enable(on); };
+    auto& highFriction = CGlobalSupport::CreateSwitchToggle(*this, IDC_STABILITY, L"IDC_ACT_SWT_STABILITYTIP");
+    highFriction.onChange = [this](bool on) { m_window.Enable(on); };
+    m_highFriction.Create(*this, highFriction, OnWhileClear(Param::DipSwSaved, kLowFrictionBit));
+    // The window may be set while high friction is on, also when another window's write has turned it on or off.
+    m_highFriction.onShown = [this] { m_window.Enable(m_highFriction.Position() == kOn); };
     m_window.Create(*this, IDC_WINDOW, IDC_WINDOW_SPIN, kWindowPercent);
     MapRequest(IDC_APPLY, &CPControl::Apply);
     MapRequest(IDC_RETRIEVE, &CPControl::Retrieve);
@@ -36,17 +40,17 @@ void CPControl::Retrieve()
 
 void CPControl::Apply()
 {
+    // Untouched, both show what the model holds, and the write sends that: nothing of what another window wrote is
+    // put back.
     m_window.PutInto(*this, Param::PARAMETER_PressureControlWindow);
-    const std::uint8_t switches = Support().GetBitEnumValue(Param::DipSwSaved);
-    Put(Param::DipSwSaved, m_highFriction->IsOn() ? switches & ~kLowFrictionBit : switches | kLowFrictionBit);
+    m_highFriction.PutInto(*this);
     Send(WriteList({Param::DipSwSaved, Param::PARAMETER_PressureControlWindow}), &CPControl::ShowSettings);
 }
 
 void CPControl::ShowSettings()
 {
-    m_highFriction->SetOn((Support().GetBitEnumValue(Param::DipSwSaved) & kLowFrictionBit) == 0);
     m_window.ShowModel(Param::PARAMETER_PressureControlWindow);
-    m_window.Enable(m_highFriction->IsOn());
+    m_highFriction.ShowModel();
     EnableButtons(true);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gui/pages/common/CNumberField.h"
+#include "gui/pages/common/CSwitchField.h"
 
 class CPControl : public CDevicePage {
 public:
@@ -18,6 +19,6 @@ private:
     void ShowSettings();
     void ShowControlStatus();
 
-    widgets::CToggleSwitch* m_highFriction = nullptr;
+    CSwitchField m_highFriction;
     CNumberField m_window;
 };
