@@ -5,14 +5,12 @@
 #include "testbed/frame/CTraceReader.h"
 #include "testbed/frame/MemoryStream.h"
 #include "testbed/positioner/CPositionerChannel.h"
+#include "tests/support/CWatchdog.h"
 #include "tests/support/Sandbox.h"
 
 #include <gmock/gmock.h>
 
-#include <condition_variable>
 #include <fstream>
-#include <mutex>
-#include <thread>
 
 using namespace testbed;
 using namespace testing;
@@ -309,37 +307,6 @@ TEST(LifeCycle, TheDeviceCanBeReachedAsSoonAsAnyoneHearsOfTheChannel)
     ASSERT_TRUE(frame.Connect(com::Make<CPositionerChannel>()));
     EXPECT_EQ(uploaded, true);
 }
-
-/// Ends the process with a failure when the scope has not been left in time: a thread that hangs inside COM cannot
-/// be waited out on that thread.
-class CWatchdog {
-public:
-    CWatchdog(std::chrono::seconds limit, const char* what)
-        : m_watch([this, limit, what] {
-              std::unique_lock lock(m_mutex);
-              if (m_done.wait_for(lock, limit, [this] { return m_left; }))
-                  return;
-              ADD_FAILURE() << what << " did not end within " << limit.count() << " s";
-              std::fflush(stdout);
-              ::TerminateProcess(::GetCurrentProcess(), EXIT_FAILURE);
-          })
-    {
-    }
-    ~CWatchdog()
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_left = true;
-        }
-        m_done.notify_one();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_done;
-    bool m_left = false;
-    std::jthread m_watch;
-};
 
 TEST(LifeCycle, AFrameCanConnectDtmAfterDtmAllDayLong)
 {
