@@ -616,6 +616,8 @@ void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
             }
         } else {
             COfflineRequestHandler(*this, m_model).HandleOfflineRequest(request);
+            // A write that cannot go has put nothing on the positioner.
+            m_onlineRequests->PutBack(request.carried);
         }
     });
     // Whoever waits for its values must not wait for ever, whatever stopped it.

@@ -55,6 +55,7 @@ bool COnlineRequestHandler::HandleOnlineRequest(RequestType type, const std::wst
         return false;
     if (!m_identity.IsExpectedDevice(forUser)) {
         // Dropped, but its user interface waits for it: it fails as a failed exchange would have failed it.
+        PutBack(carried);
         m_communication.ReportFailedExchange();
         if (type == RequestType::KeptWriteSeveralValues)
             m_dtm.GetUIManager().NotifyAll(Notification::WriteSeveralFailed, {});
@@ -96,6 +97,11 @@ bool COnlineRequestHandler::WriteListToDevice(const std::wstring& list)
             return true;
         });
     });
+}
+
+void COnlineRequestHandler::PutBack(const CarriedValues& carried)
+{
+    CSentValues(m_puts, m_memory, carried).End();
 }
 
 bool COnlineRequestHandler::Sending(const CarriedValues& carried, const std::function<bool(CSentValues&)>& write)

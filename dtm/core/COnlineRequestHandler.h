@@ -25,6 +25,9 @@ public:
     /// write sends what `carried` holds for the values that its window put for it (CSentValues).
     bool HandleOnlineRequest(RequestType type, const std::wstring& argument, bool forUser,
                              const CarriedValues& carried = {});
+    /// For a write that does not go: what its window put for it goes back out of the model, unless a put has come
+    /// since.
+    void PutBack(const CarriedValues& carried);
     /// What the positioner has taken of the last write list, also of one that failed.
     const std::vector<ParameterId>& ListTaken() const { return m_batchWrite.Taken(); }
     /// A write list of the DTM's own, with its answer: true only when the expected positioner has taken every value.
