@@ -6,13 +6,12 @@
 #include "dtm/catalogues/DeviceVariables.h"
 #include "dtm/core/CHARTDeviceModel.h"
 #include "dtm/core/CIdentityCheck.h"
+#include "dtm/device_model/parameters/CPrimitiveParameter.h"
 #include "dtm/device_model/services/ui/IUIService.h"
 #include "dtm/documents/CUIManager.h"
 #include "dtm/hart/CHARTCommunicationService.h"
 #include "dtm/runtime/CXMLLoader.h"
 #include "dtm/runtime/CatchRule.h"
-
-#include "dtm/device_model/parameters/CPrimitiveParameter.h"
 
 #include <algorithm>
 
