@@ -5,51 +5,43 @@
 #include "dtm/hart/CHARTCommunicationService.h"
 #include "dtm/runtime/CBaseException.h"
 
-#include <ranges>
-
-void CCmd201Service::ExecuteCmd201(const std::wstring& list, const CarriedValues& carried)
+void CCmd201Service::ExecuteCmd201(const std::wstring& list, CSentValues& values)
 {
     m_inCommand.clear();
     m_taken.clear();
-    m_carried = &carried;
+    m_values = &values;
     try {
         Execute(list);
     } catch (...) {
-        m_carried = nullptr;
+        m_values = nullptr;
         throw;
     }
-    m_carried = nullptr;
+    m_values = nullptr;
 }
 
 void CCmd201Service::Prepare(CPrimitiveParameter& parameter, const std::wstring& value)
 {
-    const auto carried = m_carried->find(parameter.GetId());
-    const auto send = [&] {
-        if (!value.empty()) {
-            std::wstring refusal;
-            if (!parameter.SetValueFromText(value, refusal))
-                throw CBaseException(Here(), ErrorCode::InvalidArgument, parameter.GetName() + L": " + refusal);
-        } else if (carried != m_carried->end() && carried->second != parameter.GetRawData()) {
-            // What the model held when the list was asked for, whatever has been put or put back since.
-            parameter.SetRawValue(carried->second);
-        }
-    };
-    m_changes.push_back({&parameter, m_puts.Send(
-                                         parameter.GetId(), [&] { return parameter.GetRawData(); }, send)});
+    if (value.empty()) {
+        m_values->ChooseHeld(parameter);
+        return;
+    }
+    std::wstring refusal;
+    bool set = false;
+    m_values->Put(parameter, [&] { set = parameter.SetValueFromText(value, refusal); });
+    if (!set)
+        throw CBaseException(Here(), ErrorCode::InvalidArgument, parameter.GetName() + L": " + refusal);
 }
 
 void CCmd201Service::AddRequestData(CCommand& command, const DeviceVariables::Row& variable)
 {
     command.AddRequestItem(variable.parameter);
     m_inCommand.push_back(variable.parameter);
-    // Prepare has just run for this element.
-    m_changes.back().inCommand = true;
 }
 
 void CCmd201Service::OnAnswered(const HartResponseStatus& status)
 {
     if (status.value == 0) {
-        KeepChangesOfCommand();
+        KeepCommand();
         return;
     }
     // First, so that a page that refreshes itself on the notification shows what the device holds.
@@ -61,25 +53,15 @@ void CCmd201Service::OnAnswered(const HartResponseStatus& status)
 void CCmd201Service::OnFailed(bool lastCarriedOut)
 {
     if (lastCarriedOut)
-        KeepChangesOfCommand();
+        KeepCommand();
     m_inCommand.clear();
-    const std::vector<Change> changes = std::exchange(m_changes, {});
-    // Last first, so that a parameter changed twice gets back what it had before the first change.
-    for (const Change& change : std::views::reverse(changes)) {
-        CPrimitiveParameter& parameter = *change.parameter;
-        m_puts.Refused(
-            change.sending, [&] { return parameter.GetRawData(); },
-            [&](const CPutValues::Bytes& value) { parameter.SetRawValue(value); });
-    }
+    m_values->Exchanged(false);
+    m_values->End();
 }
 
-void CCmd201Service::KeepChangesOfCommand()
+void CCmd201Service::KeepCommand()
 {
-    std::erase_if(m_changes, [&](const Change& change) {
-        if (change.inCommand)
-            m_puts.Taken(change.sending);
-        return change.inCommand;
-    });
+    m_values->Exchanged(true);
     m_taken.insert(m_taken.end(), m_inCommand.begin(), m_inCommand.end());
     m_inCommand.clear();
 }

@@ -379,16 +379,16 @@ HRESULT CDTMCoreImpl::SetEngineeringValue(long memory, long parameterId, BSTR va
             return Require(m_model.GetUIService()).SetEngineeringValue(memory, parameterId, com::ToString(value));
         };
         const auto id = static_cast<ParameterId>(parameterId);
-        const auto* parameter = memory == Memory::Diagnosis && m_modelStarted
-                                    ? dynamic_cast<const CPrimitiveParameter*>(
-                                          m_model.GetParameters()->GetMemory(Memory::Diagnosis).GetParameter(id))
-                                    : nullptr;
+        auto* parameter = memory == Memory::Diagnosis && m_modelStarted
+                              ? dynamic_cast<CPrimitiveParameter*>(
+                                    m_model.GetParameters()->GetMemory(Memory::Diagnosis).GetParameter(id))
+                              : nullptr;
         if (!parameter)
             return set();
-        // The positioner's value stays known until a write has carried this one to it.
+        // The positioner's value stays known until a write has carried this one to it. Nothing is held while the
+        // value goes in: its observers may have the worker call the frame, on this very thread.
         std::wstring answered;
-        m_puts.Record(
-            id, [&] { return parameter->GetRawData(); }, [&] { answered = set(); });
+        m_puts.Put(CPutValues::Of(*parameter), [&] { answered = set(); });
         return answered;
     });
 }
@@ -482,9 +482,11 @@ bool CDTMCoreImpl::Submit(const CommandRequest& request)
     CommandRequest queued = request;
     if (IsDeviceMemory(request.memory) && request.kind == Kind::Parameter && m_modelStarted) {
         TraceFailures(GetTraceContext(), [&] {
-            // What the write sends is fixed now: nothing that is put or put back while it waits changes it.
+            // What the write chose is fixed now, so that nothing that is put or put back while it waits changes it; the
+            // rest of its commands goes out as the positioner holds it when its turn comes.
             const std::vector<OwedWrite::Value> gives =
                 WrittenValues().OfRequest(request.type, request.text, &queued.carried);
+            ChooseCarried(request, queued.carried);
             queued.serial = m_owed.OnUserWrite(gives, CWrittenValues::Chosen(request.type, request.text, gives));
         });
     }
@@ -498,6 +500,16 @@ bool CDTMCoreImpl::Submit(const CommandRequest& request)
     if (!pushed)
         EndUserWrite(queued.serial, false);
     return pushed;
+}
+
+void CDTMCoreImpl::ChooseCarried(const CommandRequest& request, CarriedValues& carried)
+{
+    const std::vector<OwedWrite::Value> named = CWrittenValues::Named(request.type, request.text);
+    IVirtualMemory& memory = m_model.GetParameters()->GetMemory(Memory::Diagnosis);
+    std::erase_if(carried, [&](const CarriedValues::value_type& value) {
+        const bool isNamed = std::ranges::find(named, value.first, &OwedWrite::Value::id) != named.end();
+        return !m_puts.Claim(CPutValues::Of(memory.GetPrimitiveParameter(value.first)), value.second, isNamed);
+    });
 }
 
 CWrittenValues CDTMCoreImpl::WrittenValues()
@@ -595,11 +607,9 @@ void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
     bool whole = false;
     std::vector<ParameterId> taken;
     std::optional<CHARTCommunicationService::Serving> serving;
-    std::vector<CPutValues::Sending> carried;
     const bool handled = TraceFailures(GetTraceContext(), [&] {
         if (!m_modelStarted)
             return;
-        carried = SendCarried(request);
         if (CHARTCommunicationService* communication = m_model.GetHartCommunication())
             serving.emplace(
                 *communication, request.window.empty() ? std::function<void()>() : [&] { TellFailure(request); });
@@ -617,55 +627,19 @@ void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
             }
         } else {
             COfflineRequestHandler(*this, m_model).HandleOfflineRequest(request);
+            // A write that cannot go has put nothing on the positioner.
+            m_onlineRequests->PutBack(request.carried);
         }
     });
     // Whoever waits for its values must not wait for ever, whatever stopped it.
     if (!handled && serving)
         serving->Fail();
-    EndCarried(carried, whole);
     serving.reset();
     TellEnd(request, false);
     if (whole)
         EndUserWrite(request.serial, true);
     else
         EndUserWrite(request.serial, taken);
-}
-
-// A list sends its values itself (CCmd201Service); a single write's or a command's own command carries from the model
-// every value of its request, and sends what the model held when it was asked for.
-std::vector<CPutValues::Sending> CDTMCoreImpl::SendCarried(const CommandRequest& request)
-{
-    std::vector<CPutValues::Sending> sendings;
-    if (request.Is(RequestType::WriteList) || request.Is(RequestType::KeptWriteList))
-        return sendings;
-    IVirtualMemory& memory = m_model.GetParameters()->GetMemory(Memory::Diagnosis);
-    for (const auto& [id, value] : request.carried) {
-        CPrimitiveParameter& parameter = memory.GetPrimitiveParameter(id);
-        sendings.push_back(m_puts.Send(
-            id, [&] { return parameter.GetRawData(); },
-            [&] {
-                if (parameter.GetRawData() != value)
-                    parameter.SetRawValue(value);
-            }));
-    }
-    return sendings;
-}
-
-void CDTMCoreImpl::EndCarried(const std::vector<CPutValues::Sending>& sendings, bool taken)
-{
-    TraceFailures(GetTraceContext(), [&] {
-        IVirtualMemory& memory = m_model.GetParameters()->GetMemory(Memory::Diagnosis);
-        for (const CPutValues::Sending& sending : sendings) {
-            if (taken) {
-                m_puts.Taken(sending);
-                continue;
-            }
-            CPrimitiveParameter& parameter = memory.GetPrimitiveParameter(sending.id);
-            m_puts.Refused(
-                sending, [&] { return parameter.GetRawData(); },
-                [&](const CPutValues::Bytes& value) { parameter.SetRawValue(value); });
-        }
-    });
 }
 
 // Only the window that numbered the request knows its number; the others have no use for it.

@@ -83,6 +83,8 @@ private:
     HRESULT Answer(VARIANT_BOOL* result, const std::function<bool()>& work, const Here& where = {});
     bool Submit(const CommandRequest& request);
     /// What a write of the user's gives; the model must have started.
+    /// Keeps of what a write's commands take from the model what it chose: what it names, and its window's puts.
+    void ChooseCarried(const CommandRequest& request, CarriedValues& carried);
     CWrittenValues WrittenValues();
     void RequestDeviceTag();
 
@@ -104,10 +106,6 @@ private:
     /// Tells through the frame, in one message, what awaits telling while no window is open, no release is under
     /// way and nothing owed is on its way any more.
     void TellWithoutWindow();
-    /// Puts into the model what a single write or a command sends of the values that it leaves to the model.
-    std::vector<CPutValues::Sending> SendCarried(const CommandRequest& request);
-    /// What the positioner has not taken goes back to the value that the model held before, or to a later put.
-    void EndCarried(const std::vector<CPutValues::Sending>& sendings, bool taken);
     void OnRequestDropped(const CommandRequest& request);
     /// Tells the window that numbered the request that the DTM has done with it, after its failure if it failed.
     void TellEnd(const CommandRequest& request, bool failed);

@@ -1,64 +1,119 @@
 #include "dtm/core/CPutValues.h"
 
-void CPutValues::Record(ParameterId id, const std::function<Bytes()>& value, const std::function<void()>& put)
+#include "dtm/device_model/parameters/CPrimitiveParameter.h"
+
+CPutValues::Value CPutValues::Of(CPrimitiveParameter& parameter)
+{
+    return {parameter.GetId(), [&parameter] { return parameter.GetRawData(); },
+            [&parameter](const Bytes& expected, const Bytes& value) { parameter.SetRawValueIf(expected, value); }};
+}
+
+std::optional<CPutValues::Bytes> CPutValues::Put(const Value& value, const std::function<void()>& put, bool ofWrite)
+{
+    const Putting putting = Begin(value);
+    try {
+        put();
+    } catch (...) {
+        End(value, putting);
+        throw;
+    }
+    return End(value, putting, ofWrite);
+}
+
+bool CPutValues::Claim(const Value& value, const Bytes& held, bool named)
 {
     const std::scoped_lock lock(m_lock);
-    const Bytes before = value();
-    put();
-    Put record{before, value()};
-    if (const auto earlier = m_puts.find(id); earlier != m_puts.end() && earlier->second.after == before)
-        record.before = earlier->second.before;
+    Record* record = Find(value, value.read());
+    if (!record || record->put != held)
+        return named;
+    if (!named && record->claimed == record->put)
+        return false;
+    record->claimed = record->put;
+    return true;
+}
+
+CPutValues::Bytes CPutValues::Positioners(const Value& value)
+{
+    const std::scoped_lock lock(m_lock);
+    const Bytes held = value.read();
+    const Record* record = Find(value, held);
+    return record ? record->positioners : held;
+}
+
+bool CPutValues::Answered(const Value& value, const Bytes& answered, const Bytes* sent)
+{
+    const std::scoped_lock lock(m_lock);
+    Record* record = Find(value, value.read());
+    if (!record)
+        return true;
+    if (record->putting == 0 && sent && record->put == *sent) {
+        // The put that the write carried is the positioner's value now.
+        m_records.erase(value.id);
+        return true;
+    }
+    record->positioners = answered;
+    return false;
+}
+
+void CPutValues::Refused(const Value& value, const Bytes& sent)
+{
+    Bytes back;
+    Putting putting{};
+    {
+        const std::scoped_lock lock(m_lock);
+        const Bytes held = value.read();
+        Record* record = Find(value, held);
+        // A put that is on its way, or has come since, is not the write's to take back.
+        if (!record || record->putting != 0 || held != sent || record->put != sent)
+            return;
+        back = record->positioners;
+        putting = {record->lastBegun = ++m_begun, false};
+        ++record->putting;
+    }
+    try {
+        value.replace(sent, back);
+    } catch (...) {
+        End(value, putting);
+        throw;
+    }
+    End(value, putting);
+}
+
+CPutValues::Record* CPutValues::Find(const Value& value, const Bytes& held)
+{
+    const auto found = m_records.find(value.id);
+    if (found == m_records.end())
+        return nullptr;
+    if (found->second.putting == 0 && found->second.put != held) {
+        m_records.erase(found);
+        return nullptr;
+    }
+    return &found->second;
+}
+
+CPutValues::Putting CPutValues::Begin(const Value& value)
+{
+    const std::scoped_lock lock(m_lock);
+    const Bytes held = value.read();
+    Record* record = Find(value, held);
+    if (!record)
+        record = &m_records.insert_or_assign(value.id, Record{held, held}).first->second;
+    const bool overlapped = record->putting++ != 0;
+    return {record->lastBegun = ++m_begun, overlapped};
+}
+
+std::optional<CPutValues::Bytes> CPutValues::End(const Value& value, const Putting& putting, bool ofWrite)
+{
+    const std::scoped_lock lock(m_lock);
+    Record& record = m_records.at(value.id);
+    --record.putting;
+    record.put = value.read();
+    const bool alone = !putting.overlapped && record.lastBegun == putting.begun;
+    std::optional<Bytes> left = alone ? std::optional<Bytes>(record.put) : std::nullopt;
+    if (alone && ofWrite)
+        record.claimed = record.put;
     // A value put back as it was is nobody's to take back.
-    if (record.before == record.after)
-        m_puts.erase(id);
-    else
-        m_puts.insert_or_assign(id, std::move(record));
-}
-
-CPutValues::Sending CPutValues::Send(ParameterId id, const std::function<Bytes()>& value,
-                                     const std::function<void()>& send)
-{
-    const std::scoped_lock lock(m_lock);
-    const Bytes held = value();
-    send();
-    Sending sending{id, held, value(), held};
-    const auto put = m_puts.find(id);
-    if (put != m_puts.end() && put->second.after == held)
-        sending.positioners = put->second.before;
-    // What the model held was another put than this write's own: a refusal leaves it there for its own write.
-    if (held == sending.sent)
-        sending.putBack = sending.positioners;
-    // While it is on its way the model holds the write's value over the positioner's, as a put that it carries.
-    if (sending.positioners == sending.sent)
-        m_puts.erase(id);
-    else
-        m_puts.insert_or_assign(id, Put{sending.positioners, sending.sent});
-    return sending;
-}
-
-void CPutValues::Taken(const Sending& sending)
-{
-    const std::scoped_lock lock(m_lock);
-    const auto put = m_puts.find(sending.id);
-    if (put == m_puts.end())
-        return;
-    if (put->second.after == sending.sent)
-        m_puts.erase(put);
-    else
-        put->second.before = sending.sent; // a window has put another value over it meanwhile
-}
-
-void CPutValues::Refused(const Sending& sending, const std::function<Bytes()>& value,
-                         const std::function<void(const Bytes&)>& putBack)
-{
-    const std::scoped_lock lock(m_lock);
-    // A value that a window has put since is not the write's to take back.
-    if (value() != sending.sent)
-        return;
-    if (sending.putBack != sending.sent)
-        putBack(sending.putBack);
-    if (sending.putBack == sending.positioners)
-        m_puts.erase(sending.id);
-    else
-        m_puts.insert_or_assign(sending.id, Put{sending.positioners, sending.putBack});
+    if (record.putting == 0 && record.put == record.positioners)
+        m_records.erase(value.id);
+    return left;
 }

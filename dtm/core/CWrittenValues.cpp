@@ -51,14 +51,12 @@ struct Followed {
 };
 constexpr Followed kFollowed[] = {{Param::PARAMETER_CmdPctDigital, Param::ControlEnable}};
 
-/// A parameter that stands twice is given once, with the first value that names it.
+/// A parameter that stands twice is given once, with the value of the first element that names it, as a list is sent
+/// (CBatchService): an empty one is the model's.
 void Add(std::vector<Value>& values, Value value)
 {
-    const auto same = std::ranges::find(values, value.id, &Value::id);
-    if (same == values.end())
+    if (std::ranges::find(values, value.id, &Value::id) == values.end())
         values.push_back(std::move(value));
-    else if (same->value.empty())
-        same->value = std::move(value.value);
 }
 
 } // namespace

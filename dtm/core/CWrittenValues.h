@@ -26,7 +26,8 @@ public:
 
     /// What a request of a user interface or the frame gives, in the order in which it writes it; nothing for a
     /// request that writes nothing. Throws for a list that cannot be read. With `carried`, also the bytes of the values
-    /// that the request leaves to the model, read at one moment with their texts: what the write is to send.
+    /// that the request leaves to the model, read at one moment with their texts, of which the write sends those that
+    /// it chose (CPutValues::Claim).
     std::vector<OwedWrite::Value> OfRequest(RequestType type, const std::wstring& argument,
                                             CarriedValues* carried = nullptr) const;
     /// What writing each parameter with its own write command gives, as the memory holds the values: a download.

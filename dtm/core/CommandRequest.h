@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-/// The values that a write leaves to the model, as the model held them when the write was asked for.
+/// The values that a write chose and leaves to the model, as the model held them when the write was asked for.
 using CarriedValues = std::map<ParameterId, std::vector<std::uint8_t>>;
 
 struct CommandRequest {
@@ -28,8 +28,8 @@ struct CommandRequest {
     /// Given by the queue, and of no other request; 0 until then. The DTM knows a queued request by it, and a user
     /// interface its own, to learn of its failure and its end.
     RequestNumber id = 0;
-    /// What a write sends of the values that it leaves to the model: nothing that is put or put back while it waits
-    /// changes them.
+    /// What a write sends of the values that it chose and leaves to the model (what its window put for it): nothing
+    /// that is put or put back while it waits changes them.
     CarriedValues carried;
     /// A request of a window or of the frame, for which a device that is not identified is shown to the user each
     /// time; the DTM's own work is not the user's.

@@ -87,7 +87,7 @@ HartResponseStatus CHARTCommunicationService::DataExchange(const CommandIdentifi
     RunExchange([&] {
         const std::wstring response = Exchange(command, kDataExchangeWait, status);
         // Whoever waits for the missing values must learn that they will not come.
-        if (status.value == CHARTResponseCode::kSuccess && !GetAssembler().ProcessResponse(response, command))
+        if (status.value == CHARTResponseCode::kSuccess && !GetAssembler().ProcessResponse(response, command, m_values))
             throw CBaseException(Here(), ErrorCode::InvalidCommunicationData,
                                  L"The response is too short: " + response);
     });
@@ -111,6 +111,17 @@ CHARTCommunicationService::Serving::Serving(CHARTCommunicationService& service, 
 CHARTCommunicationService::Serving::~Serving()
 {
     m_service.m_serving = nullptr;
+}
+
+CHARTCommunicationService::Packing::Packing(CHARTCommunicationService& service, IExchangeValues& values)
+    : m_service(service)
+{
+    m_service.m_values = &values;
+}
+
+CHARTCommunicationService::Packing::~Packing()
+{
+    m_service.m_values = nullptr;
 }
 
 void CHARTCommunicationService::ReportFailedExchange(const std::wstring& text)
@@ -138,7 +149,7 @@ bool CHARTCommunicationService::Transfer(const CommandIdentifier& command)
 std::wstring CHARTCommunicationService::Exchange(const CommandIdentifier& command, unsigned long lockWait,
                                                  HartResponseStatus& status)
 {
-    const std::wstring request = GetAssembler().BuildRequest(command);
+    const std::wstring request = GetAssembler().BuildRequest(command, m_values);
     if (!m_access)
         throw CBaseException(Here(), ErrorCode::NotInitialized);
 

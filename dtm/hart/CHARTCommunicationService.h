@@ -36,6 +36,20 @@ public:
         const std::function<void()> m_failed;
     };
 
+    /// While it lives, every request is packed from `values`, and the model takes of each response what it lets it
+    /// take: a write sends what its request chose, and the positioner's values for the rest of its command. Worker
+    /// thread only, one at a time.
+    class Packing {
+    public:
+        Packing(CHARTCommunicationService& service, IExchangeValues& values);
+        ~Packing();
+        Packing(const Packing&) = delete;
+        Packing& operator=(const Packing&) = delete;
+
+    private:
+        CHARTCommunicationService& m_service;
+    };
+
     bool Read(ParameterId id) override;
     bool Write(ParameterId id) override;
     bool HandleCommunicationRequest(const CommunicationRequest& request) override;
@@ -60,5 +74,6 @@ private:
     CHartAccessSynchron* m_access = nullptr;
     bool m_suppressReport = false;
     std::atomic<const Serving*> m_serving = nullptr;
+    IExchangeValues* m_values = nullptr; ///< worker thread only
     std::atomic<bool> m_servingFailed = false;
 };

@@ -1,6 +1,7 @@
-// A write whose values are left to the model sends what the model held when it was asked for: nothing that is put or
-// put back while it waits in the queue, by another window or by a write that fails before it, changes what it sends,
-// and what the DTM counts as given by it is what it sent.
+// A write sends what it chose, fixed when it was asked for: the values that it names, and what its window put for it.
+// Nothing that is put or put back while it waits in the queue, or while it is on its way, by another window or by a
+// write that fails before it, changes that. The rest of its command is what the positioner holds when it goes: neither
+// another window's put nor a refused value. What the DTM counts as given by it is what it sent.
 #include "common/CParameterListBuilder.h"
 #include "common/ItemName.h"
 #include "common/OwedWriteKind.h"
@@ -12,6 +13,7 @@ using namespace testing;
 using testbed::FaultKind;
 
 constexpr unsigned kWriteList = 201;
+constexpr unsigned kTagCommand = 18;
 
 class AWriteSendsWhatWasPut : public ConnectedDtm {
 protected:
@@ -41,6 +43,25 @@ protected:
             }
         }
         return carried;
+    }
+
+    /// The texts that the commands 18 sent to the positioner carried for the tag and the descriptor, in order.
+    std::vector<std::pair<std::wstring, std::wstring>> TagCommandsSent() const
+    {
+        std::vector<std::pair<std::wstring, std::wstring>> sent;
+        for (const testbed::Exchange& exchange : device.Exchanges()) {
+            if (exchange.command == kTagCommand)
+                sent.emplace_back(
+                    Trimmed(device.Decode(Param::tag, std::span(exchange.request).first(6)).text),
+                    Trimmed(device.Decode(Param::descriptor, std::span(exchange.request).subspan(6, 12)).text));
+        }
+        return sent;
+    }
+
+    static std::wstring Trimmed(std::wstring text)
+    {
+        text.erase(text.find_last_not_of(L' ') + 1);
+        return text;
     }
 
     std::vector<OwedWrite> Kept()
@@ -124,5 +145,107 @@ TEST_P(ALaterPut, ChangesNothingOfWhatAWriteAskedForEarlierSends)
 
 INSTANTIATE_TEST_SUITE_P(Writes, ALaterPut, ValuesIn(kLaterPuts),
                          [](const TestParamInfo<LaterPut>& info) { return std::string(info.param.name); });
+
+class TheRestOfACommand : public AWriteSendsWhatWasPut {
+protected:
+    void SetUp() override
+    {
+        device.SetText(Param::tag, L"POSITION");
+        device.SetText(Param::descriptor, L"FEED WATER");
+        GoOnline();
+        ASSERT_TRUE(RequestRead({Param::tag, Param::descriptor}));
+        Settle();
+        ClearRecords();
+    }
+
+    bool WriteOf(ParameterId id) { return Request(RequestType::WriteParameter, std::to_wstring(id)); }
+};
+
+// Window A's descriptor is on its way, put and left to a list or named in it, when window B puts the tag and writes it
+// with the command that carries the descriptor too. The positioner refuses A's: B's write carries the positioner's
+// descriptor, not A's refused one.
+class BehindAnotherWindowsWrite : public TheRestOfACommand, public WithParamInterface<bool> {};
+
+TEST_P(BehindAnotherWindowsWrite, IsNotItsPutThatThePositionerRefused)
+{
+    device.Inject({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kWriteList});
+    channel->HoldAnswers(true);
+    if (GetParam()) {
+        ASSERT_TRUE(RequestWrite({{Param::descriptor, L"REFUSED"}}));
+    } else {
+        Put(Param::descriptor, L"REFUSED");
+        ASSERT_TRUE(RequestListOf(Param::descriptor));
+    }
+    ASSERT_TRUE(testbed::PumpUntil([&] { return channel->HasWaitingAnswers(); })) << "A's write is on its way";
+    Put(Param::tag, L"WINDOW B");
+    ASSERT_TRUE(WriteOf(Param::tag));
+    ReleaseWorker();
+    Settle();
+
+    EXPECT_THAT(TagCommandsSent(), ElementsAre(Pair(L"WINDOW B", L"FEED WATER")));
+    EXPECT_THAT(device.GetText(Param::descriptor), StartsWith(L"FEED WATER"));
+    EXPECT_THAT(ModelValue(Param::descriptor), StartsWith(L"FEED WATER"));
+    EXPECT_THAT(device.GetText(Param::tag), StartsWith(L"WINDOW B"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, BehindAnotherWindowsWrite, Bool(), [](const TestParamInfo<bool>& info) {
+    return std::string(info.param ? "NamedInTheList" : "PutForTheList");
+});
+
+// A read of the descriptor is on its way when a window writes the tag: the write carries the descriptor that the read
+// brings, not the older one that the model held when the write was asked for.
+TEST_F(TheRestOfACommand, IsWhatAReadOnItsWayBrings)
+{
+    device.SetText(Param::descriptor, L"CHANGED ON SITE");
+    channel->HoldAnswers(true);
+    ASSERT_TRUE(RequestRead({Param::descriptor}));
+    ASSERT_TRUE(testbed::PumpUntil([&] { return channel->HasWaitingAnswers(); }));
+    Put(Param::tag, L"WINDOW B");
+    ASSERT_TRUE(WriteOf(Param::tag));
+    ReleaseWorker();
+    Settle();
+
+    EXPECT_THAT(TagCommandsSent(), ElementsAre(Pair(L"WINDOW B", L"CHANGED ON SITE")));
+    EXPECT_THAT(device.GetText(Param::descriptor), StartsWith(L"CHANGED ON SITE"));
+}
+
+// A write's turn has come, and it waits for the identity check of a new connection, when its window puts another
+// tag: what it sends is what was put when it was asked for, not what lands before its command is packed.
+TEST_F(AWriteSendsWhatWasPut, APutThatLandsBeforeTheCommandIsPackedDoesNotGoOut)
+{
+    device.SetText(Param::tag, L"POSITION");
+    channel->HoldAnswers(true);
+    Put(Param::tag, L"ASKED");
+    ASSERT_TRUE(Request(RequestType::WriteParameter, std::to_wstring(Param::tag)));
+    ASSERT_TRUE(testbed::PumpUntil([&] { return channel->HasWaitingAnswers(); })) << "the identity check";
+    Put(Param::tag, L"LANDED");
+    ReleaseWorker();
+    Settle();
+
+    ASSERT_THAT(device.Writes(), Contains(Field(&testbed::VariableWrite::id, Param::tag)));
+    EXPECT_THAT(std::ranges::find(device.Writes(), Param::tag, &testbed::VariableWrite::id)->text,
+                StartsWith(L"ASKED"));
+    EXPECT_THAT(device.GetText(Param::tag), StartsWith(L"ASKED"));
+}
+
+// A frame's list names the command input's setting twice, first without a value, then with the one that ends the
+// calibration. The list is read one way: each element sends the first element's value, the model's, and the DTM
+// counts that as given (CWrittenValues), so that an owed write of the setting is not taken for put back by it.
+TEST_F(AWriteSendsWhatWasPut, AListThatNamesAParameterTwiceSendsTheFirstValue)
+{
+    constexpr double kCalibrating = 1;
+    device.Set(Param::CmdConfig, kCalibrating);
+    ASSERT_TRUE(RequestRead({Param::CmdConfig}));
+    Settle();
+    ClearRecords();
+
+    ASSERT_TRUE(Request(
+        RequestType::WriteList,
+        CParameterListBuilder().AddParameter(Param::CmdConfig, L"").AddParameter(Param::CmdConfig, L"0").GetXml()));
+    Settle();
+    EXPECT_THAT(Carried(Param::CmdConfig), ElementsAre(kCalibrating, kCalibrating));
+    EXPECT_EQ(device.Get(Param::CmdConfig), kCalibrating);
+    EXPECT_EQ(ModelNumber(Param::CmdConfig), kCalibrating);
+}
 
 } // namespace

@@ -227,6 +227,13 @@ TEST_F(Requests, SeveralValuesSucceedOnlyWhenTheDeviceTookThem)
         EXPECT_THAT(ui.Texts(Notification::WriteSeveralFailed), SizeIs(1)) << content;
         EXPECT_THAT(ui.Texts(Notification::WriteSeveralSucceeded), IsEmpty()) << content;
     }
+
+    // What the positioner refused goes back out of the model, as for any other write.
+    device.Inject({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kWriteProtected});
+    WriteSeveral(L"<Parameter id='728' engineeringValue='0'/>" + command);
+    EXPECT_THAT(ui.Texts(Notification::WriteSeveralFailed), SizeIs(1));
+    EXPECT_EQ(device.Get(Param::TrendConfig), 1);
+    EXPECT_EQ(ModelNumber(Param::TrendConfig), 1);
 }
 
 TEST_F(Requests, OfflineEditsAreDroppedOrAppliedWithTheirAuditEvents)

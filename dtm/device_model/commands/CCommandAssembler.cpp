@@ -102,9 +102,10 @@ private:
     bool m_pairIsOpen = false;
 };
 
-void PackParameter(CRequestWriter& request, const CPrimitiveParameter& parameter, std::uint32_t packingMask)
+void PackParameter(CRequestWriter& request, const CPrimitiveParameter& parameter, std::uint32_t packingMask,
+                   IExchangeValues* values)
 {
-    Bytes value = parameter.GetRawData();
+    Bytes value = values ? values->Pack(parameter) : parameter.GetRawData();
     if (packingMask != CTransactionItem::kWholeValue)
         return request.AppendBitField(value, packingMask);
     SwapByteOrder(value, parameter.GetValueType());
@@ -140,7 +141,7 @@ CCommandAssembler::CCommandAssembler(IVirtualMemory& parameters, DeliveryHandler
 {
 }
 
-std::wstring CCommandAssembler::BuildRequest(const CommandIdentifier& identifier) const
+std::wstring CCommandAssembler::BuildRequest(const CommandIdentifier& identifier, IExchangeValues* values) const
 {
     const CCommand* command = GetCommand(identifier.number);
     if (!command)
@@ -154,12 +155,13 @@ std::wstring CCommandAssembler::BuildRequest(const CommandIdentifier& identifier
         else if (item.kind == Kind::ConstantWord)
             request.Append({static_cast<std::uint8_t>(item.constant >> 8), low});
         else if (item.kind == Kind::Parameter)
-            PackParameter(request, m_parameters.GetPrimitiveParameter(item.parameter), item.packingMask);
+            PackParameter(request, m_parameters.GetPrimitiveParameter(item.parameter), item.packingMask, values);
     }
     return request.Finish();
 }
 
-bool CCommandAssembler::ProcessResponse(const std::wstring& text, const CommandIdentifier& identifier)
+bool CCommandAssembler::ProcessResponse(const std::wstring& text, const CommandIdentifier& identifier,
+                                        IExchangeValues* values)
 {
     CCommand* command = GetCommand(identifier.number);
     if (!command || !command->HasResponseItems(identifier.transaction))
@@ -172,10 +174,12 @@ bool CCommandAssembler::ProcessResponse(const std::wstring& text, const CommandI
                 return false;
             continue;
         }
-        const auto value = UnpackParameter(response, m_parameters.GetPrimitiveParameter(item.parameter), item);
+        const CPrimitiveParameter& parameter = m_parameters.GetPrimitiveParameter(item.parameter);
+        const auto value = UnpackParameter(response, parameter, item);
         if (!value)
             return false;
-        m_parameters.SetRawValue(item.parameter, *value);
+        if (!values || values->Store(parameter, *value))
+            m_parameters.SetRawValue(item.parameter, *value);
         if (m_onDelivered)
             m_onDelivered(item.parameter);
     }

@@ -3,6 +3,7 @@
 
 #include "dtm/device_model/commands/CCommandStore.h"
 #include "dtm/device_model/commands/CommandIdentifier.h"
+#include "dtm/device_model/commands/IExchangeValues.h"
 
 #include <functional>
 #include <string>
@@ -22,11 +23,14 @@ public:
     CCommand* GetCommand(unsigned number) const { return m_store.Get(number); }
     void RemoveCommand(unsigned number) { m_store.Remove(number); }
 
-    /// The whole request or an exception: a device must never see half of one.
-    std::wstring BuildRequest(const CommandIdentifier& command) const;
+    /// The whole request or an exception: a device must never see half of one. With `values`, the parameters are
+    /// packed as it gives them, else as the model holds them.
+    std::wstring BuildRequest(const CommandIdentifier& command, IExchangeValues* values = nullptr) const;
 
-    /// Stores the items that are wholly present, in order, and answers whether that was all of them.
-    bool ProcessResponse(const std::wstring& response, const CommandIdentifier& command);
+    /// Stores the items that are wholly present, in order, and answers whether that was all of them. With `values`,
+    /// only those that it lets the model take; every item that arrives counts as delivered.
+    bool ProcessResponse(const std::wstring& response, const CommandIdentifier& command,
+                         IExchangeValues* values = nullptr);
 
 private:
     IVirtualMemory& m_parameters;

@@ -21,6 +21,18 @@ void CPrimitiveParameter::SetRawValue(ByteSpan bytes)
     OnValueChanged();
 }
 
+bool CPrimitiveParameter::SetRawValueIf(ByteSpan expected, ByteSpan bytes)
+{
+    {
+        const CValueLock lock(GetMemory());
+        if (!std::ranges::equal(GetRawData(), expected))
+            return false;
+        m_value->SetRawValue(bytes);
+    }
+    OnValueChanged();
+    return true;
+}
+
 void CPrimitiveParameter::SetValidator(std::unique_ptr<CValidatorBase> validator, bool enabled, bool escalates)
 {
     m_validator = std::move(validator);

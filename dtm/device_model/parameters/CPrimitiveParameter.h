@@ -18,6 +18,9 @@ public:
 
     const std::uint8_t* GetValuePointer() const override { return m_value->GetValuePointer(); }
     void SetRawValue(ByteSpan bytes) override;
+    /// Sets the bytes only while the value is `expected`, at one moment with the test, and then tells the observers.
+    /// Whether it did: a value that has changed meanwhile is someone else's.
+    bool SetRawValueIf(ByteSpan expected, ByteSpan bytes);
     std::size_t GetRawSize() const override { return m_value->GetSize(); }
     std::vector<std::uint8_t> GetRawData() const override { return m_value->GetRawData(); }
 

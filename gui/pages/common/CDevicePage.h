@@ -59,15 +59,16 @@ public:
     /// The `onAnswer` that does nothing but name the next step.
     Step Then(Step step);
 
-    /// Puts a value into the DTM's model, for a write to send. A value that the DTM refuses ends the step as Refuse
-    /// does.
+    /// Puts a value into the DTM's model, for the write that the page asks for next to send: the DTM fixes it then,
+    /// and takes it back out of the model if the positioner refuses it. A value that the DTM refuses ends the step as
+    /// Refuse does.
     void Put(ParameterId id, const std::wstring& value);
     void Put(ParameterId id, double value);
     /// The shortest text that reads back as the same number, as Put writes it.
     static std::wstring NumberText(double value);
     /// Puts each value that is not empty, as Put does, and gives the write list that names every value: a list that
-    /// names its values sends them whatever the model holds by the time its turn comes, which a refused write queued
-    /// before it may have set back. A write that starts a mode, or puts the positioner back, goes so.
+    /// names its values carries them in the request itself, so that what it means does not depend on what the DTM keeps
+    /// of the model's values meanwhile. A write that starts a mode, or puts the positioner back, goes so.
     DeviceRequest PutAndWrite(const std::vector<ParameterValue>& values);
     /// PutAndWrite of what puts the positioner back in its normal service for the kind, as the DTM would write it owed:
     /// the kind's own values from its row, and those that the page gives.

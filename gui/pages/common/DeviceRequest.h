@@ -23,12 +23,16 @@ struct ParameterValue {
 inline constexpr ParameterId kEndOfBatch = Param::CmdAdc12CntRange;
 
 DeviceRequest ReadList(const std::vector<ParameterId>& ids);
-/// Writes what the DTM's model holds by the time the list's turn comes: the values last read, put, or set back by a
-/// refused write. A write that means its values names them (WriteValues, CDevicePage::PutAndWrite).
+/// Writes what the DTM's model holds when the list is asked for: the values last read or put. The DTM fixes them then,
+/// whatever is put or set back by a refused write before the list's turn comes. A write that means its values names
+/// them (WriteValues, CDevicePage::PutAndWrite).
 DeviceRequest WriteList(const std::vector<ParameterId>& ids);
 DeviceRequest WriteValues(const std::vector<ParameterValue>& values);
 
-// These run the one HART command that carries the parameter. A write overtakes everything that is still queued.
+// These run the one HART command that carries the parameter. A write overtakes everything that is still queued; it
+// sends the parameter and what this window has put for the rest of its command as the model holds them when it is
+// asked for, and the rest of the command as the positioner holds it then (what was read or taken, not what another
+// window has put for its own write).
 DeviceRequest ReadOne(ParameterId id);
 DeviceRequest WriteOne(ParameterId id);
 

@@ -83,6 +83,12 @@ TEST_F(WrittenValues, AListWritesWhatItNamesWithTheModelsValueWhereItNamesNone)
                                   .GetXml();
     EXPECT_THAT(Of(RequestType::WriteList, list),
                 ElementsAre(Gives(Param::ControlEnable, L"1"), Gives(Param::PARAMETER_CmdPctDigital, L"42.5")));
+    // As each of its elements sends it: the first element's value, here the model's.
+    EXPECT_THAT(Of(RequestType::WriteList, CParameterListBuilder()
+                                               .AddParameter(Param::PARAMETER_CmdPctDigital, L"")
+                                               .AddParameter(Param::PARAMETER_CmdPctDigital, L"60")
+                                               .GetXml()),
+                ElementsAre(Gives(Param::PARAMETER_CmdPctDigital, L"42.5")));
     EXPECT_THAT(Of(RequestType::KeptWriteSeveralValues,
                    L"<WriteSeveralParameterValues><Parameter id='95' engineeringValue='55'/>"
                    L"<CommandIdentifier commandNumber='133' commandTransaction='0'/></WriteSeveralParameterValues>"),
