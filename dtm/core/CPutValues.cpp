@@ -26,7 +26,9 @@ bool CPutValues::Claim(const Value& value, const Bytes& held, bool named)
     Record* record = Find(value, value.read());
     if (!record || record->put != held)
         return named;
-    if (!named && record->claimed == record->put)
+    // A put that an earlier write chose is that write's to carry, and the positioner may refuse it: a write that only
+    // names the parameter, leaving its value to the model, sends what the positioner holds by its turn.
+    if (record->claimed == record->put)
         return false;
     record->claimed = record->put;
     return true;
@@ -110,8 +112,9 @@ std::optional<CPutValues::Bytes> CPutValues::End(const Value& value, const Putti
     record.put = value.read();
     const bool alone = !putting.overlapped && record.lastBegun == putting.begun;
     std::optional<Bytes> left = alone ? std::optional<Bytes>(record.put) : std::nullopt;
-    if (alone && ofWrite)
-        record.claimed = record.put;
+    // A window's new put is nobody's choice yet, whatever it put before.
+    if (alone)
+        record.claimed = ofWrite ? std::optional<Bytes>(record.put) : std::nullopt;
     // A value put back as it was is nobody's to take back.
     if (record.putting == 0 && record.put == record.positioners)
         m_records.erase(value.id);

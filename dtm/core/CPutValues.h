@@ -35,7 +35,8 @@ public:
     static Value Of(CPrimitiveParameter& parameter);
 
     /// Whether a write that is asked for now chose `held`, the parameter's value in the model: a parameter that it
-    /// names, and a put that no write asked for earlier has chosen, the put of the window that asks. Any other value
+    /// names or a put that its command takes along, unless a write asked for earlier has chosen that put; a put that
+    /// none has chosen is the put of the window that asks, since a window's new put is nobody's choice. Any other value
     /// that its command carries goes out as the positioner holds it at the send: another write's put, which that
     /// write carries and which the positioner may refuse, or the positioner's own, which a read may bring anew
     /// meanwhile.

@@ -44,6 +44,16 @@ protected:
         };
     }
 
+    void AwaitSaveOfThePut()
+    {
+        bool locked = false;
+        frame.Script().onEvent = [&](const testbed::FrameEvent& event) {
+            locked |= event.kind == EventKind::LockDataSet;
+        };
+        ASSERT_TRUE(testbed::PumpUntil([&] { return locked; })) << "the put asked the frame to save";
+        frame.Script().onEvent = nullptr;
+    }
+
     /// Far beyond what the few exchanges take, on either build, on a busy machine.
     test::CWatchdog Guard() const
     {
@@ -59,15 +69,20 @@ protected:
 TEST_F(TheFrameCalledDuringAWrite, WhenARefusedTagIsPutBack)
 {
     Put(Param::tag, L"REFUSED");
+    // The put has changed the data set too; its own save comes first, from the DTM's own thread.
+    AwaitSaveOfThePut();
     device.Inject({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kTagCommand});
     WorkWhileTheFrameIsAskedToLock();
     {
         const test::CWatchdog guard = Guard();
         ASSERT_TRUE(Request(RequestType::WriteParameter, std::to_wstring(Param::tag)));
         Settle();
+        // The save that the put-back asks for goes out from the DTM's own thread, after the write.
+        ASSERT_TRUE(testbed::PumpUntil([&] { return m_worked; }))
+            << "the put back asked the frame to lock its data set";
+        Settle();
     }
 
-    EXPECT_TRUE(m_worked) << "the put back asked the frame to lock its data set";
     EXPECT_THAT(m_tagSeen, StartsWith(L"POSITION"));
     EXPECT_THAT(device.GetText(Param::tag), StartsWith(L"POSITION"));
     EXPECT_THAT(ModelValue(Param::tag), StartsWith(L"POSITION"));

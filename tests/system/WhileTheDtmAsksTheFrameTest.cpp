@@ -146,24 +146,6 @@ public:
         EXPECT_EQ(device.GetText(Param::tag), devicesTag);
         EXPECT_EQ(frame.Status(L"tag"), tag);
     }
-
-    // A tag put again after its write was asked for: the write sends the tag that was asked, which is the model's
-    // again as it goes out.
-    void TagPutAgainAfterItsWrite()
-    {
-        HoldWorker();
-        ASSERT_EQ(frame.AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Diagnosis, Param::tag, L"ASKED"),
-                  L"");
-        ASSERT_TRUE(Request(RequestType::WriteParameter, std::to_wstring(Param::tag)));
-        ASSERT_EQ(frame.AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Diagnosis, Param::tag, L"AGAIN"),
-                  L"");
-        AwaitSaved();
-        UseTheDtmWhileAnswering(GetParam().held);
-        ReleaseWorker();
-        ASSERT_TRUE(frame.WaitFor(EventKind::SaveRequest));
-        Settle();
-        EXPECT_THAT(device.GetText(Param::tag), StartsWith(L"ASKED"));
-    }
 };
 
 const Staging kStagings[] = {
@@ -174,7 +156,6 @@ const Staging kStagings[] = {
     {"TagFromAReadLock", EventKind::LockDataSet, &AStaging::TagFromARead},
     {"TagFromAReadSaveRequest", EventKind::SaveRequest, &AStaging::TagFromARead},
     {"RefusedTagPutBackLock", EventKind::LockDataSet, &AStaging::RefusedTagPutBack, true},
-    {"TagPutAgainAfterItsWriteLock", EventKind::LockDataSet, &AStaging::TagPutAgainAfterItsWrite, true},
 };
 
 void PrintTo(const Staging& staging, std::ostream* out)

@@ -145,10 +145,12 @@ void CDashboard::SendNamed(const wchar_t* name, const DeviceRequest& request, St
 }
 
 // A page shown again before it was let go is the same window, with the last visit's values.
+// Shown again, the page's fields show what the model holds, which is the last visit's: nothing is shown as read until
+// this visit's reads bring it.
 void CDashboard::OnActivate()
 {
-    ShowUnread();
     CDevicePage::OnActivate();
+    ShowUnread();
 }
 
 void CDashboard::Open()

@@ -166,8 +166,10 @@ protected:
     {
         WorkIn(Window::B);
         Channel().HoldAnswers(true);
-        ASSERT_TRUE(Frame().Ask(&IDTMParameterAccess::RequestTransfer, static_cast<long>(Memory::Diagnosis),
-                                static_cast<long>(RequestType::ReadParameter), std::to_wstring(kind.parameters[0])));
+        // Reads of every parameter of the field, which will bring the positioner's values while B's write is held.
+        for (const ParameterId id : kind.parameters)
+            ASSERT_TRUE(Frame().Ask(&IDTMParameterAccess::RequestTransfer, static_cast<long>(Memory::Diagnosis),
+                                    static_cast<long>(RequestType::ReadParameter), std::to_wstring(id)));
         Device().Inject(
             {.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kind.writtenBy});
         kind.change(*this);
@@ -236,10 +238,9 @@ TEST_P(EveryKind, AnUntouchedFieldShowsTheOtherWindowsWriteAndItsApplyPutsNothin
     EXPECT_EQ(kind.look(*this), shownInB);
 }
 
-// B's write is refused: A's untouched field shows what the model holds when a read brings the parameter while the
-// write is on its way, and the positioner's value once the write has been refused. The model holds B's value then
-// for a list, which takes its values from the model at its turn; the mask block goes in a command of its own, whose
-// value is fixed at the ask, and the read puts the positioner's value into the model.
+// B's write is refused: A's untouched field shows the positioner's value that a read brings while the write is on its
+// way, since the read's answer goes into the model over a value that the write carries and the positioner has not
+// taken, and the positioner's value once the write has been refused.
 TEST_P(EveryKind, AnUntouchedFieldShowsThePositionersValueOnceTheOtherWindowsWriteIsRefused)
 {
     const FieldKind& kind = GetParam();
@@ -250,8 +251,7 @@ TEST_P(EveryKind, AnUntouchedFieldShowsThePositionersValueOnceTheOtherWindowsWri
     ChangeAndApplyInBRefusedAndHeld(kind);
     const std::wstring shownInB = kind.look(*this);
     WorkIn(Window::A);
-    EXPECT_EQ(kind.look(*this), kind.writtenBy == kWriteList ? shownInB : shownBefore)
-        << "while B's write is on its way";
+    EXPECT_EQ(kind.look(*this), shownBefore) << "while B's write is on its way";
     ReleaseAnswers();
     ASSERT_EQ(Held(kind), before);
     EXPECT_EQ(kind.look(*this), shownBefore) << "once B's write has been refused";
