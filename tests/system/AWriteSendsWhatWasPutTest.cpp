@@ -192,39 +192,40 @@ INSTANTIATE_TEST_SUITE_P(Writes, BehindAnotherWindowsWrite, Bool(), [](const Tes
     return std::string(info.param ? "NamedInTheList" : "PutForTheList");
 });
 
-// Window B's descriptor is on its way when window A applies a page on which the descriptor stands untouched, so that
-// A's list names it and leaves its value to the model. The positioner refuses B's: A's list sends the positioner's
-// descriptor, not B's refused put, which only B chose.
-TEST_F(TheRestOfACommand, AListThatLeavesAValueToTheModelSendsNoOtherWindowsRefusedPut)
-{
-    device.Inject({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kWriteList});
-    channel->HoldAnswers(true);
-    Put(Param::descriptor, L"REFUSED");
-    ASSERT_TRUE(RequestListOf(Param::descriptor));
-    ASSERT_TRUE(testbed::PumpUntil([&] { return channel->HasWaitingAnswers(); })) << "B's write is on its way";
-    ASSERT_TRUE(RequestListOf(Param::descriptor));
-    ReleaseWorker();
-    Settle();
+// A window's put is on its way in a list when a second list names the parameter and leaves its value to the model:
+// another window's Apply of a page on which that field stands untouched, or the same window's second Apply. The second
+// list sends what the positioner holds by its turn: not the first's put where the positioner refused it, which only
+// the first write chose, and the first's put where the positioner took it.
+struct ListBehindAPut {
+    const char* name;
+    bool firstRefused;
+    const wchar_t* put;
+    const wchar_t* held; ///< what the positioner and the model hold in the end
+};
 
-    EXPECT_THAT(device.GetText(Param::descriptor), StartsWith(L"FEED WATER"));
-    EXPECT_THAT(ModelValue(Param::descriptor), StartsWith(L"FEED WATER"));
-}
+class ASecondListBehindAPut : public TheRestOfACommand, public WithParamInterface<ListBehindAPut> {};
 
-// A window puts a value, writes it, and writes the list again before the first has gone, as a second Apply does: the
-// second carries what the positioner took from the first.
-TEST_F(TheRestOfACommand, AListAskedAgainBehindItsOwnWriteSendsWhatThePositionerTook)
+TEST_P(ASecondListBehindAPut, SendsWhatThePositionerHoldsByItsTurn)
 {
+    const ListBehindAPut& list = GetParam();
+    if (list.firstRefused)
+        device.Inject({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kWriteList});
     channel->HoldAnswers(true);
-    Put(Param::descriptor, L"APPLIED");
+    Put(Param::descriptor, list.put);
     ASSERT_TRUE(RequestListOf(Param::descriptor));
     ASSERT_TRUE(testbed::PumpUntil([&] { return channel->HasWaitingAnswers(); })) << "the first write is on its way";
     ASSERT_TRUE(RequestListOf(Param::descriptor));
     ReleaseWorker();
     Settle();
 
-    EXPECT_THAT(device.GetText(Param::descriptor), StartsWith(L"APPLIED"));
-    EXPECT_THAT(ModelValue(Param::descriptor), StartsWith(L"APPLIED"));
+    EXPECT_THAT(device.GetText(Param::descriptor), StartsWith(list.held));
+    EXPECT_THAT(ModelValue(Param::descriptor), StartsWith(list.held));
 }
+
+INSTANTIATE_TEST_SUITE_P(Writes, ASecondListBehindAPut,
+                         Values(ListBehindAPut{"OfAnotherWindowBehindARefusedPut", true, L"REFUSED", L"FEED WATER"},
+                                ListBehindAPut{"OfTheSameWindowBehindATakenPut", false, L"APPLIED", L"APPLIED"}),
+                         [](const TestParamInfo<ListBehindAPut>& info) { return std::string(info.param.name); });
 
 // A read of the descriptor is on its way when a window writes the tag: the write carries the descriptor that the read
 // brings, not the older one that the model held when the write was asked for.
