@@ -170,41 +170,58 @@ void CDevicePage::RunStep(const Step& step)
 
 void CDevicePage::Send(const DeviceRequest& request, Step onAnswer)
 {
+    SendAll({&request, 1}, std::move(onAnswer));
+}
+
+void CDevicePage::SendAll(std::span<const DeviceRequest> requests, Step onAnswer)
+{
     if (TalksToDevice())
-        Make(request, Guarded(std::move(onAnswer)));
+        Make(requests, Guarded(std::move(onAnswer)));
 }
 
 void CDevicePage::Post(const DeviceRequest& request)
 {
     if (TalksToDevice())
-        Make(request, nullptr);
+        Make({&request, 1}, nullptr);
 }
 
-void CDevicePage::Make(const DeviceRequest& request, CStepMachine::Step onAnswer)
+void CDevicePage::Make(std::span<const DeviceRequest> requests, CStepMachine::Step onAnswer)
 {
-    if (!IsActive() || !TryMake(request, std::move(onAnswer)))
+    if (!IsActive() || !TryMake(requests, std::move(onAnswer)))
         throw RequestNotTaken();
 }
 
 bool CDevicePage::TryPost(const DeviceRequest& request)
 {
-    return TryMake(request, nullptr);
+    return TryMake({&request, 1}, nullptr);
 }
 
-// The machine knows the number before the DTM does: the end may come while the call is still under way, as it does to
-// a window that calls the DTM from another apartment.
-bool CDevicePage::TryMake(const DeviceRequest& request, CStepMachine::Step onAnswer)
+// The machine knows the numbers before the DTM does: an end may come while a call is still under way, as it does to a
+// window that calls the DTM from another apartment.
+bool CDevicePage::TryMake(std::span<const DeviceRequest> requests, CStepMachine::Step onAnswer)
 {
-    const std::optional<RequestNumber> number = Support().NewRequestNumber();
-    if (!number)
-        return false;
-    m_machine.Made(*number);
+    std::vector<RequestNumber> numbers;
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const std::optional<RequestNumber> number = Support().NewRequestNumber();
+        if (!number) {
+            for (const RequestNumber made : numbers)
+                m_machine.Forget(made);
+            return false;
+        }
+        m_machine.Made(*number);
+        numbers.push_back(*number);
+    }
     if (onAnswer)
-        m_machine.Await(*number, std::move(onAnswer));
-    if (Support().RequestTransfer(*number, request.type, request.argument))
-        return true;
-    m_machine.Forget(*number);
-    return false;
+        m_machine.Await(numbers, std::move(onAnswer));
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        if (!Support().RequestTransfer(numbers[i], requests[i].type, requests[i].argument)) {
+            // What was taken before it stays the page's, whose failure fails the page.
+            for (std::size_t left = i; left < numbers.size(); ++left)
+                m_machine.Forget(numbers[left]);
+            return false;
+        }
+    }
+    return true;
 }
 
 void CDevicePage::Next(Step step)

@@ -9,6 +9,7 @@
 
 #include <concepts>
 #include <optional>
+#include <span>
 
 /// A page is a set of steps, each a member function that sends a request and names what follows its answer:
 ///
@@ -52,6 +53,11 @@ public:
 
     /// Sends the request and runs `onAnswer` as soon as the DTM has done with it.
     void Send(const DeviceRequest& request, Step onAnswer = {});
+    /// Sends the requests at once and runs `onAnswer` once the DTM has done with all of them, in whatever order it
+    /// carries them out. A page whose values go out in several commands asks for all of them in the step that puts
+    /// the values, so that each value is a write's own from the moment that it is put: nothing that comes between two
+    /// steps (a read, another window's Retrieve, a refused write) can take it away.
+    void SendAll(std::span<const DeviceRequest> requests, Step onAnswer = {});
     /// Sends a request whose answer nobody waits for, ahead of a Send in the same step.
     void Post(const DeviceRequest& request);
     /// Names the step for the next tick.
@@ -59,9 +65,10 @@ public:
     /// The `onAnswer` that does nothing but name the next step.
     Step Then(Step step);
 
-    /// Puts a value into the DTM's model, for the write that the page asks for next to send: the DTM fixes it then,
-    /// and takes it back out of the model if the positioner refuses it. A value that the DTM refuses ends the step as
-    /// Refuse does.
+    /// Puts a value into the DTM's model, for a write that the step asks for (Send, SendAll) to send: the DTM fixes it
+    /// as that write's at its ask, and takes it back out of the model if the positioner refuses it. A put that waits
+    /// for a later step's write belongs to no write meanwhile, and whatever comes between takes it. A value that the
+    /// DTM refuses ends the step as Refuse does.
     void Put(ParameterId id, const std::wstring& value);
     void Put(ParameterId id, double value);
     /// The shortest text that reads back as the same number, as Put writes it.
@@ -146,9 +153,9 @@ private:
 
     /// Sends the request, which the page may fail from now on, and awaits it for `onAnswer` unless that is null; throws
     /// when it is not taken.
-    void Make(const DeviceRequest& request, CStepMachine::Step onAnswer);
-    /// The same, false when the request is not taken.
-    bool TryMake(const DeviceRequest& request, CStepMachine::Step onAnswer);
+    void Make(std::span<const DeviceRequest> requests, CStepMachine::Step onAnswer);
+    /// The same, false when a request is not taken; those before it are made.
+    bool TryMake(std::span<const DeviceRequest> requests, CStepMachine::Step onAnswer);
     void Tick();
     void Idle();
     void MakeEntriesReadOnly() const;

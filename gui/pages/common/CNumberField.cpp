@@ -62,7 +62,8 @@ void CNumberField::ShowModel(ParameterId id)
 
 void CNumberField::ShowFromModel()
 {
-    const double value = m_page->Support().GetDoubleValue(m_parameter);
+    const double held = m_page->Support().GetDoubleValue(m_parameter);
+    const double value = fromModel ? fromModel(held) : held;
     Display(value, value);
     m_touched = false;
 }

@@ -27,6 +27,8 @@ public:
     bool WasSpun() const { return m_spun; }
     /// How a typed text becomes a number; nothing when it is none. By default a number in the user's locale.
     std::function<std::optional<double>(const std::wstring& text)> readTyped = CGlobalSupport::TextToDouble;
+    /// What ShowModel shows of the model's value; by default the value as it is.
+    std::function<double(double held)> fromModel;
 
     /// Binds a NUMBER_ENTRY and, unless it is kNoSpin, the PLACE of its arrows.
     void Create(CPage& page, int entryId, int spinId, const NumberFormat& format);

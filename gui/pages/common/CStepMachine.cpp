@@ -14,15 +14,15 @@ void CStepMachine::Restart(Step opening)
 void CStepMachine::Halt()
 {
     m_next = m_then = m_request = nullptr;
-    m_awaited.reset();
+    m_awaited.clear();
     m_made.clear();
     m_held = false;
     m_halted = true;
 }
 
-void CStepMachine::Await(RequestNumber request, Step then)
+void CStepMachine::Await(std::vector<RequestNumber> requests, Step then)
 {
-    m_awaited = request;
+    m_awaited = std::move(requests);
     m_then = std::move(then);
 }
 
@@ -35,8 +35,8 @@ void CStepMachine::Made(RequestNumber request)
 void CStepMachine::Forget(RequestNumber request)
 {
     std::erase(m_made, request);
-    if (m_awaited == request) {
-        m_awaited.reset();
+    if (std::ranges::find(m_awaited, request) != m_awaited.end()) {
+        m_awaited.clear();
         m_then = nullptr;
     }
 }
@@ -62,11 +62,11 @@ void CStepMachine::Release()
 void CStepMachine::Tick()
 {
     if (m_request) {
-        if (m_awaited && m_patience-- > 0)
+        if (IsWaiting() && m_patience-- > 0)
             return;
         TakeRequest();
     }
-    if (m_halted || m_held || m_awaited || m_request)
+    if (m_halted || m_held || IsWaiting() || m_request)
         return;
     const Step step = std::exchange(m_next, nullptr);
     Run(step ? step : m_idle);
@@ -98,16 +98,15 @@ void CStepMachine::Run(const Step& step)
 void CStepMachine::OnEnded(RequestNumber request)
 {
     std::erase(m_made, request);
-    if (request == 0 || m_awaited != request)
+    if (request == 0 || std::erase(m_awaited, request) == 0 || IsWaiting())
         return;
-    m_awaited.reset();
     m_synchronised = m_synchronised || !m_request;
     Finish();
 }
 
 void CStepMachine::Finish()
 {
-    if (m_running || m_held || m_awaited)
+    if (m_running || m_held || IsWaiting())
         return;
     if (const Step then = std::exchange(m_then, nullptr))
         Run(then);

@@ -4,7 +4,6 @@
 #include "common/RequestNumber.h"
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 /// A step runs on a tick. It may await the end of a request that it made and say what happens then, and either of the
@@ -25,13 +24,16 @@ public:
     void Halt();
 
     /// The end of a request that the step has made.
-    void Await(RequestNumber request, Step then);
+    void Await(RequestNumber request, Step then) { Await(std::vector<RequestNumber>{request}, std::move(then)); }
+    /// The ends of all the requests that the step has made at once, in whatever order they come.
+    void Await(std::vector<RequestNumber> requests, Step then);
     void Next(Step step) { m_next = std::move(step); }
 
     /// The page sends the request. Its failure is the page's from now on, until its end, which may come before the
     /// call that makes the request has returned.
     void Made(RequestNumber request);
-    /// The DTM has not taken the request that the page was to make: nothing of it will come.
+    /// The DTM has not taken the request that the page was to make: nothing of it will come, nor what was to follow the
+    /// requests awaited with it.
     void Forget(RequestNumber request);
     /// A request of the page that has not ended, and may still fail.
     bool HasMade(RequestNumber request) const;
@@ -49,9 +51,9 @@ public:
 
     void Tick();
 
-    bool IsWaiting() const { return m_awaited.has_value(); }
+    bool IsWaiting() const { return !m_awaited.empty(); }
     /// Something other than the idle step is under way or comes next.
-    bool IsBusy() const { return m_awaited || m_next || m_request; }
+    bool IsBusy() const { return IsWaiting() || m_next || m_request; }
     /// True from the first answer after a restart.
     bool IsSynchronised() const { return m_synchronised; }
 
@@ -64,7 +66,7 @@ private:
     Step m_next;
     Step m_then;
     Step m_request;
-    std::optional<RequestNumber> m_awaited;
+    std::vector<RequestNumber> m_awaited;
     std::vector<RequestNumber> m_made;
     int m_patience = 0;
     bool m_held = false;

@@ -134,7 +134,6 @@ void CConfig_Cust_Char::OnInitDialog()
     EnableButtons(false);
 }
 
-// The curve travels in two halves; nothing else may run between them, and nothing may change the curve meanwhile.
 // Without a device the curve is still shaped, by its points or as an equal percentage curve, and kept in a file; the
 // arm length serves only the calculation, which needs the device.
 bool CConfig_Cust_Char::KeepsEntryOffline(int id) const
@@ -266,8 +265,7 @@ void CConfig_Cust_Char::Apply()
 {
     if (Curve().GetPointCount() != kPoints)
         Refuse(Text(L"CURVE_INCOMPLETE"));
-    // Every point is put before the first half goes, so the two halves always belong to one curve. The plot holds
-    // the points whole, the edits one decimal: the device gets what the user sees.
+    // The plot holds the points whole, the edits one decimal: the device gets what the user sees.
     for (int i = 0; i < kPoints; ++i) {
         const bool end = i == 0 || i == kLastPoint;
         if (!end)
@@ -278,16 +276,10 @@ void CConfig_Cust_Char::Apply()
         Put(Param::CurveCstX_00 + i, point.x);
         Put(Param::CurveCstY_0 + i, point.y);
     }
+    // Both halves are asked for with the puts: each point is a write's own until the positioner has answered.
     SetProgressPos(IDC_PROGRESS, 0);
-    Send(WriteOne(Param::CurveCstX_00), [this] {
-        SetProgressPos(IDC_PROGRESS, kPoints);
-        Next(&CConfig_Cust_Char::WriteOutputs);
-    });
-}
-
-void CConfig_Cust_Char::WriteOutputs()
-{
-    Send(WriteOne(Param::CurveCstY_0), &CConfig_Cust_Char::ShowDeviceCurve);
+    const DeviceRequest writes[] = {WriteOne(Param::CurveCstX_00), WriteOne(Param::CurveCstY_0)};
+    SendAll(writes, &CConfig_Cust_Char::ShowDeviceCurve);
 }
 
 void CConfig_Cust_Char::Calculate()

@@ -27,7 +27,6 @@ private:
     void ReadCurve();
     void ReadOutputs();
     void Apply();
-    void WriteOutputs();
     void Calculate();
     void ShowSettings();
     void ShowDeviceCurve();

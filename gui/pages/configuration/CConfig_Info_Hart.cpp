@@ -107,16 +107,11 @@ void CConfig_Info_Hart::Apply()
         Put(Param::descriptor, descriptor.Text());
     if (typed != m_shownDate)
         Put(Param::date, *date);
-    Send(WriteOne(Param::message), [this] {
+    // The message has a command of its own; the tag's command carries descriptor and date with the tag as the
+    // positioner holds it. Both are asked for with the puts, so that the puts are their own until they have ended.
+    const DeviceRequest writes[] = {WriteOne(Param::message), WriteOne(Param::tag)};
+    SendAll(writes, [this] {
         ShowMessage();
-        Next(&CConfig_Info_Hart::WriteDescriptorAndDate);
-    });
-}
-
-// The command writes the tag as the DTM holds it, along with descriptor and date.
-void CConfig_Info_Hart::WriteDescriptorAndDate()
-{
-    Send(WriteOne(Param::tag), [this] {
         ShowDescriptorAndDate();
         EnableButtons(true);
     });

@@ -17,7 +17,6 @@ private:
     void ReadServiceData();
     void ReadRevisions();
     void Apply();
-    void WriteDescriptorAndDate();
 
     void ShowMessage();
     void ShowDescriptorAndDate();

@@ -54,7 +54,12 @@ void CHealth_Ctrl_Dev::OnInitDialog()
             FitScale(band);
         PlaceBand(band);
     };
+    m_band.onShown = [this] {
+        FitScale(m_band.Value());
+        PlaceBand(m_band.Value());
+    };
     m_timeFrame.Create(*this, IDC_TIME_FRAME, IDC_TIME_FRAME_SPIN, kSeconds);
+    m_timeFrame.fromModel = [](double held) { return std::min(held, kLongestTimeFrame); };
     ShowResetPicture(*this, IDC_RESET_HISTOGRAMS);
 
     CGlobalSupport::AddCaptionLabel(*this, IDC_ILLUSTRATION_TITLE, L"IDC_ILABELILLUSTRATIONPOSDEV", L"", true,
@@ -130,11 +135,8 @@ void CHealth_Ctrl_Dev::Poll()
 // takes.
 void CHealth_Ctrl_Dev::ShowLimits()
 {
-    const double band = Support().GetDoubleValue(Param::POSA_Toll_Err_Band);
-    FitScale(band);
-    m_band.Show(band);
-    PlaceBand(band);
-    m_timeFrame.Show(std::min(Support().GetDoubleValue(Param::POSA_Dev_Time_Frm), kLongestTimeFrame));
+    m_band.ShowModel(Param::POSA_Toll_Err_Band);
+    m_timeFrame.ShowModel(Param::POSA_Dev_Time_Frm);
 }
 
 void CHealth_Ctrl_Dev::ShowDeviation()

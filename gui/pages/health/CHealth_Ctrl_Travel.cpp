@@ -120,10 +120,12 @@ void CHealth_Ctrl_Travel::Poll()
 // A high alert beyond the scale is shown as it is; a low one below the scale as the scale's bottom.
 void CHealth_Ctrl_Travel::ShowSetpoints()
 {
-    m_setpoints.SetScale(kBottom, kTop);
     m_plot.SetXRange(kBottom, kTop);
-    m_setpoints.Show(1, Support().GetDoubleValue(Param::POSA_Trvl_High_Alert));
-    m_setpoints.Show(0, std::max(Support().GetDoubleValue(Param::POSA_Trvl_Low_Alert), kBottom));
+    m_setpoints.ShowModel(*this, {Param::POSA_Trvl_High_Alert, Param::POSA_Trvl_Low_Alert}, [this] {
+        m_setpoints.SetScale(kBottom, kTop);
+        m_setpoints.Show(1, Support().GetDoubleValue(Param::POSA_Trvl_High_Alert));
+        m_setpoints.Show(0, std::max(Support().GetDoubleValue(Param::POSA_Trvl_Low_Alert), kBottom));
+    });
 }
 
 void CHealth_Ctrl_Travel::ShowPosition()

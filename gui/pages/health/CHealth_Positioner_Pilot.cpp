@@ -43,11 +43,14 @@ constexpr ParameterId kLimits[] = {Param::PTHighStartLimit,           Param::PTH
                                    Param::PARAMETER_PRHighStartLimit, Param::PARAMETER_PRHighEndLimit,
                                    Param::PCHighStartLimit,           Param::PCHighEndLimit};
 
-void ShowCounterLimits(CLimitEditor& editor, double initial, double full)
+void ShowCounterLimits(CDevicePage& page, CLimitEditor& editor, ParameterId initial, ParameterId full)
 {
-    editor.SetScale(0, std::min(full * kRoomAboveFullWarning, kCountCeiling));
-    editor.Show(0, initial);
-    editor.Show(1, full);
+    editor.ShowModel(page, {initial, full}, [&page, &editor, initial, full] {
+        const double fullWarning = page.Support().GetUInt32Value(full);
+        editor.SetScale(0, std::min(fullWarning * kRoomAboveFullWarning, kCountCeiling));
+        editor.Show(0, page.Support().GetUInt32Value(initial));
+        editor.Show(1, fullWarning);
+    });
 }
 
 // A counter beyond its initial warning blinks yellow, also beyond its full one.
@@ -143,12 +146,12 @@ void CHealth_Positioner_Pilot::ShowValues()
 
 void CHealth_Positioner_Pilot::ShowLimits()
 {
-    m_response.Show(1, Support().GetDoubleValue(Param::PARAMETER_PRHighEndLimit));
-    m_response.Show(0, Support().GetDoubleValue(Param::PARAMETER_PRHighStartLimit));
-    ShowCounterLimits(m_cycles, Support().GetUInt32Value(Param::PCHighStartLimit),
-                      Support().GetUInt32Value(Param::PCHighEndLimit));
-    ShowCounterLimits(m_travel, Support().GetUInt32Value(Param::PTHighStartLimit),
-                      Support().GetUInt32Value(Param::PTHighEndLimit));
+    m_response.ShowModel(*this, {Param::PARAMETER_PRHighEndLimit, Param::PARAMETER_PRHighStartLimit}, [this] {
+        m_response.Show(1, Support().GetDoubleValue(Param::PARAMETER_PRHighEndLimit));
+        m_response.Show(0, Support().GetDoubleValue(Param::PARAMETER_PRHighStartLimit));
+    });
+    ShowCounterLimits(*this, m_cycles, Param::PCHighStartLimit, Param::PCHighEndLimit);
+    ShowCounterLimits(*this, m_travel, Param::PTHighStartLimit, Param::PTHighEndLimit);
     EnableButtons(true);
 }
 

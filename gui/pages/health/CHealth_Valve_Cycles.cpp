@@ -34,12 +34,15 @@ constexpr LimitRule kCounterRule{
 constexpr ParameterId kLimits[] = {Param::PARAMETER_TravelDeadband, Param::VTHighEndLimit,   Param::VTHighStartLimit,
                                    Param::PARAMETER_CycleDeadband,  Param::VCHighStartLimit, Param::VCHighEndLimit};
 
-void ShowCounterLimits(CLimitEditor& editor, double initial, double full)
+void ShowCounterLimits(CDevicePage& page, CLimitEditor& editor, ParameterId initial, ParameterId full)
 {
-    const double room = full * kRoomAboveFullWarning;
-    editor.SetScale(0, room > kCountCeiling ? full : room);
-    editor.Show(0, initial);
-    editor.Show(1, full);
+    editor.ShowModel(page, {initial, full}, [&page, &editor, initial, full] {
+        const double fullWarning = page.Support().GetUInt32Value(full);
+        const double room = fullWarning * kRoomAboveFullWarning;
+        editor.SetScale(0, room > kCountCeiling ? fullWarning : room);
+        editor.Show(0, page.Support().GetUInt32Value(initial));
+        editor.Show(1, fullWarning);
+    });
 }
 
 // At or above a warning the counter blinks in its marker's colour.
@@ -118,11 +121,9 @@ void CHealth_Valve_Cycles::Poll()
 void CHealth_Valve_Cycles::ShowLimits()
 {
     m_cycleDeadband.ShowModel(Param::PARAMETER_CycleDeadband);
-    ShowCounterLimits(m_cycles, Support().GetUInt32Value(Param::VCHighStartLimit),
-                      Support().GetUInt32Value(Param::VCHighEndLimit));
+    ShowCounterLimits(*this, m_cycles, Param::VCHighStartLimit, Param::VCHighEndLimit);
     m_travelDeadband.ShowModel(Param::PARAMETER_TravelDeadband);
-    ShowCounterLimits(m_travel, Support().GetUInt32Value(Param::VTHighStartLimit),
-                      Support().GetUInt32Value(Param::VTHighEndLimit));
+    ShowCounterLimits(*this, m_travel, Param::VTHighStartLimit, Param::VTHighEndLimit);
     Item(IDC_TRAVEL_UNIT).SetText(Support().GetEnumText(Param::PARAMETER_TRAVEL_units));
     EnableButtons(true);
 }

@@ -220,10 +220,12 @@ void CHealth_Valve_ToleranceSetting::ShowSettings()
 // The scale reaches a little beyond the high alarm, whatever the user's typing had made of it.
 void CHealth_Valve_ToleranceSetting::ShowDeviceLimits()
 {
-    const double highAlarm = Support().GetDoubleValue(Param::FRHighEndLimit);
-    m_limits.SetScale(0, std::max(highAlarm * kRoomAboveHighAlarm, 1.0));
-    for (std::size_t limit : {kHighAlarm, kHighWarning, kLowWarning, kLowAlarm})
-        m_limits.Show(limit, Support().GetDoubleValue(kLimitParameters[limit]));
+    m_limits.ShowModel(*this, {std::begin(kLimitParameters), std::end(kLimitParameters)}, [this] {
+        const double highAlarm = Support().GetDoubleValue(Param::FRHighEndLimit);
+        m_limits.SetScale(0, std::max(highAlarm * kRoomAboveHighAlarm, 1.0));
+        for (std::size_t limit : {kHighAlarm, kHighWarning, kLowWarning, kLowAlarm})
+            m_limits.Show(limit, Support().GetDoubleValue(kLimitParameters[limit]));
+    });
     EnableButtons(true);
 }
 

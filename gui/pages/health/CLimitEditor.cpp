@@ -29,6 +29,8 @@ void CLimitEditor::Create(CPage& page, widgets::CLinearGauge& gauge, std::span<c
 
 void CLimitEditor::SetScale(double minimum, double maximum)
 {
+    if (m_following && IsTouched())
+        return;
     m_gauge->SetRange(minimum, maximum);
     for (CNumberField& field : m_fields)
         field.SetLimits(minimum, TypedCeiling(maximum));
@@ -57,8 +59,30 @@ std::vector<double> CLimitEditor::Values() const
 
 void CLimitEditor::Show(std::size_t limit, double value)
 {
+    if (m_following && m_fields[limit].IsTouched())
+        return;
     m_fields[limit].Show(value);
     m_gauge->SetPosition(MarkerOf(limit), value);
+}
+
+void CLimitEditor::ShowModel(CPage& page, std::vector<ParameterId> parameters, std::function<void()> show)
+{
+    show();
+    page.Follow(this, std::move(parameters), [this, show = std::move(show)] {
+        m_following = true;
+        try {
+            show();
+        } catch (...) {
+            m_following = false;
+            throw;
+        }
+        m_following = false;
+    });
+}
+
+bool CLimitEditor::IsTouched() const
+{
+    return std::ranges::any_of(m_fields, [](const CNumberField& field) { return field.IsTouched(); });
 }
 
 void CLimitEditor::Set(std::size_t limit, double value)

@@ -5,6 +5,7 @@
 #include "gui/pages/health/LimitOrder.h"
 
 #include <deque>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -57,8 +58,14 @@ public:
     void SetScale(double minimum, double maximum);
     void Enable(bool enable);
 
-    /// As the device holds it.
+    /// As the device holds it. While the editor follows the model, a limit that the user has touched keeps the user's
+    /// value.
     void Show(std::size_t limit, double value);
+    /// Runs `show`, which shows the limits and the scale from the model by SetScale and Show, now, and again on each
+    /// change of one of the parameters while the page is shown and as it is shown again, as every field that shows the
+    /// model does (CModelField): so a limit that the user has not touched shows what another window or the frame
+    /// wrote, and the positioner's value once a write is refused. The scale stays as it is while a limit is touched.
+    void ShowModel(CPage& page, std::vector<ParameterId> parameters, std::function<void()> show);
     /// On the user's behalf, as a preset does; grows a growing scale, keeps no order.
     void Set(std::size_t limit, double value);
     void PutInto(CDevicePage& page, std::size_t limit, ParameterId id) { m_fields[limit].PutInto(page, id); }
@@ -69,6 +76,7 @@ private:
     std::vector<double> Values() const;
     void Place(std::size_t limit, double value);
     void Grow(double highest);
+    bool IsTouched() const;
 
     void OnChanged(std::size_t limit, double value, Source source);
     void OnMarkerMoved(int marker);
@@ -79,4 +87,5 @@ private:
     std::deque<CNumberField> m_fields;
     std::vector<int> m_markers; ///< by limit
     LimitRule m_rule;
+    bool m_following = false; ///< while `show` runs for a change of the model
 };

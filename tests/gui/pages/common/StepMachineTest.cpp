@@ -157,3 +157,35 @@ TEST_F(StepMachine, ARequestThatIsNotTakenIsForgotten)
     machine.OnEnded(kRead);
     EXPECT_THAT(steps, ElementsAre("read", "idle"));
 }
+
+// A step that asks for several writes at once goes on once all of them have ended, in whichever order the DTM carries
+// them out; one of them that is not taken leaves nothing to follow.
+TEST_F(StepMachine, AStepOfSeveralRequestsGoesOnOnceAllHaveEnded)
+{
+    const auto both = [this] {
+        steps.emplace_back("write both");
+        machine.Made(kRead);
+        machine.Made(kWrite);
+        machine.Await({kRead, kWrite}, Note("written"));
+    };
+    machine.Restart(both);
+    Tick();
+    machine.OnEnded(kWrite);
+    machine.OnEnded(kOtherWindows);
+    Tick(2);
+    EXPECT_TRUE(machine.IsWaiting()) << "one of them has not ended";
+    machine.OnEnded(kRead);
+    EXPECT_FALSE(machine.IsWaiting());
+    machine.OnEnded(kRead);
+    EXPECT_THAT(steps, ElementsAre("write both", "written"));
+
+    steps.clear();
+    machine.Restart([&] {
+        both();
+        machine.Forget(kWrite);
+    });
+    Tick();
+    machine.OnEnded(kRead);
+    Tick();
+    EXPECT_THAT(steps, ElementsAre("write both", "idle"));
+}

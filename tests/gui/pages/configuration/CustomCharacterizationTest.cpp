@@ -1,3 +1,5 @@
+#include "common/MemoryId.h"
+#include "common/RequestType.h"
 #include "gui/pages/configuration/CConfig_Cust_CharIds.h"
 #include "platform/widgets/plot/CPlotModel.h"
 #include "tests/support/pages/CPageDriver.h"
@@ -86,10 +88,16 @@ TEST_F(CustomCharacterizationPage, ShowsTheCurveAndWritesItAsItsEditsShowIt)
     EXPECT_DOUBLE_EQ(SpinValue(IDC_OUTPUT_SPIN(7)), 36.66);
     Press(IDC_APPLY);
 
-    // First every input, then every output: the two commands of the curve.
-    ASSERT_THAT(Device().Writes(), SizeIs(2 * kPoints));
-    EXPECT_THAT(Device().Writes()[0], Wrote(Param::CurveCstX_00, 0));
-    EXPECT_THAT(Device().Writes()[kPoints], Wrote(Param::CurveCstY_0, 0));
+    // Every input and every output once: the commands of the curve.
+    std::vector<ParameterId> written;
+    for (const testbed::VariableWrite& write : Device().Writes())
+        written.push_back(write.id);
+    std::vector<Matcher<ParameterId>> curve;
+    for (int i = 0; i < kPoints; ++i) {
+        curve.push_back(Eq(Param::CurveCstX_00 + i));
+        curve.push_back(Eq(Param::CurveCstY_0 + i));
+    }
+    EXPECT_THAT(written, UnorderedElementsAreArray(curve));
     std::vector<double> expected;
     for (int i = 0; i < kPoints; ++i)
         expected.push_back(5 * i);
@@ -176,6 +184,24 @@ TEST_F(CustomCharacterizationPage, NothingRunsBetweenTheTwoHalvesOfAWrite)
     EXPECT_THAT(Device().Writes(), SizeIs(2 * kPoints));
     EXPECT_NEAR(Device().Get(Param::CurveCstY_0 + 2), 20, 1e-9);
     EXPECT_TRUE(IsEnabled(IDC_CALCULATE));
+}
+
+// Both halves are asked for as the points are put: a read of the outputs before they have been written takes nothing
+// of the curve, and the page shows what the positioner then holds.
+TEST_F(CustomCharacterizationPage, AReadOfTheOutputsBeforeTheyAreWrittenTakesNothingOfTheCurve)
+{
+    Show(ViewId::CustomCharacterization);
+    Type(IDC_OUTPUT(5), L"40");
+    Click(IDC_APPLY);
+    Tick();
+    ASSERT_TRUE(Frame().Ask(&IDTMParameterAccess::RequestTransfer, static_cast<long>(Memory::Diagnosis),
+                            static_cast<long>(RequestType::ReadParameter), std::to_wstring(Param::CurveCstY_0)));
+    AwaitDtm();
+    Settle();
+    EXPECT_NEAR(Device().Get(Param::CurveCstY_0 + 5), 40, 1e-9);
+    EXPECT_EQ(Text(IDC_OUTPUT(5)), L"40");
+    EXPECT_DOUBLE_EQ(Points(IDC_CURVE_PLOT, L"Custom")[5].y, 40);
+    EXPECT_TRUE(IsEnabled(IDC_APPLY));
 }
 
 TEST_F(CustomCharacterizationPage, MakesAnEqualPercentageCurveAndKeepsItInAFile)

@@ -1,9 +1,13 @@
+#include "common/MemoryId.h"
+#include "common/RequestType.h"
 #include "gui/pages/configuration/CHartInfoIds.h"
 #include "tests/support/pages/CPageDriver.h"
 
 namespace {
 
 using namespace testing;
+
+constexpr unsigned kWriteTag = 18;
 
 class HartInformationPage : public Test, public test::CPageDriver {
 protected:
@@ -98,6 +102,108 @@ TEST_F(HartInformationPage, SynchronisingFillsTheDateAndLeavesTheReadRunning)
     EXPECT_EQ(Text(IDC_HARDWARE), L"Pre");
     EXPECT_TRUE(IsEnabled(IDC_APPLY));
     EXPECT_EQ(Text(IDC_YEAR) + L"-" + Text(IDC_MONTH) + L"-" + Text(IDC_DAY), L"2024-03-07");
+}
+
+/// What comes between the page's puts and the end of its writes: from the second window, from the frame, or from the
+/// positioner.
+struct Between {
+    const char* name;
+    void (*act)(test::CPageDriver&);
+    void (*prepare)(test::CPageDriver&) = nullptr; ///< before the page is shown
+};
+
+bool AskTheDtm(test::CPageDriver& driver, RequestType type, const std::wstring& argument)
+{
+    return driver.Frame().Ask(&IDTMParameterAccess::RequestTransfer, static_cast<long>(Memory::Diagnosis),
+                              static_cast<long>(type), argument);
+}
+
+const Between kBetween[] = {
+    {"SecondWindowRetrieves",
+     [](test::CPageDriver& driver) {
+         driver.SwitchWindow();
+         driver.Press(IDC_RETRIEVE);
+         driver.SwitchWindow();
+     },
+     [](test::CPageDriver& driver) {
+         driver.OpenSecondWindow();
+         driver.SwitchWindow();
+         // A window goes to its online pages, the dashboard first, as it hears of the device's tag.
+         ASSERT_TRUE(AskTheDtm(driver, RequestType::ReadParameter, std::to_wstring(Param::tag)));
+         driver.AwaitDtm();
+         driver.Await([&driver] { return driver.CurrentView() == ViewId::Dashboard; }, "The window went online");
+         driver.Show(ViewId::HartInformation);
+         driver.SwitchWindow();
+     }},
+    {"FrameReadsTheTag",
+     [](test::CPageDriver& driver) {
+         ASSERT_TRUE(AskTheDtm(driver, RequestType::ReadParameter, std::to_wstring(Param::tag)));
+         driver.AwaitDtm();
+     }},
+    {"FramesTagWriteIsRefused",
+     [](test::CPageDriver& driver) {
+         driver.Device().Inject(
+             {.kind = testbed::FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kWriteTag});
+         ASSERT_TRUE(AskTheDtm(driver, RequestType::WriteParameter, std::to_wstring(Param::tag)));
+         driver.AwaitDtm();
+     }},
+    {"FrameWritesTheTagBySeveralValues",
+     [](test::CPageDriver& driver) {
+         ASSERT_TRUE(AskTheDtm(driver, RequestType::KeptWriteSeveralValues,
+                               L"<WriteSeveralParameterValues><Parameter id='" + std::to_wstring(Param::tag) +
+                                   L"' engineeringValue='FV-101'/></WriteSeveralParameterValues>"));
+         driver.AwaitDtm();
+     }},
+};
+
+class HartInformationApply : public HartInformationPage, public WithParamInterface<Between> {};
+
+// The page asks for the message's command and the tag's, which carries descriptor and date, as it puts them: what
+// comes before they have ended takes nothing of what the user applied, and the page then shows what the positioner
+// holds.
+TEST_P(HartInformationApply, WhatComesBeforeItsWritesHaveEndedTakesNothingOfThem)
+{
+    if (GetParam().prepare)
+        GetParam().prepare(*this);
+    Show(ViewId::HartInformation);
+    Type(IDC_MESSAGE, L"open slowly");
+    Type(IDC_DESCRIPTOR, L"feed pump 2");
+    TypeDate(L"2025", L"2", L"28");
+    Click(IDC_APPLY);
+    Tick();
+    GetParam().act(*this);
+    Settle();
+    AwaitDtm();
+
+    EXPECT_EQ(Device().GetText(Param::message), L"OPEN SLOWLY");
+    EXPECT_EQ(Device().GetText(Param::descriptor), L"FEED PUMP 2");
+    EXPECT_EQ(Device().GetBytes(Param::date), (testbed::Bytes{28, 2, 125}));
+    EXPECT_EQ(Text(IDC_MESSAGE), L"OPEN SLOWLY");
+    EXPECT_EQ(Text(IDC_DESCRIPTOR), L"FEED PUMP 2");
+    EXPECT_EQ(Text(IDC_YEAR) + L"-" + Text(IDC_MONTH) + L"-" + Text(IDC_DAY), L"2025-02-28");
+    EXPECT_TRUE(IsEnabled(IDC_APPLY));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HartInformationApply, ValuesIn(kBetween),
+                         [](const TestParamInfo<Between>& info) { return std::string(info.param.name); });
+
+// The positioner refuses the tag's command: it keeps its descriptor, the page says that the write failed, and the
+// model, which every window shows, holds the positioner's descriptor, not the one that the page put.
+TEST_F(HartInformationPage, SaysSoWhenThePositionerRefusesTheTagsCommand)
+{
+    Show(ViewId::HartInformation);
+    Type(IDC_DESCRIPTOR, L"feed pump 2");
+    Device().Inject(
+        {.kind = testbed::FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kWriteTag});
+    Answer(testbed::Button::Yes);
+    Click(IDC_APPLY);
+    Settle();
+    AwaitDtm();
+    EXPECT_EQ(Device().GetText(Param::descriptor), L"FEED WATER");
+    EXPECT_THAT(Dialogs(), Contains(HasSubstr(TextOf(L"DTMCOMMERR"))));
+    // The retry reads the page again.
+    EXPECT_EQ(Text(IDC_DESCRIPTOR), L"FEED WATER");
+    EXPECT_TRUE(IsEnabled(IDC_APPLY));
 }
 
 } // namespace

@@ -161,6 +161,25 @@ TEST_F(PartialStrokePage, AppliesTheSettingsWithoutStartingATest)
     EXPECT_TRUE(IsEnabled(IDC_APPLY));
 }
 
+// After the baseline has been shown, the positioner shows its slot: Apply names the last test's slot, so that the
+// settings go there and not over the baseline's, and leaves nothing in the model for another write to carry.
+TEST_F(PartialStrokePage, AppliesTheSettingsToTheLastTestsSlotAfterTheBaselineWasShown)
+{
+    constexpr int kBaselineSlot = 3;
+    Open();
+    Press(IDC_RETRIEVE_BASELINE);
+    ASSERT_EQ(Device().GetInt(Param::SignatureNumber), kBaselineSlot);
+    const double baselineLimit = Tests().GetSlot(kBaselineSlot).settings.timeLimit;
+    ASSERT_GT(std::abs(baselineLimit - 7.5), 0.1);
+    Device().ClearRecords();
+    Type(IDC_TIME_LIMIT, L"7.5");
+    Press(IDC_APPLY);
+    EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::SignatureNumber, kLastSlot)));
+    EXPECT_NEAR(Tests().GetSlot(kLastSlot).settings.timeLimit, 7.5, 1e-6);
+    EXPECT_EQ(Tests().GetSlot(kBaselineSlot).settings.timeLimit, baselineLimit);
+    EXPECT_EQ(Device().GetInt(Param::SignatureNumber), kLastSlot);
+}
+
 TEST_F(PartialStrokePage, StopAbortsTheTestInTheDevice)
 {
     Open();

@@ -1,3 +1,6 @@
+#include "common/CParameterListBuilder.h"
+#include "common/MemoryId.h"
+#include "common/RequestType.h"
 #include "tests/support/pages/CPageDriver.h"
 
 #include <cwchar>
@@ -154,6 +157,68 @@ TEST(LimitEditorOnline, ScalesWriteTheirCountsInOneForm)
             EXPECT_NEAR(std::wcstod(number.c_str(), nullptr) * form.unit, tick.value, form.unit / 1000) << label;
         }
         driver.SavePicture(L"ScaleForms" + std::to_wstring(static_cast<int>(form.view)));
+    }
+}
+
+// A limit written from elsewhere while the page is shown, as the frame writes it.
+struct WrittenLimit {
+    ViewId view;
+    std::size_t gauge;
+    ParameterId limit;
+    const wchar_t* value;        ///< as the frame writes it and the page shows it
+    std::vector<double> markers; ///< where the gauge's limit markers then stand
+};
+
+const WrittenLimit kWrittenLimits[] = {
+    {ViewId::ValveCycles, 0, Param::VCHighStartLimit, L"7777", {7777, 10000}},
+    {ViewId::ValveCycles, 1, Param::VTHighEndLimit, L"20000", {5000, 20000}},
+    {ViewId::PilotRelay, 0, Param::PARAMETER_PRHighStartLimit, L"250", {250, 500}},
+    {ViewId::PilotRelay, 2, Param::PTHighStartLimit, L"7777", {7777, 10000}},
+    {ViewId::FrictionTolerance, 0, Param::FRLowStartLimit, L"30", {30, 50, 10, 100}},
+    {ViewId::PositionDeviation, 0, Param::POSA_Toll_Err_Band, L"7.5", {7.5, -7.5}},
+    {ViewId::PositionDeviation, 0, Param::POSA_Dev_Time_Frm, L"12.5", {7.5, -7.5}}, // the band of the case before
+    {ViewId::TravelAlerts, 0, Param::POSA_Trvl_High_Alert, L"95", {5, 95}},
+};
+
+// Every limit that the user has not touched shows what the frame writes while the page is shown, its marker with it,
+// as every other field that a page shows from the model does.
+TEST(LimitEditorOnline, AnUntouchedLimitShowsWhatTheFrameWrites)
+{
+    test::CPageDriver driver;
+    for (const auto& [id, value] : {std::pair{Param::VCHighStartLimit, 5000.0},
+                                    {Param::VCHighEndLimit, 10000},
+                                    {Param::VTHighStartLimit, 5000},
+                                    {Param::VTHighEndLimit, 10000},
+                                    {Param::PTHighStartLimit, 5000},
+                                    {Param::PTHighEndLimit, 10000},
+                                    {Param::PARAMETER_PRHighStartLimit, 100},
+                                    {Param::PARAMETER_PRHighEndLimit, 500},
+                                    {Param::FRHighEndLimit, 100},
+                                    {Param::FRHighStartLimit, 50},
+                                    {Param::FRLowStartLimit, 20},
+                                    {Param::FRLowEndLimit, 10},
+                                    {Param::POSA_Toll_Err_Band, 5},
+                                    {Param::POSA_Dev_Time_Frm, 10},
+                                    {Param::POSA_Trvl_Low_Alert, 5},
+                                    {Param::POSA_Trvl_High_Alert, 90}})
+        driver.Device().Set(id, value);
+    for (const WrittenLimit& written : kWrittenLimits) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(written.view) << " limit " << written.limit);
+        driver.Show(written.view);
+        ASSERT_THAT(driver.ShownTexts(), Not(Contains(std::wstring(written.value))));
+        ASSERT_TRUE(driver.Frame().Ask(&IDTMParameterAccess::RequestTransfer, static_cast<long>(Memory::Diagnosis),
+                                       static_cast<long>(RequestType::WriteList),
+                                       CParameterListBuilder().AddParameter(written.limit, written.value).GetXml()));
+        driver.AwaitDtm();
+        ASSERT_EQ(driver.Device().Get(written.limit), std::stod(written.value));
+        driver.Tick();
+        EXPECT_THAT(driver.ShownTexts(), Contains(std::wstring(written.value)));
+        const auto pointers = widgets::InspectAll<widgets::GaugePointerState>(Gauges(driver.Page()).at(written.gauge));
+        std::vector<double> markers;
+        for (std::size_t marker = 1; marker < pointers.size(); ++marker)
+            markers.push_back(pointers[marker].position);
+        EXPECT_THAT(markers, Pointwise(DoubleNear(1e-6), written.markers));
+        driver.Leave();
     }
 }
 

@@ -1,3 +1,6 @@
+#include "common/CParameterListBuilder.h"
+#include "common/MemoryId.h"
+#include "common/RequestType.h"
 #include "gui/pages/health/CHealth_Valve_CyclesIds.h"
 #include "tests/support/pages/CPageDriver.h"
 
@@ -74,6 +77,29 @@ TEST_F(ValveCyclesPage, AnApplyWithNothingEditedChangesNothing)
     EXPECT_EQ(Device().Get(Param::VCHighStartLimit), 500000);
     EXPECT_EQ(Device().Get(Param::VTHighEndLimit), 50000);
     EXPECT_NEAR(Device().Get(Param::PARAMETER_TravelDeadband), 0.5, 1e-6);
+}
+
+// The user's limits stay as typed while the frame writes the start limit, and Apply writes them; the untouched travel
+// limits show what the frame wrote.
+TEST_F(ValveCyclesPage, ATouchedLimitKeepsTheUsersValueOverTheFramesWrite)
+{
+    Type(IDC_CYCLES_FULL, L"1000");
+    ASSERT_TRUE(Frame().Ask(&IDTMParameterAccess::RequestTransfer, static_cast<long>(Memory::Diagnosis),
+                            static_cast<long>(RequestType::WriteList),
+                            CParameterListBuilder()
+                                .AddParameter(Param::VCHighStartLimit, L"7777")
+                                .AddParameter(Param::VTHighStartLimit, L"7777")
+                                .GetXml()));
+    AwaitDtm();
+    Tick();
+    EXPECT_EQ(Text(IDC_CYCLES_INITIAL), L"900");
+    EXPECT_EQ(GaugeTop(IDC_CYCLES_GAUGE), 1100);
+    EXPECT_EQ(Text(IDC_TRAVEL_INITIAL), L"7777");
+
+    Press(IDC_APPLY);
+    EXPECT_EQ(Device().Get(Param::VCHighStartLimit), 900);
+    EXPECT_EQ(Device().Get(Param::VCHighEndLimit), 1000);
+    EXPECT_EQ(Device().Get(Param::VTHighStartLimit), 7777);
 }
 
 } // namespace
