@@ -160,6 +160,7 @@ void CConfigUpDown::FillGrid()
     m_rows = listing->rows;
     m_exact.assign(m_grid->GetRowCount(), {});
     m_loaded.assign(m_grid->GetRowCount(), {});
+    m_writing.reset();
     SetProgressRange(IDC_PROGRESS, 0, m_grid->GetRowCount() - 1);
     SetProgressPos(IDC_PROGRESS, 0);
 }
@@ -301,6 +302,7 @@ void CConfigUpDown::StartWrite()
 {
     SetPassButtons(true);
     m_rows = PlanRows(m_list.get(), ShownNumbers());
+    m_writing.reset();
     m_row = 1;
     Next(&CConfigUpDown::WriteRow);
 }
@@ -486,6 +488,7 @@ void CConfigUpDown::Load()
     for (int row = 1; row < file.GetRowCount(); ++row)
         m_exact[row] = file.GetCell(row, kExactColumn);
     m_loaded = std::get<std::vector<std::wstring>>(std::move(loaded));
+    m_writing.reset();
     SetProgressRange(IDC_PROGRESS, 0, m_grid->GetRowCount() - 1);
     m_grid->ShowRow(1);
     EnableItems({IDC_PRINT, IDC_PRINT_PARAMETERS}, true);
