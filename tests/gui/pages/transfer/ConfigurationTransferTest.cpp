@@ -1,3 +1,4 @@
+#include "common/CParameterListBuilder.h"
 #include "common/MemoryId.h"
 #include "common/RequestType.h"
 #include "gui/pages/common/CStepMachine.h"
@@ -120,7 +121,13 @@ TEST_F(ConfigurationTransferPage, CopiesTheSettingsOfOneDeviceExactlyToAnotherAn
 }
 
 // What comes between the rows of a write pass, after the positioner's given count of variable writes.
-enum class Meanwhile { FrameReadsTheSelection, FrameReadsTheOutputs, FrameReadsTheInputs, SecondWindowRetrieves };
+enum class Meanwhile {
+    FrameReadsTheSelection,
+    FrameReadsTheOutputs,
+    FrameReadsTheInputs,
+    FrameWritesTheSelection,
+    SecondWindowRetrieves,
+};
 
 struct BetweenRows {
     const char* what;
@@ -134,6 +141,7 @@ constexpr BetweenRows kBetweenRows[] = {
     {"the frame reads the selection after the first row", Meanwhile::FrameReadsTheSelection, 1},
     {"the frame reads the outputs after the first row", Meanwhile::FrameReadsTheOutputs, 1},
     {"the frame reads the inputs between the curve's halves", Meanwhile::FrameReadsTheInputs, kWritesBeforeTheInputs},
+    {"the frame writes another selection after the first row", Meanwhile::FrameWritesTheSelection, 1},
     {"a second window retrieves after the first row", Meanwhile::SecondWindowRetrieves, 1},
 };
 
@@ -160,12 +168,13 @@ protected:
         Device().ClearRecords();
     }
 
-    void FrameReads(ParameterId id)
+    void FrameAsks(RequestType type, const std::wstring& argument)
     {
         ASSERT_TRUE(Frame().Ask(&IDTMParameterAccess::RequestTransfer, static_cast<long>(Memory::Diagnosis),
-                                static_cast<long>(RequestType::ReadParameter), std::to_wstring(id)));
+                                static_cast<long>(type), argument));
         AwaitDtm();
     }
+    void FrameReads(ParameterId id) { FrameAsks(RequestType::ReadParameter, std::to_wstring(id)); }
 
     void Intrude(Meanwhile meanwhile)
     {
@@ -173,6 +182,11 @@ protected:
         case Meanwhile::FrameReadsTheSelection: return FrameReads(Param::CharacterizationCurveSelect);
         case Meanwhile::FrameReadsTheOutputs: return FrameReads(Param::CurveCstY_0);
         case Meanwhile::FrameReadsTheInputs: return FrameReads(Param::CurveCstX_00);
+        case Meanwhile::FrameWritesTheSelection:
+            FrameAsks(RequestType::WriteList,
+                      CParameterListBuilder().AddParameter(Param::CharacterizationCurveSelect, L"3").GetXml());
+            ASSERT_EQ(Device().GetInt(Param::CharacterizationCurveSelect), 3) << "the frame's write was taken";
+            return;
         case Meanwhile::SecondWindowRetrieves:
             OpenSecondWindow();
             SwitchWindow();
