@@ -115,20 +115,28 @@ void CConfigUpDown::Open()
 void CConfigUpDown::OnCommunicationError()
 {
     EnableItems({IDC_APPLY, IDC_RETRIEVE, IDC_LOAD, IDC_SAVE}, false);
-    // Rows whose write failed show what the DTM knows the positioner to hold, not what the file gave.
-    if (const auto writing = std::exchange(m_writing, std::nullopt)) {
-        if (writing->first == writing->last)
-            ShowValue(writing->firstRow, writing->first);
-        else
-            ShowCurve(writing->first, writing->last, writing->firstRow);
-    }
+    ShowUnwritten();
 }
 
-// A loaded point that the DTM did not take ends the pass: nothing of its half of the curve was sent.
+// A loaded value that the DTM did not take ends the pass: nothing of its row, or its half of the curve, was sent.
 void CConfigUpDown::OnRefused()
 {
-    m_writing.reset();
+    ShowUnwritten();
     EndPass();
+}
+
+// The rows of a write that failed no longer show the value that was to go: the positioner did not take it, or may not
+// have, and what it holds instead is the next read's to show. The model could say only what was last read, if anything.
+void CConfigUpDown::ShowUnwritten()
+{
+    const auto writing = std::exchange(m_writing, std::nullopt);
+    if (!writing)
+        return;
+    for (int row = writing->firstRow; row <= writing->firstRow + (writing->last - writing->first); ++row) {
+        m_grid->SetCell(row, kValueColumn, L"");
+        m_exact[row].clear();
+        m_grid->ShowRow(row);
+    }
 }
 
 // A pass that failed is not resumed: the user starts it again.
@@ -295,8 +303,8 @@ void CConfigUpDown::FinishRead()
     m_grid->ShowRow(1);
 }
 
-// Writing: a row loaded from a file carries the file's value in its own write; any other row writes what the DTM
-// holds, as the last read left it.
+// Writing: a row loaded from a file names the file's value in its own write, and puts it as that write is asked for,
+// so that the DTM judges it and records the change; any other row writes what the DTM holds, as the last read left it.
 
 void CConfigUpDown::StartWrite()
 {
@@ -326,7 +334,7 @@ void CConfigUpDown::WriteRow()
         // this DTM does not know has nothing to send, as it had nothing to read: a write of it would never be answered.
         if (plan.writable && IsDescribed(plan.parameter)) {
             m_writing = Writing{row, plan.parameter, plan.parameter};
-            Send(WriteValues({{plan.parameter, m_loaded[row]}}), [this, row, id = plan.parameter, then] {
+            Send(PutAndWrite({{plan.parameter, m_loaded[row]}}), [this, row, id = plan.parameter, then] {
                 m_writing.reset();
                 ShowValue(row, id);
                 then();
@@ -345,11 +353,11 @@ void CConfigUpDown::WriteRow()
 // makes them that write's own.
 void CConfigUpDown::WriteCurve(ParameterId first, ParameterId last, int firstRow)
 {
+    m_writing = Writing{firstRow, first, last};
     for (ParameterId id = first; id <= last; ++id) {
         if (const std::wstring& value = m_loaded[firstRow + (id - first)]; !value.empty())
             Put(id, value);
     }
-    m_writing = Writing{firstRow, first, last};
     Send(WriteOne(first), [this, first, last, firstRow] {
         m_writing.reset();
         ShowCurve(first, last, firstRow);

@@ -60,6 +60,7 @@ private:
     void ShowValue(int row, ParameterId id);
     void ShowCurve(ParameterId first, ParameterId last, int firstRow);
     void ShowProgress(int row) const;
+    void ShowUnwritten();
     void SetPassButtons(bool running) const;
 
     void Save();
@@ -83,7 +84,7 @@ private:
     /// By grid row: the value of a loaded file that the row's write carries itself, so that nothing read or put
     /// meanwhile takes its place; empty where the write sends what the DTM holds.
     std::vector<std::wstring> m_loaded;
-    /// The rows of the write on its way, aborted or not, which show the DTM's value again if it fails.
+    /// The rows of the write on its way, aborted or not, which show no value if it fails.
     struct Writing {
         int firstRow;
         ParameterId first;

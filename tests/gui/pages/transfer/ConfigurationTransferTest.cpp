@@ -247,20 +247,22 @@ struct RefusedWrite {
     const char* what;
     unsigned command;
     std::optional<ParameterId> variable;
-    int row; ///< a row of the write, which shows the positioner's value once it has been refused
-    const wchar_t* positioners;
+    int row;      ///< a row of the write, which shows no value once it has been refused
+    int takenRow; ///< a row of a write before it, which shows what the positioner took
+    const wchar_t* taken;
 };
 
 constexpr unsigned kWriteInputs = 189;
-constexpr int kFifthInputRow = kListedRows + kCurveRows / 2 + 1 + 5;
+constexpr int kLastOutputRow = kListedRows + kCurveRows / 2;
+constexpr int kFifthInputRow = kLastOutputRow + 1 + 5;
 
-// The pass stops at the refused write and says so; the rows of that write show what the positioner still holds, and
-// the rows before it what it took.
+// The pass stops at the refused write and says so; the rows of that write show nothing, and the rows before it what
+// the positioner took.
 TEST_F(ConfigurationTransferBetweenRows, AWriteThatThePositionerRefusesIsReportedAndItsRowsShowThePositioners)
 {
     const RefusedWrite refusals[] = {
-        {"the maker's row", kWriteList, Param::ACT_Manufact_Id, 5, L"Elmsworth Drives"},
-        {"the inputs of the curve", kWriteInputs, std::nullopt, kFifthInputRow, L"20"},
+        {"the maker's row", kWriteList, Param::ACT_Manufact_Id, 5, 2, L"-1.5"},
+        {"the inputs of the curve", kWriteInputs, std::nullopt, kFifthInputRow, kLastOutputRow, L"100"},
     };
     AllowDialogs();
     const auto file = SaveFirst();
@@ -274,13 +276,41 @@ TEST_F(ConfigurationTransferBetweenRows, AWriteThatThePositionerRefusesIsReporte
                          .variable = refusal.variable});
         Press(IDC_APPLY);
         EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"DTMCOMMERR") + L"\n\n" + TextOf(L"DTMCOMMRETRY")));
-        EXPECT_EQ(Cell(refusal.row, 2), refusal.positioners);
+        EXPECT_EQ(Cell(refusal.row, 2), L"") << "the page does not show the refused value";
+        EXPECT_EQ(Cell(refusal.takenRow, 2), refusal.taken);
         EXPECT_NEAR(Device().Get(Param::PARAMETER_TightShutoffUpr), 12.34, 1e-5) << "the first row was written";
         if (refusal.command == kWriteList)
             SavePicture(L"ConfigurationTransferRefused");
         Leave();
         Show(ViewId::ConfigurationTransfer);
     }
+}
+
+// A value that fits what the DTM describes, but which the DTM refuses as its row's write is asked for: the pass ends
+// there and says why, and the row shows the positioner's value.
+TEST_F(ConfigurationTransferPage, ALoadedValueThatTheDtmRefusesAtItsRowEndsThePass)
+{
+    AllowDialogs();
+    Show(ViewId::ConfigurationTransfer);
+    widgets::CGridModel file;
+    file.SetColumns({{}, {}, {}, {}});
+    file.AddRow({L"59", L"", L"20", L"20"});
+    file.AddRow({L"235", L"", L"", L"NO {BRACES} HERE"});
+    file.AddRow({L"60", L"", L"3", L"3"});
+    file.Save(ChooseFile(L"braces.cfg").wstring());
+    Press(IDC_LOAD);
+    ASSERT_THAT(Dialogs(), IsEmpty());
+    Press(IDC_APPLY);
+
+    EXPECT_THAT(Dialogs(), ElementsAre(StartsWith(TextOf(L"VALUE_REFUSED"))));
+    EXPECT_EQ(Device().Get(Param::PARAMETER_TightShutoffUpr), 20);
+    EXPECT_EQ(Device().GetText(Param::message), L"FIRST VALVE");
+    EXPECT_EQ(Device().Get(Param::PARAMETER_TightShutoffLwr), -1.5) << "the pass ended at the refused row";
+    EXPECT_EQ(Cell(2, 2), L"") << "the page does not show the refused value";
+    EXPECT_TRUE(IsEnabled(IDC_RETRIEVE));
+    EXPECT_TRUE(IsEnabled(IDC_LOAD));
+    EXPECT_FALSE(IsEnabled(IDC_ABORT));
+    EXPECT_FALSE(IsEnabled(IDC_APPLY));
 }
 
 // Values that the positioner's variables cannot hold, each after a row that fits.
