@@ -168,11 +168,13 @@ protected:
         Device().ClearRecords();
     }
 
-    void FrameAsks(RequestType type, const std::wstring& argument)
+    /// Without `await`, for a positioner whose answers are held.
+    void FrameAsks(RequestType type, const std::wstring& argument, bool await = true)
     {
         ASSERT_TRUE(Frame().Ask(&IDTMParameterAccess::RequestTransfer, static_cast<long>(Memory::Diagnosis),
                                 static_cast<long>(type), argument));
-        AwaitDtm();
+        if (await)
+            AwaitDtm();
     }
     void FrameReads(ParameterId id) { FrameAsks(RequestType::ReadParameter, std::to_wstring(id)); }
 
@@ -242,9 +244,11 @@ TEST_F(ConfigurationTransferBetweenRows, EveryLoadedValueReachesThePositionerWha
     }
 }
 
-// A write of the pass that the positioner refuses: the row of the maker, or the inputs' half of the curve.
+// A write of the pass that does not reach the positioner: the row of the maker, or the inputs' half of the curve, which
+// the positioner refuses, or which the frame drops from the queue while a read of its own is under way.
 struct RefusedWrite {
     const char* what;
+    bool dropped;
     unsigned command;
     std::optional<ParameterId> variable;
     int row;      ///< a row of the write, which shows no value once it has been refused
@@ -256,13 +260,14 @@ constexpr unsigned kWriteInputs = 189;
 constexpr int kLastOutputRow = kListedRows + kCurveRows / 2;
 constexpr int kFifthInputRow = kLastOutputRow + 1 + 5;
 
-// The pass stops at the refused write and says so; the rows of that write show nothing, and the rows before it what
-// the positioner took.
-TEST_F(ConfigurationTransferBetweenRows, AWriteThatThePositionerRefusesIsReportedAndItsRowsShowThePositioners)
+// The pass stops at the write that failed and says so; the rows of that write show nothing, and the rows before it
+// what the positioner took.
+TEST_F(ConfigurationTransferBetweenRows, AWriteThatDoesNotReachThePositionerIsReportedAndItsRowsShowNoValue)
 {
     const RefusedWrite refusals[] = {
-        {"the maker's row", kWriteList, Param::ACT_Manufact_Id, 5, 2, L"-1.5"},
-        {"the inputs of the curve", kWriteInputs, std::nullopt, kFifthInputRow, kLastOutputRow, L"100"},
+        {"the maker's row, refused", false, kWriteList, Param::ACT_Manufact_Id, 5, 2, L"-1.5"},
+        {"the inputs of the curve, refused", false, kWriteInputs, std::nullopt, kFifthInputRow, kLastOutputRow, L"100"},
+        {"the inputs of the curve, dropped", true, kWriteInputs, std::nullopt, kFifthInputRow, kLastOutputRow, L"100"},
     };
     AllowDialogs();
     const auto file = SaveFirst();
@@ -270,11 +275,25 @@ TEST_F(ConfigurationTransferBetweenRows, AWriteThatThePositionerRefusesIsReporte
         SCOPED_TRACE(refusal.what);
         Frame().ClearEvents();
         LoadIntoSecond(file);
-        Device().Inject({.kind = testbed::FaultKind::ResponseCode,
-                         .value = testbed::ResponseCode::kInvalidSelection,
-                         .command = refusal.command,
-                         .variable = refusal.variable});
-        Press(IDC_APPLY);
+        if (refusal.dropped) {
+            Click(IDC_APPLY);
+            TickUntil([&] { return Device().Writes().size() >= kWritesBeforeTheInputs; });
+            Channel().HoldAnswers(true);
+            FrameAsks(RequestType::ReadParameter, std::to_wstring(Param::PARAMETER_Loop_Current), false);
+            ASSERT_TRUE(testbed::PumpUntil([&] { return Channel().HasWaitingAnswers(); }));
+            TickWithoutWaiting();
+            FrameAsks(RequestType::DropQueuedWrites, L"", false);
+            Channel().HoldAnswers(false);
+            AwaitDtm();
+            Settle();
+        } else {
+            Device().Inject({.kind = testbed::FaultKind::ResponseCode,
+                             .value = testbed::ResponseCode::kInvalidSelection,
+                             .command = refusal.command,
+                             .variable = refusal.variable});
+            Press(IDC_APPLY);
+        }
+        EXPECT_NEAR(Device().Get(Param::CurveCstX_00 + 5), 20, 0.01) << "the inputs stay the second positioner's";
         EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"DTMCOMMERR") + L"\n\n" + TextOf(L"DTMCOMMRETRY")));
         EXPECT_EQ(Cell(refusal.row, 2), L"") << "the page does not show the refused value";
         EXPECT_EQ(Cell(refusal.takenRow, 2), refusal.taken);
@@ -287,7 +306,7 @@ TEST_F(ConfigurationTransferBetweenRows, AWriteThatThePositionerRefusesIsReporte
 }
 
 // A value that fits what the DTM describes, but which the DTM refuses as its row's write is asked for: the pass ends
-// there and says why, and the row shows the positioner's value.
+// there and says why, and the row shows no value.
 TEST_F(ConfigurationTransferPage, ALoadedValueThatTheDtmRefusesAtItsRowEndsThePass)
 {
     AllowDialogs();
