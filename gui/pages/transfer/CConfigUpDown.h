@@ -69,7 +69,7 @@ private:
     /// does not fit the list.
     std::variant<std::vector<std::wstring>, std::wstring> ReadLoaded(const widgets::CGridModel& file) const;
     /// Why the DTM's description of the parameter rules the value out, if it does. The DTM has the last word as the
-    /// value's write goes out.
+    /// value is put for its write.
     std::optional<std::wstring> Misfit(ParameterId id, const std::wstring& value) const;
 
     void PrintConfiguration();
