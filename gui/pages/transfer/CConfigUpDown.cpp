@@ -1,5 +1,8 @@
 #include "gui/pages/transfer/CConfigUpDown.h"
 
+#include "gui/framework/descriptors/CEnumParameterDescriptor.h"
+#include "gui/framework/descriptors/CNumericParameterDescriptor.h"
+#include "gui/framework/descriptors/CStringParameterDescriptor.h"
 #include "gui/framework/descriptors/IParameterDescription.h"
 #include "gui/pages/common/CPageReport.h"
 #include "gui/pages/transfer/CConfigUpDownIds.h"
@@ -8,6 +11,7 @@
 #include "platform/widgets/grid/CGrid.h"
 
 #include <algorithm>
+#include <charconv>
 #include <mutex>
 
 namespace {
@@ -35,6 +39,33 @@ const win::FileDialogOptions kFileDialog{.filter = L"Configuration files(*.cfg)|
 bool IsNumber(int type)
 {
     return type >= 10 && type <= 21;
+}
+
+/// A locale-free number, as the DTM writes its values and limits.
+std::optional<double> ReadNumber(const std::wstring& text)
+{
+    if (std::ranges::any_of(text, [](wchar_t c) { return c > 0x7F; }))
+        return std::nullopt;
+    const std::string narrow(text.begin(), text.end());
+    double value = 0;
+    const auto [end, error] = std::from_chars(narrow.data(), narrow.data() + narrow.size(), value);
+    if (error != std::errc() || end != narrow.data() + narrow.size() || narrow.empty())
+        return std::nullopt;
+    return value;
+}
+
+/// The text with its placeholders, each the same, replaced in turn by the values.
+std::wstring Filled(std::wstring text, std::wstring_view placeholder, std::initializer_list<std::wstring> values)
+{
+    std::size_t at = 0;
+    for (const std::wstring& value : values) {
+        at = text.find(placeholder, at);
+        if (at == std::wstring::npos)
+            break;
+        text.replace(at, placeholder.size(), value);
+        at += value.size();
+    }
+    return text;
 }
 
 std::wstring Printable(std::wstring text)
@@ -84,6 +115,28 @@ void CConfigUpDown::Open()
 void CConfigUpDown::OnCommunicationError()
 {
     EnableItems({IDC_APPLY, IDC_RETRIEVE, IDC_LOAD, IDC_SAVE}, false);
+    ShowUnwritten();
+}
+
+// A loaded value that the DTM did not take ends the pass: nothing of its row, or its half of the curve, was sent.
+void CConfigUpDown::OnRefused()
+{
+    ShowUnwritten();
+    EndPass();
+}
+
+// The rows of a write that failed no longer show the value that was to go: the positioner did not take it, or may not
+// have, and what it holds instead is the next read's to show. The model could say only what was last read, if anything.
+void CConfigUpDown::ShowUnwritten()
+{
+    const auto writing = std::exchange(m_writing, std::nullopt);
+    if (!writing)
+        return;
+    for (int row = writing->firstRow; row <= writing->firstRow + (writing->last - writing->first); ++row) {
+        m_grid->SetCell(row, kValueColumn, L"");
+        m_exact[row].clear();
+        m_grid->ShowRow(row);
+    }
 }
 
 // A pass that failed is not resumed: the user starts it again.
@@ -114,6 +167,8 @@ void CConfigUpDown::FillGrid()
         m_grid->SetRows(cells);
     m_rows = listing->rows;
     m_exact.assign(m_grid->GetRowCount(), {});
+    m_loaded.assign(m_grid->GetRowCount(), {});
+    m_writing.reset();
     SetProgressRange(IDC_PROGRESS, 0, m_grid->GetRowCount() - 1);
     SetProgressPos(IDC_PROGRESS, 0);
 }
@@ -248,12 +303,14 @@ void CConfigUpDown::FinishRead()
     m_grid->ShowRow(1);
 }
 
-// Writing: the DTM writes what its model holds, as the last read or load left it.
+// Writing: a row loaded from a file names the file's value in its own write, and puts it as that write is asked for,
+// so that the DTM judges it and records the change; any other row writes what the DTM holds, as the last read left it.
 
 void CConfigUpDown::StartWrite()
 {
     SetPassButtons(true);
     m_rows = PlanRows(m_list.get(), ShownNumbers());
+    m_writing.reset();
     m_row = 1;
     Next(&CConfigUpDown::WriteRow);
 }
@@ -276,7 +333,9 @@ void CConfigUpDown::WriteRow()
         // The curve goes with its selection, even where the selection itself is not to be written. A parameter that
         // this DTM does not know has nothing to send, as it had nothing to read: a write of it would never be answered.
         if (plan.writable && IsDescribed(plan.parameter)) {
-            Send(WriteList({plan.parameter}), [this, row, id = plan.parameter, then] {
+            m_writing = Writing{row, plan.parameter, plan.parameter};
+            Send(PutAndWrite({{plan.parameter, m_loaded[row]}}), [this, row, id = plan.parameter, then] {
+                m_writing.reset();
                 ShowValue(row, id);
                 then();
             });
@@ -290,9 +349,17 @@ void CConfigUpDown::WriteRow()
     FinishWrite();
 }
 
+// The command of a half of the curve names no values: the loaded points are put as its write is asked for, which
+// makes them that write's own.
 void CConfigUpDown::WriteCurve(ParameterId first, ParameterId last, int firstRow)
 {
+    m_writing = Writing{firstRow, first, last};
+    for (ParameterId id = first; id <= last; ++id) {
+        if (const std::wstring& value = m_loaded[firstRow + (id - first)]; !value.empty())
+            Put(id, value);
+    }
     Send(WriteOne(first), [this, first, last, firstRow] {
+        m_writing.reset();
         ShowCurve(first, last, firstRow);
         m_row = firstRow + (last - first + 1);
         if (first == kCurveFirstY)
@@ -302,9 +369,10 @@ void CConfigUpDown::WriteCurve(ParameterId first, ParameterId last, int firstRow
     });
 }
 
-// What was written is what the model holds: there is nothing new to apply until the next read or load.
+// What was written is what the positioner holds: there is nothing new to apply until the next read or load.
 void CConfigUpDown::FinishWrite()
 {
+    m_loaded.assign(m_loaded.size(), {});
     SetPassButtons(false);
     EnableItems({IDC_APPLY}, false);
 }
@@ -405,7 +473,8 @@ void CConfigUpDown::Load()
     if (!path)
         return;
 
-    // The file must prove readable and fit the list before the grid or the model changes.
+    // The file must prove readable and fit the list before the grid changes. Its values stay the page's own until a
+    // write pass gives them to the positioner: the model holds the positioner's meanwhile.
     widgets::CGridModel file;
     file.SetColumns({{}, {}, {}, {}});
     try {
@@ -413,7 +482,8 @@ void CConfigUpDown::Load()
     } catch (const std::exception&) {
         return ShowError(Text(L"FILEOPENERR"));
     }
-    if (const auto refused = PutLoaded(file))
+    auto loaded = ReadLoaded(file);
+    if (const auto* refused = std::get_if<std::wstring>(&loaded))
         return ShowError(Text(L"FILEOPENERR") + L"\n\n" + *refused);
 
     std::vector<std::vector<std::wstring>> rows;
@@ -425,51 +495,59 @@ void CConfigUpDown::Load()
     m_exact.assign(m_grid->GetRowCount(), {});
     for (int row = 1; row < file.GetRowCount(); ++row)
         m_exact[row] = file.GetCell(row, kExactColumn);
+    m_loaded = std::get<std::vector<std::wstring>>(std::move(loaded));
+    m_writing.reset();
     SetProgressRange(IDC_PROGRESS, 0, m_grid->GetRowCount() - 1);
     m_grid->ShowRow(1);
     EnableItems({IDC_PRINT, IDC_PRINT_PARAMETERS}, true);
     EnableItems({IDC_APPLY}, Support().IsOnlineParameterize());
 }
 
-std::optional<std::wstring> CConfigUpDown::PutLoaded(const widgets::CGridModel& file)
+std::variant<std::vector<std::wstring>, std::wstring> CConfigUpDown::ReadLoaded(const widgets::CGridModel& file) const
 {
-    std::vector<std::pair<ParameterId, std::wstring>> previous;
-    const auto takeBack = [&] {
-        for (auto it = previous.rbegin(); it != previous.rend(); ++it)
-            static_cast<void>(Support().SetEngineeringValue(it->first, it->second));
-    };
-    bool curveExpected = false;
-    int curveRow = 0;
-    for (int row = 1; row < file.GetRowCount(); ++row) {
-        ParameterId id = 0;
-        if (curveExpected) {
-            id = curveRow < kCurveHalf ? kCurveFirstY + curveRow : kCurveFirstX + curveRow - kCurveHalf;
-            curveExpected = ++curveRow < kCurveRows;
-        } else {
-            const auto number = CGlobalSupport::TextToUInt16(file.GetCell(row, kNumberColumn));
-            const CVariableList::Variable* variable = number && m_list ? m_list->Find(*number) : nullptr;
-            if (!variable)
-                continue;
-            if (variable->parameter == kCurveSelection) {
-                curveExpected = true;
-                curveRow = 0;
-            }
-            if (!variable->writable)
-                continue;
-            id = variable->parameter;
-        }
+    const int count = file.GetRowCount();
+    std::vector<std::optional<std::uint16_t>> numbers(1);
+    for (int row = 1; row < count; ++row)
+        numbers.push_back(CGlobalSupport::TextToUInt16(file.GetCell(row, kNumberColumn)));
+    const std::vector<Row> rows = PlanRows(m_list.get(), numbers);
+
+    std::vector<std::wstring> loaded(count);
+    for (int row = 1; row < count; ++row) {
+        const Row& plan = rows[row];
+        if (plan.listed && !plan.curvePoint && plan.parameter == kCurveSelection && row + kCurveRows >= count)
+            return Text(L"CFGCURVEINCOMPLETE");
         const std::wstring& value = file.GetCell(row, kExactColumn);
-        if (value.empty() || !IsDescribed(id))
+        if (!plan.listed || !plan.writable || value.empty() || !IsDescribed(plan.parameter))
             continue;
-        previous.emplace_back(id, Support().GetDescription(id).GetValue());
-        if (const auto reason = Support().SetEngineeringValue(id, value)) {
-            takeBack();
-            return Support().GetParameterTooltip(id) + L"\n" + value + L"\n" + *reason;
-        }
+        if (const auto misfit = Misfit(plan.parameter, value))
+            return Support().GetParameterTooltip(plan.parameter) + L"\n" + value + L"\n" + *misfit;
+        loaded[row] = value;
     }
-    if (curveExpected) {
-        takeBack();
-        return Text(L"CFGCURVEINCOMPLETE");
+    return loaded;
+}
+
+std::optional<std::wstring> CConfigUpDown::Misfit(ParameterId id, const std::wstring& value) const
+{
+    const IParameterDescription& description = Support().GetDescription(id);
+    if (const auto* number = dynamic_cast<const CNumericParameterDescriptor*>(&description)) {
+        const std::optional<double> read = ReadNumber(value);
+        if (!read)
+            return Text(L"EDMERROR_INVALID_NUMBER_FORMAT");
+        const std::optional<double> minimum = ReadNumber(number->GetMinimum());
+        const std::optional<double> maximum = ReadNumber(number->GetMaximum());
+        if ((minimum && *read < *minimum) || (maximum && *read > *maximum))
+            return Filled(Text(L"EDMERROR_ENGINEERING_VALUE_OUT_OF_RANGE"), L"%.10g",
+                          {number->GetMinimum(), number->GetMaximum()});
+    } else if (const auto* text = dynamic_cast<const CStringParameterDescriptor*>(&description)) {
+        const int room = text->GetStringLength();
+        if (room != CStringParameterDescriptor::kUnknownLength && std::ssize(value) > room)
+            return Filled(Text(L"EDMERROR_ENGINEERING_VALUE_STRING_LENGTH_EXCEEDED"), L"%d", {std::to_wstring(room)});
+    } else if (const auto* listed = dynamic_cast<const CEnumParameterDescriptor*>(&description)) {
+        const std::optional<double> read = ReadNumber(value);
+        const auto& choices = listed->GetChoices();
+        if (!choices.empty() &&
+            (!read || std::ranges::none_of(choices, [&](const EnumChoice& choice) { return choice.value == *read; })))
+            return Text(L"UISERVICE_UNKNOWN_FAIL");
     }
     return std::nullopt;
 }

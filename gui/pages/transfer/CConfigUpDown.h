@@ -4,6 +4,8 @@
 #include "gui/pages/common/CDevicePage.h"
 #include "gui/pages/common/CVariableList.h"
 
+#include <variant>
+
 namespace widgets {
 class CGridModel;
 }
@@ -25,6 +27,7 @@ private:
     void Open() override;
     void OnCommunicationError() override;
     void OnRetry() override;
+    void OnRefused() override;
     void EnableButtons(bool) override {}
 
     /// The rows that a list gives: their texts, and what each stands for.
@@ -57,12 +60,17 @@ private:
     void ShowValue(int row, ParameterId id);
     void ShowCurve(ParameterId first, ParameterId last, int firstRow);
     void ShowProgress(int row) const;
+    void ShowUnwritten();
     void SetPassButtons(bool running) const;
 
     void Save();
     void Load();
-    /// Puts the exact values of the loaded rows; on the first refusal takes back what it put and answers why.
-    std::optional<std::wstring> PutLoaded(const widgets::CGridModel& file);
+    /// The exact value of each row of the file that a write pass is to give the positioner, by row; or why the file
+    /// does not fit the list.
+    std::variant<std::vector<std::wstring>, std::wstring> ReadLoaded(const widgets::CGridModel& file) const;
+    /// Why the DTM's description of the parameter rules the value out, if it does. The DTM has the last word as the
+    /// value is put for its write.
+    std::optional<std::wstring> Misfit(ParameterId id, const std::wstring& value) const;
 
     void PrintConfiguration();
     void PrintParameters();
@@ -73,5 +81,15 @@ private:
     std::shared_ptr<const CVariableList> m_list;
     std::vector<Row> m_rows;           ///< by grid row; row 0 is the heading
     std::vector<std::wstring> m_exact; ///< by grid row: the value as the DTM holds it, locale-free
-    int m_row = 1;                     ///< the next row of a pass
+    /// By grid row: the value of a loaded file that the row's write carries itself, so that nothing read or put
+    /// meanwhile takes its place; empty where the write sends what the DTM holds.
+    std::vector<std::wstring> m_loaded;
+    /// The rows of the write on its way, aborted or not, which show no value if it fails.
+    struct Writing {
+        int firstRow;
+        ParameterId first;
+        ParameterId last;
+    };
+    std::optional<Writing> m_writing;
+    int m_row = 1; ///< the next row of a pass
 };

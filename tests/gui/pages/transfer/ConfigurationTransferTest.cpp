@@ -1,4 +1,6 @@
+#include "common/CParameterListBuilder.h"
 #include "common/MemoryId.h"
+#include "common/RequestType.h"
 #include "gui/pages/common/CStepMachine.h"
 #include "gui/pages/common/CVariableList.h"
 #include "gui/pages/transfer/CConfigUpDownIds.h"
@@ -28,6 +30,7 @@ constexpr const char* kList = "// test list\n"
                               "167 840 0 255 RW\n";
 constexpr int kListedRows = 7;
 constexpr int kCurveRows = 42;
+constexpr unsigned kWriteList = 201;
 
 class ConfigurationTransferPage : public Test, public test::CPageDriver {
 protected:
@@ -37,17 +40,19 @@ protected:
         SetUp(12.34, -1.5, 2, L"FIRST VALVE", 0.25);
     }
 
-    void SetUp(double upper, double lower, int maker, const wchar_t* message, double curve)
+    /// The curve's outputs rise by `curve` a point, its inputs by `inputs`.
+    void SetUp(double upper, double lower, int maker, const wchar_t* message, double curve, int selection = 1,
+               double inputs = 5)
     {
         Device().Set(Param::PARAMETER_TightShutoffUpr, upper);
         Device().Set(Param::PARAMETER_TightShutoffLwr, lower);
         Device().Set(Param::ACT_Manufact_Id, maker);
         Device().SetText(Param::message, message);
-        Device().Set(Param::CharacterizationCurveSelect, 1);
+        Device().Set(Param::CharacterizationCurveSelect, selection);
         for (ParameterId id = Param::CurveCstY_0; id <= Param::CurveCstY_20; ++id)
             Device().Set(id, curve * (id - Param::CurveCstY_0));
         for (ParameterId id = Param::CurveCstX_00; id <= Param::CurveCstX_99; ++id)
-            Device().Set(id, 5 * (id - Param::CurveCstX_00));
+            Device().Set(id, inputs * (id - Param::CurveCstX_00));
     }
 
     void AllowDialogs()
@@ -115,24 +120,248 @@ TEST_F(ConfigurationTransferPage, CopiesTheSettingsOfOneDeviceExactlyToAnotherAn
     EXPECT_TRUE(IsEnabled(IDC_RETRIEVE));
 }
 
+// What comes between the rows of a write pass, after the positioner's given count of variable writes.
+enum class Meanwhile {
+    FrameReadsTheSelection,
+    FrameReadsTheOutputs,
+    FrameReadsTheInputs,
+    FrameWritesTheSelection,
+    SecondWindowRetrieves,
+};
+
+struct BetweenRows {
+    const char* what;
+    Meanwhile meanwhile;
+    std::size_t afterWrites;
+};
+
+// The first row is the upper cut-off; the outputs are written before the inputs, each half of the curve at once.
+constexpr std::size_t kWritesBeforeTheInputs = 5 + kCurveRows / 2;
+constexpr BetweenRows kBetweenRows[] = {
+    {"the frame reads the selection after the first row", Meanwhile::FrameReadsTheSelection, 1},
+    {"the frame reads the outputs after the first row", Meanwhile::FrameReadsTheOutputs, 1},
+    {"the frame reads the inputs between the curve's halves", Meanwhile::FrameReadsTheInputs, kWritesBeforeTheInputs},
+    {"the frame writes another selection after the first row", Meanwhile::FrameWritesTheSelection, 1},
+    {"a second window retrieves after the first row", Meanwhile::SecondWindowRetrieves, 1},
+};
+
+class ConfigurationTransferBetweenRows : public ConfigurationTransferPage {
+protected:
+    /// Saves the first positioner's configuration, with the custom curve selected.
+    std::filesystem::path SaveFirst()
+    {
+        SetUp(12.34, -1.5, 2, L"FIRST VALVE", 5, kCustom);
+        Show(ViewId::ConfigurationTransfer);
+        Press(IDC_RETRIEVE);
+        const auto file = ChooseFile(L"first.cfg");
+        Press(IDC_SAVE);
+        return file;
+    }
+
+    /// The second positioner, read, with the first one's file loaded over it.
+    void LoadIntoSecond(const std::filesystem::path& file)
+    {
+        SetUp(80, 5, 4, L"SECOND VALVE", 0.5, 1, 4);
+        Press(IDC_RETRIEVE);
+        ChooseFile(file);
+        Press(IDC_LOAD);
+        Device().ClearRecords();
+    }
+
+    /// Without `await`, for a positioner whose answers are held.
+    void FrameAsks(RequestType type, const std::wstring& argument, bool await = true)
+    {
+        ASSERT_TRUE(Frame().Ask(&IDTMParameterAccess::RequestTransfer, static_cast<long>(Memory::Diagnosis),
+                                static_cast<long>(type), argument));
+        if (await)
+            AwaitDtm();
+    }
+    void FrameReads(ParameterId id) { FrameAsks(RequestType::ReadParameter, std::to_wstring(id)); }
+
+    void Intrude(Meanwhile meanwhile)
+    {
+        switch (meanwhile) {
+        case Meanwhile::FrameReadsTheSelection: return FrameReads(Param::CharacterizationCurveSelect);
+        case Meanwhile::FrameReadsTheOutputs: return FrameReads(Param::CurveCstY_0);
+        case Meanwhile::FrameReadsTheInputs: return FrameReads(Param::CurveCstX_00);
+        case Meanwhile::FrameWritesTheSelection:
+            FrameAsks(RequestType::WriteList,
+                      CParameterListBuilder().AddParameter(Param::CharacterizationCurveSelect, L"3").GetXml());
+            ASSERT_EQ(Device().GetInt(Param::CharacterizationCurveSelect), 3) << "the frame's write was taken";
+            return;
+        case Meanwhile::SecondWindowRetrieves:
+            OpenSecondWindow();
+            SwitchWindow();
+            Show(ViewId::ConfigurationTransfer);
+            Press(IDC_RETRIEVE);
+            SwitchWindow();
+            return;
+        }
+    }
+
+    void ExpectTheFirstPositionersConfiguration()
+    {
+        EXPECT_NEAR(Device().Get(Param::PARAMETER_TightShutoffUpr), 12.34, 1e-5);
+        EXPECT_EQ(Device().Get(Param::PARAMETER_TightShutoffLwr), -1.5);
+        EXPECT_EQ(Device().GetInt(Param::ACT_Manufact_Id), 2);
+        EXPECT_EQ(Device().GetText(Param::message), L"FIRST VALVE");
+        EXPECT_EQ(Device().GetInt(Param::CharacterizationCurveSelect), kCustom);
+        EXPECT_NEAR(Device().Get(Param::CurveCstY_0 + 5), 25, 0.01);
+        EXPECT_NEAR(Device().Get(Param::CurveCstX_00 + 5), 25, 0.01);
+        EXPECT_NEAR(Device().Get(Param::CurveCstX_99), 100, 0.01);
+    }
+
+    std::vector<std::wstring> ShownValues() const
+    {
+        std::vector<std::wstring> values;
+        for (int row = 1; row < Rows(); ++row)
+            values.push_back(Cell(row, 2));
+        return values;
+    }
+
+    static constexpr int kCustom = 6;
+};
+
+// A loaded file's values are the pass's own until their row is written: whatever reads the positioner between the rows
+// takes none of them, and once the pass has ended the page shows what the positioner holds.
+TEST_F(ConfigurationTransferBetweenRows, EveryLoadedValueReachesThePositionerWhateverReadsBetweenTheRows)
+{
+    AllowDialogs();
+    const auto file = SaveFirst();
+    for (const BetweenRows& row : kBetweenRows) {
+        SCOPED_TRACE(row.what);
+        LoadIntoSecond(file);
+        Click(IDC_APPLY);
+        TickUntil([&] { return Device().Writes().size() >= row.afterWrites; });
+        ASSERT_EQ(Device().Writes().size(), row.afterWrites) << "the pass stands between two rows";
+        Intrude(row.meanwhile);
+        Settle();
+        ExpectTheFirstPositionersConfiguration();
+        EXPECT_THAT(Dialogs(), IsEmpty());
+        const auto shown = ShownValues();
+        Press(IDC_RETRIEVE);
+        EXPECT_EQ(shown, ShownValues()) << "the page showed what the positioner holds";
+    }
+}
+
+// A write of the pass that does not reach the positioner: the row of the maker, or the inputs' half of the curve, which
+// the positioner refuses, or which the frame drops from the queue while a read of its own is under way.
+struct RefusedWrite {
+    const char* what;
+    bool dropped;
+    unsigned command;
+    std::optional<ParameterId> variable;
+    int row;      ///< a row of the write, which shows no value once it has been refused
+    int takenRow; ///< a row of a write before it, which shows what the positioner took
+    const wchar_t* taken;
+};
+
+constexpr unsigned kWriteInputs = 189;
+constexpr int kLastOutputRow = kListedRows + kCurveRows / 2;
+constexpr int kFifthInputRow = kLastOutputRow + 1 + 5;
+
+// The pass stops at the write that failed and says so; the rows of that write show nothing, and the rows before it
+// what the positioner took.
+TEST_F(ConfigurationTransferBetweenRows, AWriteThatDoesNotReachThePositionerIsReportedAndItsRowsShowNoValue)
+{
+    const RefusedWrite refusals[] = {
+        {"the maker's row, refused", false, kWriteList, Param::ACT_Manufact_Id, 5, 2, L"-1.5"},
+        {"the inputs of the curve, refused", false, kWriteInputs, std::nullopt, kFifthInputRow, kLastOutputRow, L"100"},
+        {"the inputs of the curve, dropped", true, kWriteInputs, std::nullopt, kFifthInputRow, kLastOutputRow, L"100"},
+    };
+    AllowDialogs();
+    const auto file = SaveFirst();
+    for (const RefusedWrite& refusal : refusals) {
+        SCOPED_TRACE(refusal.what);
+        Frame().ClearEvents();
+        LoadIntoSecond(file);
+        if (refusal.dropped) {
+            Click(IDC_APPLY);
+            TickUntil([&] { return Device().Writes().size() >= kWritesBeforeTheInputs; });
+            Channel().HoldAnswers(true);
+            FrameAsks(RequestType::ReadParameter, std::to_wstring(Param::PARAMETER_Loop_Current), false);
+            ASSERT_TRUE(testbed::PumpUntil([&] { return Channel().HasWaitingAnswers(); }));
+            TickWithoutWaiting();
+            FrameAsks(RequestType::DropQueuedWrites, L"", false);
+            Channel().HoldAnswers(false);
+            AwaitDtm();
+            Settle();
+        } else {
+            Device().Inject({.kind = testbed::FaultKind::ResponseCode,
+                             .value = testbed::ResponseCode::kInvalidSelection,
+                             .command = refusal.command,
+                             .variable = refusal.variable});
+            Press(IDC_APPLY);
+        }
+        EXPECT_NEAR(Device().Get(Param::CurveCstX_00 + 5), 20, 0.01) << "the inputs stay the second positioner's";
+        EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"DTMCOMMERR") + L"\n\n" + TextOf(L"DTMCOMMRETRY")));
+        EXPECT_EQ(Cell(refusal.row, 2), L"") << "the page does not show the refused value";
+        EXPECT_EQ(Cell(refusal.takenRow, 2), refusal.taken);
+        EXPECT_NEAR(Device().Get(Param::PARAMETER_TightShutoffUpr), 12.34, 1e-5) << "the first row was written";
+        if (refusal.command == kWriteList)
+            SavePicture(L"ConfigurationTransferRefused");
+        Leave();
+        Show(ViewId::ConfigurationTransfer);
+    }
+}
+
+// A value that fits what the DTM describes, but which the DTM refuses as its row's write is asked for: the pass ends
+// there and says why, and the row shows no value.
+TEST_F(ConfigurationTransferPage, ALoadedValueThatTheDtmRefusesAtItsRowEndsThePass)
+{
+    AllowDialogs();
+    Show(ViewId::ConfigurationTransfer);
+    widgets::CGridModel file;
+    file.SetColumns({{}, {}, {}, {}});
+    file.AddRow({L"59", L"", L"20", L"20"});
+    file.AddRow({L"235", L"", L"", L"NO {BRACES} HERE"});
+    file.AddRow({L"60", L"", L"3", L"3"});
+    file.Save(ChooseFile(L"braces.cfg").wstring());
+    Press(IDC_LOAD);
+    ASSERT_THAT(Dialogs(), IsEmpty());
+    Press(IDC_APPLY);
+
+    EXPECT_THAT(Dialogs(), ElementsAre(StartsWith(TextOf(L"VALUE_REFUSED"))));
+    EXPECT_EQ(Device().Get(Param::PARAMETER_TightShutoffUpr), 20);
+    EXPECT_EQ(Device().GetText(Param::message), L"FIRST VALVE");
+    EXPECT_EQ(Device().Get(Param::PARAMETER_TightShutoffLwr), -1.5) << "the pass ended at the refused row";
+    EXPECT_EQ(Cell(2, 2), L"") << "the page does not show the refused value";
+    EXPECT_TRUE(IsEnabled(IDC_RETRIEVE));
+    EXPECT_TRUE(IsEnabled(IDC_LOAD));
+    EXPECT_FALSE(IsEnabled(IDC_ABORT));
+    EXPECT_FALSE(IsEnabled(IDC_APPLY));
+}
+
+// Values that the positioner's variables cannot hold, each after a row that fits.
+const std::array<std::array<const wchar_t*, 2>, 4> kMisfits = {{
+    {L"235", L"A MESSAGE THAT IS FAR TOO LONG FOR THE POSITIONER TO KEEP"},
+    {L"60", L"400"},
+    {L"60", L"1,5"},
+    {L"228", L"99"},
+}};
+
 TEST_F(ConfigurationTransferPage, AFileWithAValueThatTheDtmRefusesChangesNothing)
 {
     AllowDialogs();
     Show(ViewId::ConfigurationTransfer);
     Press(IDC_RETRIEVE);
 
-    widgets::CGridModel bad;
-    bad.SetColumns({{}, {}, {}, {}});
-    bad.AddRow({L"59", L"", L"20", L"20"});
-    bad.AddRow({L"235", L"", L"", L"A MESSAGE THAT IS FAR TOO LONG FOR THE POSITIONER TO KEEP"});
-    const auto file = ChooseFile(L"bad.cfg");
-    bad.Save(file.wstring());
-    Press(IDC_LOAD);
-    EXPECT_THAT(Dialogs(), ElementsAre(StartsWith(TextOf(L"FILEOPENERR"))));
-    EXPECT_EQ(Rows(), 1 + kListedRows + kCurveRows);
-    EXPECT_EQ(Cell(1, 2), L"12.3");
+    for (const auto& [number, value] : kMisfits) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(value)));
+        Frame().ClearEvents();
+        widgets::CGridModel bad;
+        bad.SetColumns({{}, {}, {}, {}});
+        bad.AddRow({L"59", L"", L"20", L"20"});
+        bad.AddRow({number, L"", L"", value});
+        const auto file = ChooseFile(L"bad.cfg");
+        bad.Save(file.wstring());
+        Press(IDC_LOAD);
+        EXPECT_THAT(Dialogs(), ElementsAre(AllOf(StartsWith(TextOf(L"FILEOPENERR")), HasSubstr(value))));
+        EXPECT_EQ(Rows(), 1 + kListedRows + kCurveRows);
+        EXPECT_EQ(Cell(1, 2), L"12.3");
+    }
 
-    // What was put before the refusal was taken back: the model still holds what was read.
+    // The grid and the model still hold what was read, which Apply writes.
     Press(IDC_APPLY);
     EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::PARAMETER_TightShutoffUpr, 12.34)));
 }
