@@ -243,11 +243,13 @@ new_prefix() {
         wineserver -w
 }
 
-# start_wine PRESET: afterwards "$WINE" runs that preset's programs, with its components registered from
+# start_wine PRESET [afresh]: afterwards "$WINE" runs that preset's programs, with its components registered from
 # build/PRESET/installed. The Wine is the script's alone until it ends or starts another; wine_use may say what it
-# does there, for those that wait for it.
+# does there, for those that wait for it. With afresh, a server that an earlier script left running is stopped once
+# the Wine is the script's, so that the one that serves its programs starts from this script, on the CPUs that it
+# keeps to; stopped before, it would take with it the programs of a script that still uses that Wine.
 start_wine() {
-    local preset=$1 dll components=()
+    local preset=$1 afresh=${2:-} dll components=()
     stop_wine
     [[ -n ${DISPLAY:-} ]] || start_virtual_display
     export WINEPREFIX=$root/build/$preset/wine WINEDEBUG=${WINEDEBUG:--all} LC_ALL=C.UTF-8
@@ -259,6 +261,10 @@ start_wine() {
     exec {wine_lock}>>"$WINEPREFIX.lock"
     take_lock "$wine_lock" "$WINEPREFIX.lock" "${wine_use:-runs programs in the Wine of build/$preset}"
     WINEPREFIX_IN_USE=$WINEPREFIX
+    if [[ -n $afresh ]]; then
+        wineserver -k 2>/dev/null || true
+        wineserver -w 2>/dev/null || true
+    fi
     if [[ ! -e $WINEPREFIX/ready ]]; then
         step "Preparing Wine for $preset"
         quietly_showing "making its Windows folders and registry in build/$preset/wine (once)" "$preset/wine.log" \

@@ -333,6 +333,26 @@ bool CNavigationArea::OnKeyWithoutSelection(WPARAM key) const
     return true;
 }
 
+// Under Wine the tree sets its scroll bars again whenever it paints, and the window system draws them anew each time,
+// some 3 ms, more than the entries cost: every page whose opening moves the selection paid it. Where the bars change,
+// as entries come, go, open or close, or the tree scrolls, the tree sets them then and there; as it paints they stand
+// as they are. So it paints with them taken out of its style, which the window system then leaves undrawn, and gets
+// them back unchanged; the tree is not told of a change of its style that lasts only while it paints.
+LRESULT CNavigationArea::PaintEntries(const win::Message& message)
+{
+    const DWORD bars = Style() & (WS_VSCROLL | WS_HSCROLL);
+    if (!bars)
+        return DefaultProcessing(message);
+    m_paintingWithoutBars = true;
+    ::SetWindowLongW(m_hwnd, GWL_STYLE, static_cast<LONG>(Style() & ~bars));
+    const LRESULT result = DefaultProcessing(message);
+    // A bar that the tree showed anew as it painted is in the style already, with its frame drawn.
+    if ((Style() & bars) != bars)
+        ::SetWindowLongW(m_hwnd, GWL_STYLE, static_cast<LONG>(Style() | bars));
+    m_paintingWithoutBars = false;
+    return result;
+}
+
 void CNavigationArea::SelectItemUnderPointer() const
 {
     const DWORD position = ::GetMessagePos();
@@ -349,6 +369,12 @@ win::Result CNavigationArea::OnMessage(const win::Message& message)
     case WM_DESTROY: m_entries.clear(); break;
     case WM_KEYDOWN:
         if (OnKeyWithoutSelection(message.wParam))
+            return 0;
+        break;
+    case WM_PAINT: return PaintEntries(message);
+    case WM_STYLECHANGING:
+    case WM_STYLECHANGED:
+        if (m_paintingWithoutBars)
             return 0;
         break;
     case win::Reflected(WM_NOTIFY):

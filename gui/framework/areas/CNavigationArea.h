@@ -72,6 +72,8 @@ private:
     /// True when it has taken a key that moves in the tree while no entry is selected.
     bool OnKeyWithoutSelection(WPARAM key) const;
     void SelectItemUnderPointer() const;
+    /// Paints the entries, without drawing the scroll bars again.
+    LRESULT PaintEntries(const win::Message& message);
 
     IUIController& m_controller;
     std::map<HTREEITEM, CNavigationEntry> m_entries;
@@ -79,5 +81,6 @@ private:
     bool m_showImages = false;
     int m_fittingWidth = 0; ///< the largest told through onWider
     bool m_selectionIsSilent = false;
+    bool m_paintingWithoutBars = false;
     mutable bool m_selecting = false;
 };

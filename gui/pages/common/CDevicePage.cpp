@@ -126,7 +126,7 @@ void CDevicePage::ShowStatusUnread() const
 {
     for (const int id : {IDC_ALARM_DESCRIPTION, IDC_COMMAND_SOURCE}) {
         if (Item(id).Exists())
-            Item(id).SetText(L"");
+            Blank(Item(id));
     }
     if (m_alarmLed)
         m_alarmLed->SetColour(Colour::kDimGrey);

@@ -207,6 +207,12 @@ void CPage::ShowNumber(int id, double value, int decimals) const
     Item(id).SetText(CGlobalSupport::FormatNumber(value, decimals));
 }
 
+void CPage::Blank(const win::CWindow& item)
+{
+    if (::GetWindowTextLengthW(item.Handle()) > 0)
+        item.SetText(L"");
+}
+
 void CPage::EnableItems(std::initializer_list<int> ids, bool enable) const
 {
     for (const int id : ids)

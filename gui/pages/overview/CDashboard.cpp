@@ -153,26 +153,29 @@ void CDashboard::OnActivate()
     ShowUnread();
 }
 
+// The first opening after an activation finds the page blanked by it; a retry opens a page that shows what it read.
 void CDashboard::Open()
 {
-    ShowUnread();
+    if (!std::exchange(m_blankedForOpen, false))
+        ShowUnread();
     SendNamed(L"1", ReadList(kSetupValues), &CDashboard::ShowSetup);
 }
 
 void CDashboard::ShowUnread()
 {
+    m_blankedForOpen = true;
     m_commandNeedsValue = true;
     m_analogCommandRead = false;
     m_chosenSource.reset();
     EnableButtons(false);
-    for (widgets::CEditBox* box : {m_commandValue, m_positionValue, m_deviation, m_tightShutoff, m_stability,
-                                   m_analogCommand, m_temperature, m_switchesDiffer, m_transmit, m_receive})
-        box->SetText(L"");
+    for (const widgets::CEditBox* box : {m_commandValue, m_positionValue, m_deviation, m_tightShutoff, m_stability,
+                                         m_analogCommand, m_temperature, m_switchesDiffer, m_transmit, m_receive})
+        Blank(*box);
     for (const SwitchRow& row : m_switches) {
-        row.value->SetText(L"");
-        row.mark->SetText(L"");
+        Blank(*row.value);
+        Blank(*row.mark);
     }
-    Item(IDC_TEMPERATURE_UNIT).SetText(L"");
+    Blank(Item(IDC_TEMPERATURE_UNIT));
     AwaitCommand();
     m_commandGauge->ForgetPosition(CLinearGauge::kValuePointer);
     m_commandGauge->ClearBandAndMarks();
@@ -320,7 +323,7 @@ void CDashboard::ShowCommandSource()
 void CDashboard::AwaitCommand()
 {
     m_commandNeedsValue = true;
-    Item(IDC_DIGITAL_COMMAND).SetText(L"");
+    Blank(Item(IDC_DIGITAL_COMMAND));
 }
 
 bool CDashboard::MayCommand() const

@@ -59,7 +59,7 @@ private:
     void ShowCommandWritten();
 
     /// Until the first read of a visit, or of a retry, nothing shows a value, and nothing is offered that would write
-    /// one: the last visit's would pass for it.
+    /// one: the last visit's would pass for it. Blanks only what shows something.
     void ShowUnread();
     /// The switch shows the positioner's source as last read, unless the user's own choice is being asked or written.
     void ShowCommandSource();
@@ -101,4 +101,6 @@ private:
     std::optional<int> m_chosenSource;
     bool m_analogCommandRead = false;
     bool m_buttonsEnabled = false;
+    /// ShowUnread has run since the last Open, so that the next one, the first after an activation, need not again.
+    bool m_blankedForOpen = false;
 };

@@ -481,6 +481,40 @@ TEST_F(DiagnosticView, LeavesNothingOfThePreviousPageOnTheScreen)
     }
 }
 
+// The tree paints its entries without drawing its scroll bars again; the vertical one still comes as the open entries
+// outgrow the window and goes as they fit in it again, and the screen shows the tree as painting it all afresh does.
+TEST_F(DiagnosticView, TheTreesScrollBarComesAndGoesWithItsOpenEntries)
+{
+    Frame().SetItem(ItemName::kAddTech);
+    AwaitDtm();
+    const HWND tree = Tree();
+    const auto openRows = [&] {
+        int rows = 0;
+        for (HTREEITEM item = TreeView_GetRoot(tree); item; item = TreeView_GetNextVisible(tree, item))
+            ++rows;
+        return rows;
+    };
+    const std::function<void(HTREEITEM, UINT)> expand = [&](HTREEITEM item, UINT action) {
+        for (; item; item = TreeView_GetNextSibling(tree, item)) {
+            expand(TreeView_GetChild(tree, item), action);
+            TreeView_Expand(tree, item, action);
+        }
+    };
+    bool scrolled = false;
+    for (const UINT action : {TVE_EXPAND, TVE_COLLAPSE, TVE_EXPAND, TVE_COLLAPSE}) {
+        expand(TreeView_GetRoot(tree), action);
+        Show(action == TVE_EXPAND ? CustomCharacterization : Root); // a paint of the entries whose selection moves
+        ::RedrawWindow(tree, nullptr, nullptr, RDW_UPDATENOW);
+        const bool outgrown = openRows() > static_cast<int>(TreeView_GetVisibleCount(tree));
+        scrolled = scrolled || outgrown;
+        EXPECT_EQ((::GetWindowLongW(tree, GWL_STYLE) & WS_VSCROLL) != 0, outgrown) << openRows() << " rows open";
+        const std::vector<COLORREF> shown = OnScreen(Host().Handle());
+        ::RedrawWindow(tree, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+        EXPECT_TRUE(std::ranges::equal(shown, OnScreen(Host().Handle()))) << openRows() << " rows open";
+    }
+    EXPECT_TRUE(scrolled) << "the open entries fitted in the window";
+}
+
 // A page is made where it will stand; where that is smaller than the page, it scrolls to all of its content, and where
 // the window grows again, the scroll bars go.
 TEST_F(DiagnosticView, APageInAPaneSmallerThanItselfScrollsToAllOfIt)

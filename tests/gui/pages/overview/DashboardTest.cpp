@@ -20,6 +20,48 @@ using testbed::Button;
 constexpr int kCommandPointer = widgets::CLinearGauge::kValuePointer;
 constexpr std::uint8_t kDigital = 0x01; // of ControlEnable
 
+// The texts that windows of this thread are given while it lives, each with the text that the window showed until then.
+class CTextsGiven {
+public:
+    struct Given {
+        HWND window;
+        std::wstring before;
+        std::wstring after;
+    };
+
+    CTextsGiven() : m_hook(::SetWindowsHookExW(WH_CALLWNDPROC, &Heard, nullptr, ::GetCurrentThreadId()))
+    {
+        s_given.clear();
+    }
+    ~CTextsGiven() { ::UnhookWindowsHookEx(m_hook); }
+    CTextsGiven(const CTextsGiven&) = delete;
+    CTextsGiven& operator=(const CTextsGiven&) = delete;
+
+    /// Those of the items of the dialog.
+    std::vector<Given> Of(HWND dialog) const
+    {
+        std::vector<Given> given;
+        std::ranges::copy_if(s_given, std::back_inserter(given),
+                             [&](const Given& text) { return ::GetParent(text.window) == dialog; });
+        return given;
+    }
+
+private:
+    static LRESULT CALLBACK Heard(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+            code == HC_ACTION && sent.message == WM_SETTEXT) {
+            wchar_t before[256] = {};
+            ::GetWindowTextW(sent.hwnd, before, std::size(before));
+            s_given.push_back({sent.hwnd, before, reinterpret_cast<const wchar_t*>(sent.lParam)});
+        }
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline std::vector<Given> s_given;
+    HHOOK m_hook;
+};
+
 class Dashboard : public Test, public test::CPageDriver {
 protected:
     explicit Dashboard(const test::DriverOptions& options = {}) : CPageDriver(options) {}
@@ -369,6 +411,32 @@ TEST_F(Dashboard, ShownAgainShowsNothingOfTheLastVisitBeforeItsReads)
     const Shown& first = beforeTheReads.front();
     EXPECT_TRUE(std::ranges::all_of(first.texts, [](const auto& entry) { return entry.second.empty(); }));
     EXPECT_EQ(first.lamp, Colour::kDimGrey);
+}
+
+// Each text that a page sets is a window call, which its opening waits for. Shown, whether anew or again with the last
+// visit's values, the dashboard blanks what shows something once, and sets no item's text to what it shows already
+// until its first read has been answered.
+TEST_F(Dashboard, ShownGivesNoItemTheTextThatItShowsAlready)
+{
+    Open(kDigital);
+    TickUntil([&] { return Text(IDC_RECEIVE) == L"IDLE"; }, 12);
+    const HWND visited = Page().Handle();
+    for (const bool again : {true, false}) {
+        SCOPED_TRACE(again ? "shown again" : "shown anew");
+        if (!again)
+            Leave();
+        const CTextsGiven texts;
+        ShowWithoutTicks(ViewId::Dashboard);
+        ASSERT_EQ(Page().Handle() == visited, again);
+        TickUntil([&] { return Text(IDC_RECEIVE) == L"1"; }, 4);
+        const auto given = texts.Of(Page().Handle());
+        for (const CTextsGiven::Given& text : given)
+            EXPECT_NE(text.before, text.after) << "item " << ::GetDlgCtrlID(text.window);
+        if (again) {
+            EXPECT_GT(std::ranges::count(given, L"", &CTextsGiven::Given::after), 10)
+                << "the last visit's values, blanked";
+        }
+    }
 }
 
 TEST_F(Dashboard, KeepsTheDigitalCommandWithinItsRangeAndApplyMovesTheValve)
