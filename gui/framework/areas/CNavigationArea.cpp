@@ -343,13 +343,24 @@ LRESULT CNavigationArea::PaintEntries(const win::Message& message)
     const DWORD bars = Style() & (WS_VSCROLL | WS_HSCROLL);
     if (!bars)
         return DefaultProcessing(message);
-    m_paintingWithoutBars = true;
+    m_barsTakenOut = bars;
     ::SetWindowLongW(m_hwnd, GWL_STYLE, static_cast<LONG>(Style() & ~bars));
     const LRESULT result = DefaultProcessing(message);
     // A bar that the tree showed anew as it painted is in the style already, with its frame drawn.
     if ((Style() & bars) != bars)
         ::SetWindowLongW(m_hwnd, GWL_STYLE, static_cast<LONG>(Style() | bars));
-    m_paintingWithoutBars = false;
+    m_barsTakenOut = 0;
+    return result;
+}
+
+// A frame that needs drawing while the entries paint (the tree was uncovered, say) is drawn with its bars: left
+// undrawn, they would show whatever stood there before.
+LRESULT CNavigationArea::PaintFrameWithBars(const win::Message& message)
+{
+    const DWORD bars = m_barsTakenOut;
+    ::SetWindowLongW(m_hwnd, GWL_STYLE, static_cast<LONG>(Style() | bars));
+    const LRESULT result = DefaultProcessing(message);
+    ::SetWindowLongW(m_hwnd, GWL_STYLE, static_cast<LONG>(Style() & ~bars));
     return result;
 }
 
@@ -372,9 +383,13 @@ win::Result CNavigationArea::OnMessage(const win::Message& message)
             return 0;
         break;
     case WM_PAINT: return PaintEntries(message);
+    case WM_NCPAINT:
+        if (m_barsTakenOut)
+            return PaintFrameWithBars(message);
+        break;
     case WM_STYLECHANGING:
     case WM_STYLECHANGED:
-        if (m_paintingWithoutBars)
+        if (m_barsTakenOut)
             return 0;
         break;
     case win::Reflected(WM_NOTIFY):

@@ -74,6 +74,8 @@ private:
     void SelectItemUnderPointer() const;
     /// Paints the entries, without drawing the scroll bars again.
     LRESULT PaintEntries(const win::Message& message);
+    /// Draws the frame with the bars that PaintEntries took out of the style.
+    LRESULT PaintFrameWithBars(const win::Message& message);
 
     IUIController& m_controller;
     std::map<HTREEITEM, CNavigationEntry> m_entries;
@@ -81,6 +83,7 @@ private:
     bool m_showImages = false;
     int m_fittingWidth = 0; ///< the largest told through onWider
     bool m_selectionIsSilent = false;
-    bool m_paintingWithoutBars = false;
+    /// The scroll bars taken out of the style while the entries paint; none at any other time.
+    DWORD m_barsTakenOut = 0;
     mutable bool m_selecting = false;
 };

@@ -515,6 +515,36 @@ TEST_F(DiagnosticView, TheTreesScrollBarComesAndGoesWithItsOpenEntries)
     EXPECT_TRUE(scrolled) << "the open entries fitted in the window";
 }
 
+// A frame that must be drawn while the entries paint, as when the tree is uncovered, gets its scroll bar drawn too.
+TEST_F(DiagnosticView, TheTreeDrawsItsScrollBarWhenItsFrameIsPaintedWithItsEntries)
+{
+    Frame().SetItem(ItemName::kAddTech);
+    AwaitDtm();
+    const HWND tree = Tree();
+    const std::function<void(HTREEITEM)> expand = [&](HTREEITEM item) {
+        for (; item; item = TreeView_GetNextSibling(tree, item)) {
+            expand(TreeView_GetChild(tree, item));
+            TreeView_Expand(tree, item, TVE_EXPAND);
+        }
+    };
+    expand(TreeView_GetRoot(tree));
+    ::RedrawWindow(tree, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+    ASSERT_NE(::GetWindowLongW(tree, GWL_STYLE) & WS_VSCROLL, 0) << "the open entries fitted in the window";
+    const std::vector<COLORREF> painted = OnScreen(Host().Handle());
+
+    // Whatever stood where the tree is, its bar included.
+    RECT whole{};
+    ::GetWindowRect(tree, &whole);
+    ::OffsetRect(&whole, -whole.left, -whole.top);
+    const HDC dc = ::GetWindowDC(tree);
+    ::FillRect(dc, &whole, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+    ::ReleaseDC(tree, dc);
+    // The frame waits for the paint of the entries, which draws it as it begins.
+    ::RedrawWindow(tree, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+    ::SendMessageW(tree, WM_PAINT, 0, 0);
+    EXPECT_TRUE(std::ranges::equal(painted, OnScreen(Host().Handle())));
+}
+
 // A page is made where it will stand; where that is smaller than the page, it scrolls to all of its content, and where
 // the window grows again, the scroll bars go.
 TEST_F(DiagnosticView, APageInAPaneSmallerThanItselfScrollsToAllOfIt)
