@@ -72,6 +72,13 @@ void CSignaturePage::EnableButtons(bool enable)
     Item(IDC_STOP).Enable(!enable && online && (m_running || m_readingStored || m_run.IsTestMode()));
 }
 
+// A start whose settings the DTM refused has started nothing: the clock of the run that did not begin stops.
+void CSignaturePage::OnRefused()
+{
+    m_counting = false;
+    CDevicePage::OnRefused();
+}
+
 void CSignaturePage::OnCommunicationError()
 {
     EnableButtons(false);

@@ -57,6 +57,7 @@ protected:
     void Open() override;
     void OnTick() override;
     void EnableButtons(bool enable) override;
+    void OnRefused() override;
     void OnCommunicationError() override;
     void OnRetry() override;
     void OnRetryDeclined() override;

@@ -20,16 +20,15 @@ void CSignatureRun::EndTestMode()
         SetTestMode(false);
 }
 
+// Choosing a slot loads its settings in the positioner, so the slot goes in a write of its own and the settings after
+// it. Each value is put only as the write that carries it is asked for: put any sooner, it would wait in the model,
+// where a read or another window's Retrieve takes it and every window shows what the positioner does not hold. The read
+// index is no part of the start; each direction of the read-out writes it.
 void CSignatureRun::Start(const SignatureStart& start)
 {
-    m_page.Put(Param::SignatureReadIndex, L"0");
-    // Each setting is put now, so that one that the model refuses stops the test before anything is written.
     m_settings.clear();
-    for (const auto& [id, value] : start.settings) {
-        m_page.Put(id, value);
+    for (const auto& [id, value] : start.settings)
         m_settings.push_back({id, CDevicePage::NumberText(value)});
-    }
-    m_page.Put(Param::SignatureConfig, std::to_wstring(start.code));
     m_settings.push_back({Param::SignatureConfig, std::to_wstring(start.code)});
     m_page.Send(m_page.PutAndWrite({{Param::SignatureNumber, std::to_wstring(start.slot)}}), [this] {
         m_events.OnSlotTaken();
@@ -37,10 +36,12 @@ void CSignatureRun::Start(const SignatureStart& start)
     });
 }
 
+// A setting that the DTM refuses ends the step here, before the mode is on and before the code goes.
 void CSignatureRun::WriteSettings()
 {
+    const DeviceRequest write = m_page.PutAndWrite(m_settings);
     SetTestMode(true);
-    m_page.Send(WriteValues(m_settings), [this] {
+    m_page.Send(write, [this] {
         m_events.OnTestStarted();
         m_page.Next([this] { Poll(); });
     });

@@ -26,7 +26,7 @@
 struct SignatureStart {
     std::uint8_t slot;                                    ///< SignatureNumber that the test records into
     std::uint8_t code;                                    ///< SignatureConfig that starts it
-    std::vector<std::pair<ParameterId, double>> settings; ///< put into the model, then written with the code
+    std::vector<std::pair<ParameterId, double>> settings; ///< written with the code once the slot is taken
 };
 
 /// One direction of a record, 208 points.
@@ -95,7 +95,8 @@ public:
 
     CSignatureRun(CDevicePage& page, IEvents& events) : m_page(page), m_events(events) {}
 
-    /// A step: writes the slot, then the settings with the start code, then polls until the record is complete.
+    /// A step: writes the slot, then the settings with the start code, each put as its write is asked for, then polls
+    /// until the record is complete.
     void Start(const SignatureStart& start);
     /// A step: reads the directions one after the other.
     void ReadOut(std::vector<SignatureDirection> directions);
@@ -118,7 +119,7 @@ private:
 
     CDevicePage& m_page;
     IEvents& m_events;
-    std::vector<ParameterValue> m_settings; ///< with the start code, as the page put them
+    std::vector<ParameterValue> m_settings; ///< with the start code, for the write that follows the slot's
     std::vector<SignatureDirection> m_directions;
     std::size_t m_direction = 0;
     int m_blockReads = 0;

@@ -1,4 +1,7 @@
+#include "common/MemoryId.h"
+#include "common/RequestType.h"
 #include "gui/pages/diagnostics/CRampTestIds.h"
+#include "testbed/frame/FrameDocuments.h"
 #include "testbed/positioner/CSignatureTests.h"
 #include "tests/support/pages/CPageDriver.h"
 
@@ -38,6 +41,15 @@ protected:
     void AwaitStatus(const wchar_t* key)
     {
         TickUntil([&] { return Text(IDC_TEST_STATUS) == TextOf(key); });
+    }
+
+    /// What the DTM's model holds, which every window's fields show.
+    double ModelValue(ParameterId id)
+    {
+        long kind = 0;
+        return std::stod(testbed::XmlValue(
+            Frame().AskText(&IDTMParameterAccess::GetParameterDescription, Memory::Diagnosis, id, &kind),
+            L"/ControlData/@value"));
     }
 };
 
@@ -88,6 +100,48 @@ TEST_F(RampTestPage, StopAbortsTheTestInTheDevice)
     EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::SignatureConfig, 34)));
     EXPECT_TRUE(IsNavigationShown());
     EXPECT_TRUE(IsEnabled(IDC_START));
+}
+
+// Choosing the slot loads its settings in the positioner, so the start writes the slot alone and only then puts the
+// typed settings with the code, in the write that carries them. Until then the model, which every window shows, holds
+// what the positioner holds, and the frame reading the settings between the two writes takes nothing of the test. The
+// read index is no part of the start: the model keeps the positioner's until the read-out writes it, an abort too.
+TEST_F(RampTestPage, PutsNothingThatNoWriteOfTheStartCarries)
+{
+    constexpr double kLastBlock = testbed::CSignatureTests::kLastBlock;
+    Device().Set(Param::SignatureReadIndex, kLastBlock);
+    Open();
+    const double slotsStart = Device().Get(Param::PARAMETER_StartPosition);
+    ASSERT_NE(slotsStart, 10);
+    ASSERT_EQ(ModelValue(Param::SignatureReadIndex), kLastBlock);
+    Type(IDC_START_POSITION, L"10");
+    Type(IDC_STOP_POSITION, L"90");
+    Type(IDC_HOLD_TIME, L"1");
+    Type(IDC_RAMP_TIME, L"2");
+    Click(IDC_BIDIRECTIONAL);
+    Answer(Button::Yes);
+    Click(IDC_START);
+    Tick();
+    ASSERT_THAT(Device().Writes(), ElementsAre(Wrote(Param::SignatureNumber, 5)));
+    EXPECT_EQ(ModelValue(Param::PARAMETER_StartPosition), slotsStart);
+    EXPECT_EQ(ModelValue(Param::SignatureConfig), Device().Get(Param::SignatureConfig));
+    EXPECT_EQ(ModelValue(Param::SignatureReadIndex), kLastBlock);
+
+    // The command that carries the signature setting brings the slot's settings with it.
+    ASSERT_TRUE(Frame().Ask(&IDTMParameterAccess::RequestTransfer, static_cast<long>(Memory::Diagnosis),
+                            static_cast<long>(RequestType::ReadParameter), std::to_wstring(Param::SignatureConfig)));
+    AwaitDtm();
+    TickUntil([&] { return Tests().IsRunning(); });
+    EXPECT_THAT(Device().Writes(),
+                ElementsAre(Wrote(Param::SignatureNumber, 5), Wrote(Param::PARAMETER_StartPosition, 10),
+                            Wrote(Param::PARAMETER_StopPosition, 90), Wrote(Param::PARAMETER_HoldTime, 1),
+                            Wrote(Param::PARAMETER_RampTime, 2), Wrote(Param::SignatureConfig, 1)));
+    EXPECT_EQ(ModelValue(Param::PARAMETER_StartPosition), 10);
+    EXPECT_EQ(ModelValue(Param::SignatureReadIndex), kLastBlock);
+
+    Click(IDC_STOP);
+    AwaitStatus(L"STATUSABORTED");
+    EXPECT_EQ(ModelValue(Param::SignatureReadIndex), Device().Get(Param::SignatureReadIndex));
 }
 
 TEST_F(RampTestPage, ARetryAfterACommunicationErrorAbortsTheTest)
