@@ -142,25 +142,30 @@ SignatureStart CPartialStroke::TestStart()
                          {Param::PARAMETER_PST_TimeLimit, m_runTimeLimit}}};
 }
 
+// The settings are the last test's: its slot is chosen first, as a start chooses it, or they would go into whatever
+// slot the positioner shows, the baseline's after its Retrieve. A chosen slot shows its own settings, so they follow in
+// a write of their own once the slot is taken, and are put only as that write is asked for: a slot that the positioner
+// does not take fails the Apply, and no setting goes into another test's slot.
 void CPartialStroke::ApplySettings()
+{
+    Send(PutAndWrite({{Param::SignatureNumber, std::to_wstring(kLastSlot)}}),
+         [this] { Next([this] { WriteSettings(); }); });
+}
+
+void CPartialStroke::WriteSettings()
 {
     m_start.PutInto(*this, Param::PARAMETER_StartPosition);
     m_stop.PutInto(*this, Param::PARAMETER_StopPosition);
     m_hold.PutInto(*this, Param::PARAMETER_HoldTime);
     m_rampTime.PutInto(*this, Param::PARAMETER_RampTime);
     m_timeLimit.PutInto(*this, Param::PARAMETER_PST_TimeLimit);
-    // The settings are the last test's: its slot is chosen first, as a start chooses it, or they would go into
-    // whatever slot the positioner shows, the baseline's after its Retrieve. A chosen slot shows its own settings, so
-    // they follow in a list of their own, asked for at once: lists are carried out in the order asked. Slot and
-    // signature setting go as the page means them.
-    const DeviceRequest writes[] = {PutAndWrite({{Param::SignatureNumber, std::to_wstring(kLastSlot)}}),
-                                    PutAndWrite({{Param::PARAMETER_StartPosition, {}},
-                                                 {Param::PARAMETER_StopPosition, {}},
-                                                 {Param::PARAMETER_HoldTime, {}},
-                                                 {Param::PARAMETER_RampTime, {}},
-                                                 {Param::SignatureConfig, kSettingsOnly},
-                                                 {Param::PARAMETER_PST_TimeLimit, {}}})};
-    SendAll(writes, [this] { EnableButtons(true); });
+    Send(PutAndWrite({{Param::PARAMETER_StartPosition, {}},
+                      {Param::PARAMETER_StopPosition, {}},
+                      {Param::PARAMETER_HoldTime, {}},
+                      {Param::PARAMETER_RampTime, {}},
+                      {Param::SignatureConfig, kSettingsOnly},
+                      {Param::PARAMETER_PST_TimeLimit, {}}}),
+         [this] { EnableButtons(true); });
 }
 
 // From here the page shows the run that has started, and it has no judgement until the positioner's has been read; up

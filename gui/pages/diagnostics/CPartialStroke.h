@@ -28,6 +28,7 @@ private:
     void FillReport(widgets::CReport& report) override;
 
     void ApplySettings();
+    void WriteSettings();
     void ReadResults();
     void ShowDeviceResults();
 

@@ -180,6 +180,29 @@ TEST_F(PartialStrokePage, AppliesTheSettingsToTheLastTestsSlotAfterTheBaselineWa
     EXPECT_EQ(Device().GetInt(Param::SignatureNumber), kLastSlot);
 }
 
+// A slot that the positioner does not take fails the Apply: the settings are not written into the slot that it shows,
+// the baseline's.
+TEST_F(PartialStrokePage, WritesNoSettingWhenThePositionerDoesNotTakeTheSlot)
+{
+    constexpr int kBaselineSlot = 3;
+    Open();
+    Press(IDC_RETRIEVE_BASELINE);
+    ASSERT_EQ(Device().GetInt(Param::SignatureNumber), kBaselineSlot);
+    const double baselineLimit = Tests().GetSlot(kBaselineSlot).settings.timeLimit;
+    ASSERT_GT(std::abs(baselineLimit - 7.5), 0.1);
+    Type(IDC_TIME_LIMIT, L"7.5");
+    Device().Inject({.kind = testbed::FaultKind::ResponseCode,
+                     .value = testbed::ResponseCode::kBusy,
+                     .variable = Param::SignatureNumber});
+    Answer(testbed::Button::No);
+    Click(IDC_APPLY);
+    Settle();
+    AwaitDtm();
+    EXPECT_THAT(Dialogs(), Contains(HasSubstr(TextOf(L"DTMCOMMERR"))));
+    EXPECT_EQ(Device().GetInt(Param::SignatureNumber), kBaselineSlot);
+    EXPECT_EQ(Tests().GetSlot(kBaselineSlot).settings.timeLimit, baselineLimit);
+}
+
 TEST_F(PartialStrokePage, StopAbortsTheTestInTheDevice)
 {
     Open();
