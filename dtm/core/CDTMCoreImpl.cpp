@@ -52,20 +52,6 @@ constexpr ParameterId kProcessChannels[] = {
     Param::qv_value,
 };
 
-/// The request types that write the positioner's values.
-bool IsWrite(RequestType type)
-{
-    switch (type) {
-    case RequestType::WriteParameter:
-    case RequestType::KeptWriteParameter:
-    case RequestType::WriteList:
-    case RequestType::KeptWriteList:
-    case RequestType::KeptWriteSeveralValues:
-    case RequestType::RunCommand: return true;
-    default: return false;
-    }
-}
-
 /// The title of the DTM's own message of what the positioner has not taken.
 constexpr wchar_t kOwedTitleKey[] = L"DTMCOREIMPL_OWED_WRITES_TITLE";
 
@@ -498,7 +484,7 @@ bool CDTMCoreImpl::Submit(const CommandRequest& request)
     // The user's write is a newer choice than what is owed, once the positioner has taken it.
     CommandRequest queued = request;
     if (IsDeviceMemory(request.memory) && request.kind == Kind::Parameter && m_modelStarted) {
-        if (IsWrite(request.type)) {
+        if (CWrite::Writes(request.type)) {
             // The write's record names it from its ask to its end.
             if (queued.id == 0)
                 queued.id = m_queue.NewId();

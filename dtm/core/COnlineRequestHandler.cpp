@@ -54,11 +54,12 @@ bool COnlineRequestHandler::HandleOnlineRequest(RequestType type, const std::wst
         return false;
     // A write that its caller did not record is recorded now, so that it sends the positioner's values.
     std::optional<CWrite> own;
-    if (!write)
+    if (!write && CWrite::Writes(type))
         write = &own.emplace(m_puts, m_memory, type, argument);
     if (!m_identity.IsExpectedDevice(forUser)) {
         // Dropped, but its user interface waits for it: it fails as a failed exchange would have failed it.
-        write->Close();
+        if (write)
+            write->Close();
         m_communication.ReportFailedExchange();
         if (type == RequestType::KeptWriteSeveralValues)
             m_dtm.GetUIManager().NotifyAll(Notification::WriteSeveralFailed, {});

@@ -19,6 +19,19 @@ CWrite::CWrite(CPutValues& puts, IVirtualMemory& memory, WriteDocument document)
 {
 }
 
+bool CWrite::Writes(RequestType type)
+{
+    switch (type) {
+    case RequestType::WriteParameter:
+    case RequestType::KeptWriteParameter:
+    case RequestType::WriteList:
+    case RequestType::KeptWriteList:
+    case RequestType::KeptWriteSeveralValues:
+    case RequestType::RunCommand: return true;
+    default: return false;
+    }
+}
+
 const WriteDocument* CWrite::Document() const
 {
     if (m_unread)

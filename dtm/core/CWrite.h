@@ -34,6 +34,9 @@ public:
     CWrite(const CWrite&) = delete;
     CWrite& operator=(const CWrite&) = delete;
 
+    /// Whether a request of this type writes the positioner's values.
+    static bool Writes(RequestType type);
+
     CPutValues::Owner Owner() const { return m_owner; }
     /// Throws for a document that could not be read; nothing for a request that carries none.
     const WriteDocument* Document() const;
