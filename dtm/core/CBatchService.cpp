@@ -1,14 +1,10 @@
 #include "dtm/core/CBatchService.h"
 
-#include "common/CConversions.h"
 #include "dtm/device_model/commands/CHARTCommand.h"
 #include "dtm/device_model/parameters/CPrimitiveParameter.h"
 #include "dtm/device_model/parameters/IVirtualMemory.h"
 #include "dtm/hart/CHARTCommunicationService.h"
-#include "dtm/runtime/CXMLLoader.h"
 #include "dtm/runtime/CatchRule.h"
-
-#include <map>
 
 namespace {
 
@@ -16,29 +12,12 @@ constexpr std::size_t kIndexBytes = 2;
 /// The most that the indexes and values of one command may come to.
 constexpr std::size_t kMaxDataBytes = 65;
 
-struct ListElement {
-    std::wstring id;
-    std::wstring value;
-};
-
-/// Every element with an id counts, whatever its name. An identifier that is listed twice has its first value twice.
-std::vector<ListElement> ReadList(const std::wstring& list)
-{
-    std::vector<ListElement> elements;
-    std::map<std::wstring, std::wstring> firstValues;
-    for (const xml::Node& node : GetXMLLoader().LoadFromString(list).SelectAll(L"//*[@id]")) {
-        const auto& [id, value] = *firstValues.try_emplace(node.Attribute(L"id"), node.Attribute(L"value")).first;
-        elements.push_back({id, value});
-    }
-    return elements;
-}
-
 } // namespace
 
-void CBatchService::Execute(const std::wstring& list)
+void CBatchService::Execute(const std::function<WriteDocument()>& list)
 {
     try {
-        ExchangeList(list);
+        ExchangeList(list());
     } catch (...) {
         const CBaseException cause = CurrentException();
         // This is how the communication service reports response code 0 with too few data bytes.
@@ -48,13 +27,14 @@ void CBatchService::Execute(const std::wstring& list)
     }
 }
 
-void CBatchService::ExchangeList(const std::wstring& list)
+void CBatchService::ExchangeList(const WriteDocument& list)
 {
     auto command = std::make_unique<CHARTCommand>(m_commandNumber);
     std::size_t used = 0;
 
-    for (const ListElement& element : ReadList(list)) {
-        const auto id = static_cast<ParameterId>(CConversions::to_uint(element.id));
+    // An identifier that is listed twice has its first value twice.
+    for (const WriteDocument::Parameter& element : list.parameters) {
+        const ParameterId id = element.Id();
         CPrimitiveParameter& parameter = m_memory.GetPrimitiveParameter(id);
         Prepare(parameter, element.value);
 

@@ -4,6 +4,9 @@
 #include "dtm/catalogues/DeviceVariables.h"
 #include "dtm/runtime/HartResponseStatus.h"
 
+#include "dtm/core/WriteDocument.h"
+
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,8 +26,9 @@ protected:
     {
     }
 
-    /// Throws CBaseException at the first failure. The commands exchanged until then stay done.
-    void Execute(const std::wstring& list);
+    /// Throws CBaseException at the first failure, also of `list`, which gives the document. The commands exchanged
+    /// until then stay done.
+    void Execute(const std::function<WriteDocument()>& list);
 
     /// Runs for each element before the command is chosen that will carry it.
     virtual void Prepare(CPrimitiveParameter& /*parameter*/, const std::wstring& /*value*/) {}
@@ -42,7 +46,7 @@ protected:
     CHARTCommunicationService& m_communication;
 
 private:
-    void ExchangeList(const std::wstring& list);
+    void ExchangeList(const WriteDocument& list);
     const DeviceVariables::Row& FindVariable(ParameterId id) const;
     void Exchange(std::unique_ptr<CCommand> command);
 

@@ -14,7 +14,10 @@ public:
 
     /// Every value that arrives is notified, in list order. A command that the device refuses leaves its parameters
     /// as they were and is reported as a failed exchange, and the list goes on.
-    void ExecuteCmd200(const std::wstring& list) { Execute(list); }
+    void ExecuteCmd200(const std::wstring& list)
+    {
+        Execute([&] { return WriteDocument::ReadList(list); });
+    }
 
 private:
     void OnAnswered(const HartResponseStatus& status) override;

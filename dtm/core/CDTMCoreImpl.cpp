@@ -8,6 +8,7 @@
 #include "dtm/base/CDTMStateMachine.h"
 #include "dtm/base/CPersistenceManager.h"
 #include "dtm/core/COfflineRequestHandler.h"
+#include "dtm/core/CWrite.h"
 #include "dtm/core/DtmDescription.h"
 #include "dtm/device_model/commands/ICommunication.h"
 #include "dtm/device_model/parameters/CPrimitiveParameter.h"
@@ -388,7 +389,8 @@ HRESULT CDTMCoreImpl::SetEngineeringValue(long memory, long parameterId, BSTR va
         // The positioner's value stays known until a write has carried this one to it. Nothing is held while the
         // value goes in: its observers may have the worker call the frame, on this very thread.
         std::wstring answered;
-        m_puts.Put(CPutValues::Of(*parameter), [&] { answered = set(); });
+        m_puts.Put(CPutValues::Of(m_model.GetParameters()->GetMemory(Memory::Diagnosis), id),
+                   [&] { answered = set(); });
         return answered;
     });
 }
@@ -464,6 +466,7 @@ bool CDTMCoreImpl::Submit(const CommandRequest& request)
         for (const CommandRequest& dropped :
              m_queue.Drop(dropsReads ? RequestType::ReadParameter : RequestType::WriteParameter,
                           ReadOwnRequestsArgument(request.text))) {
+            CloseWrite(dropped);
             EndUserWrite(dropped.serial, false);
             TellEnd(dropped, true);
         }
@@ -481,35 +484,52 @@ bool CDTMCoreImpl::Submit(const CommandRequest& request)
     // The user's write is a newer choice than what is owed, once the positioner has taken it.
     CommandRequest queued = request;
     if (IsDeviceMemory(request.memory) && request.kind == Kind::Parameter && m_modelStarted) {
+        if (CWrite::Writes(request.type)) {
+            // The write's record names it from its ask to its end.
+            if (queued.id == 0)
+                queued.id = m_queue.NewId();
+            queued.write = std::make_shared<CWrite>(m_puts, m_model.GetParameters()->GetMemory(Memory::Diagnosis),
+                                                    request.type, request.text);
+        }
         TraceFailures(GetTraceContext(), [&] {
             // What the write chose is fixed now, so that nothing that is put or put back while it waits changes it; the
             // rest of its commands goes out as the positioner holds it when its turn comes.
+            const WriteDocument* document = queued.write ? queued.write->Document() : nullptr;
+            CWrittenValues::HeldValues held;
             const std::vector<OwedWrite::Value> gives =
-                WrittenValues().OfRequest(request.type, request.text, &queued.carried);
-            ChooseCarried(request, queued.carried);
-            queued.serial = m_owed.OnUserWrite(gives, CWrittenValues::Chosen(request.type, request.text, gives));
+                WrittenValues().OfRequest(request.type, request.text, document, &held);
+            if (queued.write)
+                Claim(request, *queued.write, held);
+            queued.serial =
+                m_owed.OnUserWrite(gives, CWrittenValues::Chosen(request.type, request.text, gives, document));
         });
     }
     bool pushed = false;
     try {
         pushed = m_queue.Push(queued, isWrite ? CRequestQueue::Position::Head : CRequestQueue::Position::Tail);
     } catch (...) {
+        CloseWrite(queued);
         EndUserWrite(queued.serial, false);
         throw;
     }
-    if (!pushed)
+    if (!pushed) {
+        CloseWrite(queued);
         EndUserWrite(queued.serial, false);
+    }
     return pushed;
 }
 
-void CDTMCoreImpl::ChooseCarried(const CommandRequest& request, CarriedValues& carried)
+void CDTMCoreImpl::Claim(const CommandRequest& request, CWrite& write, const CWrittenValues::HeldValues& held)
 {
-    const std::vector<OwedWrite::Value> named = CWrittenValues::Named(request.type, request.text);
-    IVirtualMemory& memory = m_model.GetParameters()->GetMemory(Memory::Diagnosis);
-    std::erase_if(carried, [&](const CarriedValues::value_type& value) {
-        const bool isNamed = std::ranges::find(named, value.first, &OwedWrite::Value::id) != named.end();
-        return !m_puts.Claim(CPutValues::Of(memory.GetPrimitiveParameter(value.first)), value.second, isNamed);
-    });
+    const std::vector<OwedWrite::Value> named = CWrittenValues::Named(request.type, request.text, write.Document());
+    for (const auto& [id, bytes] : held)
+        write.Claim(id, bytes, std::ranges::find(named, id, &OwedWrite::Value::id) != named.end());
+}
+
+void CDTMCoreImpl::CloseWrite(const CommandRequest& request)
+{
+    if (request.write)
+        TraceFailures(GetTraceContext(), [&] { request.write->Close(); });
 }
 
 CWrittenValues CDTMCoreImpl::WrittenValues()
@@ -618,19 +638,19 @@ void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
         } else if (IsDeviceMemory(request.memory) && GetStateMachine().IsCommunicationPossible()) {
             try {
                 whole = m_onlineRequests->HandleOnlineRequest(request.type, request.text, request.ofUserInterface,
-                                                              request.carried);
+                                                              request.write.get());
             } catch (...) {
                 // A list that stopped on the way counts for the commands that the positioner carried out.
-                if (request.Is(RequestType::WriteList) || request.Is(RequestType::KeptWriteList))
-                    taken = m_onlineRequests->ListTaken();
+                if (request.write && (request.Is(RequestType::WriteList) || request.Is(RequestType::KeptWriteList)))
+                    taken = request.write->Taken();
                 throw;
             }
         } else {
             COfflineRequestHandler(*this, m_model).HandleOfflineRequest(request);
-            // A write that cannot go has put nothing on the positioner.
-            m_onlineRequests->PutBack(request.carried);
         }
     });
+    // Whichever way it went, a write that cannot go, or has gone, owns nothing in the model any more.
+    CloseWrite(request);
     // Whoever waits for its values must not wait for ever, whatever stopped it.
     if (!handled && serving)
         serving->Fail();
@@ -659,7 +679,8 @@ void CDTMCoreImpl::TellFailure(const CommandRequest& request)
 
 void CDTMCoreImpl::OnRequestDropped(const CommandRequest& request)
 {
-    // Its values will not come.
+    // What it chose will not reach the positioner, and its values will not come.
+    CloseWrite(request);
     TellEnd(request, true);
     // The frame waits for the end of everything that it was told had been accepted.
     if (request.kind == Kind::Identification)

@@ -82,9 +82,10 @@ private:
     HRESULT Answer(BSTR* result, const std::function<std::wstring()>& work, const Here& where = {});
     HRESULT Answer(VARIANT_BOOL* result, const std::function<bool()>& work, const Here& where = {});
     bool Submit(const CommandRequest& request);
-    /// What a write of the user's gives; the model must have started.
-    /// Keeps of what a write's commands take from the model what it chose: what it names, and its window's puts.
-    void ChooseCarried(const CommandRequest& request, CarriedValues& carried);
+    /// Has the write choose, of what its commands take from the model, what it names and its window's puts.
+    void Claim(const CommandRequest& request, CWrite& write, const CWrittenValues::HeldValues& held);
+    /// Every end of a request closes its write, once.
+    void CloseWrite(const CommandRequest& request);
     CWrittenValues WrittenValues();
     void RequestDeviceTag();
 

@@ -1,6 +1,7 @@
 #include "dtm/core/CDeviceModes.h"
 
 #include "common/OwedWriteKind.h"
+#include "dtm/core/CWrite.h"
 #include "dtm/core/CWriteSeveralParametersToModelAndDeviceXMLBuilder.h"
 #include "dtm/core/CWrittenValues.h"
 #include "dtm/runtime/CAutoLock.h"
@@ -59,7 +60,8 @@ bool PutsBack(const OwedWriteKind& kind, const CommandRequest& request)
         return false;
     std::vector<OwedWrite::Value> written;
     try {
-        written = CWrittenValues::Named(request.type, request.text);
+        written =
+            CWrittenValues::Named(request.type, request.text, request.write ? request.write->Document() : nullptr);
     } catch (const std::exception&) {
         return false; // writes nothing
     }

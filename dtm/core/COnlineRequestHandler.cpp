@@ -10,10 +10,10 @@
 #include "dtm/device_model/services/ui/IUIService.h"
 #include "dtm/documents/CUIManager.h"
 #include "dtm/hart/CHARTCommunicationService.h"
-#include "dtm/runtime/CXMLLoader.h"
 #include "dtm/runtime/CatchRule.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -48,13 +48,18 @@ COnlineRequestHandler::COnlineRequestHandler(CDTMBase& dtm, CHARTDeviceModel& mo
 }
 
 bool COnlineRequestHandler::HandleOnlineRequest(RequestType type, const std::wstring& argument, bool forUser,
-                                                const CarriedValues& carried)
+                                                CWrite* write)
 {
     if (std::ranges::count(kOnlineTypes, type) == 0)
         return false;
+    // A write that its caller did not record is recorded now, so that it sends the positioner's values.
+    std::optional<CWrite> own;
+    if (!write && CWrite::Writes(type))
+        write = &own.emplace(m_puts, m_memory, type, argument);
     if (!m_identity.IsExpectedDevice(forUser)) {
         // Dropped, but its user interface waits for it: it fails as a failed exchange would have failed it.
-        PutBack(carried);
+        if (write)
+            write->Close();
         m_communication.ReportFailedExchange();
         if (type == RequestType::KeptWriteSeveralValues)
             m_dtm.GetUIManager().NotifyAll(Notification::WriteSeveralFailed, {});
@@ -63,23 +68,25 @@ bool COnlineRequestHandler::HandleOnlineRequest(RequestType type, const std::wst
 
     // The communication service tells the user interface and the frame how a single request went.
     switch (type) {
-    case RequestType::ReadParameter: ReadParameter(ToParameterId(argument)); return true;
+    case RequestType::ReadParameter: Reading([&] { ReadParameter(ToParameterId(argument)); }); return true;
     case RequestType::WriteParameter:
     case RequestType::KeptWriteParameter:
-        return Sending(carried, [&](CSentValues& values) {
-            return WriteOne({.kind = Kind::Write, .parameter = ToParameterId(argument)}, values);
+        return Sending(*write, [&](CSentValues&) {
+            return m_communication.HandleCommunicationRequest(
+                {.kind = Kind::Write, .parameter = ToParameterId(argument)});
         });
     case RequestType::RunCommand:
-        return Sending(
-            carried, [&](CSentValues& values) { return WriteOne({.kind = Kind::Command, .text = argument}, values); });
-    case RequestType::ReadList: m_batchRead.ExecuteCmd200(argument); return true;
+        return Sending(*write, [&](CSentValues&) {
+            return m_communication.HandleCommunicationRequest({.kind = Kind::Command, .text = argument});
+        });
+    case RequestType::ReadList: Reading([&] { m_batchRead.ExecuteCmd200(argument); }); return true;
     case RequestType::WriteList:
     case RequestType::KeptWriteList:
-        return Sending(carried, [&](CSentValues& values) {
-            m_batchWrite.ExecuteCmd201(argument, values);
+        return Sending(*write, [&](CSentValues& values) {
+            m_batchWrite.ExecuteCmd201(values);
             return true;
         });
-    case RequestType::KeptWriteSeveralValues: return HandleWriteSeveralParameterToDevice(argument);
+    case RequestType::KeptWriteSeveralValues: return HandleWriteSeveralParameterToDevice(*write);
     default: return false;
     }
 }
@@ -91,38 +98,34 @@ bool COnlineRequestHandler::WriteListToDevice(const std::wstring& list)
         return false;
     }
     return TraceFailures(m_dtm.GetTraceContext(), [&] {
-        Sending({}, [&](CSentValues& values) {
-            m_batchWrite.ExecuteCmd201(list, values);
+        CWrite write(m_puts, m_memory, RequestType::KeptWriteList, list);
+        Sending(write, [&](CSentValues& values) {
+            m_batchWrite.ExecuteCmd201(values);
             return true;
         });
     });
 }
 
-void COnlineRequestHandler::PutBack(const CarriedValues& carried)
+bool COnlineRequestHandler::Sending(CWrite& write, const std::function<bool(CSentValues&)>& send)
 {
-    CSentValues(m_puts, m_memory, carried).End();
-}
-
-bool COnlineRequestHandler::Sending(const CarriedValues& carried, const std::function<bool(CSentValues&)>& write)
-{
-    CSentValues values(m_puts, m_memory, carried);
+    CSentValues values(m_puts, m_memory, write);
     const CHARTCommunicationService::Packing packing(m_communication, values);
     bool written = false;
     try {
-        written = write(values);
+        written = send(values);
     } catch (...) {
-        values.End();
+        write.Close();
         throw;
     }
-    values.End();
+    write.Close();
     return written;
 }
 
-bool COnlineRequestHandler::WriteOne(const CommunicationRequest& request, CSentValues& values)
+void COnlineRequestHandler::Reading(const std::function<void()>& read)
 {
-    const bool carriedOut = m_communication.HandleCommunicationRequest(request);
-    values.Exchanged(carriedOut);
-    return carriedOut;
+    CReadValues values(m_puts, m_memory);
+    const CHARTCommunicationService::Packing packing(m_communication, values);
+    read();
 }
 
 void COnlineRequestHandler::ReadParameter(ParameterId id)
@@ -135,50 +138,50 @@ void COnlineRequestHandler::ReadParameter(ParameterId id)
         m_communication.HandleCommunicationRequest({.kind = Kind::Read, .parameter = id});
 }
 
-bool COnlineRequestHandler::HandleWriteSeveralParameterToDevice(const std::wstring& document)
+bool COnlineRequestHandler::HandleWriteSeveralParameterToDevice(CWrite& write)
 {
     // What the positioner does not take of it is put back as for any other write.
     const bool written = TraceFailures(m_dtm.GetTraceContext(), [&] {
-        Sending({}, [&](CSentValues& values) {
-            WriteSeveral(document, values);
+        Sending(write, [&](CSentValues& values) {
+            WriteSeveral(values);
             return true;
         });
     });
+    write.Close();
     m_dtm.GetUIManager().NotifyAll(written ? Notification::WriteSeveralSucceeded : Notification::WriteSeveralFailed,
                                    {});
     return written;
 }
 
-void COnlineRequestHandler::WriteSeveral(const std::wstring& document, CSentValues& values)
+// A value left to the model goes out as the write chose it at its ask, else as the positioner holds it.
+void COnlineRequestHandler::WriteSeveral(CSentValues& values)
 {
-    const xml::Document request = GetXMLLoader().LoadFromString(document);
-    const std::vector<xml::Node> commands = request.SelectAll(L"//CommandIdentifier");
-
-    for (const xml::Node& parameter : request.SelectAll(L"//Parameter")) {
-        const ParameterId id = ToParameterId(parameter.Attribute(L"id"));
+    const WriteDocument* document = values.Write().Document();
+    if (!document)
+        return;
+    for (const WriteDocument::Parameter& parameter : document->parameters) {
+        const ParameterId id = parameter.Id();
         CPrimitiveParameter* primitive = dynamic_cast<CPrimitiveParameter*>(m_memory.GetParameter(id));
-        if (const std::wstring value = parameter.Attribute(L"engineeringValue"); !value.empty()) {
+        if (!parameter.value.empty()) {
             std::wstring refusal;
-            const auto set = [&] { refusal = m_uiService.SetEngineeringValue(Memory::Diagnosis, id, value); };
+            const auto set = [&] { refusal = m_uiService.SetEngineeringValue(Memory::Diagnosis, id, parameter.value); };
             if (primitive)
-                values.Put(*primitive, set);
+                values.Write().Put(*primitive, set);
             else
                 set();
             if (!refusal.empty())
                 throw CBaseException(Here(), L"Setting engineering value does not succeed: " + refusal, L"");
-        } else if (primitive) {
-            values.ChooseHeld(*primitive);
         }
-        if (commands.empty())
-            Send({.kind = Kind::Write, .parameter = id}, values);
+        if (document->commands.empty())
+            Send({.kind = Kind::Write, .parameter = id});
     }
-    for (const xml::Node& command : commands)
-        Send({.kind = Kind::Command, .text = command.Xml()}, values);
+    for (const WriteDocument::Command& command : document->commands)
+        Send({.kind = Kind::Command, .text = command.xml});
 }
 
-void COnlineRequestHandler::Send(const CommunicationRequest& request, CSentValues& values)
+void COnlineRequestHandler::Send(const CommunicationRequest& request)
 {
-    if (!WriteOne(request, values))
+    if (!m_communication.HandleCommunicationRequest(request))
         throw CBaseException(Here(), ErrorCode::RequestDenied,
                              request.kind == Kind::Write ? L"Parameter " + std::to_wstring(request.parameter)
                                                          : request.text);

@@ -22,25 +22,20 @@ public:
     /// Does nothing for a type that needs no device. While the device is not the expected one, the request is dropped
     /// and its user interface told that it failed. Whether the positioner has answered all of it; throws for a list
     /// that it did not take whole. The request is the DTM's own unless it is for a user interface or the frame. A
-    /// write sends what `carried` holds for the values that its window put for it (CSentValues).
-    bool HandleOnlineRequest(RequestType type, const std::wstring& argument, bool forUser,
-                             const CarriedValues& carried = {});
-    /// For a write that does not go: what its window put for it goes back out of the model, unless a put has come
-    /// since.
-    void PutBack(const CarriedValues& carried);
-    /// What the positioner has taken of the last write list, also of one that failed.
-    const std::vector<ParameterId>& ListTaken() const { return m_batchWrite.Taken(); }
+    /// write sends what `write` chose (CSentValues), and has it closed by the time it returns.
+    bool HandleOnlineRequest(RequestType type, const std::wstring& argument, bool forUser, CWrite* write);
     /// A write list of the DTM's own, with its answer: true only when the expected positioner has taken every value.
     bool WriteListToDevice(const std::wstring& list);
 
 private:
-    /// Runs `write` with its commands packed from `values`, and puts back what it chose and did not get taken.
-    bool Sending(const CarriedValues& carried, const std::function<bool(CSentValues&)>& write);
-    bool WriteOne(const CommunicationRequest& request, CSentValues& values);
+    /// Runs `send` with its commands packed for `write`, and closes the write.
+    bool Sending(CWrite& write, const std::function<bool(CSentValues&)>& send);
+    /// Runs `read` with its answers stored as CReadValues lets them.
+    void Reading(const std::function<void()>& read);
     void ReadParameter(ParameterId id);
-    bool HandleWriteSeveralParameterToDevice(const std::wstring& document);
-    void WriteSeveral(const std::wstring& document, CSentValues& values);
-    void Send(const CommunicationRequest& request, CSentValues& values);
+    bool HandleWriteSeveralParameterToDevice(CWrite& write);
+    void WriteSeveral(CSentValues& values);
+    void Send(const CommunicationRequest& request);
 
     CDTMBase& m_dtm;
     CPutValues& m_puts;

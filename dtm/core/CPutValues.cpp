@@ -1,36 +1,39 @@
 #include "dtm/core/CPutValues.h"
 
 #include "dtm/device_model/parameters/CPrimitiveParameter.h"
+#include "dtm/device_model/parameters/IVirtualMemory.h"
 
-CPutValues::Value CPutValues::Of(CPrimitiveParameter& parameter)
+CPutValues::Value CPutValues::Of(IVirtualMemory& memory, ParameterId id)
 {
-    return {parameter.GetId(), [&parameter] { return parameter.GetRawData(); },
-            [&parameter](const Bytes& expected, const Bytes& value) { parameter.SetRawValueIf(expected, value); }};
+    CPrimitiveParameter& parameter = memory.GetPrimitiveParameter(id);
+    return {id, [&parameter] { return parameter.GetRawData(); },
+            [&parameter](const Bytes& expected, const Bytes& value) { parameter.SetRawValueIf(expected, value); },
+            [&memory, id](const Bytes& expected, const Bytes& value) { memory.SetRawValueIf(id, expected, value); }};
 }
 
-std::optional<CPutValues::Bytes> CPutValues::Put(const Value& value, const std::function<void()>& put, bool ofWrite)
+std::optional<CPutValues::Bytes> CPutValues::Put(const Value& value, const std::function<void()>& put, Owner owner)
 {
     const Putting putting = Begin(value);
     try {
         put();
     } catch (...) {
-        End(value, putting);
+        End(value, putting, Kind::Window);
         throw;
     }
-    return End(value, putting, ofWrite);
+    return End(value, putting, owner != 0 ? Kind::Write : Kind::Window, owner);
 }
 
-bool CPutValues::Claim(const Value& value, const Bytes& held, bool named)
+bool CPutValues::Claim(const Value& value, const Bytes& held, bool named, Owner owner)
 {
     const std::scoped_lock lock(m_lock);
     Record* record = Find(value, value.read());
     if (!record || record->put != held)
         return named;
-    // A put that an earlier write chose is that write's to carry, and the positioner may refuse it: a write that only
+    // A put that an earlier write owns is that write's to carry, and the positioner may refuse it: a write that only
     // names the parameter, leaving its value to the model, sends what the positioner holds by its turn.
-    if (record->claimed == record->put)
+    if (record->owner != 0)
         return false;
-    record->claimed = record->put;
+    record->owner = owner;
     return true;
 }
 
@@ -42,22 +45,44 @@ CPutValues::Bytes CPutValues::Positioners(const Value& value)
     return record ? record->positioners : held;
 }
 
-bool CPutValues::Answered(const Value& value, const Bytes& answered, const Bytes* sent)
+void CPutValues::Answered(const Value& value, const Bytes& answered, const Bytes* sent, bool read)
+{
+    Bytes held;
+    {
+        const std::scoped_lock lock(m_lock);
+        held = value.read();
+        Record* record = Find(value, held);
+        if (record) {
+            record->positioners = answered;
+            // The put that the write carried is the positioner's value now; a read's answer is the positioner's over
+            // a put that no write is to carry.
+            const bool taken = sent && record->put == *sent;
+            if (record->putting != 0 || !(taken || (read && record->owner == 0)))
+                return;
+            m_records.erase(value.id);
+        }
+    }
+    // Only over what the model held when the answer was taken: a put that lands meanwhile stays, over the
+    // positioner's value that its record keeps.
+    value.store(held, answered);
+    const std::scoped_lock lock(m_lock);
+    if (const auto found = m_records.find(value.id); found != m_records.end())
+        found->second.positioners = answered;
+}
+
+void CPutValues::Took(const Value& value, const Bytes& sent)
 {
     const std::scoped_lock lock(m_lock);
     Record* record = Find(value, value.read());
     if (!record)
-        return true;
-    if (record->putting == 0 && sent && record->put == *sent) {
-        // The put that the write carried is the positioner's value now.
+        return;
+    if (record->putting == 0 && record->put == sent)
         m_records.erase(value.id);
-        return true;
-    }
-    record->positioners = answered;
-    return false;
+    else
+        record->positioners = sent;
 }
 
-void CPutValues::Refused(const Value& value, const Bytes& sent)
+void CPutValues::Refused(const Value& value, const Bytes& sent, Owner owner)
 {
     Bytes back;
     Putting putting{};
@@ -65,20 +90,28 @@ void CPutValues::Refused(const Value& value, const Bytes& sent)
         const std::scoped_lock lock(m_lock);
         const Bytes held = value.read();
         Record* record = Find(value, held);
+        if (!record || record->owner != owner)
+            return;
+        record->owner = 0;
         // A put that is on its way, or has come since, is not the write's to take back.
-        if (!record || record->putting != 0 || held != sent || record->put != sent)
+        if (record->putting != 0 || held != sent || record->put != sent)
             return;
         back = record->positioners;
         putting = {record->lastBegun = ++m_begun, false};
         ++record->putting;
     }
+    Replace(value, sent, back, putting);
+}
+
+void CPutValues::Replace(const Value& value, const Bytes& expected, const Bytes& bytes, Putting putting)
+{
     try {
-        value.replace(sent, back);
+        value.replace(expected, bytes);
     } catch (...) {
-        End(value, putting);
+        End(value, putting, Kind::Back);
         throw;
     }
-    End(value, putting);
+    End(value, putting, Kind::Back);
 }
 
 CPutValues::Record* CPutValues::Find(const Value& value, const Bytes& held)
@@ -104,7 +137,7 @@ CPutValues::Putting CPutValues::Begin(const Value& value)
     return {record->lastBegun = ++m_begun, overlapped};
 }
 
-std::optional<CPutValues::Bytes> CPutValues::End(const Value& value, const Putting& putting, bool ofWrite)
+std::optional<CPutValues::Bytes> CPutValues::End(const Value& value, const Putting& putting, Kind kind, Owner owner)
 {
     const std::scoped_lock lock(m_lock);
     Record& record = m_records.at(value.id);
@@ -112,11 +145,11 @@ std::optional<CPutValues::Bytes> CPutValues::End(const Value& value, const Putti
     record.put = value.read();
     const bool alone = !putting.overlapped && record.lastBegun == putting.begun;
     std::optional<Bytes> left = alone ? std::optional<Bytes>(record.put) : std::nullopt;
-    // A window's new put is nobody's choice yet, whatever it put before.
-    if (alone)
-        record.claimed = ofWrite ? std::optional<Bytes>(record.put) : std::nullopt;
+    // A window's new put is no write's yet, whatever it put before, even where it is the positioner's value.
+    if (kind != Kind::Back)
+        record.owner = kind == Kind::Write && alone ? owner : 0;
     // A value put back as it was is nobody's to take back.
-    if (record.putting == 0 && record.put == record.positioners)
+    if (kind == Kind::Back && record.putting == 0 && record.put == record.positioners && record.owner == 0)
         m_records.erase(value.id);
     return left;
 }

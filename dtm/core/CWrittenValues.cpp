@@ -1,7 +1,6 @@
 #include "dtm/core/CWrittenValues.h"
 
 #include "common/CConversions.h"
-#include "common/xml/Element.h"
 #include "dtm/catalogues/CommandCatalogue.h"
 #include "dtm/device_model/commands/CCommandSelector.h"
 #include "dtm/device_model/parameters/CPrimitiveParameter.h"
@@ -10,38 +9,28 @@
 #include "dtm/runtime/CBaseException.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <optional>
 
 namespace {
 
 using Value = OwedWrite::Value;
 
-struct Request {
-    /// As the request names them; an empty value is the model's.
-    std::vector<Value> named;
-    /// The commands that carry the named values, where the request names them itself.
-    std::vector<unsigned> commands;
-};
-
-/// Every element with the attribute counts, whatever its name and depth, as the DTM reads its documents.
-void Collect(const xml::Element& element, const wchar_t* valueName, Request& found)
+/// The request's document: the one given, else the one that its argument holds.
+const WriteDocument* DocumentOf(RequestType type, const std::wstring& argument, const WriteDocument* document,
+                                std::optional<WriteDocument>& read)
 {
-    if (const auto id = element.FindAttribute(L"id"))
-        found.named.push_back({static_cast<ParameterId>(CConversions::to_uint(*id)), element.Attribute(valueName)});
-    if (const auto number = element.FindAttribute(L"commandNumber"))
-        found.commands.push_back(CConversions::to_uchar(*number));
-    for (const xml::Element& child : element.ChildElements())
-        Collect(child, valueName, found);
+    if (document)
+        return document;
+    read = WriteDocument::Read(type, argument);
+    return read ? &*read : nullptr;
 }
 
-Request Read(std::wstring_view document, const wchar_t* valueName)
+std::vector<unsigned> CommandsOf(const WriteDocument& document)
 {
-    const std::optional<xml::Element> root = xml::Element::Parse(document);
-    if (!root)
-        throw std::runtime_error("A write request that is not well-formed");
-    Request request;
-    Collect(*root, valueName, request);
-    return request;
+    std::vector<unsigned> numbers;
+    for (const WriteDocument::Command& command : document.commands)
+        numbers.push_back(CConversions::to_uchar(command.number));
+    return numbers;
 }
 
 /// A parameter that the user gives to be followed, and the one that says whether the valve follows it.
@@ -62,8 +51,10 @@ void Add(std::vector<Value>& values, Value value)
 } // namespace
 
 std::vector<Value> CWrittenValues::OfRequest(RequestType type, const std::wstring& argument,
-                                             CarriedValues* carried) const
+                                             const WriteDocument* document, HeldValues* held) const
 {
+    std::optional<WriteDocument> read;
+    document = DocumentOf(type, argument, document, read);
     IVirtualMemory& memory = m_parameters.GetMemory(Memory::Diagnosis);
     // A write of the model's values, or an answer that the worker stores, would come between a text and its bytes.
     const CValueLock lock(memory);
@@ -76,33 +67,33 @@ std::vector<Value> CWrittenValues::OfRequest(RequestType type, const std::wstrin
     case RequestType::WriteList:
     case RequestType::KeptWriteList:
         // Command 201 writes each listed variable, and nothing else.
-        values = Named(type, argument);
+        values = Named(type, argument, document);
         break;
     case RequestType::KeptWriteSeveralValues: {
-        Request request = Read(argument, L"engineeringValue");
-        for (const Value& named : request.named)
-            Add(values, named);
+        const std::vector<Value> named = Named(type, argument, document);
+        values = named;
         // The values go into the model; then either the commands named, or each parameter's own, write them.
-        if (request.commands.empty()) {
-            for (const Value& named : request.named)
-                AddOwnCommand(named.id, Memory::Diagnosis, values);
+        const std::vector<unsigned> commands = CommandsOf(*document);
+        if (commands.empty()) {
+            for (const Value& each : named)
+                AddOwnCommand(each.id, Memory::Diagnosis, values);
         }
-        for (const unsigned number : request.commands)
+        for (const unsigned number : commands)
             AddCommand(number, Memory::Diagnosis, values);
         break;
     }
     case RequestType::RunCommand:
-        for (const unsigned number : Read(argument, L"").commands)
+        for (const unsigned number : CommandsOf(*document))
             AddCommand(number, Memory::Diagnosis, values);
         break;
     default: return values;
     }
-    const std::vector<Value> named = Named(type, argument);
+    const std::vector<Value> named = Named(type, argument, document);
     for (Value& value : values) {
         const auto own = std::ranges::find(named, value.id, &Value::id);
-        if (carried && (own == named.end() || own->value.empty())) {
+        if (held && (own == named.end() || own->value.empty())) {
             if (const auto* parameter = dynamic_cast<const CPrimitiveParameter*>(memory.GetParameter(value.id)))
-                carried->insert_or_assign(value.id, parameter->GetRawData());
+                held->insert_or_assign(value.id, parameter->GetRawData());
         }
         if (value.value.empty())
             value.value = Held(value.id, Memory::Diagnosis);
@@ -118,7 +109,7 @@ std::vector<Value> CWrittenValues::OfOwnCommands(std::span<const ParameterId> id
     return values;
 }
 
-std::vector<Value> CWrittenValues::Named(RequestType type, const std::wstring& argument)
+std::vector<Value> CWrittenValues::Named(RequestType type, const std::wstring& argument, const WriteDocument* document)
 {
     std::vector<Value> values;
     switch (type) {
@@ -128,21 +119,31 @@ std::vector<Value> CWrittenValues::Named(RequestType type, const std::wstring& a
         break;
     case RequestType::WriteList:
     case RequestType::KeptWriteList:
-    case RequestType::KeptWriteSeveralValues:
-        for (Value& named :
-             Read(argument, type == RequestType::KeptWriteSeveralValues ? L"engineeringValue" : L"value").named)
-            Add(values, std::move(named));
+    case RequestType::KeptWriteSeveralValues: {
+        std::optional<WriteDocument> read;
+        document = DocumentOf(type, argument, document, read);
+        const bool lastCounts = type == RequestType::KeptWriteSeveralValues;
+        for (const WriteDocument::Parameter& parameter : document->parameters) {
+            const Value named{parameter.Id(), parameter.value};
+            const auto found = std::ranges::find(values, named.id, &Value::id);
+            if (found == values.end())
+                values.push_back(named);
+            else if (lastCounts && !named.value.empty())
+                found->value = named.value;
+        }
         break;
+    }
     default: break;
     }
     return values;
 }
 
 std::vector<CWrittenValues::Choice> CWrittenValues::Chosen(RequestType type, const std::wstring& argument,
-                                                           const std::vector<Value>& gives)
+                                                           const std::vector<Value>& gives,
+                                                           const WriteDocument* document)
 {
     // A command that the user runs is asked for with all that it writes.
-    return WithWhatIsFollowed(Parameters(type == RequestType::RunCommand ? gives : Named(type, argument)));
+    return WithWhatIsFollowed(Parameters(type == RequestType::RunCommand ? gives : Named(type, argument, document)));
 }
 
 std::vector<CWrittenValues::Choice> CWrittenValues::Chosen(const std::vector<Value>& downloads)

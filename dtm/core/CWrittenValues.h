@@ -5,8 +5,10 @@
 #include "common/MemoryId.h"
 #include "common/OwedWrite.h"
 #include "common/RequestType.h"
-#include "dtm/core/CommandRequest.h"
+#include "dtm/core/WriteDocument.h"
 
+#include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,18 +26,24 @@ public:
     {
     }
 
+    /// The bytes of the values that a request leaves to the model, as the model held them.
+    using HeldValues = std::map<ParameterId, std::vector<std::uint8_t>>;
+
     /// What a request of a user interface or the frame gives, in the order in which it writes it; nothing for a
-    /// request that writes nothing. Throws for a list that cannot be read. With `carried`, also the bytes of the values
-    /// that the request leaves to the model, read at one moment with their texts, of which the write sends those that
-    /// it chose (CPutValues::Claim).
+    /// request that writes nothing. `document` is the request's own, read from `argument` where it is not given;
+    /// throws for one that cannot be read. With `held`, also the bytes of the values that the request leaves to the
+    /// model, read at one moment with their texts, of which the write sends those that it chose (CWrite::Claim).
     std::vector<OwedWrite::Value> OfRequest(RequestType type, const std::wstring& argument,
-                                            CarriedValues* carried = nullptr) const;
+                                            const WriteDocument* document = nullptr, HeldValues* held = nullptr) const;
     /// What writing each parameter with its own write command gives, as the memory holds the values: a download.
     std::vector<OwedWrite::Value> OfOwnCommands(std::span<const ParameterId> ids, MemoryId memory) const;
 
     /// The values that a write request names itself, without the model's: an empty value is one that the request
-    /// leaves to the model. Nothing for a request that names none; throws for a list that cannot be read.
-    static std::vector<OwedWrite::Value> Named(RequestType type, const std::wstring& argument);
+    /// leaves to the model. Each parameter once: a list's with the value of its first element, as it sends it; a
+    /// document of several values with its last, which the model holds in the end. Nothing for a request that names
+    /// none; throws for a document that cannot be read.
+    static std::vector<OwedWrite::Value> Named(RequestType type, const std::wstring& argument,
+                                               const WriteDocument* document = nullptr);
 
     /// A parameter whose value the user chose, and the one whose taking by the positioner makes it the user's: itself,
     /// or the digital command that the valve is to follow by it.
@@ -49,7 +57,8 @@ public:
     /// the command that carries it writes the source too. A value that a command only takes along from the model is no
     /// choice of the user's: the digital command that a write of the source carries may be a test's last step.
     static std::vector<Choice> Chosen(RequestType type, const std::wstring& argument,
-                                      const std::vector<OwedWrite::Value>& gives);
+                                      const std::vector<OwedWrite::Value>& gives,
+                                      const WriteDocument* document = nullptr);
     /// The same for a download, all of whose values are the data set's, which the user writes to the device.
     static std::vector<Choice> Chosen(const std::vector<OwedWrite::Value>& downloads);
 

@@ -7,12 +7,10 @@
 #include "common/RequestType.h"
 
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <string>
-#include <vector>
 
-/// The values that a write chose and leaves to the model, as the model held them when the write was asked for.
-using CarriedValues = std::map<ParameterId, std::vector<std::uint8_t>>;
+class CWrite;
 
 struct CommandRequest {
     /// An owed write is a ParameterList that puts the positioner back in its normal service, for COwedWrites.
@@ -28,9 +26,9 @@ struct CommandRequest {
     /// Given by the queue, and of no other request; 0 until then. The DTM knows a queued request by it, and a user
     /// interface its own, to learn of its failure and its end.
     RequestNumber id = 0;
-    /// What a write sends of the values that it chose and leaves to the model (what its window put for it): nothing
-    /// that is put or put back while it waits changes them.
-    CarriedValues carried;
+    /// The record of a write of the user's or the frame's, made at its ask, which every end of the request closes;
+    /// empty for a request that writes nothing.
+    std::shared_ptr<CWrite> write;
     /// A request of a window or of the frame, for which a device that is not identified is shown to the user each
     /// time; the DTM's own work is not the user's.
     bool ofUserInterface = false;

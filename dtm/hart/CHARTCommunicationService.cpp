@@ -72,7 +72,10 @@ bool CHARTCommunicationService::HandleCommunicationRequest(const CommunicationRe
         return CCommunicationService::HandleCommunicationRequest(request);
 
     const CommandIdentifier command = CCommandIdentifierHelper::ReadFromXML(request.text);
-    return WasCarriedOut(DataExchange(command), command);
+    const HartResponseStatus status = Run(command);
+    const bool carriedOut = WasCarriedOut(status, command);
+    Exchanged(carriedOut);
+    return carriedOut;
 }
 
 void CHARTCommunicationService::SetLibraryInterfaces(const CBaseLibraryInterfaces& interfaces)
@@ -82,6 +85,13 @@ void CHARTCommunicationService::SetLibraryInterfaces(const CBaseLibraryInterface
 }
 
 HartResponseStatus CHARTCommunicationService::DataExchange(const CommandIdentifier& command)
+{
+    const HartResponseStatus status = Run(command);
+    Exchanged(status.value == CHARTResponseCode::kSuccess);
+    return status;
+}
+
+HartResponseStatus CHARTCommunicationService::Run(const CommandIdentifier& command)
 {
     HartResponseStatus status;
     RunExchange([&] {
@@ -140,10 +150,20 @@ void CHARTCommunicationService::ReportRequestFailed()
 
 bool CHARTCommunicationService::Transfer(const CommandIdentifier& command)
 {
-    const HartResponseStatus status = DataExchange(command);
+    const HartResponseStatus status = Run(command);
+    const bool carriedOut = WasCarriedOut(status, command);
+    Exchanged(carriedOut);
     if (!m_suppressReport)
         ReportResponse(status, command);
-    return WasCarriedOut(status, command);
+    return carriedOut;
+}
+
+// What a write did not give the positioner is out of the model before the windows hear of its failure, so that a
+// window that reads the model on the notification reads the positioner's value.
+void CHARTCommunicationService::Exchanged(bool carriedOut)
+{
+    if (m_values)
+        m_values->Exchanged(carriedOut);
 }
 
 std::wstring CHARTCommunicationService::Exchange(const CommandIdentifier& command, unsigned long lockWait,
@@ -163,24 +183,28 @@ std::wstring CHARTCommunicationService::Exchange(const CommandIdentifier& comman
 
 void CHARTCommunicationService::RunExchange(const std::function<void()>& exchange, const Here& where)
 {
-    const auto giveUp = [&] {
+    // What the device did not take is out of the model before the frame and the windows are told.
+    const auto giveUp = [&](bool carriedOut) {
         GetOptimizer().Clear();
         SetIsCommunicating(false);
-        ReportFailedExchange();
+        Exchanged(carriedOut);
     };
 
     SetIsCommunicating(true);
     try {
         exchange();
     } catch (const CBaseException& failure) {
-        ReportError(kExchangeFailed, failure.Format(L"%s %m %d"), kExchangeFailed);
-        giveUp();
         // A short answer keeps its code: unlike after any other failure, the device has carried the command out.
-        if (failure.GetErrorCode() == ErrorCode::InvalidCommunicationData)
+        const bool shortAnswer = failure.GetErrorCode() == ErrorCode::InvalidCommunicationData;
+        giveUp(shortAnswer);
+        ReportError(kExchangeFailed, failure.Format(L"%s %m %d"), kExchangeFailed);
+        ReportFailedExchange();
+        if (shortAnswer)
             throw;
         throw CBaseException(where, std::wstring(), kExchangeFailed);
     } catch (...) {
-        giveUp();
+        giveUp(false);
+        ReportFailedExchange();
         throw;
     }
     SetIsCommunicating(false);

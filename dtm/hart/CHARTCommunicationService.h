@@ -37,8 +37,9 @@ public:
     };
 
     /// While it lives, every request is packed from `values`, and the model takes of each response what it lets it
-    /// take: a write sends what its request chose, and the positioner's values for the rest of its command. Worker
-    /// thread only, one at a time.
+    /// take: a write sends what its request chose, and the positioner's values for the rest of its command. After
+    /// each exchange `values` hears whether the positioner carried the command out, before the service tells anyone
+    /// of a failure (550, 551). Worker thread only, one at a time.
     class Packing {
     public:
         Packing(CHARTCommunicationService& service, IExchangeValues& values);
@@ -64,6 +65,9 @@ public:
 
 private:
     bool Transfer(const CommandIdentifier& command);
+    /// One exchange, of which nobody has been told yet but of a failed one.
+    HartResponseStatus Run(const CommandIdentifier& command);
+    void Exchanged(bool carriedOut);
     std::wstring Exchange(const CommandIdentifier& command, unsigned long lockWait, HartResponseStatus& status);
     void RunExchange(const std::function<void()>& exchange, const Here& where = {});
     bool WasCarriedOut(const HartResponseStatus& status, const CommandIdentifier& command);

@@ -227,6 +227,60 @@ INSTANTIATE_TEST_SUITE_P(Writes, ASecondListBehindAPut,
                                 ListBehindAPut{"OfTheSameWindowBehindATakenPut", false, L"APPLIED", L"APPLIED"}),
                          [](const TestParamInfo<ListBehindAPut>& info) { return std::string(info.param.name); });
 
+// Window A's descriptor is on its way when window B puts a descriptor and its tag, and writes the tag with the command
+// that carries the descriptor too. B's write, asked last, gives the positioner B's descriptor, also where that is the
+// one that the positioner held before A's: a put of the positioner's own value is a put.
+struct PutBehindAWrite {
+    const char* name;
+    const wchar_t* putByB;
+};
+
+class BPutsBehindAsWrite : public TheRestOfACommand, public WithParamInterface<PutBehindAWrite> {};
+
+TEST_P(BPutsBehindAsWrite, AndItsWriteAskedLastGivesThePositionerItsDescriptor)
+{
+    channel->HoldAnswers(true);
+    Put(Param::descriptor, L"WINDOW A");
+    ASSERT_TRUE(RequestListOf(Param::descriptor));
+    ASSERT_TRUE(testbed::PumpUntil([&] { return channel->HasWaitingAnswers(); })) << "A's write is on its way";
+    Put(Param::descriptor, GetParam().putByB);
+    Put(Param::tag, L"WINDOW B");
+    ASSERT_TRUE(WriteOf(Param::tag));
+    ReleaseWorker();
+    Settle();
+
+    EXPECT_THAT(TagCommandsSent(), ElementsAre(Pair(L"WINDOW B", GetParam().putByB)));
+    EXPECT_THAT(device.GetText(Param::descriptor), StartsWith(GetParam().putByB));
+    EXPECT_THAT(ModelValue(Param::descriptor), StartsWith(GetParam().putByB));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, BPutsBehindAsWrite,
+                         Values(PutBehindAWrite{"ThePositionersOwnDescriptor", L"FEED WATER"},
+                                PutBehindAWrite{"AnotherDescriptor", L"WINDOW B"}),
+                         [](const TestParamInfo<PutBehindAWrite>& info) { return std::string(info.param.name); });
+
+// Window A's put is on its way; window B asks for a list that leaves the value to the model, which A's write owns;
+// then window C puts another value and asks for its own list. B's list sends what the positioner holds by its turn,
+// A's taken value, not C's put, which C's write alone carries.
+TEST_F(AWriteSendsWhatWasPut, AValueLeftToTheModelIsNotAPutMadeAfterTheAsk)
+{
+    constexpr ParameterId kWindow = Param::PARAMETER_PressureControlWindow;
+    GoOnline();
+    channel->HoldAnswers(true);
+    Put(kWindow, L"2.5");
+    ASSERT_TRUE(RequestListOf(kWindow));
+    ASSERT_TRUE(testbed::PumpUntil([&] { return channel->HasWaitingAnswers(); })) << "A's write is on its way";
+    ASSERT_TRUE(RequestListOf(kWindow));
+    Put(kWindow, L"3");
+    ASSERT_TRUE(RequestListOf(kWindow));
+    ReleaseWorker();
+    Settle();
+
+    EXPECT_THAT(Carried(kWindow), ElementsAre(2.5, 2.5, 3.0)) << "A's, B's and C's lists";
+    EXPECT_EQ(device.Get(kWindow), 3.0);
+    EXPECT_EQ(ModelNumber(kWindow), 3.0);
+}
+
 // A read of the descriptor is on its way when a window writes the tag: the write carries the descriptor that the read
 // brings, not the older one that the model held when the write was asked for.
 TEST_F(TheRestOfACommand, IsWhatAReadOnItsWayBrings)

@@ -343,8 +343,8 @@ INSTANTIATE_TEST_SUITE_P(Orders, TwoWritesOfOneParameter, ValuesIn(kSecondWrites
                          [](const TestParamInfo<SecondWrite>& info) { return std::string(info.param.name); });
 
 // The other window's read ends while this window's write is on its way. The write sends what this window put, and the
-// other page, untouched, follows the model, which holds what the positioner holds: what the read brought, not the value
-// on its way, neither while the positioner may still refuse it nor once it has, as this window does after its retry.
+// other page, untouched, follows the model: the read does not go over the put that the write carries, and once the
+// positioner has refused it the model holds what the read brought, which both pages show, this one after its retry.
 TEST_F(FailuresOfTwoWindows, AReadThatEndsWhileAWriteIsOnItsWayShowsThePositionersValueOnceTheWriteIsRefused)
 {
     Device().Set(Param::PARAMETER_PressureControlWindow, kShownBefore);
@@ -360,7 +360,7 @@ TEST_F(FailuresOfTwoWindows, AReadThatEndsWhileAWriteIsOnItsWayShowsThePositione
     WorkIn(Window::Other);
     Channel().HoldAnswers(false);
     ASSERT_TRUE(testbed::PumpUntil([&] { return !IsWaiting() && Channel().HasWaitingAnswers(); }));
-    EXPECT_EQ(Text(IDC_WINDOW), L"1.5") << "the read has ended, and the write is on its way";
+    EXPECT_EQ(Text(IDC_WINDOW), L"2.5") << "the read has ended, and the write is on its way";
     ReleaseAnswersAndTickBoth();
 
     EXPECT_THAT(CarriedWindows(), ElementsAre(kFirstWindows));

@@ -178,7 +178,9 @@ bool CCommandAssembler::ProcessResponse(const std::wstring& text, const CommandI
         const auto value = UnpackParameter(response, parameter, item);
         if (!value)
             return false;
-        if (!values || values->Store(parameter, *value))
+        if (values)
+            values->Store(parameter, *value);
+        else
             m_parameters.SetRawValue(item.parameter, *value);
         if (m_onDelivered)
             m_onDelivered(item.parameter);

@@ -15,6 +15,8 @@ public:
 
     /// The parameter's bytes, as the model holds bytes, that the request carries.
     virtual Bytes Pack(const CPrimitiveParameter& parameter) = 0;
-    /// The response brings the parameter's value; whether the model takes it.
-    virtual bool Store(const CPrimitiveParameter& parameter, const Bytes& value) = 0;
+    /// The response brings the parameter's value: it goes into the model, if the model is to take it.
+    virtual void Store(const CPrimitiveParameter& parameter, const Bytes& value) = 0;
+    /// After each exchange, and before anyone is told how it went: whether the positioner carried out the command.
+    virtual void Exchanged(bool carriedOut) = 0;
 };

@@ -32,6 +32,10 @@ public:
     IParameterBufferAdministration& GetBufferAdministration() override { return Selected().GetBufferAdministration(); }
     std::vector<ParameterId> GetChangedParameters() override { return Selected().GetChangedParameters(); }
     void SetRawValue(ParameterId id, ByteSpan bytes) override { Selected().SetRawValue(id, bytes); }
+    bool SetRawValueIf(ParameterId id, ByteSpan expected, ByteSpan bytes) override
+    {
+        return Selected().SetRawValueIf(id, expected, bytes);
+    }
     void NotifyValueChanged(ParameterId id) override { Selected().NotifyValueChanged(id); }
     void RunAllUpdaters() override { Selected().RunAllUpdaters(); }
     void SetUIManager(IUINotifier* manager) override { Selected().SetUIManager(manager); }

@@ -27,7 +27,8 @@ bool CPrimitiveParameter::SetRawValueIf(ByteSpan expected, ByteSpan bytes)
         const CValueLock lock(GetMemory());
         if (!std::ranges::equal(GetRawData(), expected))
             return false;
-        m_value->SetRawValue(bytes);
+        if (!std::ranges::equal(GetRawData(), bytes.first(std::min(bytes.size(), GetRawSize()))))
+            m_value->SetRawValue(bytes);
     }
     OnValueChanged();
     return true;

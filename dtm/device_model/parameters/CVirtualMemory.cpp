@@ -118,13 +118,28 @@ void CVirtualMemory::SetRawValue(ParameterId id, ByteSpan bytes)
     if (!parameter)
         return;
     parameter->SetRawValue(bytes);
-    parameter->SetTimestamp(std::time(nullptr));
+    Took(*parameter);
+}
+
+bool CVirtualMemory::SetRawValueIf(ParameterId id, ByteSpan expected, ByteSpan bytes)
+{
+    CPrimitiveParameter* parameter = AsPrimitive(GetParameter(id));
+    if (!parameter || !parameter->SetRawValueIf(expected, bytes))
+        return false;
+    Took(*parameter);
+    return true;
+}
+
+void CVirtualMemory::Took(CParameterBase& parameter)
+{
+    const ParameterId id = parameter.GetId();
+    parameter.SetTimestamp(std::time(nullptr));
 
     // Pages wait for this as the sign that their request was answered, so an unchanged value sends it too.
     if (!m_uiManager)
         return;
     m_uiManager->NotifyAll(Notification::ParameterChanged, std::to_wstring(id));
-    for (const CParameterBase* dependent : parameter->GetDependentParameters())
+    for (const CParameterBase* dependent : parameter.GetDependentParameters())
         m_uiManager->NotifyAll(Notification::ParameterChanged, std::to_wstring(dependent->GetId()));
 }
 

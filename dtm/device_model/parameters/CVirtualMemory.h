@@ -28,6 +28,7 @@ public:
     std::vector<ParameterId> GetChangedParameters() override;
 
     void SetRawValue(ParameterId id, ByteSpan bytes) override;
+    bool SetRawValueIf(ParameterId id, ByteSpan expected, ByteSpan bytes) override;
     void NotifyValueChanged(ParameterId id) override;
     void RunAllUpdaters() override;
     void SetUIManager(IUINotifier* manager) override { m_uiManager = manager; }
@@ -46,6 +47,8 @@ public:
     bool IsModified() const override;
 
 private:
+    /// Stamps a value that came from the device, and tells every user interface of it.
+    void Took(CParameterBase& parameter);
     CParameterBase* Find(ParameterId id) const;
     void RequireBeforeImage() const;
 

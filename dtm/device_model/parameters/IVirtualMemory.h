@@ -47,6 +47,8 @@ public:
 
     // Takes a value from the device, in the memory's byte order, and tells every user interface, changed or not.
     virtual void SetRawValue(ParameterId id, ByteSpan bytes) = 0;
+    // The same, only while the value is `expected`, at one moment with the test; whether it took it.
+    virtual bool SetRawValueIf(ParameterId id, ByteSpan expected, ByteSpan bytes) = 0;
     virtual void NotifyValueChanged(ParameterId id) = 0;
     virtual void RunAllUpdaters() = 0;
     virtual void SetUIManager(IUINotifier* manager) = 0;

@@ -23,16 +23,17 @@ struct ParameterValue {
 inline constexpr ParameterId kEndOfBatch = Param::CmdAdc12CntRange;
 
 DeviceRequest ReadList(const std::vector<ParameterId>& ids);
-/// Writes what the DTM's model holds when the list is asked for: the values last read or put. The DTM fixes them then,
-/// whatever is put or set back by a refused write before the list's turn comes. A write that means its values names
-/// them (WriteValues, CDevicePage::PutAndWrite).
+/// Writes, for each parameter, what this window has put for it, as the DTM's model holds it when the list is asked
+/// for, and the DTM fixes it then, whatever is put or put back before the list's turn comes; for a parameter that it
+/// has not put, or whose put another window's write carries, what the positioner holds by the list's turn (what was
+/// read or taken). A write that means its values names them (WriteValues, CDevicePage::PutAndWrite).
 DeviceRequest WriteList(const std::vector<ParameterId>& ids);
 DeviceRequest WriteValues(const std::vector<ParameterValue>& values);
 
 // These run the one HART command that carries the parameter. A write overtakes everything that is still queued; it
 // sends the parameter and what this window has put for the rest of its command as the model holds them when it is
-// asked for, and the rest of the command as the positioner holds it then (what was read or taken, not what another
-// window has put for its own write).
+// asked for, and the rest of the command as the positioner holds it when the command goes (what was read or taken,
+// not what another window has put for its own write).
 DeviceRequest ReadOne(ParameterId id);
 DeviceRequest WriteOne(ParameterId id);
 
