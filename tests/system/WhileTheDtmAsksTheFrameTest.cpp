@@ -7,7 +7,10 @@
 #include "tests/support/CWatchdog.h"
 #include "tests/system/ConnectedDtm.h"
 
+#include <algorithm>
 #include <cwchar>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -175,6 +178,74 @@ TEST_P(AStaging, LetsTheFramesThreadPutAndReadWhileTheFrameHoldsItsAnswer)
 INSTANTIATE_TEST_SUITE_P(Stagings, AStaging, ValuesIn(kStagings),
                          [](const TestParamInfo<Staging>& info) { return std::string(info.param.name); });
 
+// An upload asked just as a new connection's read of the tag has changed it: the save that the change asks for and the
+// upload's lock meet at the frame, which here serves the upload's lock inside its answer to one of the save's calls.
+// Whichever it serves first, it has every lock that it granted back once, and a frame that keeps a single lock for the
+// data set refuses the DTM nothing.
+struct Meeting {
+    const char* name;
+    EventKind answeredLate; ///< the save's call inside whose answer the frame asks for the upload
+    bool refuseSecondLock;
+};
+
+/// What the DTM says when it keeps another thread's lock back until the frame has answered the call under way.
+constexpr char kHeldBack[] = "waits until the frame has answered";
+
+class TheSaveAndAnUpload : public ConnectedDtm, public WithParamInterface<Meeting> {};
+
+const Meeting kMeetings[] = {
+    {"UploadLockedWhileTheSaveLocks", EventKind::LockDataSet, false},
+    {"UploadLockedWhileTheSaveLocksOneLockAtATime", EventKind::LockDataSet, true},
+    {"UploadLockedWhileTheSaveUnlocks", EventKind::UnlockDataSet, false},
+    {"UploadLockedWhileTheSaveUnlocksOneLockAtATime", EventKind::UnlockDataSet, true},
+};
+
+void PrintTo(const Meeting& meeting, std::ostream* out)
+{
+    *out << meeting.name;
+}
+
+TEST_P(TheSaveAndAnUpload, GiveBackEveryLockOnceAndTheUploadEndsWell)
+{
+    const test::CWatchdog guard(kHangGuard, GetParam().name);
+    frame.Script().refuseSecondLock = GetParam().refuseSecondLock;
+    device.SetText(Param::tag, L"FIC-202");
+    const std::wstring upload = frame.NewInvokeId();
+    bool asked = false;
+    frame.Script().whileAnswering = [&](EventKind answering) {
+        if (answering != GetParam().answeredLate || std::exchange(asked, true))
+            return;
+        const testbed::CEventWatch locks(*frame.Site());
+        ASSERT_TRUE(frame.Ask(&IDtmOnlineParameter::UploadRequest, upload, L"FDT"));
+        // The answer waits until the upload's lock has come, or the DTM says that it waits for this answer.
+        ASSERT_TRUE(
+            testbed::PumpUntil([&] { return locks.Count(EventKind::LockDataSet) > 0 || trace.Has(kHeldBack); }));
+    };
+    const testbed::CEventWatch watch(*frame.Site());
+    const auto uploadEnd = [&] {
+        return watch.Find([&](const testbed::FrameEvent& event) {
+            return event.kind == EventKind::UploadFinished && event.subject == upload;
+        });
+    };
+    ASSERT_TRUE(RequestRead({kRead}));
+    ASSERT_TRUE(testbed::PumpUntil([&] { return uploadEnd().has_value(); }, kHangGuard));
+    Settle();
+    frame.Script().whileAnswering = {};
+
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(uploadEnd()->flag);
+    EXPECT_EQ(frame.Site()->locksHeld, 0);
+    const auto granted = [&](EventKind kind) {
+        return std::ranges::count_if(watch.Seen(kind), &testbed::FrameEvent::flag);
+    };
+    EXPECT_EQ(granted(EventKind::LockDataSet), granted(EventKind::UnlockDataSet));
+    EXPECT_THAT(frame.Status(L"tag"), StartsWith(L"FIC-202"));
+    EXPECT_FALSE(frame.IsDirty()) << "the data set was saved with the new tag";
+}
+
+INSTANTIATE_TEST_SUITE_P(Meetings, TheSaveAndAnUpload, ValuesIn(kMeetings),
+                         [](const TestParamInfo<Meeting>& info) { return std::string(info.param.name); });
+
 // The connection comes up on the communication client's thread, which tells the frame so. A frame that takes the
 // channel back as it hears of it waits for the writes that have to reach the positioner first, and with them for the
 // worker, which waits for the answer that brought the connection. Nothing of this may wait for the client's thread
@@ -199,4 +270,5 @@ TEST_F(WhileTheDtmTellsTheFrame, AFrameThatTakesTheChannelBackAsItHearsThatItIsO
     frame.Script().onEvent = {};
     EXPECT_TRUE(frame.Ask(&IDtm::ReleaseCommunication));
 }
+
 } // namespace
