@@ -271,4 +271,26 @@ TEST_F(WhileTheDtmTellsTheFrame, AFrameThatTakesTheChannelBackAsItHearsThatItIsO
     EXPECT_TRUE(frame.Ask(&IDtm::ReleaseCommunication));
 }
 
+// The frame hears that the DTM is online before the connection's first exchange, the identity check's command 0; on
+// every new connection, since which of the two comes first would otherwise be a matter of the threads' turns.
+TEST_F(WhileTheDtmTellsTheFrame, TheFrameHearsThatItIsOnlineBeforeTheFirstExchange)
+{
+    constexpr int kConnections = 8;
+    std::vector<std::size_t> exchangesWhenTold;
+    frame.Script().onEvent = [&](const testbed::FrameEvent& event) {
+        if (event.kind == EventKind::OnlineStateChanged && event.flag)
+            exchangesWhenTold.push_back(device.Exchanges().size());
+    };
+    for (int connection = 0; connection < kConnections; ++connection) {
+        ClearRecords();
+        ASSERT_TRUE(RequestRead({kRead}));
+        Settle();
+        ASSERT_THAT(Commands(), Not(IsEmpty()));
+        EXPECT_EQ(Commands().front(), 0U);
+        ASSERT_TRUE(frame.Disconnect());
+        ASSERT_TRUE(frame.Connect(channel));
+    }
+    frame.Script().onEvent = {};
+    EXPECT_EQ(exchangesWhenTold, std::vector<std::size_t>(kConnections, 0));
+}
 } // namespace
