@@ -12,6 +12,7 @@
 #include "dtm/runtime/MessagePump.h"
 
 #include <algorithm>
+#include <utility>
 
 CPersistenceManager::~CPersistenceManager()
 {
@@ -269,6 +270,12 @@ bool CPersistenceManager::HandToOwnThread(Change change)
 
 void CPersistenceManager::RunHanded(Change change, const std::shared_ptr<HandedWork>& work)
 {
+    // While the frame answers, nobody holds the data set, so what waits is a first lock, never a last unlock.
+    if (m_asking && m_refusingWaiting) {
+        Trace(LogLevel::Warning, Context(),
+              L"Another thread's lock of the data set is refused: the frame is answering one");
+        return;
+    }
     if (m_asking) {
         Trace(LogLevel::LibraryTrace, Context(),
               L"Another thread's lock or unlock of the data set waits until the frame has answered the one under way");
@@ -344,6 +351,7 @@ bool CPersistenceManager::AskFrame(bool (IContainerServices::*request)())
     bool answer = false;
     TraceFailures(Context(), [&] { answer = (m_container->*request)(); });
     m_asking = false;
+    m_refusingWaiting = false;
     return answer;
 }
 
@@ -360,6 +368,16 @@ void CPersistenceManager::RunWaiting()
 std::wstring CPersistenceManager::Context() const
 {
     return m_status ? m_status->GetTag() : std::wstring();
+}
+
+void CPersistenceManager::RefuseWaitingLocks()
+{
+    if (!m_asking)
+        return;
+    m_refusingWaiting = true;
+    // Each runs once now: a handed lock is refused, a save request waits again.
+    for (const std::function<void()>& waiting : std::exchange(m_waiting, {}))
+        TraceFailures(Context(), waiting);
 }
 
 void CPersistenceManager::RequestSaveIfDirty()

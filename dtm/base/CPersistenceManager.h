@@ -65,6 +65,10 @@ public:
     bool UnlockDataSet();
     // On the DTM's own thread.
     void RequestSaveIfDirty();
+    // On the DTM's own thread, before it waits for the other threads while the frame may be answering one of its lock
+    // or unlock calls, as the release of the channel does: the locks that they handed, and hand, until that call has
+    // been answered are refused, since none of them could be granted before the wait ends.
+    void RefuseWaitingLocks();
 
 private:
     void WriteToStream(IStream& stream);
@@ -109,5 +113,6 @@ private:
     bool m_readOnly = false;
     // The own thread's alone: set while it asks the frame for a lock or an unlock, and what came meanwhile.
     bool m_asking = false;
+    bool m_refusingWaiting = false;
     std::deque<std::function<void()>> m_waiting;
 };

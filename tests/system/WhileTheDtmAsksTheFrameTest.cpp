@@ -1,7 +1,7 @@
 // The frame's thread uses the DTM while a thread of the DTM waits for the frame: for its answer to a lock or save
 // request, or for the frame to hear that the connection is up. Nothing that the frame's thread calls then may wait for
 // the thread that waits for the frame: the frame answers only once its own call has returned, so such a wait would
-// stop both for good.
+// stop both for good. And two of the DTM's threads want the data set at once, whose locks the frame must all have back.
 #include "common/CParameterListBuilder.h"
 #include "testbed/frame/CEventWatch.h"
 #include "tests/support/CWatchdog.h"
@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -245,6 +246,42 @@ TEST_P(TheSaveAndAnUpload, GiveBackEveryLockOnceAndTheUploadEndsWell)
 
 INSTANTIATE_TEST_SUITE_P(Meetings, TheSaveAndAnUpload, ValuesIn(kMeetings),
                          [](const TestParamInfo<Meeting>& info) { return std::string(info.param.name); });
+
+// The frame takes the channel back inside its answer to the save's lock, while the upload waits for that answer. The
+// release waits for the upload, which is refused its lock at once: the frame's answer comes only after the release.
+class WhileTheSaveLocks : public ConnectedDtm {};
+
+TEST_F(WhileTheSaveLocks, AFrameThatTakesTheChannelBackIsNotKeptWaitingByTheUpload)
+{
+    const test::CWatchdog guard(kHangGuard, "Taking the channel back inside the answer to the save's lock");
+    device.SetText(Param::tag, L"FIC-202");
+    const std::wstring upload = frame.NewInvokeId();
+    std::optional<bool> released;
+    frame.Script().whileAnswering = [&](EventKind answering) {
+        if (answering != EventKind::LockDataSet || released)
+            return;
+        released = false;
+        const testbed::CEventWatch watch(*frame.Site());
+        ASSERT_TRUE(frame.Ask(&IDtmOnlineParameter::UploadRequest, upload, L"FDT"));
+        ASSERT_TRUE(testbed::PumpUntil([&] { return trace.Has(kHeldBack); }));
+        released =
+            frame.Ask(&IDtm::PrepareToReleaseCommunication) &&
+            testbed::PumpUntil([&] { return watch.Count(EventKind::PreparedToReleaseCommunication) > 0; }, kHangGuard);
+    };
+    const testbed::CEventWatch watch(*frame.Site());
+    const auto uploadEnd = [&] {
+        return watch.Find([&](const testbed::FrameEvent& event) {
+            return event.kind == EventKind::UploadFinished && event.subject == upload;
+        });
+    };
+    ASSERT_TRUE(RequestRead({kRead}));
+    ASSERT_TRUE(testbed::PumpUntil([&] { return released.has_value() && uploadEnd().has_value(); }, kHangGuard));
+    frame.Script().whileAnswering = {};
+    EXPECT_EQ(released, true);
+    EXPECT_FALSE(uploadEnd()->flag) << "the upload could not have the data set";
+    EXPECT_TRUE(frame.Ask(&IDtm::ReleaseCommunication));
+    EXPECT_EQ(frame.Site()->locksHeld, 0);
+}
 
 // The connection comes up on the communication client's thread, which tells the frame so. A frame that takes the
 // channel back as it hears of it waits for the writes that have to reach the positioner first, and with them for the
