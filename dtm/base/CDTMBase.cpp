@@ -42,6 +42,8 @@ void CDTMBase::Terminate()
     TraceEntry();
     TraceFailures(GetTag(), [&] { CDTMBaseImpl::Terminate(); });
     m_decoupler.Destroy();
+    // A thread that waits for what it handed to this one learns that it will not be done.
+    DropPosted();
 }
 
 void CDTMBase::OnDecoupledMessage(UINT message, WPARAM, LPARAM)

@@ -35,7 +35,8 @@ void CDTMBaseImpl::Initialize(IDTMBaseCallback& owner, HINSTANCE module, CMessag
     if (!m.channels)
         throw CBaseException(Here(), ErrorCode::ComObjectCreationFailed, L"CChannelDictionary");
 
-    m.persistence.Initialize(*this, *this, *this, owner, m.deviceType);
+    m.persistence.Initialize(*this, *this, *this, owner, m.deviceType,
+                             [this](std::function<void()> work) { return RunOnOwnThread(std::move(work)); });
     m.parameterDocument.Initialize(&m);
     m.functions.Initialize(*this, owner);
     m.userInterfaces.Initialize(*this, *this);

@@ -135,6 +135,8 @@ protected:
     void SetLanguageText(const std::wstring& language);
     // Runs the oldest work that RunOnOwnThread was given.
     void RunPosted();
+    // Lets go of the work that RunOnOwnThread was given and that can no longer run, once the hidden window is gone.
+    void DropPosted();
 
     CDTMParameterDocumentImpl& GetParameterDocument() const;
     std::shared_ptr<const CFdtVersionExtenderBase> GetVersionExtender() const;

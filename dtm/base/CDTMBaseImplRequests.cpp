@@ -96,6 +96,15 @@ void CDTMBaseImpl::RunPosted()
     TraceFailures(GetTag(), work);
 }
 
+void CDTMBaseImpl::DropPosted()
+{
+    // What a piece of work holds may call back into this object as it goes, so it goes without the lock.
+    std::deque<std::function<void()>> dropped;
+    CAutoLock lock(m_members->lock);
+    dropped.swap(m_members->posted);
+    lock.Unlock();
+}
+
 bool CDTMBaseImpl::LockDataSet()
 {
     const bool locked =

@@ -7,9 +7,12 @@
 #include "dtm/documents/IDTMBaseCallback.h"
 #include "dtm/documents/IDTMNotification.h"
 #include "dtm/documents/IDTMStatus.h"
+#include "dtm/runtime/CEvent.h"
 #include "dtm/runtime/CatchRule.h"
+#include "dtm/runtime/MessagePump.h"
 
 #include <algorithm>
+#include <utility>
 
 CPersistenceManager::~CPersistenceManager()
 {
@@ -18,8 +21,10 @@ CPersistenceManager::~CPersistenceManager()
 }
 
 void CPersistenceManager::Initialize(IDTMStatus& status, IDTMNotification& notifier, IContainerServices& container,
-                                     IDTMBaseCallback& owner, CDeviceType& deviceType)
+                                     IDTMBaseCallback& owner, CDeviceType& deviceType, OwnThreadRunner runOnOwnThread)
 {
+    m_runOnOwnThread = std::move(runOnOwnThread);
+    m_ownThread = GetCurrentThreadId();
     m_status = &status;
     m_notifier = &notifier;
     m_container = &container;
@@ -201,74 +206,186 @@ bool CPersistenceManager::IsLocked() const
     return m_lockCount > 0 && !m_readOnly;
 }
 
+/// A first lock or a last unlock that another thread handed to the own thread, and its answer.
+struct CPersistenceManager::Handed {
+    std::atomic<bool> answer = false;
+    Threading::CEvent done{Threading::EventReset::Manual};
+};
+
+/// Only the handed work holds this: when its last copy goes, whether it ran or was dropped unrun with the DTM's
+/// thread, the thread that handed it is told.
+struct CPersistenceManager::HandedWork {
+    std::shared_ptr<Handed> handed;
+
+    explicit HandedWork(std::shared_ptr<Handed> change) : handed(std::move(change)) {}
+    HandedWork(const HandedWork&) = delete;
+    HandedWork& operator=(const HandedWork&) = delete;
+    ~HandedWork() { handed->done.Set(); }
+};
+
+bool CPersistenceManager::OnOwnThread() const
+{
+    return GetCurrentThreadId() == m_ownThread;
+}
+
 bool CPersistenceManager::LockDataSet()
 {
-    for (;;) {
-        CAutoLock before(m_guard);
+    {
+        CAutoLock lock(m_guard);
         if (m_readOnly || !m_container)
             return false;
         if (m_lockCount > 0) {
             ++m_lockCount;
             return true;
         }
-        const std::uint32_t frameUnlocks = m_frameUnlocks;
-        before.Unlock();
-
-        const bool granted = m_container->LockDataSet();
-
-        CAutoLock after(m_guard);
-        if (!granted && m_lockCount == 0)
-            return false;
-        if (frameUnlocks == m_frameUnlocks) {
-            ++m_lockCount;
-            return true;
-        }
     }
+    return OnOwnThread() ? LockHere() : HandToOwnThread(&CPersistenceManager::LockHere);
 }
 
 bool CPersistenceManager::UnlockDataSet()
 {
-    CAutoLock lock(m_guard);
-    if (m_readOnly || m_lockCount == 0)
-        return false;
-    if (m_lockCount > 1) {
-        --m_lockCount;
-        return true;
+    {
+        CAutoLock lock(m_guard);
+        if (m_readOnly || m_lockCount == 0)
+            return false;
+        if (m_lockCount > 1) {
+            --m_lockCount;
+            return true;
+        }
     }
-    lock.Unlock();
+    return OnOwnThread() ? UnlockHere() : HandToOwnThread(&CPersistenceManager::UnlockHere);
+}
 
+bool CPersistenceManager::HandToOwnThread(Change change)
+{
+    const auto handed = std::make_shared<Handed>();
+    // Nothing but the work may hold what gives the sign.
+    if (m_runOnOwnThread)
+        m_runOnOwnThread([this, change, work = std::make_shared<HandedWork>(handed)] { RunHanded(change, work); });
+    else
+        handed->done.Set();
+    WaitOneWithMessagePump(handed->done.Get(), INFINITE);
+    return handed->answer;
+}
+
+void CPersistenceManager::RunHanded(Change change, const std::shared_ptr<HandedWork>& work)
+{
+    // While the frame answers, nobody holds the data set, so what waits is a first lock, never a last unlock.
+    if (m_asking && m_refusingWaiting) {
+        Trace(LogLevel::Warning, Context(),
+              L"Another thread's lock of the data set is refused: the frame is answering one");
+        return;
+    }
+    if (m_asking) {
+        Trace(LogLevel::LibraryTrace, Context(),
+              L"Another thread's lock or unlock of the data set waits until the frame has answered the one under way");
+        m_waiting.emplace_back([this, change, work] { RunHanded(change, work); });
+        return;
+    }
+    work->handed->answer = (this->*change)();
+}
+
+bool CPersistenceManager::LockHere()
+{
+    {
+        CAutoLock lock(m_guard);
+        if (m_readOnly || !m_container)
+            return false;
+        if (m_lockCount > 0) {
+            ++m_lockCount;
+            return true;
+        }
+    }
+    // The frame has not answered yet whether the data set is ours.
+    if (m_asking) {
+        Trace(LogLevel::Warning, Context(), L"The data set cannot be locked while the frame answers a lock or unlock");
+        return false;
+    }
+    const bool granted = AskFrame(&IContainerServices::LockDataSet);
+    if (granted) {
+        CAutoLock lock(m_guard);
+        ++m_lockCount;
+    }
+    RunWaiting();
+    return granted;
+}
+
+bool CPersistenceManager::UnlockHere()
+{
+    {
+        CAutoLock lock(m_guard);
+        if (m_readOnly || m_lockCount == 0)
+            return false;
+        if (m_lockCount > 1) {
+            --m_lockCount;
+            return true;
+        }
+    }
     RequestSaveIfDirty();
     return ReleaseLastLock();
 }
 
 bool CPersistenceManager::ReleaseLastLock()
 {
-    CAutoLock before(m_guard);
-    // Others may have locked or unlocked while the frame was saving.
-    if (m_lockCount == 0)
-        return false;
-    if (--m_lockCount > 0)
-        return true;
-    before.Unlock();
-
-    const bool unlocked = m_container->UnlockDataSet();
-
-    CAutoLock after(m_guard);
-    if (!unlocked) {
-        ++m_lockCount;
-        return false;
+    {
+        CAutoLock lock(m_guard);
+        // Others may have locked or unlocked while the frame was saving.
+        if (m_lockCount == 0)
+            return false;
+        if (--m_lockCount > 0)
+            return true;
     }
-    ++m_frameUnlocks;
-    // The frame may have granted another thread's lock just before it carried out our unlock.
-    const bool heldAgain = m_lockCount > 0;
-    after.Unlock();
-    if (heldAgain)
-        m_container->LockDataSet();
-    return true;
+    // Nobody else can lock now but through this thread, which waits with it until the frame has answered.
+    const bool unlocked = AskFrame(&IContainerServices::UnlockDataSet);
+    if (!unlocked) {
+        CAutoLock lock(m_guard);
+        ++m_lockCount;
+    }
+    RunWaiting();
+    return unlocked;
+}
+
+bool CPersistenceManager::AskFrame(bool (IContainerServices::*request)())
+{
+    m_asking = true;
+    bool answer = false;
+    TraceFailures(Context(), [&] { answer = (m_container->*request)(); });
+    m_asking = false;
+    m_refusingWaiting = false;
+    return answer;
+}
+
+void CPersistenceManager::RunWaiting()
+{
+    // Each of these may ask the frame again, and what comes while it does waits for that answer in turn.
+    while (!m_asking && !m_waiting.empty()) {
+        const std::function<void()> waiting = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        TraceFailures(Context(), waiting);
+    }
+}
+
+std::wstring CPersistenceManager::Context() const
+{
+    return m_status ? m_status->GetTag() : std::wstring();
+}
+
+void CPersistenceManager::RefuseWaitingLocks()
+{
+    if (!m_asking)
+        return;
+    m_refusingWaiting = true;
+    // Each runs once now: a handed lock is refused, a save request waits again.
+    for (const std::function<void()>& waiting : std::exchange(m_waiting, {}))
+        TraceFailures(Context(), waiting);
 }
 
 void CPersistenceManager::RequestSaveIfDirty()
 {
+    if (m_asking) {
+        m_waiting.emplace_back([this] { RequestSaveIfDirty(); });
+        return;
+    }
     if (!m_notifier || !IsDirty() || !LockDataSet())
         return;
     m_notifier->SignalSaveRequest();

@@ -9,6 +9,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class CDeviceType;
@@ -21,13 +24,17 @@ class IPersistence;
 
 class CPersistenceManager {
 public:
+    /// Has work run later on the DTM's own thread; false when it cannot be, and the work is then dropped.
+    using OwnThreadRunner = std::function<bool(std::function<void()>)>;
+
     CPersistenceManager() = default;
     CPersistenceManager(const CPersistenceManager&) = delete;
     CPersistenceManager& operator=(const CPersistenceManager&) = delete;
     ~CPersistenceManager();
 
+    /// Called on the DTM's own thread, the one on which the frame calls it.
     void Initialize(IDTMStatus& status, IDTMNotification& notifier, IContainerServices& container,
-                    IDTMBaseCallback& owner, CDeviceType& deviceType);
+                    IDTMBaseCallback& owner, CDeviceType& deviceType, OwnThreadRunner runOnOwnThread);
 
     // Items are stored in the order in which they were added, so that order is part of the stream format. They are not
     // owned.
@@ -48,10 +55,20 @@ public:
     // While the frame says that someone else holds the data set, every lock and unlock is refused.
     void SetReadOnly(bool readOnly);
     bool IsLocked() const;
-    // Only the first lock and the last unlock reach the frame. Any thread may call these.
+    // Any thread may call these. Only the first lock and the last unlock reach the frame, and only from the DTM's own
+    // thread, one call at a time: the frame cannot tell the DTM in which order it carried out the calls of two threads,
+    // so two calls under way at once could leave a lock that nobody gives back. Another thread hands its first lock or
+    // last unlock to the own thread and waits, letting calls in, for the answer. What comes while the frame is
+    // answering one of these calls waits until it has answered: another thread's lock or unlock, and a save request;
+    // a lock that the own thread asks for itself in the meantime is refused.
     bool LockDataSet();
     bool UnlockDataSet();
+    // On the DTM's own thread.
     void RequestSaveIfDirty();
+    // On the DTM's own thread, before it waits for the other threads while the frame may be answering one of its lock
+    // or unlock calls, as the release of the channel does: the locks that they handed, and hand, until that call has
+    // been answered are refused, since none of them could be granted before the wait ends.
+    void RefuseWaitingLocks();
 
 private:
     void WriteToStream(IStream& stream);
@@ -60,8 +77,21 @@ private:
     CDeviceType ReadDeviceType(CStreamWrapper& stream);
     std::vector<std::wstring> ReadItemTexts(CStreamWrapper& stream, const CStorageHeader& header) const;
     void LoadItems(const std::vector<std::wstring>& texts);
+    bool OnOwnThread() const;
+    using Change = bool (CPersistenceManager::*)();
+    struct Handed;
+    struct HandedWork;
+    bool HandToOwnThread(Change change);
+    void RunHanded(Change change, const std::shared_ptr<HandedWork>& work);
+    // These three run on the own thread.
+    bool LockHere();
+    bool UnlockHere();
     bool ReleaseLastLock();
+    // Calls the frame with nothing held. What came meanwhile waits, and runs once the answer has been taken.
+    bool AskFrame(bool (IContainerServices::*request)());
+    void RunWaiting();
     void NotifyOwner(LibraryNotification kind);
+    std::wstring Context() const;
 
     IDTMStatus* m_status = nullptr;
     IDTMNotification* m_notifier = nullptr;
@@ -74,10 +104,15 @@ private:
     bool m_ownerIsSetUp = false;
     std::atomic<bool> m_dirty = true;
 
+    OwnThreadRunner m_runOnOwnThread;
+    DWORD m_ownThread = 0;
+
     // Never held across a call to the frame: the frame answers a save request by calling back into this object.
     Threading::CCriticalSection m_guard;
     std::uint32_t m_lockCount = 0;
-    // Tells a thread that was granted the lock whether another one gave it back in the meantime.
-    std::uint32_t m_frameUnlocks = 0;
     bool m_readOnly = false;
+    // The own thread's alone: set while it asks the frame for a lock or an unlock, and what came meanwhile.
+    bool m_asking = false;
+    bool m_refusingWaiting = false;
+    std::deque<std::function<void()>> m_waiting;
 };

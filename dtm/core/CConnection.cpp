@@ -1,6 +1,7 @@
 #include "dtm/core/CConnection.h"
 
 #include "dtm/base/CDTMBase.h"
+#include "dtm/base/CPersistenceManager.h"
 #include "dtm/core/CDeviceModes.h"
 #include "dtm/core/COwedWrites.h"
 #include "dtm/core/CRequestQueue.h"
@@ -101,7 +102,10 @@ void CConnection::WindDownRequests(const DropHandler& onDropped)
         m_owed.OnDropped(sending);
     }
 
-    // The worker may need this apartment to finish what it is doing.
+    // The worker may need this apartment to finish what it is doing. A transfer that waits for the data set's lock
+    // until the frame has answered a lock or unlock of this thread, inside which the frame may be taking the channel
+    // back, would not have it before this wait ends.
+    m_dtm.GetPersistenceManager().RefuseWaitingLocks();
     WaitUntilWithMessagePump([&] { return m_queue.IsEmpty(); }, INFINITE);
 
     // What the positioner does not take of the modes' lists, or of what the pages owe, goes out at the next connection.

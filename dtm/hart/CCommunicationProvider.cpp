@@ -203,13 +203,13 @@ WaitResult CCommunicationProvider::WaitForResponse(const std::wstring& invokeId,
 
         StateLock lock(m_stateMutex);
         const auto pending = m_pending.find(invokeId);
-        if (pending == m_pending.end() && !invokeId.empty()) {
+        if (pending == m_pending.end() && !m_answered.contains(invokeId) && !invokeId.empty()) {
             // It has just been answered, or it has been cleared away and never will be.
             const WaitResult result = m_mailbox.WaitForResponse(response, 0);
             return result == WaitResult::Timeout && left != 0 ? WaitResult::Disabled : result;
         }
         if (left == 0) {
-            if (pending != m_pending.end() && !pending->second.GetKeepFlag())
+            if (pending != m_pending.end() ? !pending->second.GetKeepFlag() : m_answered.contains(invokeId))
                 Withdraw(invokeId);
             lock.unlock();
             ReportStates();
@@ -222,6 +222,7 @@ void CCommunicationProvider::ClearPending()
 {
     StateLock lock(m_stateMutex);
     m_pending.clear();
+    m_answered.clear();
     m_mailbox.Clear();
 }
 
@@ -303,9 +304,7 @@ void CCommunicationProvider::OnDisconnectResponse(const std::wstring& invokeId, 
         else if (m_state == ConnectionState::GoingOffline)
             SetConnectionState(ConnectionState::Online);
     });
-    Deliver(*request, response);
-    lock.unlock();
-    ReportStates();
+    DeliverOnceTold(lock, std::move(*request), response);
 }
 
 void CCommunicationProvider::OnTransactionResponse(const std::wstring& invokeId, const std::wstring& response)
@@ -333,9 +332,7 @@ void CCommunicationProvider::CompleteConnect(const std::wstring& invokeId,
         m_reference = reference;
     TraceFailures(TraceContext(),
                   [&] { SetConnectionState(usable ? ConnectionState::Online : ConnectionState::NotConnected); });
-    Deliver(*request, response);
-    lock.unlock();
-    ReportStates();
+    DeliverOnceTold(lock, std::move(*request), response);
 }
 
 void CCommunicationProvider::VerifyAllowed(Condition condition) const
@@ -402,6 +399,8 @@ void CCommunicationProvider::Send(Condition condition, const CCommunicationRespo
 
 void CCommunicationProvider::Withdraw(const std::wstring& invokeId)
 {
+    // An answer that waits for its change to be told has made that change already.
+    m_answered.erase(invokeId);
     const auto entry = m_pending.extract(invokeId);
     m_mailbox.RemoveEarlyResponse(invokeId);
     if (!entry)
@@ -415,9 +414,11 @@ void CCommunicationProvider::Withdraw(const std::wstring& invokeId)
 
 void CCommunicationProvider::AbortAllPending()
 {
-    for (auto& [invokeId, request] : std::exchange(m_pending, {})) {
-        request.SetAborted();
-        m_mailbox.PostResponse(std::move(request));
+    for (auto* requests : {&m_pending, &m_answered}) {
+        for (auto& [invokeId, request] : std::exchange(*requests, {})) {
+            request.SetAborted();
+            m_mailbox.PostResponse(std::move(request));
+        }
     }
 }
 
@@ -504,6 +505,20 @@ void CCommunicationProvider::Deliver(CCommunicationResponse request, const std::
 {
     request.SetResponse(response);
     m_mailbox.PostResponse(std::move(request));
+}
+
+void CCommunicationProvider::DeliverOnceTold(StateLock& lock, CCommunicationResponse request,
+                                             const std::wstring& response)
+{
+    request.SetResponse(response);
+    const std::wstring invokeId = request.GetInvokeId();
+    m_answered.insert_or_assign(invokeId, std::move(request));
+    lock.unlock();
+    ReportStates();
+    lock.lock();
+    // Unless an abort, a time-out or the end of the client has taken it meanwhile.
+    if (auto answered = m_answered.extract(invokeId))
+        m_mailbox.PostResponse(std::move(answered.mapped()));
 }
 
 std::wstring CCommunicationProvider::TraceContext() const

@@ -101,6 +101,10 @@ private:
                          const std::wstring& response);
     std::optional<CCommunicationResponse> TakePending(const std::wstring& invokeId);
     void Deliver(CCommunicationResponse request, const std::wstring& response);
+    /// For an answer that changed the connection: its thread goes on only once the DTM's state, and through it the
+    /// frame, has been told of the change, so that it goes on in the state that the answer brought. Called under the
+    /// lock, which it lets go while the state is told.
+    void DeliverOnceTold(StateLock& lock, CCommunicationResponse request, const std::wstring& response);
     std::wstring TraceContext() const;
 
     /// Guards the members down to the reports. Nothing that leaves this object is called while it is held but the
@@ -117,6 +121,9 @@ private:
     /// cheaper than building a new one for each request.
     com::Ptr<IFdtCommunication> m_heldChannel;
     std::map<std::wstring, CCommunicationResponse> m_pending;
+    /// Answers to connects and disconnects, taken from the pending requests, that wait until their change has been
+    /// told; to a waiting thread they are still pending.
+    std::map<std::wstring, CCommunicationResponse> m_answered;
     /// The changes of the connection that the DTM's state has still to be told of, oldest first, with the error
     /// document of each; how many have been made and told, and the latest that each thread made. One thread at a time
     /// tells them: the reporter, 0 when none does.

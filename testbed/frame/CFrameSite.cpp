@@ -12,12 +12,20 @@ STDMETHODIMP CFrameSite::SaveRequest(BSTR systemTag, VARIANT_BOOL* result)
 
 STDMETHODIMP CFrameSite::LockDataSet(BSTR systemTag, VARIANT_BOOL* result)
 {
-    return Answer(EventKind::LockDataSet, systemTag, nullptr, result, [&] { return !script.refuseLock; });
+    return Answer(EventKind::LockDataSet, systemTag, nullptr, result, [&] {
+        const bool granted = !script.refuseLock && !(script.refuseSecondLock && locksHeld > 0);
+        locksHeld += granted ? 1 : 0;
+        return granted;
+    });
 }
 
 STDMETHODIMP CFrameSite::UnlockDataSet(BSTR systemTag, VARIANT_BOOL* result)
 {
-    return Answer(EventKind::UnlockDataSet, systemTag, nullptr, result, [&] { return !script.refuseUnlock; });
+    return Answer(EventKind::UnlockDataSet, systemTag, nullptr, result, [&] {
+        const bool granted = !script.refuseUnlock;
+        locksHeld -= granted ? 1 : 0;
+        return granted;
+    });
 }
 
 STDMETHODIMP CFrameSite::GetXmlSchemaPath(BSTR* path)

@@ -19,6 +19,8 @@ public:
     std::vector<FrameEvent> events;
     // Stores the data set when a save request is not refused.
     std::function<bool()> save;
+    // The locks that the frame granted and has not had back; below 0 after an unlock of a lock that it did not grant.
+    int locksHeld = 0;
 
     STDMETHODIMP SaveRequest(BSTR systemTag, VARIANT_BOOL* result) override;
     STDMETHODIMP LockDataSet(BSTR systemTag, VARIANT_BOOL* result) override;

@@ -11,6 +11,8 @@ namespace testbed {
 
 struct FrameScript {
     bool refuseLock = false;
+    // Refuses a lock while the DTM holds one, as a frame that keeps a single lock for each data set does.
+    bool refuseSecondLock = false;
     bool refuseUnlock = false;
     bool refuseSave = false;
     bool refuseAuditTransaction = false;

@@ -8,7 +8,12 @@
 
 class CRecordingDtm : public CDTMBase {
 public:
-    CRecordingDtm() { GetPersistenceManager().Initialize(*this, *this, *this, *this, GetDeviceType()); }
+    CRecordingDtm()
+    {
+        GetPersistenceManager().Initialize(
+            *this, *this, *this, *this, GetDeviceType(),
+            [this](std::function<void()> work) { return RunOnOwnThread(std::move(work)); });
+    }
 
     void SignalError(const std::wstring& message) override { errors.push_back(message); }
     void SignalPrint(int functionId, bool) override { printed.push_back(functionId); }

@@ -1,13 +1,17 @@
 // The frame's thread uses the DTM while a thread of the DTM waits for the frame: for its answer to a lock or save
 // request, or for the frame to hear that the connection is up. Nothing that the frame's thread calls then may wait for
 // the thread that waits for the frame: the frame answers only once its own call has returned, so such a wait would
-// stop both for good.
+// stop both for good. And two of the DTM's threads want the data set at once, whose locks the frame must all have back.
 #include "common/CParameterListBuilder.h"
 #include "testbed/frame/CEventWatch.h"
 #include "tests/support/CWatchdog.h"
 #include "tests/system/ConnectedDtm.h"
 
+#include <algorithm>
 #include <cwchar>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -175,6 +179,110 @@ TEST_P(AStaging, LetsTheFramesThreadPutAndReadWhileTheFrameHoldsItsAnswer)
 INSTANTIATE_TEST_SUITE_P(Stagings, AStaging, ValuesIn(kStagings),
                          [](const TestParamInfo<Staging>& info) { return std::string(info.param.name); });
 
+// An upload asked just as a new connection's read of the tag has changed it: the save that the change asks for and the
+// upload's lock meet at the frame, which here serves the upload's lock inside its answer to one of the save's calls.
+// Whichever it serves first, it has every lock that it granted back once, and a frame that keeps a single lock for the
+// data set refuses the DTM nothing.
+struct Meeting {
+    const char* name;
+    EventKind answeredLate; ///< the save's call inside whose answer the frame asks for the upload
+    bool refuseSecondLock;
+};
+
+/// What the DTM says when it keeps another thread's lock back until the frame has answered the call under way.
+constexpr char kHeldBack[] = "waits until the frame has answered";
+
+class TheSaveAndAnUpload : public ConnectedDtm, public WithParamInterface<Meeting> {};
+
+const Meeting kMeetings[] = {
+    {"UploadLockedWhileTheSaveLocks", EventKind::LockDataSet, false},
+    {"UploadLockedWhileTheSaveLocksOneLockAtATime", EventKind::LockDataSet, true},
+    {"UploadLockedWhileTheSaveUnlocks", EventKind::UnlockDataSet, false},
+    {"UploadLockedWhileTheSaveUnlocksOneLockAtATime", EventKind::UnlockDataSet, true},
+};
+
+void PrintTo(const Meeting& meeting, std::ostream* out)
+{
+    *out << meeting.name;
+}
+
+TEST_P(TheSaveAndAnUpload, GiveBackEveryLockOnceAndTheUploadEndsWell)
+{
+    const test::CWatchdog guard(kHangGuard, GetParam().name);
+    frame.Script().refuseSecondLock = GetParam().refuseSecondLock;
+    device.SetText(Param::tag, L"FIC-202");
+    const std::wstring upload = frame.NewInvokeId();
+    bool asked = false;
+    frame.Script().whileAnswering = [&](EventKind answering) {
+        if (answering != GetParam().answeredLate || std::exchange(asked, true))
+            return;
+        const testbed::CEventWatch locks(*frame.Site());
+        ASSERT_TRUE(frame.Ask(&IDtmOnlineParameter::UploadRequest, upload, L"FDT"));
+        // The answer waits until the upload's lock has come, or the DTM says that it waits for this answer.
+        ASSERT_TRUE(
+            testbed::PumpUntil([&] { return locks.Count(EventKind::LockDataSet) > 0 || trace.Has(kHeldBack); }));
+    };
+    const testbed::CEventWatch watch(*frame.Site());
+    const auto uploadEnd = [&] {
+        return watch.Find([&](const testbed::FrameEvent& event) {
+            return event.kind == EventKind::UploadFinished && event.subject == upload;
+        });
+    };
+    ASSERT_TRUE(RequestRead({kRead}));
+    ASSERT_TRUE(testbed::PumpUntil([&] { return uploadEnd().has_value(); }, kHangGuard));
+    Settle();
+    frame.Script().whileAnswering = {};
+
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(uploadEnd()->flag);
+    EXPECT_EQ(frame.Site()->locksHeld, 0);
+    const auto granted = [&](EventKind kind) {
+        return std::ranges::count_if(watch.Seen(kind), &testbed::FrameEvent::flag);
+    };
+    EXPECT_EQ(granted(EventKind::LockDataSet), granted(EventKind::UnlockDataSet));
+    EXPECT_THAT(frame.Status(L"tag"), StartsWith(L"FIC-202"));
+    EXPECT_FALSE(frame.IsDirty()) << "the data set was saved with the new tag";
+}
+
+INSTANTIATE_TEST_SUITE_P(Meetings, TheSaveAndAnUpload, ValuesIn(kMeetings),
+                         [](const TestParamInfo<Meeting>& info) { return std::string(info.param.name); });
+
+// The frame takes the channel back inside its answer to the save's lock, while the upload waits for that answer. The
+// release waits for the upload, which is refused its lock at once: the frame's answer comes only after the release.
+class WhileTheSaveLocks : public ConnectedDtm {};
+
+TEST_F(WhileTheSaveLocks, AFrameThatTakesTheChannelBackIsNotKeptWaitingByTheUpload)
+{
+    const test::CWatchdog guard(kHangGuard, "Taking the channel back inside the answer to the save's lock");
+    device.SetText(Param::tag, L"FIC-202");
+    const std::wstring upload = frame.NewInvokeId();
+    std::optional<bool> released;
+    frame.Script().whileAnswering = [&](EventKind answering) {
+        if (answering != EventKind::LockDataSet || released)
+            return;
+        released = false;
+        const testbed::CEventWatch watch(*frame.Site());
+        ASSERT_TRUE(frame.Ask(&IDtmOnlineParameter::UploadRequest, upload, L"FDT"));
+        ASSERT_TRUE(testbed::PumpUntil([&] { return trace.Has(kHeldBack); }));
+        released =
+            frame.Ask(&IDtm::PrepareToReleaseCommunication) &&
+            testbed::PumpUntil([&] { return watch.Count(EventKind::PreparedToReleaseCommunication) > 0; }, kHangGuard);
+    };
+    const testbed::CEventWatch watch(*frame.Site());
+    const auto uploadEnd = [&] {
+        return watch.Find([&](const testbed::FrameEvent& event) {
+            return event.kind == EventKind::UploadFinished && event.subject == upload;
+        });
+    };
+    ASSERT_TRUE(RequestRead({kRead}));
+    ASSERT_TRUE(testbed::PumpUntil([&] { return released.has_value() && uploadEnd().has_value(); }, kHangGuard));
+    frame.Script().whileAnswering = {};
+    EXPECT_EQ(released, true);
+    EXPECT_FALSE(uploadEnd()->flag) << "the upload could not have the data set";
+    EXPECT_TRUE(frame.Ask(&IDtm::ReleaseCommunication));
+    EXPECT_EQ(frame.Site()->locksHeld, 0);
+}
+
 // The connection comes up on the communication client's thread, which tells the frame so. A frame that takes the
 // channel back as it hears of it waits for the writes that have to reach the positioner first, and with them for the
 // worker, which waits for the answer that brought the connection. Nothing of this may wait for the client's thread
@@ -198,5 +306,28 @@ TEST_F(WhileTheDtmTellsTheFrame, AFrameThatTakesTheChannelBackAsItHearsThatItIsO
     EXPECT_EQ(releaseAccepted, true);
     frame.Script().onEvent = {};
     EXPECT_TRUE(frame.Ask(&IDtm::ReleaseCommunication));
+}
+
+// The frame hears that the DTM is online before the connection's first exchange, the identity check's command 0; on
+// every new connection, since which of the two comes first would otherwise be a matter of the threads' turns.
+TEST_F(WhileTheDtmTellsTheFrame, TheFrameHearsThatItIsOnlineBeforeTheFirstExchange)
+{
+    constexpr int kConnections = 8;
+    std::vector<std::size_t> exchangesWhenTold;
+    frame.Script().onEvent = [&](const testbed::FrameEvent& event) {
+        if (event.kind == EventKind::OnlineStateChanged && event.flag)
+            exchangesWhenTold.push_back(device.Exchanges().size());
+    };
+    for (int connection = 0; connection < kConnections; ++connection) {
+        ClearRecords();
+        ASSERT_TRUE(RequestRead({kRead}));
+        Settle();
+        ASSERT_THAT(Commands(), Not(IsEmpty()));
+        EXPECT_EQ(Commands().front(), 0U);
+        ASSERT_TRUE(frame.Disconnect());
+        ASSERT_TRUE(frame.Connect(channel));
+    }
+    frame.Script().onEvent = {};
+    EXPECT_EQ(exchangesWhenTold, std::vector<std::size_t>(kConnections, 0));
 }
 } // namespace

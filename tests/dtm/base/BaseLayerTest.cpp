@@ -260,6 +260,7 @@ TEST_F(BaseLayer, ThreadsShareTheLockWithoutLosingCount)
 
     EXPECT_EQ(refused, 0);
     EXPECT_FALSE(persistence.IsLocked());
+    EXPECT_EQ(site->locksHeld, 0) << "the frame has every lock that it granted back";
 }
 
 TEST_F(BaseLayer, ABusyDtmIsNotReleasedAndAFailedChannelIsGivenBack)
