@@ -573,16 +573,23 @@ TEST_F(OwedHdrlAfterTheWindow, ADownloadThatFailsLeavesTheOriginalsOwed)
 // The frame takes the channel back while the page that took the positioner out of its normal service is shown. The
 // release puts the positioner back itself; the page, left as the window goes offline, hands its end as well. What the
 // positioner took is owed no more: nobody is told that it may still be out of service, and the next connection sends
-// nothing of it. What it did not take stays owed, is told once, and goes out at the next connection.
+// nothing of it. What it did not take stays owed, is told once, and goes out at the next connection. The page may be
+// shown in a window opened after the connection, beside the first one, which tells as readily.
 enum class ReleasesPutBack { Taken, Refused, Cut };
 
 struct ReleasesPutBackCase {
     const char* name;
     ReleasesPutBack outcome;
+    bool inASecondWindow = false;
 };
 
 constexpr ReleasesPutBackCase kReleasesPutBacks[] = {
-    {"Taken", ReleasesPutBack::Taken}, {"Refused", ReleasesPutBack::Refused}, {"Cut", ReleasesPutBack::Cut}};
+    {"Taken", ReleasesPutBack::Taken},
+    {"Refused", ReleasesPutBack::Refused},
+    {"Cut", ReleasesPutBack::Cut},
+    {"TakenInASecondWindow", ReleasesPutBack::Taken, true},
+    {"RefusedInASecondWindow", ReleasesPutBack::Refused, true},
+};
 
 using ReleasedCase = std::tuple<OwingPage, ReleasesPutBackCase>;
 
@@ -608,6 +615,10 @@ protected:
 TEST_P(ReleasedUnderTheOwingPage, OwesOnlyWhatThePositionerDidNotTake)
 {
     const auto& [page, putBack] = GetParam();
+    if (putBack.inASecondWindow) {
+        OpenSecondWindow();
+        SwitchWindow();
+    }
     TakeOutOfNormalService(page);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_FALSE(IsInNormalService(page));
