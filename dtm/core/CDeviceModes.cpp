@@ -135,6 +135,14 @@ void CDeviceModes::RecordEnd(const std::wstring& key, const std::wstring& value,
     Record(key, value);
     // The positioner has taken what ends it.
     m_endingWrites.erase(StartKeyOf(key));
+    m_endTakenAt[StartKeyOf(key)] = starts;
+}
+
+bool CDeviceModes::IsEndTaken(const std::wstring& endKey) const
+{
+    CAutoLock lock(m_lock);
+    const auto taken = m_endTakenAt.find(StartKeyOf(endKey));
+    return taken != m_endTakenAt.end() && taken->second == Starts(endKey);
 }
 
 void CDeviceModes::OnRequestDropped(const CommandRequest& request)

@@ -27,6 +27,9 @@ public:
     /// Records the end of a mode unless the mode has been started again since it was started `starts` times: a write
     /// that was owed for an older run must not end a newer one.
     void RecordEnd(const std::wstring& key, const std::wstring& value, unsigned starts);
+    /// Whether the positioner has taken what ends the mode of this end request since the mode was last started, as a
+    /// release's put-back: the end of that run, handed by a page that is left afterwards, is owed no more.
+    bool IsEndTaken(const std::wstring& endKey) const;
     /// A caller may write what ends a mode and record the mode as ended at once. When that write is dropped from the
     /// queue, the mode is still on. The write is known by its identity: another request of the same text is another.
     void OnRequestDropped(const CommandRequest& request);
@@ -46,4 +49,7 @@ private:
     /// Of each mode that has been recorded as ended, by the key that starts it, the identities of the requests that
     /// were waiting to put it back then.
     std::map<std::wstring, std::vector<std::uint64_t>> m_endingWrites;
+    /// Of each mode, by the key that starts it, how often it had been started when the positioner last took what ends
+    /// it.
+    std::map<std::wstring, unsigned> m_endTakenAt;
 };

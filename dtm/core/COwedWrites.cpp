@@ -63,6 +63,10 @@ std::vector<CommandRequest> COwedWrites::Hand(std::vector<OwedWrite> writes)
     {
         CAutoLock lock(m_lock);
         for (OwedWrite& write : writes) {
+            // A page left after the positioner has taken the end of its run, as a release puts it back while the page
+            // is shown, owes nothing of that run.
+            if (!write.modeKey.empty() && m_modes.IsEndTaken(write.modeKey))
+                continue;
             // The user has heard of a write that this one replaces, and so of this one; a sending of the older one
             // that has not begun writes this one, so that the same write handed again and again piles nothing up.
             // A user's write that the older one waits on may still reach the positioner, and this one waits on it too.

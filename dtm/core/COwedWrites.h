@@ -32,7 +32,8 @@ public:
 
     /// Keeps the writes that pages hand, each in place of one that holds any of the same parameters, whose told flag it
     /// keeps, and whose sending it takes over when that still waits in the queue. Throws for a write whose mode request
-    /// would not end one of the DTM's modes. Answers the requests that send them now.
+    /// would not end one of the DTM's modes. A write of a run whose end the positioner has taken since the mode was
+    /// last started (CDeviceModes::IsEndTaken) is not kept. Answers the requests that send them now.
     std::vector<CommandRequest> Hand(std::vector<OwedWrite> writes);
     /// What is owed, each with its identity. A write that waits on a newer one of the user's is still owed, since it is
     /// owed again when that one fails, and is marked so.

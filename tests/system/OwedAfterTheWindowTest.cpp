@@ -5,6 +5,7 @@
 #include "common/CParameterListBuilder.h"
 #include "common/ItemName.h"
 #include "common/MemoryId.h"
+#include "common/OwedWrite.h"
 #include "common/RequestType.h"
 #include "gui/pages/calibration/CalibrationIds.h"
 #include "gui/pages/overview/CDashboardIds.h"
@@ -568,5 +569,95 @@ TEST_F(OwedHdrlAfterTheWindow, ADownloadThatFailsLeavesTheOriginalsOwed)
     Frame().SetItem(ItemName::kRestartGui); // as a window does, which reads the device tag
     EXPECT_TRUE(testbed::PumpUntil([&] { return HasItsOriginals(); }));
 }
+
+// The frame takes the channel back while the page that took the positioner out of its normal service is shown. The
+// release puts the positioner back itself; the page, left as the window goes offline, hands its end as well. What the
+// positioner took is owed no more: nobody is told that it may still be out of service, and the next connection sends
+// nothing of it. What it did not take stays owed, is told once, and goes out at the next connection. The page may be
+// shown in a window opened after the connection, beside the first one, which tells as readily.
+enum class ReleasesPutBack { Taken, Refused, Cut };
+
+struct ReleasesPutBackCase {
+    const char* name;
+    ReleasesPutBack outcome;
+    bool inASecondWindow = false;
+};
+
+constexpr ReleasesPutBackCase kReleasesPutBacks[] = {
+    {"Taken", ReleasesPutBack::Taken},
+    {"Refused", ReleasesPutBack::Refused},
+    {"Cut", ReleasesPutBack::Cut},
+    {"TakenInASecondWindow", ReleasesPutBack::Taken, true},
+    {"RefusedInASecondWindow", ReleasesPutBack::Refused, true},
+};
+
+using ReleasedCase = std::tuple<OwingPage, ReleasesPutBackCase>;
+
+class ReleasedUnderTheOwingPage : public TestWithParam<ReleasedCase>, public OwedAfterTheWindowBase {
+protected:
+    /// What the DTM keeps, as a window that opens learns it.
+    std::vector<OwedWrite> Kept()
+    {
+        com::Variant document;
+        com::Check(Frame().As<IDTMBaseServices>()->GetItem(com::Bstr(ItemName::kOwedWrites), document.Out()));
+        return OwedWrite::Read(document.Str());
+    }
+
+    /// How many of the positioner's recorded write lists name the variable, carried out or not.
+    long ListsNaming(ParameterId variable)
+    {
+        return std::ranges::count_if(Device().Exchanges(), [&](const testbed::Exchange& exchange) {
+            return exchange.command == kWriteList && std::ranges::count(Device().Listed(exchange), variable) > 0;
+        });
+    }
+};
+
+TEST_P(ReleasedUnderTheOwingPage, OwesOnlyWhatThePositionerDidNotTake)
+{
+    const auto& [page, putBack] = GetParam();
+    if (putBack.inASecondWindow) {
+        OpenSecondWindow();
+        SwitchWindow();
+    }
+    TakeOutOfNormalService(page);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(IsInNormalService(page));
+
+    Device().ClearRecords();
+    switch (putBack.outcome) {
+    case ReleasesPutBack::Taken: break;
+    case ReleasesPutBack::Refused: Device().Inject(test::kBusyEveryWrite); break;
+    case ReleasesPutBack::Cut:
+        Channel().script.failConnects = true;
+        Device().Inject({.kind = testbed::FaultKind::Abort, .command = kWriteList});
+        break;
+    }
+    ASSERT_TRUE(Frame().Disconnect());
+    AwaitDtm();
+    Device().ClearFaults();
+    Channel().script.failConnects = false;
+
+    const bool taken = putBack.outcome == ReleasesPutBack::Taken;
+    EXPECT_EQ(ListsNaming(page.changed), 1) << "the release puts the positioner back once";
+    EXPECT_EQ(IsInNormalService(page), taken);
+    EXPECT_EQ(Kept().empty(), taken);
+    EXPECT_EQ(test::TimesTold(*this, page.stillOnKey), taken ? 0 : 1);
+
+    // The next connection gives what is still owed, and nothing that the positioner has taken.
+    Device().ClearRecords();
+    ASSERT_TRUE(Frame().Connect(com::Ptr<IFdtCommunication>(&Channel())));
+    Await([&] { return Channel().IsConnected(); }, "The window did not connect again");
+    AwaitDtm();
+    EXPECT_EQ(ListsNaming(page.changed), taken ? 0 : 1);
+    EXPECT_TRUE(IsInNormalService(page));
+    EXPECT_THAT(Kept(), IsEmpty());
+    EXPECT_EQ(test::TimesTold(*this, page.stillOnKey), taken ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, ReleasedUnderTheOwingPage,
+                         Combine(Values(kPages[0], kPages[1], kPages[3], kPages[4]), ValuesIn(kReleasesPutBacks)),
+                         [](const TestParamInfo<ReleasedCase>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
 
 } // namespace

@@ -528,6 +528,26 @@ TEST_F(OwedWrites, AReleaseSendsAllThatIsOwedAndKeepsWhatItCouldNotDeliver)
     EXPECT_THAT(ModesOn(modes), IsEmpty());
 }
 
+// The frame takes the channel back while the calibration page is shown, and the page, left only as its window goes
+// offline, hands its stop after the release's. Once the positioner has taken the release's stop, nothing of that run is
+// owed; the run started next is, whose stop the positioner refuses at the release.
+TEST_F(OwedWrites, APageLeftAfterTheReleasePutItsRunBackOwesOnlyWhatWasRefused)
+{
+    StartCalibration();
+    for (const CommandRequest& request : SendAtRelease(modes, owed))
+        EXPECT_THAT(Deliver(owed, request, true), ElementsAre(kStop.List()));
+    EXPECT_THAT(owed.Hand({kStop}), IsEmpty());
+    EXPECT_THAT(owed.Kept(), IsEmpty());
+    EXPECT_THAT(ModesOn(modes), IsEmpty());
+
+    StartCalibration();
+    for (const CommandRequest& request : SendAtRelease(modes, owed))
+        EXPECT_THAT(Deliver(owed, request, false), ElementsAre(kStop.List()));
+    EXPECT_THAT(Texts(owed.Hand({kStop})), ElementsAre(kStop.List()));
+    EXPECT_THAT(Owed(owed), ElementsAre(kStop.values));
+    EXPECT_THAT(ModesOn(modes), ElementsAre(kStop.List()));
+}
+
 // Whatever value the user gives a parameter of an owed write, nothing older goes out while the user's write may still
 // reach the positioner. Then it is settled parameter by parameter: what the positioner took of what the user chose is
 // the user's, and the rest of the owed write goes out again at once; its mode ends once nothing of it is left.
