@@ -24,6 +24,9 @@ constexpr DWORD kAnswerLimitAfterCancelMs = 5'000;
 /// releases the channel while one of them is inside a notification, which then ends only after this call.
 constexpr DWORD kNoticePatienceMs = 2'000;
 
+/// How long a new channel waits for the last release to end: far longer than the answers that it still waits for.
+constexpr DWORD kReleaseEndPatienceMs = 60'000;
+
 constexpr std::chrono::milliseconds kProgressInterval{500};
 constexpr int kProgressStepPercent = 10;
 
@@ -37,8 +40,10 @@ CConnection::CConnection(CDTMBase& dtm, CRequestQueue& queue, CDeviceModes& mode
 
 void CConnection::Open(const std::wstring& tag, std::uint8_t slaveAddress)
 {
-    // A frame that did not wait for the last release would otherwise have its new client shut down.
-    WaitOneWithMessagePump(m_settled.Get(), INFINITE);
+    // A frame that did not wait for the last release would otherwise have its new client shut down. That release
+    // waits for answers only so long, so a release that has still not ended is refused rather than waited for.
+    if (!WaitOneWithMessagePump(m_settled.Get(), kReleaseEndPatienceMs))
+        throw CBaseException(Here(), ErrorCode::Busy, L"the last release of the channel has not ended");
 
     m_queue.SetEnabled(true);
     m_provider.Initialize(&m_dtm, &m_dtm);
@@ -96,16 +101,22 @@ void CConnection::WindDownRequests(const DropHandler& onDropped)
         onDropped(request);
     }
     // A sending of what is owed that waits for its next try would hold the release, which sends all that is owed once
-    // more itself below.
+    // more itself.
     for (const CommandRequest& sending : m_queue.Drop(CommandRequest::Kind::OwedWrite)) {
         m_modes.OnRequestDropped(sending);
         m_owed.OnDropped(sending);
     }
-
-    // The worker may need this apartment to finish what it is doing. A transfer that waits for the data set's lock
-    // until the frame has answered a lock or unlock of this thread, inside which the frame may be taking the channel
-    // back, would not have it before this wait ends.
+    // A transfer that waits for the data set's lock until the frame has answered a lock or unlock of this thread,
+    // inside which the frame may be taking the channel back, would hold the release until that answer.
     m_dtm.GetPersistenceManager().RefuseWaitingLocks();
+}
+
+void CConnection::QueueRestoringWrites()
+{
+    // The writes that the release kept go first; the request that the worker is carrying out may still change the
+    // modes, so they are taken once it is done. The frame's thread does not wait for this: the request may wait for
+    // the frame, which may be taking the channel back inside its own call to the DTM, such as the news that the
+    // connection is up, whose end the client's thread and with it the first connect's answer wait for.
     WaitUntilWithMessagePump([&] { return m_queue.IsEmpty(); }, INFINITE);
 
     // What the positioner does not take of the modes' lists, or of what the pages owe, goes out at the next connection.
@@ -130,6 +141,7 @@ void CConnection::ShutdownThread(const std::function<void()>& onReleased)
         progress->RunProgress(kProgressInterval, kProgressStepPercent,
                               GetLanguageSupport().GetText(L"DTMCOREIMPL_SHUTDOWN_THREAD"));
     });
+    TraceFailures(context, [&] { QueueRestoringWrites(); });
     TraceFailures(context, [&] {
         m_queue.Drop(RequestType::ReadParameter);
         m_queue.Stop(false);

@@ -25,9 +25,9 @@ public:
     /// Gets ready to talk to the device; the first request connects.
     void Open(const std::wstring& tag, std::uint8_t slaveAddress);
 
-    /// Drops the waiting requests, handing each to `onDropped`, and queues the writes that end the device's special
-    /// modes, and all else that is owed. A thread of its own sees those through, tells the frame that the DTM is
-    /// prepared, and then calls `onReleased`.
+    /// Drops the waiting requests, handing each to `onDropped`, and returns. A thread of its own waits for the worker,
+    /// queues the writes that end the device's special modes, and all else that is owed, sees those through, tells the
+    /// frame that the DTM is prepared, and then calls `onReleased`.
     void BeginRelease(const DropHandler& onDropped, std::function<void()> onReleased);
 
     /// A transfer that the frame has cancelled no longer waits long for an answer, so that a device that has gone
@@ -39,6 +39,8 @@ public:
 
 private:
     void WindDownRequests(const DropHandler& onDropped);
+    /// On the release's own thread.
+    void QueueRestoringWrites();
     void ShutdownThread(const std::function<void()>& onReleased);
 
     CDTMBase& m_dtm;

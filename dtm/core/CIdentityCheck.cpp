@@ -1,7 +1,6 @@
 #include "dtm/core/CIdentityCheck.h"
 
 #include "dtm/device_model/IDeviceModel.h"
-#include "dtm/device_model/IIdentificationService.h"
 #include "dtm/hart/CHartAccessSynchron.h"
 #include "dtm/runtime/CLanguageSupport.h"
 #include "dtm/runtime/CUserDialog.h"
@@ -13,33 +12,46 @@ bool CIdentityCheck::IsExpectedDevice(bool forUser)
     // connect failed, heard nothing from the device, and the next connection may well reach it.
     const State state = m_state;
     if (state == State::NotChecked || (state == State::Mismatch && !m_access.IsConnected()))
-        return Check(false, forUser || !m_mismatchShown);
+        return Check(false, forUser ? Audience::User : Audience::Dtm);
     return state == State::Match;
 }
 
 bool CIdentityCheck::CheckDeviceIdentity(bool showMatch)
 {
-    return Check(showMatch, true);
+    return Check(showMatch, Audience::Asked);
 }
 
-bool CIdentityCheck::Check(bool showMatch, bool showMismatch)
+bool CIdentityCheck::Check(bool showMatch, Audience audience)
 {
     IIdentificationService* identification = m_model.GetIdentificationService();
-    const bool matches = identification && identification->Identify();
-    m_state = matches ? State::Match : State::Mismatch;
-    if (matches)
-        m_mismatchShown = false;
+    const IdentityAnswer identity = identification ? identification->Ask() : IdentityAnswer::Other;
+    // A device that did not answer is no verdict: the next request asks it again.
+    m_state = identity == IdentityAnswer::Expected ? State::Match
+              : identity == IdentityAnswer::Other  ? State::Mismatch
+                                                   : State::NotChecked;
 
-    if (matches ? showMatch : showMismatch) {
+    // A device that does not answer fails every request, and each window says so: the user hears it from here once,
+    // and whenever they ask for the identity themselves.
+    bool show = showMatch;
+    if (identity == IdentityAnswer::Expected) {
+        m_shown = Shown::Nothing;
+    } else {
+        const Shown failure = identity == IdentityAnswer::Other ? Shown::Mismatch : Shown::NoAnswer;
+        const bool toldAlready = m_shown.exchange(failure) == failure;
+        show = audience == Audience::Asked || !toldAlready ||
+               (audience == Audience::User && identity == IdentityAnswer::Other);
+    }
+
+    if (show) {
         TraceFailures({}, [&] {
             const CLanguageSupport& texts = GetLanguageSupport();
-            CUserDialog(m_frame).ShowDialog(matches ? MessageType::Information : MessageType::Stop,
-                                            texts.GetText(L"DTMCOREIMPL_DEVICE_IDENTITY_DLG_TITLE"),
-                                            texts.GetText(matches ? L"DTMCOREIMPL_DEVICE_IDENTITY_DLG_OK_MSG"
-                                                                  : L"DTMCOREIMPL_DEVICE_IDENTITY_DLG_ERROR_MSG"));
+            const wchar_t* text = identity == IdentityAnswer::Expected ? L"DTMCOREIMPL_DEVICE_IDENTITY_DLG_OK_MSG"
+                                  : identity == IdentityAnswer::Other  ? L"DTMCOREIMPL_DEVICE_IDENTITY_DLG_ERROR_MSG"
+                                                                       : L"DTMCOMMERR";
+            CUserDialog(m_frame).ShowDialog(
+                identity == IdentityAnswer::Expected ? MessageType::Information : MessageType::Stop,
+                texts.GetText(L"DTMCOREIMPL_DEVICE_IDENTITY_DLG_TITLE"), texts.GetText(text));
         });
-        if (!matches)
-            m_mismatchShown = true;
     }
-    return matches;
+    return identity == IdentityAnswer::Expected;
 }

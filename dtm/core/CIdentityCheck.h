@@ -1,6 +1,8 @@
 // Keeps requests away from a device that is not the expected positioner.
 #pragma once
 
+#include "dtm/device_model/IIdentificationService.h"
+
 #include <atomic>
 
 class CHartAccessSynchron;
@@ -18,26 +20,30 @@ public:
     void Forget()
     {
         m_state = State::NotChecked;
-        m_mismatchShown = false;
+        m_shown = Shown::Nothing;
     }
 
     // These two run on the worker thread, and wait for the user to confirm a message.
-    /// Asks the device only when it has not been asked since Forget, or when it was not found to be ours on a
-    /// connection that is gone: the next connection may reach it. A mismatch is shown for a request of a user
-    /// interface or the frame; for the DTM's own work, which connects again by itself after every break, only while
-    /// the user has not been shown one since the device was last found to be ours or the channel was set.
+    /// Asks the device only when it has not been asked since Forget, when it did not answer, or when it was not found
+    /// to be ours on a connection that is gone: the next request or connection may reach it. Another kind of device is
+    /// shown for a request of a user interface; a device that did not answer, and another kind of device for the DTM's
+    /// own work, only when the user has not been shown the same since the device was last found to be ours or the
+    /// channel was set.
     bool IsExpectedDevice(bool forUser);
-    /// Asks the device. A mismatch is always shown to the user, a match only on request.
+    /// Asks the device. A failure is always shown to the user, a match only on request.
     bool CheckDeviceIdentity(bool showMatch);
 
 private:
     enum class State { NotChecked, Match, Mismatch };
+    enum class Shown { Nothing, Mismatch, NoAnswer };
+    /// Who wants the verdict: a user interface's request, the DTM's own work or the frame's, or the user's Identify.
+    enum class Audience { User, Dtm, Asked };
 
-    bool Check(bool showMatch, bool showMismatch);
+    bool Check(bool showMatch, Audience audience);
 
     IDeviceModel& m_model;
     IUserDialogHost& m_frame;
     const CHartAccessSynchron& m_access;
     std::atomic<State> m_state = State::NotChecked;
-    std::atomic<bool> m_mismatchShown = false;
+    std::atomic<Shown> m_shown = Shown::Nothing;
 };

@@ -133,25 +133,26 @@ TEST_F(Reconnect, ManyBrokenConnectionsLeaveOneReadOfTheTagWaitingAtMost)
 
 // A channel that breaks every connection, at the identity check or at the first read after it: each read connects
 // again, and so does the one read of the tag that its connection brought, and then the DTM rests until it is asked
-// again. The user hears that the device was not identified for each read of their own, not again for each connection
-// that the DTM makes by itself.
+// again. A connection that breaks at the identity check heard nothing from the device: the user hears once that
+// communication failed, never that it is another kind of device, and each read fails by itself.
 TEST_F(Reconnect, AChannelThatBreaksEveryConnectionLeavesTheDtmAtRestAfterEachRead)
 {
-    const std::wstring notIdentified =
-        frame.AskText(&IDTMBaseServices::GetText, std::wstring(L"DTMCOREIMPL_DEVICE_IDENTITY_DLG_ERROR_MSG"));
+    const auto text = [&](const wchar_t* key) { return frame.AskText(&IDTMBaseServices::GetText, std::wstring(key)); };
+    const std::wstring notIdentified = text(L"DTMCOREIMPL_DEVICE_IDENTITY_DLG_ERROR_MSG");
+    const std::wstring noAnswer = text(L"DTMCOMMERR");
     const auto identityMessages = [&] {
-        return std::ranges::count(frame.Dialogs(), notIdentified, &testbed::UserMessage::text);
+        return std::ranges::count(frame.Dialogs(), noAnswer, &testbed::UserMessage::text);
     };
     const struct {
         const char* name;
         std::optional<unsigned> command;
-        int messagesPerRead;
+        int messagesOfFirstRead;
     } cases[] = {
         {"at the identity check", 0U, 1},
         {"at the first read", std::nullopt, 0}, // a fault without a command spares the identity check
     };
     constexpr int kReads = 3;
-    for (const auto& [name, command, messagesPerRead] : cases) {
+    for (const auto& [name, command, messagesOfFirstRead] : cases) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(frame.Disconnect());
         ASSERT_TRUE(frame.Connect(channel));
@@ -171,7 +172,7 @@ TEST_F(Reconnect, AChannelThatBreaksEveryConnectionLeavesTheDtmAtRestAfterEachRe
             EXPECT_EQ(channel->ConnectDocuments().size(), made) << "the DTM goes on connecting by itself";
             // The read's connection, and the one that the read of the tag queued there makes.
             EXPECT_EQ(made, connects + 2);
-            EXPECT_EQ(identityMessages(), told + messagesPerRead);
+            EXPECT_EQ(identityMessages(), told + (read == 1 ? messagesOfFirstRead : 0));
         }
 
         // The next read finds the device, and says nothing of it.
@@ -181,7 +182,8 @@ TEST_F(Reconnect, AChannelThatBreaksEveryConnectionLeavesTheDtmAtRestAfterEachRe
         Settle();
         EXPECT_EQ(ModelNumber(Param::PGainMaxOpn), device.Get(Param::PGainMaxOpn));
         EXPECT_TRUE(IsInState(L"Online"));
-        EXPECT_EQ(identityMessages(), kReads * messagesPerRead);
+        EXPECT_EQ(identityMessages(), messagesOfFirstRead);
+        EXPECT_EQ(std::ranges::count(frame.Dialogs(), notIdentified, &testbed::UserMessage::text), 0);
     }
 }
 

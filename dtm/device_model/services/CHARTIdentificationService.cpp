@@ -12,22 +12,34 @@ constexpr std::size_t kDeviceTypeByte = 2;
 
 } // namespace
 
-bool CHARTIdentificationService::Identify()
+IdentityAnswer CHARTIdentificationService::Ask()
 {
+    std::wstring response;
+    HartResponseStatus status;
     try {
         CAutoHARTAccessRelease access(m_access, kAccessWaitMs);
-        return access.IsAccessGranted() && IsExpectedIdentity(ReadIdentityResponse());
+        if (!access.IsAccessGranted())
+            return IdentityAnswer::NoAnswer;
+        response = ReadIdentityResponse(status);
     } catch (...) {
-        // Whatever went wrong, the device is not known to be ours; the caller tells the user.
-        return false;
+        // No connection, a refused or failed exchange, or no answer in time: the device has not been heard.
+        return IdentityAnswer::NoAnswer;
+    }
+    // A device that got the request garbled says so instead of answering it.
+    if (status.kind == HartResponseStatus::Kind::CommunicationStatus)
+        return IdentityAnswer::NoAnswer;
+    try {
+        return IsExpectedIdentity(response) ? IdentityAnswer::Expected : IdentityAnswer::Other;
+    } catch (...) {
+        // An answer that cannot be read is not the positioner's.
+        return IdentityAnswer::Other;
     }
 }
 
-std::wstring CHARTIdentificationService::ReadIdentityResponse()
+std::wstring CHARTIdentificationService::ReadIdentityResponse(HartResponseStatus& status)
 {
     if (!m_access.IsConnected())
         m_access.Reconnect();
-    HartResponseStatus status;
     return m_access.DataExchange(kReadUniqueIdentifier, {}, status);
 }
 

@@ -3,6 +3,8 @@
 
 #include "dtm/device_model/IIdentificationService.h"
 
+#include "dtm/runtime/HartResponseStatus.h"
+
 #include <cstdint>
 #include <string>
 
@@ -15,10 +17,11 @@ public:
     {
     }
 
-    bool Identify() override;
+    bool Identify() override { return Ask() == IdentityAnswer::Expected; }
+    IdentityAnswer Ask() override;
 
 private:
-    std::wstring ReadIdentityResponse();
+    std::wstring ReadIdentityResponse(HartResponseStatus& status);
     bool IsExpectedIdentity(const std::wstring& response) const;
 
     CHartAccessSynchron& m_access;

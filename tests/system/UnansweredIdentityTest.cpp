@@ -1,0 +1,114 @@
+// A device that did not answer the identity check is not taken for another kind of device: the check is no verdict,
+// the next request asks again, a write that the frame keeps for the positioner reaches it, and the user reads that
+// communication failed, not that the device is another one.
+#include "common/CParameterListBuilder.h"
+#include "testbed/frame/CEventWatch.h"
+#include "tests/support/CWatchdog.h"
+#include "tests/system/ConnectedDtm.h"
+
+#include <optional>
+
+namespace {
+
+using namespace testing;
+using testbed::EventKind;
+using testbed::Fault;
+using testbed::FaultKind;
+using testbed::UserMessage;
+
+constexpr ParameterId kRead = Param::CmdAdc12CntRange;
+constexpr ParameterId kKept = Param::PGainMaxCls;
+constexpr double kKeptValue = 222;
+
+/// Far beyond the release's limit for an answer, also on 32 bits in the emulator; a hang fails here with its name.
+constexpr std::chrono::seconds kHangGuard{sizeof(void*) == 8 ? 90 : 200};
+
+class AnUnansweredIdentityCheck : public ConnectedDtm {
+protected:
+    std::wstring Text(const wchar_t* key) const { return frame.AskText(&IDTMBaseServices::GetText, std::wstring(key)); }
+
+    bool RequestKeptWrite()
+    {
+        return Request(RequestType::KeptWriteList,
+                       CParameterListBuilder().AddParameter(kKept, std::to_wstring(kKeptValue)).GetXml());
+    }
+
+    /// The one message that the user has been shown: communication failed while the device was being identified.
+    void ExpectToldOnlyThatTheDeviceDidNotAnswer() const
+    {
+        EXPECT_THAT(frame.Dialogs(),
+                    ElementsAre(AllOf(Field(&UserMessage::type, L"messageStop"),
+                                      Field(&UserMessage::title, Text(L"DTMCOREIMPL_DEVICE_IDENTITY_DLG_TITLE")),
+                                      Field(&UserMessage::text, Text(L"DTMCOMMERR")))));
+    }
+
+    /// After a new connection the DTM reads what the positioner holds, and finds nothing to say about the device.
+    void ExpectThePositionerToHoldTheKeptWriteAfterReconnecting()
+    {
+        EXPECT_EQ(device.Get(kKept), kKeptValue);
+        ASSERT_TRUE(frame.Connect(channel));
+        frame.ClearEvents();
+        ASSERT_TRUE(RequestRead({kKept}));
+        Settle();
+        EXPECT_EQ(ModelNumber(kKept), kKeptValue);
+        EXPECT_THAT(frame.Dialogs(), IsEmpty());
+    }
+};
+
+// The channel carries the check's request but brings no usable answer: an error of its own, or the device's report
+// that the request reached it garbled.
+TEST_F(AnUnansweredIdentityCheck, IsAskedAgainAndTheKeptWriteThatFollowsReachesThePositioner)
+{
+    const struct {
+        const char* name;
+        Fault fault;
+    } cases[] = {
+        {"the channel's error", {.kind = FaultKind::CommunicationError, .command = 0}},
+        {"a garbled request", {.kind = FaultKind::CommunicationStatus, .value = 0x88, .command = 0}},
+    };
+    for (const auto& [name, fault] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(frame.Disconnect());
+        ASSERT_TRUE(frame.Connect(channel));
+        ClearRecords();
+        device.Set(kKept, kKeptValue - 1);
+        device.Inject(fault);
+
+        ASSERT_TRUE(RequestRead({kRead}));
+        Settle();
+        EXPECT_THAT(ui.Texts(Notification::CommunicationError), Not(IsEmpty())) << "the read had no device to ask";
+        ASSERT_TRUE(RequestKeptWrite());
+        Settle();
+
+        ExpectToldOnlyThatTheDeviceDidNotAnswer();
+        ASSERT_TRUE(frame.Disconnect());
+        ExpectThePositionerToHoldTheKeptWriteAfterReconnecting();
+    }
+}
+
+// The frame takes the channel back as it hears that the DTM is online, while the device has not answered the check's
+// first request: the release gives that answer up, and the kept write, which the release still sends, asks again.
+TEST_F(AnUnansweredIdentityCheck, AsTheFrameTakesTheChannelBackLetsTheReleaseSendTheKeptWrite)
+{
+    const test::CWatchdog guard(kHangGuard, "Taking the channel back while the identity check waits");
+    device.Set(kKept, kKeptValue - 1);
+    device.Inject({.kind = FaultKind::Silence, .command = 0});
+    std::optional<bool> releaseAccepted;
+    frame.Script().onEvent = [&](const testbed::FrameEvent& event) {
+        if (event.kind == EventKind::OnlineStateChanged && event.flag && !releaseAccepted)
+            releaseAccepted = frame.Ask(&IDtm::PrepareToReleaseCommunication);
+    };
+    const testbed::CEventWatch watch(*frame.Site());
+    ASSERT_TRUE(RequestRead({kRead}));
+    ASSERT_TRUE(RequestKeptWrite());
+    ASSERT_TRUE(
+        testbed::PumpUntil([&] { return watch.Count(EventKind::PreparedToReleaseCommunication) > 0; }, kHangGuard));
+    frame.Script().onEvent = {};
+    EXPECT_EQ(releaseAccepted, true);
+
+    ExpectToldOnlyThatTheDeviceDidNotAnswer();
+    ASSERT_TRUE(frame.Ask(&IDtm::ReleaseCommunication));
+    ExpectThePositionerToHoldTheKeptWriteAfterReconnecting();
+}
+
+} // namespace
