@@ -14,7 +14,7 @@
 #include "platform/widgets/grid/CGrid.h"
 
 #include <algorithm>
-#include <charconv>
+#include <limits>
 #include <mutex>
 
 namespace {
