@@ -1,9 +1,9 @@
 #include "dtm/device_model/parameters/CDateParameter.h"
 
+#include "common/ValueRules.h"
 #include "dtm/device_model/parameters/NumberFormat.h"
 #include "dtm/runtime/CLanguageSupport.h"
 
-#include <cwchar>
 #include <stdexcept>
 
 namespace {
@@ -19,9 +19,10 @@ struct Field {
     int From(ByteSpan slot) const { return base + slot[position]; }
 };
 
-constexpr Field kDay{0, 1, 31, 0, "Provided DayOfMonth is in the wrong range!"};
-constexpr Field kMonth{1, 1, 12, 0, "Provided Month is in the wrong range!"};
-constexpr Field kYear{2, 1901, 2155, 1900, "Provided Year is in the wrong range!"};
+constexpr Field kDay{0, ValueRules::kFirstDay, ValueRules::kLastDay, 0, "Provided DayOfMonth is in the wrong range!"};
+constexpr Field kMonth{1, ValueRules::kFirstMonth, ValueRules::kLastMonth, 0, "Provided Month is in the wrong range!"};
+constexpr Field kYear{2, ValueRules::kFirstYear, ValueRules::kLastYear, ValueRules::kFirstYear - 1,
+                      "Provided Year is in the wrong range!"};
 
 constexpr wchar_t kPattern[] = L"%04d-%02d-%02d";
 constexpr std::uint16_t kInitialYear = 2000;
@@ -69,16 +70,15 @@ CDateParameter::CDateParameter(std::wstring name, IVirtualMemory& memory, Parame
 
 bool CDateParameter::SetValueFromText(const std::wstring& text, std::wstring& errorText)
 {
-    int year = 0, month = 0, day = 0;
-    const bool complete = std::swscanf(text.c_str(), kPattern, &year, &month, &day) == 3;
-    if (!complete || !kDay.Contains(day) || !kMonth.Contains(month) || !kYear.Contains(year)) {
+    const std::optional<ValueRules::Date> date = ValueRules::ReadDate(text);
+    if (!date) {
         errorText = GetLanguageSupport().GetText(L"DATEPARAMETER_INVALID_DATE_FORMAT");
         return false;
     }
     CValueWrapper& value = GetValueWrapper();
-    value.SetDay(static_cast<std::uint8_t>(day));
-    value.SetMonth(static_cast<std::uint8_t>(month));
-    value.SetYear(static_cast<std::uint16_t>(year));
+    value.SetDay(static_cast<std::uint8_t>(date->day));
+    value.SetMonth(static_cast<std::uint8_t>(date->month));
+    value.SetYear(static_cast<std::uint16_t>(date->year));
     return true;
 }
 

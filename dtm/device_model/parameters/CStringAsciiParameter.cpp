@@ -1,5 +1,6 @@
 #include "dtm/device_model/parameters/CStringAsciiParameter.h"
 
+#include "common/ValueRules.h"
 #include "dtm/runtime/CLanguageSupport.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@ namespace {
 
 bool FitsBytes(const std::wstring& text)
 {
-    return std::ranges::all_of(text, [](wchar_t character) { return character <= 0xFF; });
+    return std::ranges::all_of(text, ValueRules::IsByteCharacter);
 }
 
 class CStringAsciiValueWrapper final : public CValueWrapper {

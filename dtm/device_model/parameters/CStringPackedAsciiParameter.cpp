@@ -1,5 +1,6 @@
 #include "dtm/device_model/parameters/CStringPackedAsciiParameter.h"
 
+#include "common/ValueRules.h"
 #include "dtm/device_model/parameters/PackedAscii.h"
 #include "dtm/runtime/CLanguageSupport.h"
 
@@ -14,11 +15,6 @@ std::size_t WholeGroups(std::size_t length)
         throw std::range_error("Length of the String which shall be encoded as a PACKED ASCII String must have a "
                                "length which is a multiple of 4");
     return length;
-}
-
-wchar_t ToUpper(wchar_t character)
-{
-    return character >= L'a' && character <= L'z' ? static_cast<wchar_t>(character - L'a' + L'A') : character;
 }
 
 class CStringPackedAsciiValueWrapper final : public CValueWrapper {
@@ -59,10 +55,7 @@ CStringPackedAsciiParameter::CStringPackedAsciiParameter(std::wstring name, IVir
 
 bool CStringPackedAsciiParameter::SetValueFromText(const std::wstring& text, std::wstring& errorText)
 {
-    std::wstring normalised = text;
-    std::ranges::transform(normalised, normalised.begin(), ToUpper);
-    while (normalised.size() % PackedAscii::kGroupCharacters != 0)
-        normalised += L' ';
+    const std::wstring normalised = ValueRules::PackedText(text);
 
     if (!CheckLength(normalised, errorText))
         return false;

@@ -1,18 +1,19 @@
 // HART's packed ASCII: the characters from space to underscore, four of them in three bytes.
 #pragma once
 
+#include "common/ValueRules.h"
 #include "dtm/device_model/parameters/CBinaryBuffer.h"
 
 #include <string_view>
 
 namespace PackedAscii {
 
-inline constexpr std::size_t kGroupCharacters = 4;
+inline constexpr std::size_t kGroupCharacters = ValueRules::kPackedGroupCharacters;
 inline constexpr std::size_t kGroupBytes = 3;
 
 constexpr bool CanEncode(wchar_t character)
 {
-    return character >= L' ' && character <= L'_';
+    return ValueRules::IsPackedCharacter(character);
 }
 
 // Both throw std::runtime_error unless they are given whole groups.

@@ -19,8 +19,15 @@ constexpr std::pair<const wchar_t*, DescribedValueType> kValueTypes[] = {
     {L"EFloat", DescribedValueType::Float},
     {L"EDouble", DescribedValueType::Double},
     {L"EEnum8", DescribedValueType::Enum8},
+    {L"EEnum16", DescribedValueType::Enum16},
+    {L"EEnum24", DescribedValueType::Enum24},
+    {L"EEnum32", DescribedValueType::Enum32},
     {L"EBitEnum8", DescribedValueType::BitEnum8},
+    {L"EBitEnum16", DescribedValueType::BitEnum16},
+    {L"EBitEnum24", DescribedValueType::BitEnum24},
+    {L"EBitEnum32", DescribedValueType::BitEnum32},
     {L"EPackedAscii", DescribedValueType::PackedAscii},
+    {L"EAscii", DescribedValueType::Ascii},
     {L"EDate", DescribedValueType::Date},
 };
 

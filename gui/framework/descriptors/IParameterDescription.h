@@ -19,8 +19,15 @@ enum class DescribedValueType {
     Float = 20,
     Double = 21,
     Enum8 = 30,
+    Enum16 = 31,
+    Enum24 = 32,
+    Enum32 = 33,
     BitEnum8 = 40,
+    BitEnum16 = 41,
+    BitEnum24 = 42,
+    BitEnum32 = 43,
     PackedAscii = 50,
+    Ascii = 51,
     Date = 60,
 };
 

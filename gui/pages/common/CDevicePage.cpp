@@ -255,10 +255,13 @@ void CDevicePage::EnableButtons(bool enable)
 void CDevicePage::Put(ParameterId id, const std::wstring& value)
 {
     const IParameterDescription& before = Support().GetDescription(id);
-    const std::wstring label = before.GetLabel();
+    // Many parameters have no label of their own: their description is what names them on the pages.
+    const std::wstring label = !before.GetLabel().empty() ? before.GetLabel() : before.GetTooltip();
     m_valuesBeforePuts.push_back({id, before.GetValue()});
-    if (const auto reason = Support().SetEngineeringValue(id, value))
-        Refuse(Text(L"VALUE_REFUSED") + L"\n\n" + label + L": " + *reason);
+    if (const auto reason = Support().SetEngineeringValue(id, value)) {
+        const std::wstring written = WrittenSoFar();
+        Refuse((written.empty() ? Text(L"VALUE_REFUSED") : written) + L"\n\n" + label + L": " + *reason);
+    }
 }
 
 void CDevicePage::Put(ParameterId id, double value)
@@ -334,7 +337,9 @@ void CDevicePage::OfferRetry()
     if (Support().state.releasingCommunication)
         return;
     static_cast<void>(Support().RequestTransfer(RequestType::Nothing));
-    OpenDialog(ItemName::kCommunicationErrorDialog, Text(L"DTMCOMMERR") + L"\n\n" + Text(L"DTMCOMMRETRY"),
+    const std::wstring written = WrittenSoFar();
+    OpenDialog(ItemName::kCommunicationErrorDialog,
+               Text(L"DTMCOMMERR") + L"\n\n" + (written.empty() ? L"" : written + L"\n\n") + Text(L"DTMCOMMRETRY"),
                Notification::CommunicationDialogAnswered, [this](DialogAnswer answer) { OnRetryAnswer(answer); });
 }
 

@@ -103,6 +103,9 @@ protected:
     virtual void EnableButtons(bool enable);
     /// The step has been refused and nothing of it was sent after the refusal. By default enables the buttons.
     virtual void OnRefused() { EnableButtons(true); }
+    /// For a page whose writes go out one after another: what of them reached the positioner, said in place of "nothing
+    /// was written" when a value is refused, and beside the retry question when a write fails. Empty by default.
+    virtual std::wstring WrittenSoFar() const { return {}; }
 
     /// The page has stopped, and will offer a retry on the next tick. By default disables the buttons.
     virtual void OnCommunicationError() { EnableButtons(false); }

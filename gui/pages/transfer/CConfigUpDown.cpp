@@ -1,5 +1,8 @@
 #include "gui/pages/transfer/CConfigUpDown.h"
 
+#include "common/CConversions.h"
+#include "common/ValueRules.h"
+#include "gui/framework/descriptors/CDateParameterDescriptor.h"
 #include "gui/framework/descriptors/CEnumParameterDescriptor.h"
 #include "gui/framework/descriptors/CNumericParameterDescriptor.h"
 #include "gui/framework/descriptors/CStringParameterDescriptor.h"
@@ -11,7 +14,7 @@
 #include "platform/widgets/grid/CGrid.h"
 
 #include <algorithm>
-#include <charconv>
+#include <limits>
 #include <mutex>
 
 namespace {
@@ -41,17 +44,41 @@ bool IsNumber(int type)
     return type >= 10 && type <= 21;
 }
 
-/// A locale-free number, as the DTM writes its values and limits.
+/// A locale-free number, read as the DTM reads the values that it is given and writes its limits.
 std::optional<double> ReadNumber(const std::wstring& text)
 {
-    if (std::ranges::any_of(text, [](wchar_t c) { return c > 0x7F; }))
+    try {
+        return CConversions::to_double(text);
+    } catch (const std::exception&) {
         return std::nullopt;
-    const std::string narrow(text.begin(), text.end());
-    double value = 0;
-    const auto [end, error] = std::from_chars(narrow.data(), narrow.data() + narrow.size(), value);
-    if (error != std::errc() || end != narrow.data() + narrow.size() || narrow.empty())
-        return std::nullopt;
-    return value;
+    }
+}
+
+/// The largest value that a choice or a set of bits of the type holds.
+std::uint32_t HighestListed(DescribedValueType type)
+{
+    switch (type) {
+    case DescribedValueType::Enum8:
+    case DescribedValueType::BitEnum8: return 0xFF;
+    case DescribedValueType::Enum16:
+    case DescribedValueType::BitEnum16: return 0xFFFF;
+    case DescribedValueType::Enum24:
+    case DescribedValueType::BitEnum24: return 0xFFFFFF;
+    default: return std::numeric_limits<std::uint32_t>::max();
+    }
+}
+
+/// A choice or a set of bits as the DTM reads it: a decimal whole number that its type holds.
+std::optional<std::uint32_t> ReadListed(const std::wstring& text, DescribedValueType type)
+{
+    try {
+        const std::uint32_t value = CConversions::to_ulong(text);
+        if (value <= HighestListed(type))
+            return value;
+    } catch (const std::exception&) {
+        // Not a number: refused as one that the type cannot hold.
+    }
+    return std::nullopt;
 }
 
 /// The text with its placeholders, each the same, replaced in turn by the values.
@@ -127,16 +154,41 @@ void CConfigUpDown::OnRefused()
 
 // The rows of a write that failed no longer show the value that was to go: the positioner did not take it, or may not
 // have, and what it holds instead is the next read's to show. The model could say only what was last read, if anything.
+// Neither do the rows that the pass did not reach show a file's value, which the positioner does not hold.
 void CConfigUpDown::ShowUnwritten()
 {
     const auto writing = std::exchange(m_writing, std::nullopt);
+    m_stopped = writing ? WrittenBefore(writing->firstRow) : std::wstring();
     if (!writing)
         return;
-    for (int row = writing->firstRow; row <= writing->firstRow + (writing->last - writing->first); ++row) {
+    const auto clear = [this](int row) {
         m_grid->SetCell(row, kValueColumn, L"");
         m_exact[row].clear();
-        m_grid->ShowRow(row);
+        m_loaded[row].clear();
+        m_fromFile[row] = false;
+    };
+    const int lastRow = writing->firstRow + (writing->last - writing->first);
+    for (int row = writing->firstRow; row <= lastRow; ++row)
+        clear(row);
+    for (int row = 1; row < std::ssize(m_fromFile); ++row) {
+        if (m_fromFile[row])
+            clear(row);
     }
+    m_grid->ShowRow(writing->firstRow);
+}
+
+std::wstring CConfigUpDown::WrittenSoFar() const
+{
+    return m_writing ? WrittenBefore(m_writing->firstRow) : m_stopped;
+}
+
+// A pass writes its rows in order, so the writable rows above the one that stopped it are those that went.
+std::wstring CConfigUpDown::WrittenBefore(int row) const
+{
+    const auto written = std::ranges::find_if(m_rows.begin() + 1, m_rows.begin() + row,
+                                              [this](const Row& plan) { return plan.listed && plan.writable; });
+    const std::wstring label = L"\"" + m_grid->GetCell(row, kDescriptionColumn) + L"\"";
+    return Filled(Text(written == m_rows.begin() + row ? L"CFGSTOPPEDATFIRST" : L"CFGSTOPPEDAT"), L"%s", {label});
 }
 
 // A pass that failed is not resumed: the user starts it again.
@@ -168,6 +220,7 @@ void CConfigUpDown::FillGrid()
     m_rows = listing->rows;
     m_exact.assign(m_grid->GetRowCount(), {});
     m_loaded.assign(m_grid->GetRowCount(), {});
+    m_fromFile.assign(m_grid->GetRowCount(), false);
     m_writing.reset();
     SetProgressRange(IDC_PROGRESS, 0, m_grid->GetRowCount() - 1);
     SetProgressPos(IDC_PROGRESS, 0);
@@ -311,6 +364,7 @@ void CConfigUpDown::StartWrite()
     SetPassButtons(true);
     m_rows = PlanRows(m_list.get(), ShownNumbers());
     m_writing.reset();
+    m_stopped.clear();
     m_row = 1;
     Next(&CConfigUpDown::WriteRow);
 }
@@ -411,6 +465,7 @@ void CConfigUpDown::ShowValue(int row, ParameterId id)
     }
     m_grid->SetCell(row, kValueColumn, shown);
     m_exact[row] = exact;
+    m_fromFile[row] = false;
     m_grid->ShowRow(row);
     ShowProgress(row);
 }
@@ -421,6 +476,7 @@ void CConfigUpDown::ShowCurve(ParameterId first, ParameterId last, int firstRow)
         const int row = firstRow + (id - first);
         m_grid->SetCell(row, kValueColumn, CGlobalSupport::FormatNumber(Support().GetDoubleValue(id), kValueDecimals));
         m_exact[row] = Support().GetNumericText(id);
+        m_fromFile[row] = false;
         m_grid->ShowRow(row);
         ShowProgress(row);
     }
@@ -496,6 +552,8 @@ void CConfigUpDown::Load()
     for (int row = 1; row < file.GetRowCount(); ++row)
         m_exact[row] = file.GetCell(row, kExactColumn);
     m_loaded = std::get<std::vector<std::wstring>>(std::move(loaded));
+    m_fromFile.assign(m_grid->GetRowCount(), true);
+    m_fromFile[0] = false;
     m_writing.reset();
     SetProgressRange(IDC_PROGRESS, 0, m_grid->GetRowCount() - 1);
     m_grid->ShowRow(1);
@@ -529,6 +587,7 @@ std::variant<std::vector<std::wstring>, std::wstring> CConfigUpDown::ReadLoaded(
 std::optional<std::wstring> CConfigUpDown::Misfit(ParameterId id, const std::wstring& value) const
 {
     const IParameterDescription& description = Support().GetDescription(id);
+    const DescribedValueType type = description.GetValueType();
     if (const auto* number = dynamic_cast<const CNumericParameterDescriptor*>(&description)) {
         const std::optional<double> read = ReadNumber(value);
         if (!read)
@@ -539,15 +598,28 @@ std::optional<std::wstring> CConfigUpDown::Misfit(ParameterId id, const std::wst
             return Filled(Text(L"EDMERROR_ENGINEERING_VALUE_OUT_OF_RANGE"), L"%.10g",
                           {number->GetMinimum(), number->GetMaximum()});
     } else if (const auto* text = dynamic_cast<const CStringParameterDescriptor*>(&description)) {
+        // Packed text is judged as it will be stored: in capitals, filled up to whole groups.
+        const bool packed = text->IsPackedAscii();
+        const std::wstring stored = packed ? ValueRules::PackedText(value) : value;
         const int room = text->GetStringLength();
-        if (room != CStringParameterDescriptor::kUnknownLength && std::ssize(value) > room)
+        if (room != CStringParameterDescriptor::kUnknownLength && std::ssize(stored) > room)
             return Filled(Text(L"EDMERROR_ENGINEERING_VALUE_STRING_LENGTH_EXCEEDED"), L"%d", {std::to_wstring(room)});
-    } else if (const auto* listed = dynamic_cast<const CEnumParameterDescriptor*>(&description)) {
-        const std::optional<double> read = ReadNumber(value);
+        if (packed && !std::ranges::all_of(stored, ValueRules::IsPackedCharacter))
+            return Text(L"EDMERROR_INVALID_PACKED_ASCII_STRING");
+        if (!packed && !std::ranges::all_of(stored, ValueRules::IsByteCharacter))
+            return Text(L"EDMERROR_INVALID_ASCII_STRING");
+    } else if (const auto* listed = dynamic_cast<const CListedParameterDescriptor*>(&description)) {
+        const std::optional<std::uint32_t> read = ReadListed(value, type);
+        if (!read)
+            return Text(L"ENUMPARAMETER_INVALID_VALUE");
+        // Any combination of bits is a value; a choice must be one of the list.
         const auto& choices = listed->GetChoices();
-        if (!choices.empty() &&
-            (!read || std::ranges::none_of(choices, [&](const EnumChoice& choice) { return choice.value == *read; })))
-            return Text(L"UISERVICE_UNKNOWN_FAIL");
+        if (dynamic_cast<const CEnumParameterDescriptor*>(listed) && !choices.empty() &&
+            std::ranges::none_of(choices, [&](const EnumChoice& choice) { return choice.value == *read; }))
+            return Text(L"ENUMPARAMETER_VALUE_NOT_DEFINED");
+    } else if (dynamic_cast<const CDateParameterDescriptor*>(&description) && type == DescribedValueType::Date) {
+        if (!ValueRules::ReadDate(value))
+            return Text(L"DATEPARAMETER_INVALID_DATE_FORMAT");
     }
     return std::nullopt;
 }

@@ -28,6 +28,7 @@ private:
     void OnCommunicationError() override;
     void OnRetry() override;
     void OnRefused() override;
+    std::wstring WrittenSoFar() const override;
     void EnableButtons(bool) override {}
 
     /// The rows that a list gives: their texts, and what each stands for.
@@ -60,7 +61,11 @@ private:
     void ShowValue(int row, ParameterId id);
     void ShowCurve(ParameterId first, ParameterId last, int firstRow);
     void ShowProgress(int row) const;
+    /// The grid after a write pass has stopped: the rows of the write that stopped it, and every row that still shows a
+    /// file's value, show no value. Says which rows reached the positioner.
     void ShowUnwritten();
+    /// Which rows a pass stopped by the write of the row has given the positioner.
+    std::wstring WrittenBefore(int row) const;
     void SetPassButtons(bool running) const;
 
     void Save();
@@ -91,5 +96,9 @@ private:
         ParameterId last;
     };
     std::optional<Writing> m_writing;
+    /// By grid row: the row shows a loaded file's value, which neither a read nor a write has replaced since.
+    std::vector<bool> m_fromFile;
+    /// What the last write pass that stopped gave the positioner, for the message that tells it.
+    std::wstring m_stopped;
     int m_row = 1; ///< the next row of a pass
 };

@@ -66,6 +66,21 @@ protected:
         return widgets::Inspect<widgets::GridCellState>(Item(IDC_VARIABLES).Handle(), column, row)->text;
     }
     int Rows() const { return widgets::Inspect<widgets::GridState>(Item(IDC_VARIABLES).Handle())->rowCount; }
+    std::vector<std::wstring> ShownValues() const
+    {
+        std::vector<std::wstring> values;
+        for (int row = 1; row < Rows(); ++row)
+            values.push_back(Cell(row, 2));
+        return values;
+    }
+    /// The description that the grid shows for the variable of that number.
+    std::wstring LabelOf(const wchar_t* number) const
+    {
+        for (int row = 1; row < Rows(); ++row)
+            if (Cell(row, 0) == number)
+                return Cell(row, 1);
+        return L"no row " + std::wstring(number);
+    }
 
     static auto WroteParameter(ParameterId id) { return Field("id", &testbed::VariableWrite::id, id); }
 };
@@ -211,14 +226,6 @@ protected:
         EXPECT_NEAR(Device().Get(Param::CurveCstX_99), 100, 0.01);
     }
 
-    std::vector<std::wstring> ShownValues() const
-    {
-        std::vector<std::wstring> values;
-        for (int row = 1; row < Rows(); ++row)
-            values.push_back(Cell(row, 2));
-        return values;
-    }
-
     static constexpr int kCustom = 6;
 };
 
@@ -251,23 +258,26 @@ struct RefusedWrite {
     bool dropped;
     unsigned command;
     std::optional<ParameterId> variable;
-    int row;      ///< a row of the write, which shows no value once it has been refused
+    int firstRow; ///< the first row of the write: it and every row below it show no value once it has been refused
     int takenRow; ///< a row of a write before it, which shows what the positioner took
     const wchar_t* taken;
 };
 
 constexpr unsigned kWriteInputs = 189;
 constexpr int kLastOutputRow = kListedRows + kCurveRows / 2;
-constexpr int kFifthInputRow = kLastOutputRow + 1 + 5;
+constexpr int kFirstInputRow = kLastOutputRow + 1;
+constexpr int kMakerRow = 5;
+constexpr int kReadOnlyRows[] = {3, 4};
 
-// The pass stops at the write that failed and says so; the rows of that write show nothing, and the rows before it
-// what the positioner took.
+// The pass stops at the write that failed and says so, naming the row up to which the positioner took the values; the
+// rows of that write and those after it show nothing, nor do the rows that a pass never writes: none of them shows the
+// file's value, which the positioner does not hold. The rows before it show what the positioner took.
 TEST_F(ConfigurationTransferBetweenRows, AWriteThatDoesNotReachThePositionerIsReportedAndItsRowsShowNoValue)
 {
     const RefusedWrite refusals[] = {
-        {"the maker's row, refused", false, kWriteList, Param::ACT_Manufact_Id, 5, 2, L"-1.5"},
-        {"the inputs of the curve, refused", false, kWriteInputs, std::nullopt, kFifthInputRow, kLastOutputRow, L"100"},
-        {"the inputs of the curve, dropped", true, kWriteInputs, std::nullopt, kFifthInputRow, kLastOutputRow, L"100"},
+        {"the maker's row, refused", false, kWriteList, Param::ACT_Manufact_Id, kMakerRow, 2, L"-1.5"},
+        {"the inputs of the curve, refused", false, kWriteInputs, std::nullopt, kFirstInputRow, kLastOutputRow, L"100"},
+        {"the inputs of the curve, dropped", true, kWriteInputs, std::nullopt, kFirstInputRow, kLastOutputRow, L"100"},
     };
     AllowDialogs();
     const auto file = SaveFirst();
@@ -294,8 +304,14 @@ TEST_F(ConfigurationTransferBetweenRows, AWriteThatDoesNotReachThePositionerIsRe
             Press(IDC_APPLY);
         }
         EXPECT_NEAR(Device().Get(Param::CurveCstX_00 + 5), 20, 0.01) << "the inputs stay the second positioner's";
-        EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"DTMCOMMERR") + L"\n\n" + TextOf(L"DTMCOMMRETRY")));
-        EXPECT_EQ(Cell(refusal.row, 2), L"") << "the page does not show the refused value";
+        std::wstring written = TextOf(L"CFGSTOPPEDAT");
+        written.replace(written.find(L"%s"), 2, L"\"" + Cell(refusal.firstRow, 1) + L"\"");
+        EXPECT_THAT(Dialogs(),
+                    ElementsAre(TextOf(L"DTMCOMMERR") + L"\n\n" + written + L"\n\n" + TextOf(L"DTMCOMMRETRY")));
+        for (int row = refusal.firstRow; row < Rows(); ++row)
+            EXPECT_EQ(Cell(row, 2), L"") << "row " << row << " shows a value that the positioner does not hold";
+        for (const int row : kReadOnlyRows)
+            EXPECT_EQ(Cell(row, 2), L"") << "row " << row << " shows the file's value";
         EXPECT_EQ(Cell(refusal.takenRow, 2), refusal.taken);
         EXPECT_NEAR(Device().Get(Param::PARAMETER_TightShutoffUpr), 12.34, 1e-5) << "the first row was written";
         if (refusal.command == kWriteList)
@@ -305,31 +321,55 @@ TEST_F(ConfigurationTransferBetweenRows, AWriteThatDoesNotReachThePositionerIsRe
     }
 }
 
-// A value that fits what the DTM describes, but which the DTM refuses as its row's write is asked for: the pass ends
-// there and says why, and the row shows no value.
-TEST_F(ConfigurationTransferPage, ALoadedValueThatTheDtmRefusesAtItsRowEndsThePass)
+// Values that fit a text's room, a number's form or a list's width, but which the DTM rules out as it stores them:
+// characters that packed text cannot hold, a month 13, a set of bits wider than its byte, a choice that is no whole
+// number. A file with one is refused as it is loaded, by the row's label and the DTM's own reason, before any of its
+// rows can go out: a later Apply writes what was read, and nothing of the file.
+struct RuledOut {
+    const wchar_t* number;
+    const wchar_t* value;
+    const wchar_t* reason;
+};
+
+constexpr RuledOut kRuledOut[] = {
+    {L"235", L"NO {BRACES} HERE", L"EDMERROR_INVALID_PACKED_ASCII_STRING"},
+    {L"234", L"2024-13-01", L"DATEPARAMETER_INVALID_DATE_FORMAT"},
+    {L"267", L"256", L"ENUMPARAMETER_INVALID_VALUE"},
+    {L"228", L"2.0", L"ENUMPARAMETER_INVALID_VALUE"},
+};
+
+TEST_F(ConfigurationTransferPage, AFileWithAValueThatOnlyTheDtmRulesOutIsRefusedAtLoadByTheRowsLabel)
 {
+    // With the date and the actuation alarms' mask, a set of bits.
+    std::ofstream(test::InstallFolder() / L"varnum.txt") << kList << "234 45 0 0 RW\n267 303 0 255 RW\n";
     AllowDialogs();
     Show(ViewId::ConfigurationTransfer);
-    widgets::CGridModel file;
-    file.SetColumns({{}, {}, {}, {}});
-    file.AddRow({L"59", L"", L"20", L"20"});
-    file.AddRow({L"235", L"", L"", L"NO {BRACES} HERE"});
-    file.AddRow({L"60", L"", L"3", L"3"});
-    file.Save(ChooseFile(L"braces.cfg").wstring());
-    Press(IDC_LOAD);
-    ASSERT_THAT(Dialogs(), IsEmpty());
-    Press(IDC_APPLY);
+    Press(IDC_RETRIEVE);
+    const auto read = ShownValues();
 
-    EXPECT_THAT(Dialogs(), ElementsAre(StartsWith(TextOf(L"VALUE_REFUSED"))));
-    EXPECT_EQ(Device().Get(Param::PARAMETER_TightShutoffUpr), 20);
+    for (const RuledOut& ruledOut : kRuledOut) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(ruledOut.value)));
+        Frame().ClearEvents();
+        widgets::CGridModel file;
+        file.SetColumns({{}, {}, {}, {}});
+        file.AddRow({L"59", L"", L"20", L"20"});
+        file.AddRow({ruledOut.number, L"", ruledOut.value, ruledOut.value});
+        file.AddRow({L"60", L"", L"3", L"3"});
+        file.Save(ChooseFile(L"ruled-out.cfg").wstring());
+        Press(IDC_LOAD);
+        EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"FILEOPENERR") + L"\n\n" + LabelOf(ruledOut.number) + L"\n" +
+                                           ruledOut.value + L"\n" + TextOf(ruledOut.reason)));
+        EXPECT_EQ(ShownValues(), read) << "the grid shows what was read";
+        EXPECT_THAT(Device().Writes(), IsEmpty());
+    }
+
+    Frame().ClearEvents();
+    Press(IDC_APPLY);
+    EXPECT_THAT(Dialogs(), IsEmpty());
+    EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::PARAMETER_TightShutoffUpr, 12.34)));
+    EXPECT_THAT(Device().Writes(), Not(Contains(Wrote(Param::PARAMETER_TightShutoffUpr, 20))));
+    EXPECT_EQ(Device().Get(Param::PARAMETER_TightShutoffLwr), -1.5);
     EXPECT_EQ(Device().GetText(Param::message), L"FIRST VALVE");
-    EXPECT_EQ(Device().Get(Param::PARAMETER_TightShutoffLwr), -1.5) << "the pass ended at the refused row";
-    EXPECT_EQ(Cell(2, 2), L"") << "the page does not show the refused value";
-    EXPECT_TRUE(IsEnabled(IDC_RETRIEVE));
-    EXPECT_TRUE(IsEnabled(IDC_LOAD));
-    EXPECT_FALSE(IsEnabled(IDC_ABORT));
-    EXPECT_FALSE(IsEnabled(IDC_APPLY));
 }
 
 // Values that the positioner's variables cannot hold, each after a row that fits.
@@ -602,6 +642,8 @@ TEST_F(ConfigurationTransferPage, AFailedReadOffersARetryThatEndsThePassAndAGrid
 constexpr int kReadExchanges = kListedRows + 2;
 constexpr int kWritableRows = 5;
 constexpr int kWriteExchanges = kWritableRows + 2;
+/// The first row of each write of a write pass: the writable rows, then the halves of the curve.
+constexpr int kRowOfWrite[kWriteExchanges] = {1, 2, 5, 6, 7, 8, 8 + kCurveRows / 2};
 
 enum class Pass { Read, Write };
 enum class Cut {
@@ -636,11 +678,15 @@ constexpr PassCut kReleases[] = {
 
 class ConfigurationTransferCut : public ConfigurationTransferPage {
 protected:
+    std::vector<std::wstring> m_labels; ///< the description of each row of the grid
     /// Reads the first positioner, and sets the second one up, which a write pass then gets the first one's values.
     void Prepare(Pass pass)
     {
         SetUp(12.34, -1.5, 2, L"FIRST VALVE", 0.25);
         Show(ViewId::ConfigurationTransfer);
+        m_labels.clear();
+        for (int row = 0; row < Rows(); ++row)
+            m_labels.push_back(Cell(row, 1));
         Press(IDC_RETRIEVE);
         if (pass == Pass::Write)
             SetUp(80, 5, 4, L"SECOND VALVE", 0.5);
@@ -701,8 +747,14 @@ protected:
                                     : kWritableRows + (row.exchange - kWritableRows) * kCurveRows / 2;
             EXPECT_EQ(std::ssize(Device().Writes()), written) << "nothing after the cut";
         }
-        if (row.cut == Cut::Dropped) {
+        if (row.cut == Cut::Dropped && row.pass == Pass::Read) {
             EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"DTMCOMMERR") + L"\n\n" + TextOf(L"DTMCOMMRETRY")));
+        } else if (row.cut == Cut::Dropped) {
+            // The question says up to which row the positioner took the values.
+            std::wstring written = TextOf(row.exchange == 0 ? L"CFGSTOPPEDATFIRST" : L"CFGSTOPPEDAT");
+            written.replace(written.find(L"%s"), 2, L"\"" + m_labels[kRowOfWrite[row.exchange]] + L"\"");
+            EXPECT_THAT(Dialogs(),
+                        ElementsAre(TextOf(L"DTMCOMMERR") + L"\n\n" + written + L"\n\n" + TextOf(L"DTMCOMMRETRY")));
         } else {
             EXPECT_THAT(Dialogs(), IsEmpty()) << "the frame took the channel back: nothing has failed";
             Connect();

@@ -1,0 +1,46 @@
+// What the positioner's texts and dates can hold: the DTM stores values by these rules, and the control judges a value
+// by them before anything of it goes out, so that both refuse alike.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ValueRules {
+
+/// Packed text stores four characters in three bytes, so its length is a whole number of groups.
+inline constexpr std::size_t kPackedGroupCharacters = 4;
+
+/// Packed text holds the characters from space to underscore.
+constexpr bool IsPackedCharacter(wchar_t character)
+{
+    return character >= L' ' && character <= L'_';
+}
+
+/// The text as packed text stores it: small letters as capitals, blanks added up to a whole group.
+std::wstring PackedText(std::wstring_view text);
+
+/// Plain text stores a byte a character.
+constexpr bool IsByteCharacter(wchar_t character)
+{
+    return character <= 0xFF;
+}
+
+/// What the three bytes of a date can say. The day is not checked against the length of its month.
+inline constexpr int kFirstDay = 1;
+inline constexpr int kLastDay = 31;
+inline constexpr int kFirstMonth = 1;
+inline constexpr int kLastMonth = 12;
+inline constexpr int kFirstYear = 1901;
+inline constexpr int kLastYear = 2155;
+
+struct Date {
+    int year;
+    int month;
+    int day;
+};
+
+/// The date written as in "2026-03-07", if it is one that the positioner can hold.
+std::optional<Date> ReadDate(const std::wstring& text);
+
+} // namespace ValueRules
