@@ -121,8 +121,10 @@ TEST_P(WindowOpenedOnline, OffersEveryPageNamesTheTagAndKeepsThePageThatTheUserW
 
     ExpectTheWholeTreeAndTheTag();
     EXPECT_EQ(CurrentView(), ViewId::Dashboard) << "like the window that saw the connection";
-    if (GetParam().open == AfterTheConnection)
+    if (GetParam().open == AfterTheConnection) {
+        Tick(); // the dashboard's first poll
         SavePicture(L"WindowOpenedAfterTheConnection");
+    }
 
     ShowThroughTree(ViewId::CustomCharacterization);
     ASSERT_EQ(Text(IDC_OUTPUT(kTypedPoint)), L"25");

@@ -35,24 +35,30 @@ std::filesystem::path NewPrintFolder()
 
 } // namespace
 
+namespace {
+
+struct DescendantSearch {
+    const wchar_t* className;
+    int id;
+    HWND found;
+};
+
+BOOL CALLBACK MatchDescendant(HWND child, LPARAM record)
+{
+    auto& search = *reinterpret_cast<DescendantSearch*>(record);
+    const bool matches =
+        search.className ? win::CWindow(child).ClassName() == search.className : ::GetDlgCtrlID(child) == search.id;
+    if (matches)
+        search.found = child;
+    return matches ? FALSE : TRUE;
+}
+
+} // namespace
+
 HWND FindDescendant(HWND window, const wchar_t* className, int id)
 {
-    struct Search {
-        const wchar_t* className;
-        int id;
-        HWND found;
-    } search{className, id, nullptr};
-    ::EnumChildWindows(
-        window,
-        [](HWND child, LPARAM record) {
-            auto& search = *reinterpret_cast<Search*>(record);
-            const bool matches = search.className ? win::CWindow(child).ClassName() == search.className
-                                                  : ::GetDlgCtrlID(child) == search.id;
-            if (matches)
-                search.found = child;
-            return matches ? FALSE : TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    DescendantSearch search{className, id, nullptr};
+    ::EnumChildWindows(window, MatchDescendant, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
