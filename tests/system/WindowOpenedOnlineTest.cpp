@@ -122,7 +122,7 @@ TEST_P(WindowOpenedOnline, OffersEveryPageNamesTheTagAndKeepsThePageThatTheUserW
     ExpectTheWholeTreeAndTheTag();
     EXPECT_EQ(CurrentView(), ViewId::Dashboard) << "like the window that saw the connection";
     if (GetParam().open == AfterTheConnection) {
-        Tick(); // the dashboard's first poll
+        Tick(10); // the dashboard reads its set-up first, then its live values
         SavePicture(L"WindowOpenedAfterTheConnection");
     }
 
