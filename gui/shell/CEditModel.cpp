@@ -31,6 +31,9 @@ enum ActionId { kToggleNavigation = 10, kShowHelp = 11, kCommit = 100, kClose = 
 
 constexpr int kNavigationWidth = 200;
 
+// The DTM's states while the frame has given it a channel, which it connects on its first request.
+constexpr std::wstring_view kStatesWithChannel[] = {L"CommunicationSet", L"GoingOnline", L"Online", L"GoingOffline"};
+
 struct HelpTopic {
     ViewId view;
     ViewId topic;
@@ -65,6 +68,7 @@ void CEditModel::Initialise()
         return; // released under a dialog
     ReadBranding();
     AddToolbarButtons();
+    AskForTheTag();
 }
 
 void CEditModel::StartSession()
@@ -125,6 +129,14 @@ void CEditModel::Release()
     CEditModelBase::Release();
 }
 
+// A window opened on a DTM that has its channel already heard nothing of the connection, and its online tree waits for
+// the tag: the DTM reads it again for this window as it does at a connection, and the answer reaches every window.
+void CEditModel::AskForTheTag() const
+{
+    if (IsOnline() && !m_support->state.onlineNavigation && HasChannel())
+        m_support->SendModeCommand(ItemName::kRestartGui);
+}
+
 // A page that is shown as the window closes has been left by now, and has handed what it owes. The DTM outlives the
 // window, and its closing is one more chance to deliver what is owed.
 void CEditModel::HandOverAtClose()
@@ -148,12 +160,13 @@ std::wstring CEditModel::GetItemText(const wchar_t* key) const
     return value.Str();
 }
 
-bool CEditModel::IsDtmConnected() const
+bool CEditModel::HasChannel() const
 {
     com::Bstr text;
     m_services->GetDTMInfo(text.Out());
     const xml::Document info = LoadXmlDocument(text.Str());
-    return info && GetXmlNodeValue(info, L"//@state") == L"Online";
+    return info &&
+           std::ranges::find(kStatesWithChannel, GetXmlNodeValue(info, L"//@state")) != std::end(kStatesWithChannel);
 }
 
 std::wstring CEditModel::GetDtmName() const
@@ -404,7 +417,9 @@ void CEditModel::OnDeviceTag()
     m_controller->GetIdentificationArea()->SetFirstLine(lines.TagLine(GetDtmName(), m_support->state.deviceTag));
     if (IsOnline() && !m_support->state.onlineNavigation) {
         BuildOnlineTree();
-        m_controller->GetNavigationArea()->SelectView(ViewId::Dashboard);
+        // The root page only stands in until the device has answered; a page that the user has opened stays.
+        if (const ViewId current = m_controller->GetCurrentViewId(); current == ViewId::None || current == ViewId::Root)
+            m_controller->GetNavigationArea()->SelectView(ViewId::Dashboard);
     }
 }
 

@@ -26,13 +26,15 @@ private:
     void StartSession();
     void ReadBranding();
     void AddToolbarButtons();
+    void AskForTheTag() const;
     void HandOverAtClose();
 
     /// For the memory of the present mode; true when the DTM has queued it.
     bool Request(RequestType type, const std::wstring& argument = {}) const;
     std::wstring GetItemText(const wchar_t* key) const;
     std::wstring GetDtmName() const;
-    bool IsDtmConnected() const;
+    /// True from the frame's handing the DTM a channel until it takes it back.
+    bool HasChannel() const;
     void OpenHelp(ViewId topic) const;
     void RequestClose() const;
 

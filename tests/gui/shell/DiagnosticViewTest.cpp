@@ -22,6 +22,7 @@ namespace {
 
 using namespace testing;
 using enum ViewId;
+using test::FindDescendant;
 
 /// One line of the tree: its depth below the root and the key of its text; the root shows the device's name.
 struct Entry {
@@ -107,33 +108,10 @@ constexpr int kConnectionPane = 0;
 constexpr int kLockPane = 2;
 constexpr int kMessagePane = 8;
 
-/// The first descendant of a window that is of the class, or that has the identifier.
-HWND FindDescendant(HWND window, const wchar_t* className, int id = 0)
-{
-    struct Search {
-        const wchar_t* className;
-        int id;
-        HWND found;
-    } search{className, id, nullptr};
-    ::EnumChildWindows(
-        window,
-        [](HWND child, LPARAM record) {
-            auto& search = *reinterpret_cast<Search*>(record);
-            const bool matches = search.className ? win::CWindow(child).ClassName() == search.className
-                                                  : ::GetDlgCtrlID(child) == search.id;
-            if (matches)
-                search.found = child;
-            return matches ? FALSE : TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 class DiagnosticView : public Test, public test::CPageDriver {
 protected:
     explicit DiagnosticView(const test::DriverOptions& options = {}) : CPageDriver(options) {}
 
-    HWND Tree() { return FindDescendant(Host().Control().Handle(), WC_TREEVIEWW); }
     /// The view of the entry that the tree has selected; None when it has none.
     ViewId SelectedView()
     {
@@ -174,43 +152,12 @@ protected:
         return lines;
     }
 
-    /// Every entry of the tree, by its view and its text.
-    std::vector<std::pair<ViewId, std::wstring>> TreeEntries()
-    {
-        std::vector<std::pair<ViewId, std::wstring>> entries;
-        const HWND tree = Tree();
-        const std::function<void(HTREEITEM)> walk = [&](HTREEITEM item) {
-            for (; item; item = TreeView_GetNextSibling(tree, item)) {
-                wchar_t text[256] = {};
-                TVITEMW record{
-                    .mask = TVIF_TEXT | TVIF_PARAM, .hItem = item, .pszText = text, .cchTextMax = std::size(text)};
-                TreeView_GetItem(tree, &record);
-                entries.emplace_back(static_cast<ViewId>(record.lParam), text);
-                walk(TreeView_GetChild(tree, item));
-            }
-        };
-        walk(TreeView_GetRoot(tree));
-        return entries;
-    }
-
     std::vector<std::pair<int, std::wstring>> Expected(std::span<const Entry> entries)
     {
         std::vector<std::pair<int, std::wstring>> lines;
         for (const Entry& entry : entries)
             lines.emplace_back(entry.depth, entry.key == kRootName ? kRootName : TextOf(entry.key));
         return lines;
-    }
-
-    /// A line of the header band, which lies directly in the control's window.
-    std::wstring HeaderLine(int id)
-    {
-        for (HWND area = ::GetWindow(Host().Control().Handle(), GW_CHILD); area;
-             area = ::GetWindow(area, GW_HWNDNEXT)) {
-            if (const win::CWindow line(::GetDlgItem(area, id)); line.Exists() && line.ClassName() == WC_STATICW)
-                return line.Text();
-        }
-        ADD_FAILURE() << "no header line " << id;
-        return L"";
     }
 
     std::wstring StatusPane(int pane)

@@ -5,6 +5,10 @@
 #include "testbed/frame/Screenshot.h"
 #include "tests/support/pages/ReportCaptions.h"
 
+#include <commctrl.h>
+
+#include <functional>
+
 namespace test {
 namespace {
 
@@ -30,6 +34,33 @@ std::filesystem::path NewPrintFolder()
 }
 
 } // namespace
+
+namespace {
+
+struct DescendantSearch {
+    const wchar_t* className;
+    int id;
+    HWND found;
+};
+
+BOOL CALLBACK MatchDescendant(HWND child, LPARAM record)
+{
+    auto& search = *reinterpret_cast<DescendantSearch*>(record);
+    const bool matches =
+        search.className ? win::CWindow(child).ClassName() == search.className : ::GetDlgCtrlID(child) == search.id;
+    if (matches)
+        search.found = child;
+    return matches ? FALSE : TRUE;
+}
+
+} // namespace
+
+HWND FindDescendant(HWND window, const wchar_t* className, int id)
+{
+    DescendantSearch search{className, id, nullptr};
+    ::EnumChildWindows(window, MatchDescendant, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
 
 CPageDriver::CPageDriver(const DriverOptions& options)
     : m_channel(com::Make<testbed::CPositionerChannel>()),
@@ -172,6 +203,72 @@ void CPageDriver::TickUntil(const std::function<bool()>& condition, int maxTicks
 void CPageDriver::FireTimer(UINT_PTR id)
 {
     Page().Send(WM_TIMER, id);
+}
+
+HWND CPageDriver::Tree() const
+{
+    return FindDescendant(m_host->Control().Handle(), WC_TREEVIEWW);
+}
+
+std::vector<std::pair<ViewId, std::wstring>> CPageDriver::TreeEntries() const
+{
+    std::vector<std::pair<ViewId, std::wstring>> entries;
+    const HWND tree = Tree();
+    const std::function<void(HTREEITEM)> walk = [&](HTREEITEM item) {
+        for (; item; item = TreeView_GetNextSibling(tree, item)) {
+            wchar_t text[256] = {};
+            TVITEMW record{
+                .mask = TVIF_TEXT | TVIF_PARAM, .hItem = item, .pszText = text, .cchTextMax = std::size(text)};
+            TreeView_GetItem(tree, &record);
+            entries.emplace_back(static_cast<ViewId>(record.lParam), text);
+            walk(TreeView_GetChild(tree, item));
+        }
+    };
+    walk(TreeView_GetRoot(tree));
+    return entries;
+}
+
+void CPageDriver::ShowThroughTree(ViewId view)
+{
+    ExpectNoMissingTexts();
+    const HWND tree = Tree();
+    const std::function<HTREEITEM(HTREEITEM)> find = [&](HTREEITEM item) -> HTREEITEM {
+        for (; item; item = TreeView_GetNextSibling(tree, item)) {
+            TVITEMW record{.mask = TVIF_PARAM, .hItem = item};
+            if (TreeView_GetItem(tree, &record) && static_cast<ViewId>(record.lParam) == view)
+                return item;
+            if (const HTREEITEM below = find(TreeView_GetChild(tree, item)))
+                return below;
+        }
+        return nullptr;
+    };
+    const HTREEITEM entry = find(TreeView_GetRoot(tree));
+    Require(entry != nullptr, "The tree has no entry for view " + std::to_string(static_cast<int>(view)));
+    // The user opens the branches above the entry and scrolls to it; the click is what chooses it.
+    for (HTREEITEM parent = TreeView_GetParent(tree, entry); parent; parent = TreeView_GetParent(tree, parent))
+        TreeView_Expand(tree, parent, TVE_EXPAND);
+    TreeView_EnsureVisible(tree, entry);
+    RECT label{};
+    Require(TreeView_GetItemRect(tree, entry, &label, TRUE), "The entry is out of sight");
+    const LPARAM middle = MAKELPARAM((label.left + label.right) / 2, (label.top + label.bottom) / 2);
+    // The tree watches the mouse from the press until the button comes up, so the release waits in the queue first.
+    ::PostMessageW(tree, WM_LBUTTONUP, 0, middle);
+    ::SendMessageW(tree, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+    testbed::PumpMessages();
+    AwaitQuestions();
+    Require(CurrentView() == view, "A click on its entry did not show view " + std::to_string(static_cast<int>(view)));
+    Settle();
+    Device().ClearRecords();
+}
+
+std::wstring CPageDriver::HeaderLine(int id) const
+{
+    // The band's lines lie directly in the control's window.
+    for (HWND area = ::GetWindow(m_host->Control().Handle(), GW_CHILD); area; area = ::GetWindow(area, GW_HWNDNEXT)) {
+        if (const win::CWindow line(::GetDlgItem(area, id)); line.Exists() && line.ClassName() == WC_STATICW)
+            return line.Text();
+    }
+    throw std::runtime_error("The header has no line " + std::to_string(id));
 }
 
 win::CWindow CPageDriver::Item(int id) const

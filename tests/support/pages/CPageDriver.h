@@ -92,6 +92,17 @@ public:
     /// For a page with a timer of its own besides the tick.
     void FireTimer(UINT_PTR id);
 
+    // The frame of the page
+
+    /// The navigation tree of the window that the driver works.
+    HWND Tree() const;
+    /// Every entry of the tree, open or not, in order, by its view and its text.
+    std::vector<std::pair<ViewId, std::wstring>> TreeEntries() const;
+    /// Opens the entry's branches and clicks the entry, as a user reaches its page, and waits for the page's reads.
+    void ShowThroughTree(ViewId view);
+    /// A line of the header band.
+    std::wstring HeaderLine(int id) const;
+
     // Items
 
     win::CWindow Page() const { return m_probe->Page(); }
@@ -153,6 +164,9 @@ private:
     std::unique_ptr<testbed::CControlHost> m_otherHost;
     std::unique_ptr<testbed::CPageProbe> m_otherProbe;
 };
+
+/// The first descendant of a window that is of the class, or, without a class, that has the identifier.
+HWND FindDescendant(HWND window, const wchar_t* className, int id = 0);
 
 /// Matches one of the positioner's recorded writes: ElementsAre(Wrote(Param::A, 1), Wrote(Param::B, 12.5)).
 inline auto Wrote(ParameterId id, double value)
