@@ -294,7 +294,9 @@ TEST_F(ConfigurationTransferBetweenRows, AWriteThatDoesNotReachThePositionerIsRe
             Press(IDC_APPLY);
         }
         EXPECT_NEAR(Device().Get(Param::CurveCstX_00 + 5), 20, 0.01) << "the inputs stay the second positioner's";
-        EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"DTMCOMMERR") + L"\n\n" + TextOf(L"DTMCOMMRETRY")));
+        EXPECT_THAT(Dialogs(), ElementsAre(refusal.dropped ? RetryQuestion()
+                                                           : RefusalQuestion(testbed::ResponseCode::kInvalidSelection,
+                                                                             L"invalid_selection")));
         EXPECT_EQ(Cell(refusal.row, 2), L"") << "the page does not show the refused value";
         EXPECT_EQ(Cell(refusal.takenRow, 2), refusal.taken);
         EXPECT_NEAR(Device().Get(Param::PARAMETER_TightShutoffUpr), 12.34, 1e-5) << "the first row was written";
