@@ -47,4 +47,11 @@ inline constexpr ResponseCodeRow kValueWrite[] = {kSuccess,     kInvalidSelectio
 inline constexpr ResponseCodeRow kPressureRead[] = {kSuccess, kAccessRestricted, kNotImplemented};
 inline constexpr ResponseCodeRow kRecordRead[] = {kSuccess, kDeviceError, kAccessRestricted, kBusy, kNotImplemented};
 
+// Commands 200 and 201, which read and write lists of device variables by their index.
+inline constexpr ResponseCodeRow kListRead[] = {kSuccess,          kInvalidAddress, kTooFewBytesReceived, kDeviceError,
+                                                kAccessRestricted, kBusy,           kNotImplemented};
+inline constexpr ResponseCodeRow kListWrite[] = {
+    kSuccess,     kInvalidAddress, kTooLarge,         kTooSmall, kTooFewBytesReceived,
+    kDeviceError, kWriteProtected, kAccessRestricted, kBusy,     kNotImplemented};
+
 } // namespace ResponseCodes

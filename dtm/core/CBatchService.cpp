@@ -29,7 +29,7 @@ void CBatchService::Execute(const std::function<WriteDocument()>& list)
 
 void CBatchService::ExchangeList(const WriteDocument& list)
 {
-    auto command = std::make_unique<CHARTCommand>(m_commandNumber);
+    std::unique_ptr<CHARTCommand> command = NewCommand();
     std::size_t used = 0;
 
     // An identifier that is listed twice has its first value twice.
@@ -40,7 +40,7 @@ void CBatchService::ExchangeList(const WriteDocument& list)
 
         const std::size_t size = kIndexBytes + parameter.GetRawSize();
         if (used + size > kMaxDataBytes) {
-            Exchange(std::exchange(command, std::make_unique<CHARTCommand>(m_commandNumber)));
+            Exchange(std::exchange(command, NewCommand()));
             used = 0;
         }
 
@@ -53,10 +53,18 @@ void CBatchService::ExchangeList(const WriteDocument& list)
     Exchange(std::move(command));
 }
 
+// The command knows its response codes, so that a refusal tells the user interface what it means.
+std::unique_ptr<CHARTCommand> CBatchService::NewCommand() const
+{
+    auto command = std::make_unique<CHARTCommand>(m_commandNumber);
+    for (const ResponseCodeRow& code : m_responseCodes)
+        command->AddResponseCode({code.code, code.type, code.descriptionKey});
+    return command;
+}
+
 void CBatchService::ReportRefusal(const HartResponseStatus& status)
 {
-    m_communication.ReportFailedExchange(
-        status.kind == HartResponseStatus::Kind::CommunicationStatus ? std::to_wstring(status.value) : L"");
+    m_communication.ReportResponse(status, {.number = m_commandNumber});
 }
 
 const DeviceVariables::Row& CBatchService::FindVariable(ParameterId id) const

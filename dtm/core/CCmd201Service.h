@@ -1,13 +1,14 @@
 // Sets a list of values in the model and writes them with as few HART commands 201 as they fit into.
 #pragma once
 
+#include "dtm/catalogues/ResponseCodeSets.h"
 #include "dtm/core/CBatchService.h"
 #include "dtm/core/CSentValues.h"
 
 class CCmd201Service final : public CBatchService {
 public:
     CCmd201Service(CHARTCommunicationService& communication, IVirtualMemory& memory)
-        : CBatchService(DeviceVariables::kWriteCommand, communication, memory)
+        : CBatchService(DeviceVariables::kWriteCommand, ResponseCodes::kListWrite, communication, memory)
     {
     }
 

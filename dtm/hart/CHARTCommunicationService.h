@@ -62,6 +62,10 @@ public:
     std::wstring ExecuteRawCommand(const CommandIdentifier& command, HartResponseStatus& status) override;
     void SetSuppressResponseCodeReport(bool suppress) override { m_suppressReport = suppress; }
     void ReportFailedExchange(const std::wstring& text = {}) override;
+    /// Tells the user interface how the device answered the command: a communication status other than 0 as a failed
+    /// exchange (550), a response code, with what the command's table says it means, in 551. Any code but 0 fails the
+    /// request that is being served.
+    void ReportResponse(const HartResponseStatus& status, const CommandIdentifier& command);
 
 private:
     bool Transfer(const CommandIdentifier& command);
@@ -71,7 +75,6 @@ private:
     std::wstring Exchange(const CommandIdentifier& command, unsigned long lockWait, HartResponseStatus& status);
     void RunExchange(const std::function<void()>& exchange, const Here& where = {});
     bool WasCarriedOut(const HartResponseStatus& status, const CommandIdentifier& command);
-    void ReportResponse(const HartResponseStatus& status, const CommandIdentifier& command);
     const CHARTCommand* FindCommand(const CommandIdentifier& command);
     void ReportRequestFailed();
 

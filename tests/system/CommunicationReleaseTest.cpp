@@ -191,7 +191,10 @@ TEST_F(CommunicationRelease, ARefusedWriteDoesNotKeepTheOthersFromTheDevice)
     ASSERT_TRUE(frame.Disconnect());
 
     EXPECT_THAT(device.Writes(), ElementsAre(VariableWrite{Param::SignatureConfig, 34}));
-    EXPECT_TRUE(ui.WaitFor(Notification::CommunicationError));
+    // The refusal is told by its response code: the line was sound.
+    ASSERT_TRUE(ui.WaitFor(Notification::ResponseCode));
+    EXPECT_THAT(ui.Texts(Notification::ResponseCode),
+                ::testing::Contains(::testing::HasSubstr(L"responseCode=\"32\"")));
 }
 
 TEST_F(CommunicationRelease, GivesUpOnAnAnswerThatNeverComesAndStillSendsTheWritesThatItKeeps)

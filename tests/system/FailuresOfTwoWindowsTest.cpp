@@ -97,8 +97,9 @@ protected:
 
     long RetryQuestions() const
     {
-        return std::ranges::count(Dialogs(), TextOf(L"DTMCOMMERR") + L"\n\n" + TextOf(L"DTMCOMMRETRY"));
+        return std::ranges::count_if(Dialogs(), [this](const std::wstring& text) { return IsRetryQuestion(text); });
     }
+    std::wstring BusyQuestion() const { return RefusalQuestion(testbed::ResponseCode::kBusy, L"Device is Busy"); }
 
     /// The page has not stopped: it is idle, offers its buttons, and goes on reading.
     void ExpectGoingOn(Window window)
@@ -180,9 +181,47 @@ TEST_P(BusyWrite, FailsTheWindowThatWroteAndNotTheOneThatWaits)
     Answer(testbed::Button::No);
     ReleaseAnswersAndTickBoth();
 
-    EXPECT_EQ(RetryQuestions(), 1) << "the other window asks, and only it";
+    EXPECT_THAT(Dialogs(), ElementsAre(BusyQuestion())) << "the other window asks, and only it";
     ExpectGoingOn(Window::Mine);
     EXPECT_EQ(Text(IDC_WINDOW), L"1.3");
+}
+
+// The other window's write is refused, and then this page's read finds the line down: this page heard the refusal
+// too, but its own failure is the line's, and each question says what happened to its own request.
+TEST_P(BusyWrite, EachWindowIsToldWhatHappenedToItsOwnRequest)
+{
+    const RefusedWrite& write = GetParam();
+    ShowIn(Window::Mine, ViewId::PressureControl);
+    ShowIn(Window::Other, write.view);
+
+    Channel().HoldAnswers(true);
+    Device().Inject({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = write.command});
+    Device().Inject({.kind = FaultKind::CommunicationError, .command = kReadList});
+    Click(IDC_APPLY);
+    TickWithoutWaiting();
+    ASSERT_TRUE(IsWaiting());
+    Retrieve(Window::Mine);
+    ReleaseAnswersAndTickBoth();
+
+    EXPECT_THAT(Dialogs(), UnorderedElementsAre(BusyQuestion(), RetryQuestion()));
+    for (const Window window : {Window::Mine, Window::Other}) {
+        WorkIn(window);
+        EXPECT_FALSE(IsEnabled(IDC_APPLY)) << NameOf(window) << " has stopped";
+    }
+}
+
+// A positioner whose write protection is on refuses the page's Apply; the question names that, not the line.
+TEST_F(FailuresOfTwoWindows, AWriteProtectedPositionersRefusalIsNamedWithItsReason)
+{
+    ShowIn(Window::Mine, ViewId::PressureControl);
+    Device().Set(Param::write_protect, 1);
+    Apply(Window::Mine, L"7");
+    AwaitDtm();
+    Tick(kTicksAfterwards);
+
+    EXPECT_THAT(Dialogs(),
+                ElementsAre(RefusalQuestion(testbed::ResponseCode::kWriteProtected, L"in_write_protect_mode")));
+    EXPECT_EQ(Device().Get(Param::PARAMETER_PressureControlWindow), kWindowBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Writes, BusyWrite, ValuesIn(kRefusedWrites),
@@ -202,7 +241,7 @@ TEST_F(FailuresOfTwoWindows, ItsOwnBusyAnswerFailsThePageAndNotTheOtherWindow)
     Retrieve(Window::Other);
     ReleaseAnswersAndTickBoth();
 
-    EXPECT_EQ(RetryQuestions(), 1);
+    EXPECT_THAT(Dialogs(), ElementsAre(BusyQuestion()));
     EXPECT_EQ(Device().Get(Param::PARAMETER_PressureControlWindow), kWindowBefore);
     WorkIn(Window::Mine);
     EXPECT_FALSE(IsEnabled(IDC_APPLY)) << "the page has stopped";

@@ -129,7 +129,7 @@ TEST_F(HartResponseMutationLong, AReadTakesOnlyWhatItAnnouncesAndRecovers)
         AnswerOnce(kReadList, answer);
         ASSERT_TRUE(RequestRead(kRead));
         Settle();
-        const bool failed = !ui.Texts(Notification::CommunicationError).empty();
+        const bool failed = Reported();
         refused += failed;
         if (!answer.empty() && answer.front() != 0)
             EXPECT_EQ(Model(), sound) << "the data of a refusal was taken";

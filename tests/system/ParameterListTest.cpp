@@ -9,6 +9,15 @@ using ::testing::IsEmpty;
 
 namespace {
 
+/// The 551 of a command that the device refused with the code, and the meaning that the DTM gives it.
+::testing::Matcher<std::wstring> RefusedWith(unsigned command, unsigned code)
+{
+    using ::testing::HasSubstr;
+    return ::testing::AllOf(HasSubstr(L"commandNumber=\"" + std::to_wstring(command) + L"\""),
+                            HasSubstr(L"responseCode=\"" + std::to_wstring(code) + L"\""),
+                            ::testing::Not(HasSubstr(L"responseCodeDescription=\"\"")));
+}
+
 constexpr ParameterId kOneByte = Param::ControlEnable;
 constexpr ParameterId kTwoBytes = Param::PGainMaxOpn;
 constexpr ParameterId kThreeBytes = Param::date;
@@ -117,7 +126,8 @@ TEST_F(ParameterList, RefusedReadIsReportedAndTheListGoesOn)
 
     EXPECT_THAT(Changed(), ElementsAre(kEndOfList));
     EXPECT_EQ(ModelNumber(kTwoBytes), 100);
-    EXPECT_THAT(ui.Texts(Notification::CommunicationError), ElementsAre(L""));
+    EXPECT_THAT(ui.Texts(Notification::CommunicationError), IsEmpty()) << "the line was sound";
+    EXPECT_THAT(ui.Texts(Notification::ResponseCode), ElementsAre(RefusedWith(200, testbed::ResponseCode::kBusy)));
     EXPECT_TRUE(trace.Has("refused command 200"));
 }
 
@@ -170,7 +180,9 @@ TEST_F(ParameterList, RefusedWriteEndsTheListAndKeepsOnlyWhatTheDeviceTook)
     Settle();
 
     EXPECT_THAT(Commands(), ElementsAre(201, 201));
-    EXPECT_THAT(ui.Texts(Notification::CommunicationError), ElementsAre(L""));
+    EXPECT_THAT(ui.Texts(Notification::CommunicationError), IsEmpty());
+    EXPECT_THAT(ui.Texts(Notification::ResponseCode),
+                ElementsAre(RefusedWith(201, testbed::ResponseCode::kWriteProtected)));
     EXPECT_EQ(ModelNumber(Param::PGainMaxOpn), 111);
     EXPECT_EQ(ModelNumber(Param::PGainMaxCls), 200);
     EXPECT_EQ(ModelValue(Param::IGainOpn), integralGain);
@@ -178,8 +190,9 @@ TEST_F(ParameterList, RefusedWriteEndsTheListAndKeepsOnlyWhatTheDeviceTook)
 
 TEST_F(ParameterList, FailedWriteIsNotifiedAndLeavesTheModelAsItWas)
 {
-    const std::pair<Fault, std::wstring> cases[] = {
-        {{FaultKind::ResponseCode, testbed::ResponseCode::kInvalidSelection}, L""},
+    // A refusal is told by its response code (551), every other failure by 550 with the communication status or none.
+    const std::pair<Fault, std::optional<std::wstring>> cases[] = {
+        {{FaultKind::ResponseCode, testbed::ResponseCode::kInvalidSelection}, std::nullopt},
         {{FaultKind::CommunicationStatus, 0x88}, L"136"},
         {{FaultKind::CommunicationError}, L""},
         {{FaultKind::Abort}, L""},
@@ -190,7 +203,14 @@ TEST_F(ParameterList, FailedWriteIsNotifiedAndLeavesTheModelAsItWas)
         device.Inject(fault);
         RequestWrite({{kTwoBytes, L"111"}});
         Settle();
-        EXPECT_THAT(ui.Texts(Notification::CommunicationError), ElementsAre(text));
+        if (text) {
+            EXPECT_THAT(ui.Texts(Notification::CommunicationError), ElementsAre(*text));
+            EXPECT_THAT(ui.Texts(Notification::ResponseCode), IsEmpty());
+        } else {
+            EXPECT_THAT(ui.Texts(Notification::CommunicationError), IsEmpty());
+            EXPECT_THAT(ui.Texts(Notification::ResponseCode),
+                        ElementsAre(RefusedWith(201, testbed::ResponseCode::kInvalidSelection)));
+        }
         EXPECT_THAT(Changed(), IsEmpty());
         EXPECT_EQ(ModelNumber(kTwoBytes), 100);
         ExpectNextReadWorks();
@@ -200,8 +220,9 @@ TEST_F(ParameterList, FailedWriteIsNotifiedAndLeavesTheModelAsItWas)
 TEST_F(ParameterList, FailedReadIsNotifiedAndLeavesTheModelAsItWas)
 {
     device.Set(kTwoBytes, 101);
-    const std::pair<Fault, std::wstring> cases[] = {
-        {{FaultKind::ResponseCode, testbed::ResponseCode::kInvalidSelection}, L""},
+    // A refusal is told by its response code (551), every other failure by 550 with the communication status or none.
+    const std::pair<Fault, std::optional<std::wstring>> cases[] = {
+        {{FaultKind::ResponseCode, testbed::ResponseCode::kInvalidSelection}, std::nullopt},
         {{FaultKind::CommunicationStatus, 0x88}, L"136"},
         {{FaultKind::CommunicationError}, L""},
         {{FaultKind::ShortAnswer, 3}, L""},
@@ -213,7 +234,14 @@ TEST_F(ParameterList, FailedReadIsNotifiedAndLeavesTheModelAsItWas)
         device.Inject(fault);
         RequestRead({kTwoBytes, kEndOfList});
         Settle();
-        EXPECT_THAT(ui.Texts(Notification::CommunicationError), ElementsAre(text));
+        if (text) {
+            EXPECT_THAT(ui.Texts(Notification::CommunicationError), ElementsAre(*text));
+            EXPECT_THAT(ui.Texts(Notification::ResponseCode), IsEmpty());
+        } else {
+            EXPECT_THAT(ui.Texts(Notification::CommunicationError), IsEmpty());
+            EXPECT_THAT(ui.Texts(Notification::ResponseCode),
+                        ElementsAre(RefusedWith(200, testbed::ResponseCode::kInvalidSelection)));
+        }
         EXPECT_THAT(Changed(), IsEmpty());
         EXPECT_EQ(ModelNumber(kTwoBytes), 100);
         ExpectNextReadWorks();

@@ -4,6 +4,7 @@
 #include "common/ControlMessages.h"
 #include "common/ItemName.h"
 #include "gui/framework/TextUtilities.h"
+#include "gui/framework/XmlUtilities.h"
 #include "gui/framework/descriptors/IParameterDescription.h"
 #include "gui/pages/common/Colours.h"
 #include "platform/widgets/CLed.h"
@@ -21,6 +22,21 @@ struct StepRefused {
 };
 
 struct RequestNotTaken {};
+
+/// What the positioner said, when the ResponseCodeInfo document tells of a refusal; else empty. The code goes with
+/// its description, which the technician may look up, and alone for a code whose meaning the DTM does not know.
+std::wstring RefusalIn(const std::wstring& responseCodeInfo, const CPage& page)
+{
+    const xml::Document info = LoadXmlDocument(responseCodeInfo);
+    if (!info)
+        return {};
+    const std::wstring code = GetXmlNodeValue(info, L"//@responseCode");
+    if (code.empty() || code == L"0")
+        return {};
+    const std::wstring description = GetXmlNodeValue(info, L"//@responseCodeDescription");
+    const std::wstring number = page.Text(L"DTMRESPONSECODE") + L" " + code;
+    return description.empty() ? number : description + L"\n" + number;
+}
 
 } // namespace
 
@@ -45,6 +61,7 @@ void CDevicePage::OnActivate()
 {
     CPage::OnActivate();
     m_failure = Failure::None;
+    m_refusalHeard.clear();
     // Where the device would tell its state, a page without one says that nothing on it came from a device.
     if (!TalksToDevice() && Item(IDC_ALARM_DESCRIPTION).Exists())
         Item(IDC_ALARM_DESCRIPTION).SetText(Text(L"PAGE_WITHOUT_DEVICE"));
@@ -309,20 +326,25 @@ void CDevicePage::OnQuestion(bool open)
 }
 
 // The DTM tells the window of the failure and the end of each request of its own; a page acts only on those that it
-// made. A parameter that arrives says nothing of whose request brought it.
+// made. A parameter that arrives says nothing of whose request brought it. A request's failure comes right after the
+// 550 or 551 that tells every window why it failed, so only a refusal told by the notification just before is its
+// reason: a failure that follows anything else did not come from the positioner's answer.
 void CDevicePage::OnDialogResult(NotificationId id, const std::wstring& text)
 {
+    const std::wstring refusal =
+        std::exchange(m_refusalHeard, id == Notification::ResponseCode ? RefusalIn(text, *this) : std::wstring());
     if (id == Notification::RequestFailed && m_machine.HasMade(ParseRequestNumber(text).value_or(0)))
-        FailCommunication();
+        Fail(refusal);
     else if (id == Notification::RequestEnded)
         m_machine.OnEnded(ParseRequestNumber(text).value_or(0));
     CPage::OnDialogResult(id, text);
 }
 
-void CDevicePage::FailCommunication()
+void CDevicePage::Fail(std::wstring refusal)
 {
     if (!IsActive() || !TalksToDevice() || m_failure != Failure::None)
         return;
+    m_refusal = std::move(refusal);
     // While the frame takes the channel back nothing has failed, and there is nothing to retry: the page stands still
     // until the control goes offline and removes it.
     m_failure = Support().state.releasingCommunication ? Failure::Reported : Failure::ToReport;
@@ -337,9 +359,11 @@ void CDevicePage::OfferRetry()
     if (Support().state.releasingCommunication)
         return;
     static_cast<void>(Support().RequestTransfer(RequestType::Nothing));
+    // A technician checks the line after a failed exchange; a refusal names what the positioner said instead.
+    const std::wstring what = m_refusal.empty() ? Text(L"DTMCOMMERR") : Text(L"DTMDEVICEREFUSED") + L"\n\n" + m_refusal;
     const std::wstring written = WrittenSoFar();
     OpenDialog(ItemName::kCommunicationErrorDialog,
-               Text(L"DTMCOMMERR") + L"\n\n" + (written.empty() ? L"" : written + L"\n\n") + Text(L"DTMCOMMRETRY"),
+               what + L"\n\n" + (written.empty() ? L"" : written + L"\n\n") + Text(L"DTMCOMMRETRY"),
                Notification::CommunicationDialogAnswered, [this](DialogAnswer answer) { OnRetryAnswer(answer); });
 }
 

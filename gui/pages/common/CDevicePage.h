@@ -141,7 +141,7 @@ protected:
     /// Has the next idle tick refresh the status header, as after something that may have changed it.
     void ReadStatusSoon() { m_statusCountdown = 1; }
     /// Acts as if the DTM had reported a communication error.
-    void FailCommunication();
+    void FailCommunication() { Fail({}); }
     /// False when the DTM does not take the request. Its failure fails the page, as that of a Send does.
     [[nodiscard]] bool TryPost(const DeviceRequest& request);
     /// True from the answer to Open.
@@ -159,6 +159,9 @@ private:
     void Make(std::span<const DeviceRequest> requests, CStepMachine::Step onAnswer);
     /// The same, false when a request is not taken; those before it are made.
     bool TryMake(std::span<const DeviceRequest> requests, CStepMachine::Step onAnswer);
+    /// Stops the page for the retry question; `refusal` is why the positioner refused the request, empty when the
+    /// request did not reach it or its answer did not come.
+    void Fail(std::wstring refusal);
     void Tick();
     void Idle();
     void MakeEntriesReadOnly() const;
@@ -176,5 +179,9 @@ private:
     std::vector<ParameterValue> m_valuesBeforePuts;
     int m_statusCountdown = 1;
     Failure m_failure = Failure::None;
+    /// What the last notification said the positioner refused with, if it told of a refusal.
+    std::wstring m_refusalHeard;
+    /// Why the positioner refused the page's request, for the retry question; empty when communication failed.
+    std::wstring m_refusal;
     bool m_ticking = false;
 };

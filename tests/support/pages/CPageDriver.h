@@ -137,6 +137,21 @@ public:
     void Answer(testbed::Button button) { m_frame.Script().dialogAnswers.push_back(button); }
     /// The texts of the dialogs shown so far.
     std::vector<std::wstring> Dialogs() const;
+    /// What a page asks when communication with the positioner has failed.
+    std::wstring RetryQuestion() const { return TextOf(L"DTMCOMMERR") + L"\n\n" + TextOf(L"DTMCOMMRETRY"); }
+    /// What a page asks when the positioner has refused its request with the code, whose description has that key
+    /// (none for a code that the DTM does not know).
+    std::wstring RefusalQuestion(unsigned code, const std::wstring& reasonKey = {}) const
+    {
+        const std::wstring number = TextOf(L"DTMRESPONSECODE") + L" " + std::to_wstring(code);
+        return TextOf(L"DTMDEVICEREFUSED") + L"\n\n" + (reasonKey.empty() ? L"" : TextOf(reasonKey) + L"\n") + number +
+               L"\n\n" + TextOf(L"DTMCOMMRETRY");
+    }
+    /// Either of the two: the page offers a retry.
+    bool IsRetryQuestion(const std::wstring& dialog) const
+    {
+        return dialog.ends_with(L"\n\n" + TextOf(L"DTMCOMMRETRY"));
+    }
     /// The answer to the next file dialog; without one it is cancelled. A bare name lies in the test's own folder.
     std::filesystem::path ChooseFile(const std::filesystem::path& file);
     /// The name that the last file dialog proposed.

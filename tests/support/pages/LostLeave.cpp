@@ -21,9 +21,8 @@ constexpr ViewId kNextPage = ViewId::Dashboard;
 
 long RetryQuestions(const CPageDriver& driver)
 {
-    return std::ranges::count_if(driver.Dialogs(), [&](const std::wstring& text) {
-        return text.starts_with(driver.TextOf(L"DTMCOMMERR")) && text.ends_with(driver.TextOf(L"DTMCOMMRETRY"));
-    });
+    return std::ranges::count_if(driver.Dialogs(),
+                                 [&](const std::wstring& text) { return driver.IsRetryQuestion(text); });
 }
 
 /// The ticks' reads may connect again, and what the control sends on hearing of it queues behind them.

@@ -92,8 +92,8 @@ void Strike(CPageDriver& driver, const OperationStep& step, Cut cut, const std::
     }
 
     const auto retryQuestions = [&] {
-        return std::ranges::count_if(
-            driver.Dialogs(), [&](const std::wstring& text) { return text.starts_with(driver.TextOf(L"DTMCOMMERR")); });
+        return std::ranges::count_if(driver.Dialogs(),
+                                     [&](const std::wstring& text) { return driver.IsRetryQuestion(text); });
     };
     const auto asked = retryQuestions();
     if (cut == Cut::Silence) {

@@ -85,9 +85,7 @@ protected:
     bool WasTold(const wchar_t* key) const { return std::ranges::count(Dialogs(), TextOf(key)) > 0; }
     long RetryQuestions() const
     {
-        return std::ranges::count_if(Dialogs(), [&](const std::wstring& text) {
-            return text.starts_with(TextOf(L"DTMCOMMERR")) && text.ends_with(TextOf(L"DTMCOMMRETRY"));
-        });
+        return std::ranges::count_if(Dialogs(), [&](const std::wstring& text) { return IsRetryQuestion(text); });
     }
 };
 

@@ -83,8 +83,7 @@ protected:
     long TimesTold(const wchar_t* key) const { return std::ranges::count(Dialogs(), TextOf(key)); }
     long RetryQuestions() const
     {
-        return std::ranges::count_if(Dialogs(),
-                                     [&](const std::wstring& text) { return text.starts_with(TextOf(L"DTMCOMMERR")); });
+        return std::ranges::count_if(Dialogs(), [&](const std::wstring& text) { return IsRetryQuestion(text); });
     }
     long WritesOf(ParameterId id) { return std::ranges::count(Device().Writes(), id, &testbed::VariableWrite::id); }
 

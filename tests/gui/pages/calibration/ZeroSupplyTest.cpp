@@ -41,7 +41,8 @@ TEST_F(ZeroSupplyPage, ARefusedWriteClaimsNothing)
     Device().Inject({testbed::FaultKind::ResponseCode, testbed::ResponseCode::kWriteProtected});
     Answer(testbed::Button::No);
     Press(IDC_CAPTURE);
-    EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"DTMCOMMERR") + L"\n\n" + TextOf(L"DTMCOMMRETRY")));
+    EXPECT_THAT(Dialogs(),
+                ElementsAre(RefusalQuestion(testbed::ResponseCode::kWriteProtected, L"in_write_protect_mode")));
     EXPECT_EQ(Device().GetInt(Param::PsAdc16Cnt0Psi), kCountAtZero);
     EXPECT_FALSE(IsEnabled(IDC_FINISH));
     EXPECT_FALSE(IsEnabled(IDC_CAPTURE));

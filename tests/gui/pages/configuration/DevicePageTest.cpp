@@ -22,7 +22,6 @@ protected:
         Device().Set(Param::DipSwSaved, 0);
         Device().Set(kWindow, 1.25);
     }
-    std::wstring RetryQuestion() const { return TextOf(L"DTMCOMMERR") + L"\n\n" + TextOf(L"DTMCOMMRETRY"); }
 };
 
 TEST_F(DevicePage, OffersApplyOnlyAfterItsFirstReadAndReadsTheStatusEveryTenthIdleTick)
@@ -84,20 +83,60 @@ TEST_F(DevicePage, TextThatWouldReachTheDeviceUnseenIsRefused)
     EXPECT_TRUE(IsEnabled(IDC_APPLY));
 }
 
-TEST_F(DevicePage, FailedWriteOffersOneRetryWhichShowsWhatTheDeviceHolds)
+// The question says what happened: a line that failed, or the positioner's refusal with its reason, about which
+// checking the cable does nothing. Either way Yes reads the page again.
+TEST_F(DevicePage, FailedWriteOffersOneRetryThatSaysWhyAndShowsWhatTheDeviceHolds)
 {
+    const struct {
+        testbed::Fault fault;
+        const wchar_t* reasonKey; ///< none: communication failed
+    } cases[] = {
+        {{FaultKind::CommunicationError}, nullptr},
+        {{FaultKind::CommunicationStatus, 0x88}, nullptr},
+        {{FaultKind::ResponseCode, testbed::ResponseCode::kWriteProtected}, L"in_write_protect_mode"},
+        {{FaultKind::ResponseCode, testbed::ResponseCode::kBusy}, L"Device is Busy"},
+        {{FaultKind::ResponseCode, testbed::ResponseCode::kInvalidSelection}, L"invalid_selection"},
+    };
     Show(ViewId::PressureControl);
-    for (const testbed::Fault& fault : {testbed::Fault{FaultKind::CommunicationError},
-                                        {FaultKind::ResponseCode, testbed::ResponseCode::kWriteProtected}}) {
+    for (const auto& [fault, reasonKey] : cases) {
+        SCOPED_TRACE(reasonKey ? reasonKey : L"communication");
         Frame().ClearEvents();
         Type(IDC_WINDOW, L"7");
         Device().Inject(fault);
         Answer(Button::Yes);
         Press(IDC_APPLY);
-        EXPECT_THAT(Dialogs(), ElementsAre(RetryQuestion()));
+        EXPECT_THAT(Dialogs(), ElementsAre(reasonKey ? RefusalQuestion(fault.value, reasonKey) : RetryQuestion()));
         EXPECT_EQ(Text(IDC_WINDOW), L"1.3");
         EXPECT_TRUE(IsEnabled(IDC_APPLY));
+        EXPECT_EQ(Device().Get(kWindow), 1.25);
     }
+}
+
+// A code that the DTM knows no meaning of is still the positioner's refusal, named by its number alone.
+TEST_F(DevicePage, ARefusalWithACodeOfNoKnownMeaningNamesTheCode)
+{
+    constexpr std::uint8_t kUnknownCode = 65;
+    Show(ViewId::PressureControl);
+    Type(IDC_WINDOW, L"7");
+    Device().Inject({FaultKind::ResponseCode, kUnknownCode});
+    Press(IDC_APPLY);
+    EXPECT_THAT(Dialogs(), ElementsAre(RefusalQuestion(kUnknownCode)));
+}
+
+// No to a refusal leaves the page stopped as No to any failure does: it reads nothing until it is asked to.
+TEST_F(DevicePage, NoToARefusalLeavesThePageStopped)
+{
+    Show(ViewId::PressureControl);
+    Type(IDC_WINDOW, L"7");
+    Device().Inject({FaultKind::ResponseCode, testbed::ResponseCode::kWriteProtected});
+    Answer(Button::No);
+    Press(IDC_APPLY);
+    EXPECT_THAT(Dialogs(),
+                ElementsAre(RefusalQuestion(testbed::ResponseCode::kWriteProtected, L"in_write_protect_mode")));
+    Device().ClearRecords();
+    Tick(3);
+    EXPECT_THAT(Device().Exchanges(), IsEmpty());
+    EXPECT_FALSE(IsEnabled(IDC_APPLY));
 }
 
 // The values of a refused read will not come, so the page does not wait for the end of its list: it offers the retry.

@@ -213,7 +213,8 @@ TEST_F(HartInformationPage, SaysSoWhenThePositionerRefusesTheTagsCommand)
     Settle();
     AwaitDtm();
     EXPECT_EQ(Device().GetText(Param::descriptor), L"FEED WATER");
-    EXPECT_THAT(Dialogs(), Contains(HasSubstr(TextOf(L"DTMCOMMERR"))));
+    // The tag's command has no meaning for that code, so the question names the code alone.
+    EXPECT_THAT(Dialogs(), Contains(RefusalQuestion(testbed::ResponseCode::kBusy)));
     // The retry reads the page again.
     EXPECT_EQ(Text(IDC_DESCRIPTOR), L"FEED WATER");
     EXPECT_TRUE(IsEnabled(IDC_APPLY));

@@ -198,7 +198,7 @@ TEST_F(PartialStrokePage, WritesNoSettingWhenThePositionerDoesNotTakeTheSlot)
     Click(IDC_APPLY);
     Settle();
     AwaitDtm();
-    EXPECT_THAT(Dialogs(), Contains(HasSubstr(TextOf(L"DTMCOMMERR"))));
+    EXPECT_THAT(Dialogs(), Contains(RefusalQuestion(testbed::ResponseCode::kBusy, L"Device is Busy")));
     EXPECT_EQ(Device().GetInt(Param::SignatureNumber), kBaselineSlot);
     EXPECT_EQ(Tests().GetSlot(kBaselineSlot).settings.timeLimit, baselineLimit);
 }

@@ -535,7 +535,8 @@ TEST_F(Dashboard, ARefusedCommandIsNeitherWrittenNorConfirmed)
     Type(IDC_DIGITAL_COMMAND, L"40");
     Answer(Button::No);
     Press(IDC_APPLY);
-    EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"DTMCOMMERR") + L"\n\n" + TextOf(L"DTMCOMMRETRY")));
+    EXPECT_THAT(Dialogs(),
+                ElementsAre(RefusalQuestion(testbed::ResponseCode::kWriteProtected, L"in_write_protect_mode")));
     EXPECT_FALSE(IsEnabled(IDC_APPLY));
     EXPECT_NE(Device().Get(Param::PARAMETER_CmdPctDigital), 40);
 }

@@ -306,8 +306,11 @@ TEST_F(ConfigurationTransferBetweenRows, AWriteThatDoesNotReachThePositionerIsRe
         EXPECT_NEAR(Device().Get(Param::CurveCstX_00 + 5), 20, 0.01) << "the inputs stay the second positioner's";
         std::wstring written = TextOf(L"CFGSTOPPEDAT");
         written.replace(written.find(L"%s"), 2, L"\"" + Cell(refusal.firstRow, 1) + L"\"");
-        EXPECT_THAT(Dialogs(),
-                    ElementsAre(TextOf(L"DTMCOMMERR") + L"\n\n" + written + L"\n\n" + TextOf(L"DTMCOMMRETRY")));
+        std::wstring question = refusal.dropped
+                                    ? RetryQuestion()
+                                    : RefusalQuestion(testbed::ResponseCode::kInvalidSelection, L"invalid_selection");
+        question.insert(question.rfind(TextOf(L"DTMCOMMRETRY")), written + L"\n\n");
+        EXPECT_THAT(Dialogs(), ElementsAre(question));
         for (int row = refusal.firstRow; row < Rows(); ++row)
             EXPECT_EQ(Cell(row, 2), L"") << "row " << row << " shows a value that the positioner does not hold";
         for (const int row : kReadOnlyRows)
