@@ -114,7 +114,6 @@ take_cpu() {
     while :; do
         for cpu in "${candidates[@]}"; do
             if hold_lock "$locks/$cpu.lock"; then
-                printf '%s (process %d) in %s\n' "$script" "$$" "$root" >"$locks/$cpu.holder"
                 ((first)) || progress_end "waited $elapsed"
                 taskset -pc "$cpu" $$ >/dev/null
                 return
