@@ -124,9 +124,10 @@ void PrintCosts(ViewId view, const Costs& costs)
     const auto count = [&](UINT id) { return costs.messages.contains(id) ? costs.messages.at(id) : 0; };
     std::fprintf(stderr,
                  "view %d: windows %d messages %d setfont %d settext %d poschanging %d paint %d erase %d ncpaint %d "
-                 "ctlcolor %d\n",
+                 "stylechanged %d ctlcolor %d\n",
                  static_cast<int>(view), costs.windows, total, count(WM_SETFONT), count(WM_SETTEXT),
                  count(WM_WINDOWPOSCHANGING), count(WM_PAINT), count(WM_ERASEBKGND), count(WM_NCPAINT),
+                 count(WM_STYLECHANGED),
                  count(WM_CTLCOLORSTATIC) + count(WM_CTLCOLORBTN) + count(WM_CTLCOLOREDIT) + count(WM_CTLCOLORDLG));
     // The most frequent, each with the class of the windows that took it: a tooltip's message is another than a list's.
     std::vector<std::pair<int, std::pair<UINT, std::wstring>>> top;

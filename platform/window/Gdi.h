@@ -26,6 +26,7 @@ using Font = Owned<HFONT>;
 using Icon = Owned<HICON>;
 using ImageList = Owned<HIMAGELIST>;
 using Pen = Owned<HPEN>;
+using Region = Owned<HRGN>;
 
 /// The font with another weight, and with its height scaled by the percentage.
 Font DeriveFont(HFONT font, int weight, int heightPercent = 100);

@@ -6,6 +6,8 @@ source "$root/scripts/lib/progress.sh"
 
 # The scripts' name, as their messages begin.
 script=scripts/${0##*/}
+# The processes that hold the locks of hold_lock, ended with the script.
+lock_holders=()
 
 # usage_on_request ARGUMENT...: with -h or --help among them, prints the comment at the top of the script, which says
 # what it does and how it is called, and ends.
@@ -70,6 +72,62 @@ take_lock() {
         progress_end "waited $elapsed"
     fi
     printf '%s (process %d) %s\n' "$script" "$$" "$3" >"$file"
+}
+
+# hold_lock FILE: locks FILE until this script ends, or fails at once when another holds it. The lock is held by a
+# process of its own, which ends with the script: a program that the script starts and that outlives it, such as
+# Wine's server, would otherwise keep the lock after the script is gone. That process keeps none of the script's
+# other files open, and so holds none of its other locks.
+hold_lock() {
+    local answer= reply
+    exec {reply}< <(
+        for open in /proc/$BASHPID/fd/*; do
+            open=${open##*/}
+            ((open <= 2)) || eval "exec $open>&-" 2>/dev/null || true
+        done
+        exec flock -n -o "$1" -c "echo taken; exec tail --pid=$$ -f /dev/null >/dev/null" 2>/dev/null
+    )
+    lock_holders+=("$!")
+    read -r -u "$reply" answer || true
+    exec {reply}<&-
+    [[ $answer == taken ]]
+}
+
+# is_held FILE: whether a script holds FILE with hold_lock now.
+is_held() { ! flock -n "$1" true 2>/dev/null; }
+
+# take_cpu: keeps this script and what it starts to one CPU that no other bench on this machine keeps to, the first
+# such of those that it may use, and sets cpu to it. Two benches on one CPU would each measure the other's work, so
+# while every CPU is held it waits, and says so.
+take_cpu() {
+    local locks=${TMPDIR:-/tmp}/tarno-bench-cpus allowed range since=$SECONDS first=1
+    local -a candidates=()
+    mkdir -p "$locks"
+    allowed=$(taskset -pc $$ | sed -E 's/.*: //')
+    for range in ${allowed//,/ }; do
+        if [[ $range == *-* ]]; then
+            candidates+=($(seq "${range%-*}" "${range#*-}"))
+        else
+            candidates+=("$range")
+        fi
+    done
+    while :; do
+        for cpu in "${candidates[@]}"; do
+            if hold_lock "$locks/$cpu.lock"; then
+                ((first)) || progress_end "waited $elapsed"
+                taskset -pc "$cpu" $$ >/dev/null
+                return
+            fi
+        done
+        if ((first)); then
+            echo "   Waiting while other benches hold every CPU that this one may use (${allowed})." >&2
+            progress_start
+            first=0
+        fi
+        sleep 1
+        elapsed "$since"
+        progress "waiting for a CPU, $elapsed"
+    done
 }
 
 # lock_build PRESET: takes the lock of the preset's build folder, unless this script holds it already, until
@@ -226,6 +284,7 @@ stop_wine() {
 
 clean_up() {
     stop_wine
+    ((${#lock_holders[@]} == 0)) || kill "${lock_holders[@]}" 2>/dev/null || true
     [[ -z ${xvfb:-} ]] || kill "$xvfb" 2>/dev/null || true
 }
 trap clean_up EXIT

@@ -353,8 +353,24 @@ LRESULT CNavigationArea::PaintEntries(const win::Message& message)
     return result;
 }
 
-// A frame that needs drawing while the entries paint (the tree was uncovered, say) is drawn with its bars: left
-// undrawn, they would show whatever stood there before.
+// The window system asks for the frame with nearly every paint of the entries, also where only rows of entries
+// changed. Only where the part to draw reaches outside the client area, where the bars stand, as when the tree is
+// uncovered, are the bars drawn with the frame: left undrawn there, they would show whatever stood there before.
+bool CNavigationArea::FrameToDrawReachesBars(WPARAM region) const
+{
+    RECT client = ClientRect();
+    ::MapWindowPoints(m_hwnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const RECT whole = ScreenRect();
+    const win::Region outside(::CreateRectRgnIndirect(&whole));
+    const win::Region inside(::CreateRectRgnIndirect(&client));
+    int kind = ::CombineRgn(outside.get(), outside.get(), inside.get(), RGN_DIFF);
+    // A region of 1 is the whole frame; any other is the part to draw, in screen coordinates.
+    constexpr WPARAM kWholeFrame = 1;
+    if (kind != NULLREGION && region != kWholeFrame)
+        kind = ::CombineRgn(outside.get(), outside.get(), reinterpret_cast<HRGN>(region), RGN_AND);
+    return kind != NULLREGION && kind != ERROR;
+}
+
 LRESULT CNavigationArea::PaintFrameWithBars(const win::Message& message)
 {
     const DWORD bars = m_barsTakenOut;
@@ -384,7 +400,7 @@ win::Result CNavigationArea::OnMessage(const win::Message& message)
         break;
     case WM_PAINT: return PaintEntries(message);
     case WM_NCPAINT:
-        if (m_barsTakenOut)
+        if (m_barsTakenOut && FrameToDrawReachesBars(message.wParam))
             return PaintFrameWithBars(message);
         break;
     case WM_STYLECHANGING:

@@ -74,6 +74,8 @@ private:
     void SelectItemUnderPointer() const;
     /// Paints the entries, without drawing the scroll bars again.
     LRESULT PaintEntries(const win::Message& message);
+    /// Whether the part of the frame to draw, as WM_NCPAINT gives it, reaches where the bars stand.
+    bool FrameToDrawReachesBars(WPARAM region) const;
     /// Draws the frame with the bars that PaintEntries took out of the style.
     LRESULT PaintFrameWithBars(const win::Message& message);
 

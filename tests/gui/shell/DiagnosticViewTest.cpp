@@ -16,6 +16,7 @@
 #include <cstring>
 #include <cwctype>
 #include <functional>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -490,6 +491,94 @@ TEST_F(DiagnosticView, TheTreeDrawsItsScrollBarWhenItsFrameIsPaintedWithItsEntri
     ::RedrawWindow(tree, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
     ::SendMessageW(tree, WM_PAINT, 0, 0);
     EXPECT_TRUE(std::ranges::equal(painted, OnScreen(Host().Handle())));
+}
+
+/// Counts the messages that one window of this thread is sent or takes from its queue while it lives.
+class CMessageCount {
+public:
+    explicit CMessageCount(HWND window)
+        : m_sent(::SetWindowsHookExW(WH_CALLWNDPROC, &Sent, nullptr, ::GetCurrentThreadId())),
+          m_taken(::SetWindowsHookExW(WH_GETMESSAGE, &Taken, nullptr, ::GetCurrentThreadId()))
+    {
+        s_window = window;
+        s_counts = &m_counts;
+    }
+    ~CMessageCount()
+    {
+        ::UnhookWindowsHookEx(m_sent);
+        ::UnhookWindowsHookEx(m_taken);
+        s_counts = nullptr;
+    }
+    CMessageCount(const CMessageCount&) = delete;
+    CMessageCount& operator=(const CMessageCount&) = delete;
+
+    int operator[](UINT message) const { return m_counts.contains(message) ? m_counts.at(message) : 0; }
+    void Clear() { m_counts.clear(); }
+
+private:
+    static LRESULT CALLBACK Sent(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam); code == HC_ACTION && s_counts)
+            Count(sent->hwnd, sent->message);
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static LRESULT CALLBACK Taken(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (const auto* taken = reinterpret_cast<const MSG*>(lParam);
+            code == HC_ACTION && wParam == PM_REMOVE && s_counts)
+            Count(taken->hwnd, taken->message);
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static void Count(HWND window, UINT message)
+    {
+        if (window == s_window)
+            ++(*s_counts)[message];
+    }
+
+    static inline HWND s_window = nullptr;
+    static inline std::map<UINT, int>* s_counts = nullptr;
+    std::map<UINT, int> m_counts;
+    HHOOK m_sent;
+    HHOOK m_taken;
+};
+
+// A page whose opening moves the tree's selection within sight, or clears it, has the tree paint the rows that
+// changed, once, and leaves its scroll bar as it stands: the bar is drawn again only where its frame must be, as when
+// the tree is uncovered. Taking the bars out of the style and back, as the rows paint, changes it twice; drawing the
+// frame with them would change it twice more. The screen shows what painting it all afresh shows.
+TEST_F(DiagnosticView, APageOpenedBesideALongTreePaintsItsRowsWithoutItsScrollBar)
+{
+    OpenEveryBranch();
+    const HWND tree = Tree();
+    Show(Root);
+    ::RedrawWindow(tree, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+    ASSERT_NE(::GetWindowLongW(tree, GWL_STYLE) & WS_VSCROLL, 0) << "the open entries fitted in the window";
+    ASSERT_LT(win::Width(win::CWindow(tree).ClientRect()), win::Width(win::CWindow(tree).ScreenRect()))
+        << "the scroll bar takes no room";
+
+    struct Opening {
+        ViewId view;
+        const char* selection;
+    };
+    constexpr Opening kOpenings[] = {
+        {Dashboard, "moves to an entry in sight"},
+        {ZeroSupplyCalibration, "is cleared: the page has no entry"},
+        {AlarmAnnunciator, "comes back to an entry in sight"},
+        {Root, "goes back to the root"},
+    };
+    CMessageCount count(tree);
+    for (const auto& [view, selection] : kOpenings) {
+        count.Clear();
+        Show(view);
+        ::RedrawWindow(Host().Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        EXPECT_EQ(SelectedView(), view == ZeroSupplyCalibration ? None : view) << selection;
+        EXPECT_EQ(count[WM_PAINT], 1) << "view " << static_cast<int>(view) << ": the selection " << selection;
+        EXPECT_EQ(count[WM_STYLECHANGED], 2) << "view " << static_cast<int>(view) << ": the selection " << selection
+                                             << "; " << count[WM_NCPAINT] << " frame paints";
+        const std::vector<COLORREF> shown = OnScreen(Host().Handle());
+        ::RedrawWindow(tree, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+        EXPECT_TRUE(std::ranges::equal(shown, OnScreen(Host().Handle()))) << "view " << static_cast<int>(view);
+    }
 }
 
 // A page is made where it will stand; where that is smaller than the page, it scrolls to all of its content, and where
