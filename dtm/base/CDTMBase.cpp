@@ -56,9 +56,18 @@ void CDTMBase::OnDecoupledMessage(UINT message, WPARAM, LPARAM)
 
 void CDTMBase::AsynchronousReleaseDTM()
 {
+    TraceEntry();
+    // The frame may end the DTM inside its answer to a lock, a save or an unlock, and the work that asked it may still
+    // have to give back its lock: the frame is told only once that work is over, and nothing of the data set is held.
+    GetPersistenceManager().WhenIdle([this] { ReleaseDTM(); });
+}
+
+void CDTMBase::ReleaseDTM()
+{
     // This may be the last reference, so it goes last.
     const com::Ptr<IUnknown> self = std::move(m_self);
-    TraceEntry();
+    // A lock that a window or a document took and has not given back would otherwise stay with the frame for good.
+    GetPersistenceManager().GiveBackLocks();
     SignalPreparedToRelease();
     Terminate();
 }
