@@ -223,6 +223,13 @@ struct CPersistenceManager::HandedWork {
     ~HandedWork() { handed->done.Set(); }
 };
 
+bool CPersistenceManager::IsEnding() const
+{
+    // The frame no longer takes the DTM's stream then, so a save request could only fail.
+    const DtmState state = m_status->GetState();
+    return state == DtmState::Zombie || state == DtmState::Destroyed;
+}
+
 bool CPersistenceManager::OnOwnThread() const
 {
     return GetCurrentThreadId() == m_ownThread;
@@ -398,7 +405,7 @@ void CPersistenceManager::RequestSaveIfDirty()
         return;
     }
     const Work work(*this);
-    if (!m_notifier || !IsDirty() || !LockDataSet())
+    if (!m_notifier || IsEnding() || !IsDirty() || !LockDataSet())
         return;
     AskToSave();
     UnlockDataSet();

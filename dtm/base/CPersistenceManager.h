@@ -101,6 +101,7 @@ private:
     std::vector<std::wstring> ReadItemTexts(CStreamWrapper& stream, const CStorageHeader& header) const;
     void LoadItems(const std::vector<std::wstring>& texts);
     bool OnOwnThread() const;
+    bool IsEnding() const;
     using Change = bool (CPersistenceManager::*)();
     struct Handed;
     struct HandedWork;

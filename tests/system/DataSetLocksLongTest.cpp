@@ -162,12 +162,17 @@ private:
             m_channel->Device().SetText(Param::tag, L"FIC-" + std::to_wstring(++m_tags));
             ASSERT_TRUE(RequestRead({Param::tag}));
             break;
-        case Take::Commit:
+        case Take::Commit: {
+            const std::size_t unlocks = m_frame->Count(EventKind::UnlockDataSet);
             m_frame->AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Configuration, Param::PGainMaxOpn,
                              std::to_wstring(1000 + ++m_commits));
-            m_frame->Ask(&IDTMParameterAccess::RequestTransfer, Memory::Configuration,
-                         static_cast<long>(RequestType::CommitEditSession), L"");
+            ASSERT_TRUE(m_frame->Ask(&IDTMParameterAccess::RequestTransfer, Memory::Configuration,
+                                     static_cast<long>(RequestType::CommitEditSession), L""));
+            // The end may come inside the save, after which the DTM takes no request that would show it idle.
+            ASSERT_TRUE(
+                testbed::PumpUntil([&] { return m_ended || m_frame->Count(EventKind::UnlockDataSet) > unlocks; }));
             break;
+        }
         case Take::WindowsLock:
             if (m_frame->Ask(&IDTMBaseServices::LockDataSet))
                 m_frame->Ask(&IDTMBaseServices::UnlockDataSet);
@@ -181,6 +186,7 @@ private:
         if (!m_ended) {
             ASSERT_TRUE(m_ui->AwaitIdleDtm());
         }
+        m_frame->Script().whileAnswering = {};
     }
 
     void Act(Inside inside)
