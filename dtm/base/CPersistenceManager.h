@@ -78,7 +78,9 @@ public:
     // (asking the frame about it, or between a lock and its unlock), once that work is over. The frame may end the DTM
     // inside its answer to one of those calls, and what that work locks has to be given back first.
     void WhenIdle(std::function<void()> work);
-    // On the own thread, at the DTM's end: gives the frame back the lock that is still held, whoever took it.
+    // On the own thread: whether it is in the middle of its own work on the data set, as WhenIdle has it.
+    bool IsWorking() const { return m_working > 0 || m_asking; }
+    // On the own thread, as the DTM ends: gives the frame back the lock that is still held, whoever took it.
     void GiveBackLocks();
 
     /// Marks the own thread's work on the data set from a lock to its unlock, for WhenIdle.

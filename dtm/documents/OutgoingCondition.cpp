@@ -5,7 +5,6 @@ namespace {
 using enum DtmState;
 
 constexpr DtmStateSet kWithFrame = kFromNewEnabled | DtmStateSet{ExistingCreated};
-constexpr DtmStateSet kEnding{Destroyed, Zombie};
 
 struct Row {
     OutgoingCondition condition;
@@ -17,8 +16,7 @@ constexpr Row kConditions[] = {
     {OutgoingCondition::GetXmlSchemaPath, L"IFdtContainer::GetXMLSchemaPath", kWithFrame},
     {OutgoingCondition::LockDataSet, L"IFdtContainer::LockDataSet", kFromRunning},
     {OutgoingCondition::SaveRequest, L"IFdtContainer::SaveRequest", kFromRunning},
-    // A lock is given back up to the DTM's end, also after the frame has asked it to prepare for it.
-    {OutgoingCondition::UnlockDataSet, L"IFdtContainer::UnlockDataSet", kFromRunning | kEnding},
+    {OutgoingCondition::UnlockDataSet, L"IFdtContainer::UnlockDataSet", kFromRunning},
     {OutgoingCondition::OnApplicationClosed, L"IDtmEvents::OnApplicationClosed", kFromRunning},
     {OutgoingCondition::OnDownloadFinished, L"IDtmEvents::OnDownloadFinished", {Online}},
     {OutgoingCondition::OnErrorMessage, L"IDtmEvents::OnErrorMessage", kWithFrame},

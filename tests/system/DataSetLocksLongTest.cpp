@@ -1,7 +1,8 @@
 // Seeded random rounds of everything that locks the frame's data set: uploads, downloads, a tag that a read brings,
 // commits of the configuration, windows' locks and parameter documents, with the frame reading, putting and (once
-// the channel is back) ending the DTM inside its answers to the DTM's locks, saves and unlocks. However a round goes,
-// the frame has every lock that it granted back before it hears that the DTM is ready to go, and once it has gone.
+// the channel is back) trying to end the DTM inside its answers to the DTM's locks, saves and unlocks. However a round
+// goes, the frame has every lock that it granted back before it hears that the DTM is ready to go, and once it has
+// gone.
 //
 // A failure prints the round's seed and its steps. TARNO_LOCKS_ROUND=N runs round N alone.
 #include "common/CParameterListBuilder.h"
@@ -70,7 +71,8 @@ public:
     Round Make()
     {
         Round round;
-        for (int i = Below(kMostOnlineSteps + 1); i > 0; --i)
+        // A third of the rounds never connect, since a DTM that has given its channel back takes no commit.
+        for (int i = Below(3) == 0 ? 0 : 1 + Below(kMostOnlineSteps); i > 0; --i)
             round.online.push_back(MakeStep(Below(std::size(kTakeNames)), false));
         constexpr Take kOffline[] = {Take::Commit, Take::WindowsLock, Take::WindowsKeptLock, Take::ParameterDocument};
         for (int i = 1 + Below(kMostOfflineSteps); i > 0; --i)
@@ -114,7 +116,11 @@ std::string Listing(std::uint64_t seed, int index, const Round& round)
 
 class CLockRound {
 public:
-    CLockRound()
+    /// A round without steps online runs without a channel, so that its commits reach the worker.
+    explicit CLockRound(const Round& round)
+        : m_frame(std::in_place,
+                  round.online.empty() ? testbed::FrameOptions{} : testbed::FrameOptions{.channel = m_channel}),
+          m_ui(std::in_place, *m_frame, false)
     {
         m_frame->Script().onEvent = [this](const testbed::FrameEvent& event) {
             if (event.kind == EventKind::PreparedToRelease)
@@ -124,16 +130,18 @@ public:
 
     void Run(const Round& round)
     {
-        ASSERT_TRUE(RequestRead({kRead}));
-        ASSERT_TRUE(m_ui->AwaitIdleDtm());
-        for (const Step& step : round.online)
-            ASSERT_NO_FATAL_FAILURE(Carry(step));
-        ASSERT_TRUE(m_frame->Disconnect());
+        if (!round.online.empty()) {
+            ASSERT_TRUE(RequestRead({kRead}));
+            ASSERT_TRUE(m_ui->AwaitIdleDtm());
+            for (const Step& step : round.online)
+                ASSERT_NO_FATAL_FAILURE(Carry(step));
+            ASSERT_TRUE(m_frame->Disconnect());
+        }
         for (const Step& step : round.offline)
             ASSERT_NO_FATAL_FAILURE(Carry(step));
         if (!m_ended)
             End();
-        ASSERT_TRUE(m_endAccepted);
+        ASSERT_TRUE(m_ended);
         ASSERT_TRUE(m_frame->WaitFor(EventKind::PreparedToRelease));
         m_frame->Script().whileAnswering = {};
 
@@ -163,14 +171,15 @@ private:
             ASSERT_TRUE(RequestRead({Param::tag}));
             break;
         case Take::Commit: {
-            const std::size_t unlocks = m_frame->Count(EventKind::UnlockDataSet);
+            const std::size_t saves = m_frame->Count(EventKind::SaveRequest);
             m_frame->AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Configuration, Param::PGainMaxOpn,
                              std::to_wstring(1000 + ++m_commits));
-            ASSERT_TRUE(m_frame->Ask(&IDTMParameterAccess::RequestTransfer, Memory::Configuration,
-                                     static_cast<long>(RequestType::CommitEditSession), L""));
+            // A DTM that has given its channel back takes no request until the next connection.
+            if (!m_frame->Ask(&IDTMParameterAccess::RequestTransfer, Memory::Configuration,
+                              static_cast<long>(RequestType::CommitEditSession), L""))
+                break;
             // The end may come inside the save, after which the DTM takes no request that would show it idle.
-            ASSERT_TRUE(
-                testbed::PumpUntil([&] { return m_ended || m_frame->Count(EventKind::UnlockDataSet) > unlocks; }));
+            ASSERT_TRUE(testbed::PumpUntil([&] { return m_ended || m_frame->Count(EventKind::SaveRequest) > saves; }));
             break;
         }
         case Take::WindowsLock:
@@ -202,10 +211,10 @@ private:
     }
 
     /// Ends the DTM, and lets through what the end has posted, as a frame that waits with its messages pumped does.
+    /// Inside an answer to the DTM's own request on the data set the DTM refuses it.
     void End()
     {
-        m_ended = true;
-        m_endAccepted = m_frame->Ask(&IDtm::PrepareToRelease);
+        m_ended = m_frame->Ask(&IDtm::PrepareToRelease);
         testbed::PumpMessages();
     }
 
@@ -220,10 +229,9 @@ private:
 
     const testbed::CTraceReader m_trace;
     com::Ptr<testbed::CPositionerChannel> m_channel = com::Make<testbed::CPositionerChannel>();
-    std::optional<testbed::CFrame> m_frame{std::in_place, testbed::FrameOptions{.channel = m_channel}};
-    std::optional<testbed::CNotificationRecorder> m_ui{std::in_place, *m_frame, false};
+    std::optional<testbed::CFrame> m_frame;
+    std::optional<testbed::CNotificationRecorder> m_ui;
     bool m_ended = false;
-    bool m_endAccepted = false;
     std::optional<int> m_locksWhenTold;
     int m_tags = 0;
     int m_commits = 0;
@@ -239,7 +247,7 @@ TEST(DataSetLocksLong, EveryLockIsBackBeforeTheFrameHearsThatTheDtmIsReadyToGo)
         const std::uint64_t seed = kFirstSeed + static_cast<std::uint64_t>(index);
         const Round round = CRoundMaker(seed).Make();
         const test::CWatchdog guard(kRoundGuard, Listing(seed, index, round));
-        CLockRound().Run(round);
+        CLockRound(round).Run(round);
         if (testing::Test::HasFailure()) {
             ADD_FAILURE() << Listing(seed, index, round);
             return;

@@ -1,6 +1,7 @@
 // The frame ends the DTM while the DTM holds the frame's data set, or is asking for it: inside the frame's answer to a
-// lock or a save, or with a lock that a window took and never gave back. Whatever the DTM holds is given back before
-// the frame hears that the DTM is ready to go, and the frame holds no lock of a DTM that has gone.
+// lock or a save, or with a lock that a window took and never gave back. An end asked inside such an answer is refused,
+// as one of a busy DTM is, since the work that asked could give its lock back only after it; whatever the DTM holds is
+// given back before the frame hears that the DTM is ready to go, and the frame holds no lock of a DTM that has gone.
 #include "common/MemoryId.h"
 #include "common/ParameterId.h"
 #include "common/RequestType.h"
@@ -42,7 +43,7 @@ public:
                   L"");
         ASSERT_TRUE(frame->Ask(&IDTMParameterAccess::RequestTransfer, Memory::Configuration,
                                static_cast<long>(RequestType::CommitEditSession), L""));
-        ASSERT_TRUE(testbed::PumpUntil([&] { return ended || frame->Count(EventKind::UnlockDataSet) > 0; }));
+        ASSERT_TRUE(testbed::PumpUntil([&] { return frame->Count(EventKind::UnlockDataSet) > 0; }));
     }
 
     // A window's lock, which the window does not give back: the end closes the window.
@@ -65,19 +66,9 @@ protected:
         };
     }
 
-    /// Ends the DTM as the frame does, and lets the messages through that the end has posted, as a frame that waits
-    /// with its messages pumped inside its answer does.
-    void End()
-    {
-        ended = true;
-        endAccepted = frame->Ask(&IDtm::PrepareToRelease);
-        testbed::PumpMessages();
-    }
-
     const testbed::CTraceReader trace;
     std::optional<CFrame> frame{std::in_place};
-    bool ended = false;
-    bool endAccepted = false;
+    std::optional<bool> acceptedInside;
     std::optional<int> locksWhenTold;
 };
 
@@ -99,17 +90,21 @@ TEST_P(TheDtmsEnd, GivesTheFrameEveryLockBackBeforeItIsTold)
 {
     const test::CWatchdog guard(kHangGuard, GetParam().name);
     if (GetParam().inside) {
+        // As a frame that waits with its messages pumped inside its answer, which lets through what an end posts.
         frame->Script().whileAnswering = [&](EventKind asked) {
-            if (asked == *GetParam().inside && !ended)
-                End();
+            if (asked != *GetParam().inside || acceptedInside)
+                return;
+            acceptedInside = frame->Ask(&IDtm::PrepareToRelease);
+            testbed::PumpMessages();
         };
     }
     (this->*GetParam().take)();
-    if (!ended)
-        End();
-    ASSERT_TRUE(endAccepted);
-    ASSERT_TRUE(frame->WaitFor(EventKind::PreparedToRelease));
     frame->Script().whileAnswering = {};
+    if (GetParam().inside) {
+        EXPECT_EQ(acceptedInside, false) << "the end was not refused inside the answer";
+    }
+    ASSERT_TRUE(frame->Ask(&IDtm::PrepareToRelease));
+    ASSERT_TRUE(frame->WaitFor(EventKind::PreparedToRelease));
 
     EXPECT_EQ(locksWhenTold, 0) << "the frame still held a lock as it heard that the DTM was ready";
     EXPECT_EQ(frame->Site()->locksHeld, 0);
