@@ -115,4 +115,24 @@ TEST_P(TheDtmsEnd, GivesTheFrameEveryLockBackBeforeItIsTold)
 INSTANTIATE_TEST_SUITE_P(Endings, TheDtmsEnd, ValuesIn(kEndings),
                          [](const TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
+// A window that locks once the end has been accepted, with a frame that lets the end's message through inside its
+// answer to that lock: the frame is told only once the lock is back.
+TEST_F(TheDtmsEnd, ThatComesInsideTheAnswerToALockAskedAfterItWaitsForTheLock)
+{
+    const test::CWatchdog guard(kHangGuard, "A lock asked after the end");
+    ASSERT_TRUE(frame->Ask(&IDtm::PrepareToRelease));
+    frame->Script().whileAnswering = [&](EventKind asked) {
+        if (asked == EventKind::LockDataSet)
+            testbed::PumpMessages();
+    };
+    frame->Ask(&IDTMBaseServices::LockDataSet);
+    frame->Script().whileAnswering = {};
+    ASSERT_TRUE(frame->WaitFor(EventKind::PreparedToRelease));
+
+    EXPECT_EQ(locksWhenTold, 0) << "the frame still held a lock as it heard that the DTM was ready";
+    EXPECT_EQ(frame->Site()->locksHeld, 0);
+    frame.reset();
+    EXPECT_FALSE(trace.HasError("Missing UnlockDataSet!"));
+}
+
 } // namespace
