@@ -56,9 +56,18 @@ void CDTMBase::OnDecoupledMessage(UINT message, WPARAM, LPARAM)
 
 void CDTMBase::AsynchronousReleaseDTM()
 {
+    TraceEntry();
+    // A frame that pumps messages inside its answer to a lock asked after PrepareToRelease (by a window, say) ends the
+    // DTM there: the frame is told only once that work is over, and nothing of the data set is held.
+    GetPersistenceManager().WhenIdle([this] { ReleaseDTM(); });
+}
+
+void CDTMBase::ReleaseDTM()
+{
     // This may be the last reference, so it goes last.
     const com::Ptr<IUnknown> self = std::move(m_self);
-    TraceEntry();
+    // A lock taken since PrepareToRelease would otherwise stay with the frame for good.
+    GetPersistenceManager().GiveBackLocks();
     SignalPreparedToRelease();
     Terminate();
 }
@@ -228,11 +237,18 @@ HRESULT CDTMBase::_PrepareToRelease(VARIANT_BOOL* result)
     const Here here;
     return HandleFdtCall(Condition::PrepareToRelease, result, [&] {
         VerifyNotBusy(Here(L"CDTMBase::PrepareToRelease"));
+        // Inside the frame's answer to a lock, a save or an unlock of the DTM's: the work that asked could give the
+        // lock back only once the DTM is a zombie, which may no longer call the frame.
+        if (GetPersistenceManager().IsWorking())
+            throw CBaseException(Here(L"CDTMBase::PrepareToRelease"), ErrorCode::Busy,
+                                 L"The frame is answering a request on the data set");
         if (!Callback_PrepareToRelease())
             return false;
         GetUIManager().Terminate();
         if (GetState() == DtmState::Configured)
             GetPersistenceManager().RequestSaveIfDirty();
+        // A window's lock that the window did not give back before it closed.
+        GetPersistenceManager().GiveBackLocks();
         SetState(DtmState::Zombie);
         Trace(LogLevel::LibraryTrace, GetTag(), L"DTM is in zombie state", {}, here);
         // The frame is told that the DTM is ready only after this call has returned.

@@ -111,6 +111,8 @@ private:
     bool RunChecked(std::optional<Condition> condition, const std::function<void()>& work, const Here& where = {});
     static HRESULT HandOut(const std::wstring& text, BSTR* result);
 
+    // The end that AsynchronousReleaseDTM starts, once the data set is the frame's alone again.
+    void ReleaseDTM();
     void VerifyNotBusy(const Here& where) const;
     void VerifyExportedVariables(const CDTMParameterDocumentImpl& incoming);
     bool ApplyParameters(CDTMParameterDocumentImpl& incoming);

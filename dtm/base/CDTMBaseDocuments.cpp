@@ -2,6 +2,7 @@
 
 #include "dtm/base/CDTMBase.h"
 
+#include "dtm/base/CPersistenceManager.h"
 #include "dtm/documents/CDTMInformationDocumentImpl.h"
 #include "dtm/documents/CDTMParameterDocumentImpl.h"
 #include "dtm/documents/CFdtVersionExtenderBase.h"
@@ -88,6 +89,8 @@ HRESULT CDTMBase::_SetParameters(BSTR, BSTR document, VARIANT_BOOL* result)
         return S_OK;
     }
 
+    // The DTM's end waits for the unlock, however the frame answers in between.
+    const CPersistenceManager::Work work(GetPersistenceManager());
     bool locked = false;
     RunChecked(Condition::DtmParameter, [&] {
         CDTMParameterDocumentImpl incoming;

@@ -223,6 +223,13 @@ struct CPersistenceManager::HandedWork {
     ~HandedWork() { handed->done.Set(); }
 };
 
+bool CPersistenceManager::IsEnding() const
+{
+    // The frame no longer takes the DTM's stream then, so a save request could only fail.
+    const DtmState state = m_status->GetState();
+    return state == DtmState::Zombie || state == DtmState::Destroyed;
+}
+
 bool CPersistenceManager::OnOwnThread() const
 {
     return GetCurrentThreadId() == m_ownThread;
@@ -253,25 +260,29 @@ bool CPersistenceManager::UnlockDataSet()
             return true;
         }
     }
-    return OnOwnThread() ? UnlockHere() : HandToOwnThread(&CPersistenceManager::UnlockHere);
+    // The count goes down once the own thread has taken the unlock, so that a lock asked meanwhile keeps the frame's.
+    return OnOwnThread() ? UnlockHere() : HandToOwnThread(&CPersistenceManager::UnlockHere, false);
 }
 
-bool CPersistenceManager::HandToOwnThread(Change change)
+bool CPersistenceManager::HandToOwnThread(Change change, bool awaitAnswer)
 {
     const auto handed = std::make_shared<Handed>();
-    // Nothing but the work may hold what gives the sign.
-    if (m_runOnOwnThread)
-        m_runOnOwnThread([this, change, work = std::make_shared<HandedWork>(handed)] { RunHanded(change, work); });
-    else
-        handed->done.Set();
+    bool posted = false;
+    if (m_runOnOwnThread) {
+        // Nothing but the work may hold what gives the sign.
+        posted =
+            m_runOnOwnThread([this, change, work = std::make_shared<HandedWork>(handed)] { RunHanded(change, work); });
+    }
+    if (!awaitAnswer || !posted)
+        return posted;
     WaitOneWithMessagePump(handed->done.Get(), INFINITE);
     return handed->answer;
 }
 
 void CPersistenceManager::RunHanded(Change change, const std::shared_ptr<HandedWork>& work)
 {
-    // While the frame answers, nobody holds the data set, so what waits is a first lock, never a last unlock.
-    if (m_asking && m_refusingWaiting) {
+    // A lock that could only be granted after the wait for the other threads would hold that wait; an unlock waits.
+    if (m_asking && m_refusingWaiting && change == &CPersistenceManager::LockHere) {
         Trace(LogLevel::Warning, Context(),
               L"Another thread's lock of the data set is refused: the frame is answering one");
         return;
@@ -287,6 +298,7 @@ void CPersistenceManager::RunHanded(Change change, const std::shared_ptr<HandedW
 
 bool CPersistenceManager::LockHere()
 {
+    const Work work(*this);
     {
         CAutoLock lock(m_guard);
         if (m_readOnly || !m_container)
@@ -312,6 +324,7 @@ bool CPersistenceManager::LockHere()
 
 bool CPersistenceManager::UnlockHere()
 {
+    const Work work(*this);
     {
         CAutoLock lock(m_guard);
         if (m_readOnly || m_lockCount == 0)
@@ -327,6 +340,7 @@ bool CPersistenceManager::UnlockHere()
 
 bool CPersistenceManager::ReleaseLastLock()
 {
+    const Work work(*this);
     {
         CAutoLock lock(m_guard);
         // Others may have locked or unlocked while the frame was saving.
@@ -375,19 +389,89 @@ void CPersistenceManager::RefuseWaitingLocks()
     if (!m_asking)
         return;
     m_refusingWaiting = true;
-    // Each runs once now: a handed lock is refused, a save request waits again.
+    // Each runs once now: a handed lock is refused, a handed unlock and a save request wait again.
     for (const std::function<void()>& waiting : std::exchange(m_waiting, {}))
         TraceFailures(Context(), waiting);
 }
 
 void CPersistenceManager::RequestSaveIfDirty()
 {
+    if (!OnOwnThread()) {
+        PostSaveRequest();
+        return;
+    }
     if (m_asking) {
         m_waiting.emplace_back([this] { RequestSaveIfDirty(); });
         return;
     }
-    if (!m_notifier || !IsDirty() || !LockDataSet())
+    const Work work(*this);
+    if (!m_notifier || IsEnding() || !IsDirty() || !LockDataSet())
         return;
-    m_notifier->SignalSaveRequest();
+    AskToSave();
     UnlockDataSet();
+}
+
+void CPersistenceManager::AskToSave()
+{
+    // The frame saves inside its answer, and may use the DTM meanwhile: what is handed here waits as it does for a
+    // lock or an unlock.
+    m_asking = true;
+    TraceFailures(Context(), [&] { m_notifier->SignalSaveRequest(); });
+    m_asking = false;
+    m_refusingWaiting = false;
+    RunWaiting();
+}
+
+void CPersistenceManager::PostSaveRequest()
+{
+    if (m_savePosted.exchange(true))
+        return;
+    if (!m_runOnOwnThread || !m_runOnOwnThread([this] {
+            m_savePosted = false;
+            RequestSaveIfDirty();
+        }))
+        m_savePosted = false;
+}
+
+void CPersistenceManager::WhenIdle(std::function<void()> work)
+{
+    if (m_working == 0 && !m_asking) {
+        work();
+        return;
+    }
+    Trace(LogLevel::LibraryTrace, Context(), L"Waits until the data set's lock under way has been given back");
+    m_whenIdle.push_back(std::move(work));
+}
+
+void CPersistenceManager::GiveBackLocks()
+{
+    std::uint32_t held = 0;
+    {
+        CAutoLock lock(m_guard);
+        held = std::exchange(m_lockCount, 0);
+    }
+    if (held == 0)
+        return;
+    Trace(LogLevel::Warning, Context(), L"The data set is unlocked at the DTM's end", std::to_wstring(held));
+    if (!AskFrame(&IContainerServices::UnlockDataSet)) {
+        CAutoLock lock(m_guard);
+        m_lockCount = held;
+    }
+}
+
+CPersistenceManager::Work::Work(CPersistenceManager& manager) : m_manager(manager)
+{
+    ++m_manager.m_working;
+}
+
+CPersistenceManager::Work::~Work()
+{
+    if (--m_manager.m_working != 0)
+        return;
+    // Each may start work of its own on the data set, and what comes after it waits for that in turn.
+    while (m_manager.m_working == 0 && !m_manager.m_whenIdle.empty()) {
+        const std::function<void()> waiting = std::move(m_manager.m_whenIdle.front());
+        m_manager.m_whenIdle.pop_front();
+        TraceFailures(m_manager.Context(), waiting);
+    }
 }

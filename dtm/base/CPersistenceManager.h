@@ -57,18 +57,43 @@ public:
     bool IsLocked() const;
     // Any thread may call these. Only the first lock and the last unlock reach the frame, and only from the DTM's own
     // thread, one call at a time: the frame cannot tell the DTM in which order it carried out the calls of two threads,
-    // so two calls under way at once could leave a lock that nobody gives back. Another thread hands its first lock or
-    // last unlock to the own thread and waits, letting calls in, for the answer. What comes while the frame is
-    // answering one of these calls waits until it has answered: another thread's lock or unlock, and a save request;
-    // a lock that the own thread asks for itself in the meantime is refused.
+    // so two calls under way at once could leave a lock that nobody gives back. Another thread hands its first lock to
+    // the own thread and waits, letting calls in, for the answer; its last unlock it only hands, since the frame may
+    // want that thread's work while it answers. What comes while the frame is answering one of the own thread's calls
+    // about the data set waits until it has answered: another thread's lock or unlock, and a save request; a lock that
+    // the own thread asks for itself in the meantime is refused.
     bool LockDataSet();
     bool UnlockDataSet();
-    // On the DTM's own thread.
+    // On the DTM's own thread; from another thread it is handed there as PostSaveRequest does.
     void RequestSaveIfDirty();
+    // Any thread: has the own thread ask the frame to save a changed data set once the work before it there is done.
+    // One that is on its way already covers this one.
+    void PostSaveRequest();
     // On the DTM's own thread, before it waits for the other threads while the frame may be answering one of its lock
     // or unlock calls, as the release of the channel does: the locks that they handed, and hand, until that call has
     // been answered are refused, since none of them could be granted before the wait ends.
     void RefuseWaitingLocks();
+
+    // On the own thread: runs the work at once, or, while that thread is in the middle of its own work on the data set
+    // (asking the frame about it, or between a lock and its unlock), once that work is over. The frame may end the DTM
+    // inside its answer to one of those calls, and what that work locks has to be given back first.
+    void WhenIdle(std::function<void()> work);
+    // On the own thread: whether it is in the middle of its own work on the data set, as WhenIdle has it.
+    bool IsWorking() const { return m_working > 0 || m_asking; }
+    // On the own thread, as the DTM ends: gives the frame back the lock that is still held, whoever took it.
+    void GiveBackLocks();
+
+    /// Marks the own thread's work on the data set from a lock to its unlock, for WhenIdle.
+    class Work {
+    public:
+        explicit Work(CPersistenceManager& manager);
+        Work(const Work&) = delete;
+        Work& operator=(const Work&) = delete;
+        ~Work();
+
+    private:
+        CPersistenceManager& m_manager;
+    };
 
 private:
     void WriteToStream(IStream& stream);
@@ -78,10 +103,11 @@ private:
     std::vector<std::wstring> ReadItemTexts(CStreamWrapper& stream, const CStorageHeader& header) const;
     void LoadItems(const std::vector<std::wstring>& texts);
     bool OnOwnThread() const;
+    bool IsEnding() const;
     using Change = bool (CPersistenceManager::*)();
     struct Handed;
     struct HandedWork;
-    bool HandToOwnThread(Change change);
+    bool HandToOwnThread(Change change, bool awaitAnswer = true);
     void RunHanded(Change change, const std::shared_ptr<HandedWork>& work);
     // These three run on the own thread.
     bool LockHere();
@@ -89,6 +115,7 @@ private:
     bool ReleaseLastLock();
     // Calls the frame with nothing held. What came meanwhile waits, and runs once the answer has been taken.
     bool AskFrame(bool (IContainerServices::*request)());
+    void AskToSave();
     void RunWaiting();
     void NotifyOwner(LibraryNotification kind);
     std::wstring Context() const;
@@ -115,4 +142,9 @@ private:
     bool m_asking = false;
     bool m_refusingWaiting = false;
     std::deque<std::function<void()>> m_waiting;
+    // How deep the own thread is in its work on the data set, and what waits for that work to end.
+    unsigned m_working = 0;
+    std::deque<std::function<void()>> m_whenIdle;
+    // A save request handed to the own thread that has not run yet.
+    std::atomic<bool> m_savePosted = false;
 };

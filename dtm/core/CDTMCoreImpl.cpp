@@ -317,19 +317,10 @@ void CDTMCoreImpl::OnStateChanged(DtmState, DtmState current, const std::wstring
 void CDTMCoreImpl::OnParameterChanged(ParameterId, const std::wstring&)
 {
     m_tag.SetValue(DeviceTag().GetValueText());
+    // The tag changes on whichever thread writes the model, which may hold what the frame's thread waits for, and the
+    // frame answers a request from another thread only between the calls of its own thread. So the frame's thread asks.
     if (m_tag.IsDirty())
-        PostSaveRequest();
-}
-
-// The tag changes on whichever thread writes the model, which may hold what the frame's thread waits for, and the
-// frame answers a request from another thread only between the calls of its own thread. So the frame's thread asks it.
-void CDTMCoreImpl::PostSaveRequest()
-{
-    if (!m_savePosted.exchange(true) && !RunOnOwnThread([this] {
-            m_savePosted = false;
-            GetPersistenceManager().RequestSaveIfDirty();
-        }))
-        m_savePosted = false;
+        GetPersistenceManager().PostSaveRequest();
 }
 
 // IDTMParameterAccess

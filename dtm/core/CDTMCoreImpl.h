@@ -101,7 +101,6 @@ private:
     /// Whether a window of ours is open, which tells the user itself; a listener of the frame's tells nobody.
     bool HasWindow() const;
     /// Has the DTM's own thread ask the frame to save the data set; once, however often it is asked before that runs.
-    void PostSaveRequest();
     /// Has TellWithoutWindow run on the DTM's own thread; once, however often it is asked before it runs.
     void PostTelling();
     /// Tells through the frame, in one message, what awaits telling while no window is open, no release is under
@@ -124,7 +123,6 @@ private:
     /// From the frame's call to take the channel back until it has heard that it may.
     std::atomic<bool> m_releasing = false;
     std::atomic<bool> m_tellingPosted = false;
-    std::atomic<bool> m_savePosted = false;
     /// The DTM's own thread only: its message is up, and whether another telling came meanwhile.
     bool m_telling = false;
     bool m_tellAgain = false;

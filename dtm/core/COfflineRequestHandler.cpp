@@ -59,7 +59,8 @@ void COfflineRequestHandler::EndEditSession(MemoryId memory)
     m_dtm.SetDataSetState(DataSetState::ValidModified);
     if (edited) {
         m_dtm.GetPersistenceManager().SetDirty();
-        m_dtm.GetPersistenceManager().RequestSaveIfDirty();
+        // The frame is asked by its own thread, so the worker goes on meanwhile with what the frame may ask of it.
+        m_dtm.GetPersistenceManager().PostSaveRequest();
     }
 }
 

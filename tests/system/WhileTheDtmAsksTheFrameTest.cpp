@@ -179,6 +179,66 @@ TEST_P(AStaging, LetsTheFramesThreadPutAndReadWhileTheFrameHoldsItsAnswer)
 INSTANTIATE_TEST_SUITE_P(Stagings, AStaging, ValuesIn(kStagings),
                          [](const TestParamInfo<Staging>& info) { return std::string(info.param.name); });
 
+// The frame reads from the positioner inside its answer to a save request, and waits for the read with its messages
+// pumped. The worker that asked for the save is not the one that asks the frame, so it is free to carry the read out.
+class TheSaveOf;
+
+struct SaveAsked {
+    const char* name;
+    void (TheSaveOf::*ask)();
+};
+
+class TheSaveOf : public WhileTheDtmAsksTheFrame, public WithParamInterface<SaveAsked> {
+public:
+    void ACommit()
+    {
+        ASSERT_EQ(frame.AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Configuration, Param::PGainMaxOpn,
+                                L"1234"),
+                  L"");
+        ASSERT_TRUE(Request(RequestType::CommitEditSession, L"", Memory::Configuration));
+        ASSERT_TRUE(frame.WaitFor(EventKind::SaveRequest));
+    }
+    void AnUpload() { EXPECT_TRUE(frame.Upload()); }
+    void ADownload() { EXPECT_TRUE(frame.Download()); }
+};
+
+const SaveAsked kSavesAsked[] = {
+    {"ACommit", &TheSaveOf::ACommit},
+    {"AnUpload", &TheSaveOf::AnUpload},
+    {"ADownload", &TheSaveOf::ADownload},
+};
+
+void PrintTo(const SaveAsked& asked, std::ostream* out)
+{
+    *out << asked.name;
+}
+
+TEST_P(TheSaveOf, LetsTheFrameReadInsideItsAnswer)
+{
+    const test::CWatchdog guard(kHangGuard, GetParam().name);
+    std::vector<std::string> order;
+    frame.Script().whileAnswering = [&](EventKind asked) {
+        if (asked != EventKind::SaveRequest || !order.empty())
+            return;
+        order.emplace_back("save asked");
+        const auto reads = [&] { return std::ranges::count(Changed(), kRead); };
+        const auto readBefore = reads();
+        ASSERT_TRUE(RequestRead({kRead}));
+        if (testbed::PumpUntil([&] { return reads() > readBefore; }))
+            order.emplace_back("read answered");
+        order.emplace_back("save answered");
+    };
+    (this->*GetParam().ask)();
+    Settle();
+    frame.Script().whileAnswering = {};
+    EXPECT_THAT(order, ElementsAre("save asked", "read answered", "save answered"));
+    EXPECT_EQ(frame.Site()->locksHeld, 0);
+    EXPECT_FALSE(frame.IsDirty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, TheSaveOf, ValuesIn(kSavesAsked),
+                         [](const TestParamInfo<SaveAsked>& info) { return std::string(info.param.name); });
+
 // An upload asked just as a new connection's read of the tag has changed it: the save that the change asks for and the
 // upload's lock meet at the frame, which here serves the upload's lock inside its answer to one of the save's calls.
 // Whichever it serves first, it has every lock that it granted back once, and a frame that keeps a single lock for the

@@ -217,6 +217,8 @@ HRESULT CChannel::SetChannelParameters(BSTR, BSTR protocolId, BSTR document, VAR
     if (!result)
         return E_POINTER;
 
+    // The DTM's end waits for the unlock, however the frame answers the save request.
+    const CPersistenceManager::Work work(m_owner.GetPersistenceManager());
     bool locked = false;
     Answer(Condition::FdtChannel, result, [&, where = Here()] {
         locked = m_owner.GetPersistenceManager().LockDataSet();

@@ -256,7 +256,8 @@ TEST_F(BaseLayer, ThreadsShareTheLockWithoutLosingCount)
     site->script.onEvent = [&](const FrameEvent&) { persistence.IsLocked(); };
     const std::jthread threads[] = {std::jthread(lockAndUnlock), std::jthread(lockAndUnlock),
                                     std::jthread(lockAndUnlock)};
-    ASSERT_TRUE(testbed::PumpUntil([&] { return running == 0; }));
+    // A last unlock is only handed to this thread, which takes it when it next looks at its messages.
+    ASSERT_TRUE(testbed::PumpUntil([&] { return running == 0 && !persistence.IsLocked(); }));
 
     EXPECT_EQ(refused, 0);
     EXPECT_FALSE(persistence.IsLocked());

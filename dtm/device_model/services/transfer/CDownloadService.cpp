@@ -48,5 +48,5 @@ bool CDownloadService::TransferParameter(ParameterId id)
 
 void CDownloadService::SaveDataSet(TransferOutcome)
 {
-    Environment().persistence.RequestSaveIfDirty();
+    Environment().persistence.PostSaveRequest();
 }

@@ -34,7 +34,7 @@ void CUploadService::SaveDataSet(TransferOutcome outcome)
     if (outcome == TransferOutcome::Aborted)
         return;
     Environment().persistence.SetDirty();
-    Environment().persistence.RequestSaveIfDirty();
+    Environment().persistence.PostSaveRequest();
 }
 
 void CUploadService::SaveBeforeImage()
