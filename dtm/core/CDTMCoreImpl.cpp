@@ -625,6 +625,7 @@ void CDTMCoreImpl::HandleCommandRequest(const CommandRequest& request)
 void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
 {
     bool whole = false;
+    bool unsent = false;
     std::vector<ParameterId> taken;
     std::optional<CHARTCommunicationService::Serving> serving;
     const bool handled = TraceFailures(GetTraceContext(), [&] {
@@ -646,6 +647,8 @@ void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
                 throw;
             }
         } else {
+            // Without a channel a write of the positioner's values cannot go: that is its failure, not its end.
+            unsent = request.write != nullptr;
             COfflineRequestHandler(*this, m_model).HandleOfflineRequest(request);
         }
     });
@@ -655,7 +658,7 @@ void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
     if (!handled && serving)
         serving->Fail();
     serving.reset();
-    TellEnd(request, false);
+    TellEnd(request, unsent);
     if (whole)
         EndUserWrite(request.serial, true);
     else
