@@ -625,7 +625,6 @@ void CDTMCoreImpl::HandleCommandRequest(const CommandRequest& request)
 void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
 {
     bool whole = false;
-    bool unsent = false;
     std::vector<ParameterId> taken;
     std::optional<CHARTCommunicationService::Serving> serving;
     const bool handled = TraceFailures(GetTraceContext(), [&] {
@@ -647,8 +646,12 @@ void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
                 throw;
             }
         } else {
-            // Without a channel a write of the positioner's values cannot go: that is its failure, not its end.
-            unsent = request.write != nullptr;
+            // Without a channel a write cannot go: it fails as a write whose exchange failed, its values out of the
+            // model before anyone is told.
+            if (request.write) {
+                request.write->Close();
+                Require(m_model.GetHartCommunication()).ReportFailedExchange();
+            }
             COfflineRequestHandler(*this, m_model).HandleOfflineRequest(request);
         }
     });
@@ -658,7 +661,7 @@ void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
     if (!handled && serving)
         serving->Fail();
     serving.reset();
-    TellEnd(request, unsent);
+    TellEnd(request, false);
     if (whole)
         EndUserWrite(request.serial, true);
     else

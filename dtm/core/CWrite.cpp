@@ -75,19 +75,19 @@ void CWrite::Claim(ParameterId id, const Bytes& held, bool named)
 
 void CWrite::GiveUpTo(const CWrite& later)
 {
-    const auto yield = [&](ParameterId id) {
+    const auto giveUp = [&](ParameterId id) {
         if (m_chosen.erase(id) != 0 || m_gives.contains(id))
-            m_yielded.insert(id);
+            m_givenUp.insert(id);
     };
     for (const auto& [id, bytes] : later.m_chosen)
-        yield(id);
+        giveUp(id);
     for (const ParameterId id : later.m_gives)
-        yield(id);
+        giveUp(id);
 }
 
 bool CWrite::Put(CPrimitiveParameter& parameter, const std::function<void()>& put)
 {
-    if (m_yielded.contains(parameter.GetId()))
+    if (m_givenUp.contains(parameter.GetId()))
         return false;
     const std::optional<Bytes> left = m_puts.Put(CPutValues::Of(m_memory, parameter.GetId()), put, m_owner);
     if (!left)

@@ -47,8 +47,8 @@ public:
     /// its own to take back until then.
     void Claim(ParameterId id, const Bytes& held, bool named);
     /// While it waits, `later`, asked for after it, overtakes it: whatever of its values `later` chose, or gives
-    /// itself, it no longer chooses nor puts, and sends the positioner's. Nothing of it goes over the later value,
-    /// and what its record of a put is `later`'s to take back is not its own. Calls nothing.
+    /// itself, it no longer chooses nor puts, and sends the positioner's for it, so that nothing of it goes over the
+    /// later value; a put that both chose is `later`'s, whose end takes it back. Calls nothing.
     void GiveUpTo(const CWrite& later);
     /// On its turn: puts a value that it gives into the model with `put`, and chooses what it left. False, and
     /// nothing run, for a value that it gave up to a later write. Throws when a window's put came at the same moment,
@@ -74,7 +74,7 @@ private:
     std::exception_ptr m_unread;
     std::map<ParameterId, Bytes> m_chosen; ///< not yet taken
     std::set<ParameterId> m_gives;         ///< the values that its document names, which it puts itself
-    std::set<ParameterId> m_yielded;       ///< to a later write
+    std::set<ParameterId> m_givenUp;       ///< to a later write, which overtook it
     std::vector<ParameterId> m_taken;
     std::atomic<bool> m_closed = false;
 };

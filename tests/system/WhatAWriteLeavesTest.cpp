@@ -217,6 +217,8 @@ TEST_P(AWriteWithoutAChannel, FailsAndLeavesTheModelAsItWas)
 
     EXPECT_THAT(EndsIn(ui.All(), {write}),
                 ElementsAre(Told(Notification::RequestFailed, write), Told(Notification::RequestEnded, write)));
+    EXPECT_THAT(ui.Texts(Notification::CommunicationError), SizeIs(1))
+        << "every window hears that values will not come";
     EXPECT_EQ(ModelTag(), before);
 }
 
