@@ -26,7 +26,9 @@ void CCmd201Service::Prepare(CPrimitiveParameter& parameter, const std::wstring&
         return;
     std::wstring refusal;
     bool set = false;
-    m_values->Write().Put(parameter, [&] { set = parameter.SetValueFromText(value, refusal); });
+    // A value given up to a later write goes out as the positioner holds it.
+    if (!m_values->Write().Put(parameter, [&] { set = parameter.SetValueFromText(value, refusal); }))
+        return;
     if (!set)
         throw CBaseException(Here(), ErrorCode::InvalidArgument, parameter.GetName() + L": " + refusal);
 }

@@ -637,6 +637,12 @@ void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
                 throw;
             }
         } else {
+            // Without a channel a write cannot go: it fails as a write whose exchange failed, its values out of the
+            // model before anyone is told.
+            if (request.write) {
+                request.write->Close();
+                Require(m_model.GetHartCommunication()).ReportFailedExchange();
+            }
             COfflineRequestHandler(*this, m_model).HandleOfflineRequest(request);
         }
     });

@@ -165,8 +165,9 @@ void COnlineRequestHandler::WriteSeveral(CSentValues& values)
         if (!parameter.value.empty()) {
             std::wstring refusal;
             const auto set = [&] { refusal = m_uiService.SetEngineeringValue(Memory::Diagnosis, id, parameter.value); };
+            // A value given up to a later write is not put: the positioner's goes out.
             if (primitive)
-                values.Write().Put(*primitive, set);
+                static_cast<void>(values.Write().Put(*primitive, set));
             else
                 set();
             if (!refusal.empty())

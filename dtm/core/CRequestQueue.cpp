@@ -1,5 +1,7 @@
 #include "dtm/core/CRequestQueue.h"
 
+#include "dtm/core/CWrite.h"
+
 #include <algorithm>
 
 namespace {
@@ -40,7 +42,14 @@ CRequestQueue::CRequestQueue(Handler handler, Queue::TimeSource now)
 bool CRequestQueue::Push(CommandRequest request, Position position)
 {
     auto item = Admit(std::move(request));
-    return position == Position::Head ? m_queue.PushFront(std::move(item)) : m_queue.Push(std::move(item));
+    if (position == Position::Tail)
+        return m_queue.Push(std::move(item));
+    // The writes that it overtakes would go over what it gives the positioner: the one asked last wins.
+    const std::shared_ptr<CWrite> write = item->write;
+    return m_queue.PushFront(std::move(item), [&write](const CommandRequest& overtaken) {
+        if (write && overtaken.write)
+            overtaken.write->GiveUpTo(*write);
+    });
 }
 
 bool CRequestQueue::PushLater(CommandRequest request, std::chrono::milliseconds pause)

@@ -4,6 +4,29 @@
 #include "dtm/device_model/parameters/IVirtualMemory.h"
 #include "dtm/runtime/CBaseException.h"
 
+#include <stdexcept>
+
+namespace {
+
+/// The parameters whose values the document names; an identifier that is no number fails the write at its element.
+std::set<ParameterId> GivenBy(const std::optional<WriteDocument>& document)
+{
+    std::set<ParameterId> given;
+    if (!document)
+        return given;
+    for (const WriteDocument::Parameter& parameter : document->parameters) {
+        try {
+            if (!parameter.value.empty())
+                given.insert(parameter.Id());
+        } catch (const std::runtime_error&) {
+            // Its element fails the write when its turn comes.
+        }
+    }
+    return given;
+}
+
+} // namespace
+
 CWrite::CWrite(CPutValues& puts, IVirtualMemory& memory, RequestType type, const std::wstring& argument)
     : m_puts(puts), m_memory(memory), m_owner(puts.NewOwner())
 {
@@ -12,10 +35,15 @@ CWrite::CWrite(CPutValues& puts, IVirtualMemory& memory, RequestType type, const
     } catch (...) {
         m_unread = std::current_exception();
     }
+    m_gives = GivenBy(m_document);
 }
 
 CWrite::CWrite(CPutValues& puts, IVirtualMemory& memory, WriteDocument document)
-    : m_puts(puts), m_memory(memory), m_owner(puts.NewOwner()), m_document(std::move(document))
+    : m_puts(puts),
+      m_memory(memory),
+      m_owner(puts.NewOwner()),
+      m_document(std::move(document)),
+      m_gives(GivenBy(m_document))
 {
 }
 
@@ -45,14 +73,29 @@ void CWrite::Claim(ParameterId id, const Bytes& held, bool named)
         m_chosen.insert_or_assign(id, held);
 }
 
-void CWrite::Put(CPrimitiveParameter& parameter, const std::function<void()>& put)
+void CWrite::GiveUpTo(const CWrite& later)
 {
+    const auto giveUp = [&](ParameterId id) {
+        if (m_chosen.erase(id) != 0 || m_gives.contains(id))
+            m_givenUp.insert(id);
+    };
+    for (const auto& [id, bytes] : later.m_chosen)
+        giveUp(id);
+    for (const ParameterId id : later.m_gives)
+        giveUp(id);
+}
+
+bool CWrite::Put(CPrimitiveParameter& parameter, const std::function<void()>& put)
+{
+    if (m_givenUp.contains(parameter.GetId()))
+        return false;
     const std::optional<Bytes> left = m_puts.Put(CPutValues::Of(m_memory, parameter.GetId()), put, m_owner);
     if (!left)
         throw CBaseException(Here(), ErrorCode::RequestDenied,
                              L"A value was put into parameter " + std::to_wstring(parameter.GetId()) +
                                  L" while its write put its own");
     m_chosen.insert_or_assign(parameter.GetId(), *left);
+    return true;
 }
 
 CWrite::Bytes CWrite::Sent(ParameterId id)

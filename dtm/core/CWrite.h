@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 class CPrimitiveParameter;
@@ -42,11 +43,17 @@ public:
     const WriteDocument* Document() const;
 
     /// At the ask: chooses the parameter's value as the model holds it now, if `CPutValues::Claim` gives it to this
-    /// write.
+    /// write. A value that the write names and puts itself on its turn is claimed too, so that the put it finds is
+    /// its own to take back until then.
     void Claim(ParameterId id, const Bytes& held, bool named);
-    /// On its turn: puts a value that it gives into the model with `put`, and chooses what it left. Throws when a
-    /// window's put came at the same moment, which would leave the write not knowing its own value.
-    void Put(CPrimitiveParameter& parameter, const std::function<void()>& put);
+    /// While it waits, `later`, asked for after it, overtakes it: whatever of its values `later` chose, or gives
+    /// itself, it no longer chooses nor puts, and sends the positioner's for it, so that nothing of it goes over the
+    /// later value; a put that both chose is `later`'s, whose end takes it back. Calls nothing.
+    void GiveUpTo(const CWrite& later);
+    /// On its turn: puts a value that it gives into the model with `put`, and chooses what it left. False, and
+    /// nothing run, for a value that it gave up to a later write. Throws when a window's put came at the same moment,
+    /// which would leave the write not knowing its own value.
+    bool Put(CPrimitiveParameter& parameter, const std::function<void()>& put);
     /// What it sends for the parameter: what it chose, else what the positioner holds.
     Bytes Sent(ParameterId id);
     /// The positioner carried out a command with these values.
@@ -66,6 +73,8 @@ private:
     std::optional<WriteDocument> m_document;
     std::exception_ptr m_unread;
     std::map<ParameterId, Bytes> m_chosen; ///< not yet taken
+    std::set<ParameterId> m_gives;         ///< the values that its document names, which it puts itself
+    std::set<ParameterId> m_givenUp;       ///< to a later write, which overtook it
     std::vector<ParameterId> m_taken;
     std::atomic<bool> m_closed = false;
 };

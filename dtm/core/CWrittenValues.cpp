@@ -88,10 +88,8 @@ std::vector<Value> CWrittenValues::OfRequest(RequestType type, const std::wstrin
         break;
     default: return values;
     }
-    const std::vector<Value> named = Named(type, argument, document);
     for (Value& value : values) {
-        const auto own = std::ranges::find(named, value.id, &Value::id);
-        if (held && (own == named.end() || own->value.empty())) {
+        if (held) {
             if (const auto* parameter = dynamic_cast<const CPrimitiveParameter*>(memory.GetParameter(value.id)))
                 held->insert_or_assign(value.id, parameter->GetRawData());
         }

@@ -26,13 +26,14 @@ public:
     {
     }
 
-    /// The bytes of the values that a request leaves to the model, as the model held them.
+    /// The bytes of the values that a request carries, as the model held them.
     using HeldValues = std::map<ParameterId, std::vector<std::uint8_t>>;
 
     /// What a request of a user interface or the frame gives, in the order in which it writes it; nothing for a
     /// request that writes nothing. `document` is the request's own, read from `argument` where it is not given;
-    /// throws for one that cannot be read. With `held`, also the bytes of the values that the request leaves to the
-    /// model, read at one moment with their texts, of which the write sends those that it chose (CWrite::Claim).
+    /// throws for one that cannot be read. With `held`, also the bytes in the model of every value that the request
+    /// carries, read at one moment with their texts: the write sends those that it chose and leaves to the model, and
+    /// owns the puts that it finds of the ones it names (CWrite::Claim).
     std::vector<OwedWrite::Value> OfRequest(RequestType type, const std::wstring& argument,
                                             const WriteDocument* document = nullptr, HeldValues* held = nullptr) const;
     /// What writing each parameter with its own write command gives, as the memory holds the values: a download.

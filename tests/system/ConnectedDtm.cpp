@@ -28,6 +28,38 @@ std::wstring ConfigurationImage(const testbed::CFrame& frame)
     return text.substr(start, text.find(L"</OfflineData>") - start);
 }
 
+RequestNumber NewNumber(IDTMBaseServices& services, const std::wstring& window)
+{
+    com::Variant number;
+    com::Check(services.GetItem(com::Bstr(NewRequestItem(window)), number.Out()));
+    return number.vt == VT_BSTR ? ParseRequestNumber(number.Str()).value_or(0) : 0;
+}
+
+std::wstring Told(NotificationId id, RequestNumber number)
+{
+    return std::to_wstring(id) + L" " + std::to_wstring(number);
+}
+
+std::vector<std::wstring> EndsIn(const std::vector<testbed::RecordedNotification>& all,
+                                 std::initializer_list<RequestNumber> requests)
+{
+    std::vector<std::wstring> told;
+    for (const auto& [id, text] : all) {
+        const bool ours = std::ranges::count(requests, ParseRequestNumber(text).value_or(0)) > 0;
+        if (ours && (id == Notification::RequestFailed || id == Notification::RequestEnded))
+            told.push_back(std::to_wstring(id) + L" " + text);
+    }
+    return told;
+}
+
+RequestNumber ConnectedDtm::Numbered(RequestType type, const std::wstring& argument)
+{
+    const RequestNumber number = NewNumber(*frame.As<IDTMBaseServices>(), ui.InvokeId());
+    EXPECT_NE(number, 0U);
+    EXPECT_TRUE(Request(type, NumberedArgument(number, argument)));
+    return number;
+}
+
 bool ConnectedDtm::Request(RequestType type, const std::wstring& argument, MemoryId memory)
 {
     return frame.Ask(&IDTMParameterAccess::RequestTransfer, memory, static_cast<long>(type), argument);

@@ -3,6 +3,7 @@
 
 #include "common/MemoryId.h"
 #include "common/ParameterId.h"
+#include "common/RequestNumber.h"
 #include "common/RequestType.h"
 #include "testbed/frame/CFrame.h"
 #include "testbed/frame/CNotificationRecorder.h"
@@ -18,6 +19,14 @@ std::wstring AuditTrail(const testbed::CFrame& frame);
 /// The configuration memory as it would be saved now.
 std::wstring ConfigurationImage(const testbed::CFrame& frame);
 
+/// A number issued to the window registered under this invoke identifier; 0 when the DTM gives none.
+RequestNumber NewNumber(IDTMBaseServices& services, const std::wstring& window);
+/// A notification of a request's failure or end as EndsIn gives it: "561 7", "562 7".
+std::wstring Told(NotificationId id, RequestNumber number);
+/// What of these notifications told of the failures and the ends of these requests, in order.
+std::vector<std::wstring> EndsIn(const std::vector<testbed::RecordedNotification>& all,
+                                 std::initializer_list<RequestNumber> requests);
+
 /// The DTM starts with its channel set; it connects at its first request, or in GoOnline.
 class ConnectedDtm : public ::testing::Test {
 protected:
@@ -28,6 +37,13 @@ protected:
     bool Request(RequestType type, const std::wstring& argument = {}, MemoryId memory = Memory::Diagnosis);
     bool RequestRead(const Ids& ids);
     bool RequestWrite(const Values& values);
+    /// A request of this thread's window, named by a number of its own.
+    RequestNumber Numbered(RequestType type, const std::wstring& argument = {});
+    /// What the DTM told this thread's window of the failures and the ends of these requests, in order.
+    std::vector<std::wstring> Ends(std::initializer_list<RequestNumber> requests) const
+    {
+        return EndsIn(ui.All(), requests);
+    }
 
     /// Returns when the worker has done all that was queued and the notifications it caused have arrived.
     void Settle();

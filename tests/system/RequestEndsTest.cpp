@@ -3,7 +3,6 @@
 // positioner's value in the model, for every window that reads it.
 #include "common/CParameterListBuilder.h"
 #include "common/ItemName.h"
-#include "common/RequestNumber.h"
 #include "platform/com/Apartment.h"
 #include "testbed/frame/CControlHost.h"
 #include "testbed/frame/CPageProbe.h"
@@ -26,19 +25,6 @@ std::wstring ListOf(ParameterId id, const std::wstring& value = {}, bool write =
     CParameterListBuilder list;
     write ? list.AddParameter(id, value) : list.AddParameter(id);
     return list.GetXml();
-}
-
-/// A number issued to the window registered under this invoke identifier; 0 when the DTM gives none.
-RequestNumber NewNumber(IDTMBaseServices& services, const std::wstring& window)
-{
-    com::Variant number;
-    com::Check(services.GetItem(com::Bstr(NewRequestItem(window)), number.Out()));
-    return number.vt == VT_BSTR ? ParseRequestNumber(number.Str()).value_or(0) : 0;
-}
-
-std::wstring Told(NotificationId id, RequestNumber number)
-{
-    return std::to_wstring(id) + L" " + std::to_wstring(number);
 }
 
 /// A window of a thread of its own, which hears what the DTM tells it while that thread pumps.
@@ -184,34 +170,6 @@ protected:
     {
         device.Set(kWindow, kWindowBefore);
         GoOnline();
-    }
-
-    /// A request of this thread's window, named by a number of its own.
-    RequestNumber Numbered(RequestType type, const std::wstring& argument)
-    {
-        const RequestNumber number = NewNumber(*frame.As<IDTMBaseServices>(), ui.InvokeId());
-        EXPECT_NE(number, 0U);
-        EXPECT_TRUE(Request(type, NumberedArgument(number, argument)));
-        return number;
-    }
-
-    /// What the DTM told this thread's window of the failures and the ends of these requests, in order, as "561 7"
-    /// and "562 7".
-    std::vector<std::wstring> Ends(std::initializer_list<RequestNumber> requests) const
-    {
-        return EndsIn(ui.All(), requests);
-    }
-
-    static std::vector<std::wstring> EndsIn(const std::vector<testbed::RecordedNotification>& all,
-                                            std::initializer_list<RequestNumber> requests)
-    {
-        std::vector<std::wstring> told;
-        for (const auto& [id, text] : all) {
-            const bool ours = std::ranges::count(requests, ParseRequestNumber(text).value_or(0)) > 0;
-            if (ours && (id == Notification::RequestFailed || id == Notification::RequestEnded))
-                told.push_back(std::to_wstring(id) + L" " + text);
-        }
-        return told;
     }
 
     /// Where in what the window was told that comes first.
