@@ -14,6 +14,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <optional>
+
 /// The audit events, and the transactions around them as brackets.
 std::wstring AuditTrail(const testbed::CFrame& frame);
 /// The configuration memory as it would be saved now.
@@ -55,6 +58,18 @@ protected:
     void HoldWorker();
     void ReleaseWorker() { channel->HoldAnswers(false); }
     void ClearRecords();
+    /// Has the frame ask for the channel's release inside its first news that the DTM is online; `accepted` gets its
+    /// answer, and `then`, if given, runs once the frame's call has returned.
+    void ReleaseAsTheFrameHearsOnline(std::optional<bool>& accepted, std::function<void()> then = {})
+    {
+        frame.Script().onEvent = [this, &accepted, then = std::move(then)](const testbed::FrameEvent& event) {
+            if (event.kind != testbed::EventKind::OnlineStateChanged || !event.flag || accepted)
+                return;
+            accepted = frame.Ask(&IDtm::PrepareToReleaseCommunication);
+            if (then)
+                then();
+        };
+    }
 
     std::wstring ModelValue(ParameterId id, MemoryId memory = Memory::Diagnosis);
     double ModelNumber(ParameterId id, MemoryId memory = Memory::Diagnosis);

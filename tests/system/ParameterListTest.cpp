@@ -53,6 +53,19 @@ protected:
         return sizes;
     }
 
+    /// A failure with a communication text is told by 550 with it; one without, by the command's refusal (551).
+    void ExpectFailureToldAs(const std::optional<std::wstring>& text, unsigned command)
+    {
+        if (text) {
+            EXPECT_THAT(ui.Texts(Notification::CommunicationError), ElementsAre(*text));
+            EXPECT_THAT(ui.Texts(Notification::ResponseCode), IsEmpty());
+        } else {
+            EXPECT_THAT(ui.Texts(Notification::CommunicationError), IsEmpty());
+            EXPECT_THAT(ui.Texts(Notification::ResponseCode),
+                        ElementsAre(RefusedWith(command, testbed::ResponseCode::kInvalidSelection)));
+        }
+    }
+
     void ExpectNextReadWorks()
     {
         device.Set(Param::IGainOpn, device.Get(Param::IGainOpn) + 1);
@@ -203,14 +216,7 @@ TEST_F(ParameterList, FailedWriteIsNotifiedAndLeavesTheModelAsItWas)
         device.Inject(fault);
         RequestWrite({{kTwoBytes, L"111"}});
         Settle();
-        if (text) {
-            EXPECT_THAT(ui.Texts(Notification::CommunicationError), ElementsAre(*text));
-            EXPECT_THAT(ui.Texts(Notification::ResponseCode), IsEmpty());
-        } else {
-            EXPECT_THAT(ui.Texts(Notification::CommunicationError), IsEmpty());
-            EXPECT_THAT(ui.Texts(Notification::ResponseCode),
-                        ElementsAre(RefusedWith(201, testbed::ResponseCode::kInvalidSelection)));
-        }
+        ExpectFailureToldAs(text, 201);
         EXPECT_THAT(Changed(), IsEmpty());
         EXPECT_EQ(ModelNumber(kTwoBytes), 100);
         ExpectNextReadWorks();
@@ -234,14 +240,7 @@ TEST_F(ParameterList, FailedReadIsNotifiedAndLeavesTheModelAsItWas)
         device.Inject(fault);
         RequestRead({kTwoBytes, kEndOfList});
         Settle();
-        if (text) {
-            EXPECT_THAT(ui.Texts(Notification::CommunicationError), ElementsAre(*text));
-            EXPECT_THAT(ui.Texts(Notification::ResponseCode), IsEmpty());
-        } else {
-            EXPECT_THAT(ui.Texts(Notification::CommunicationError), IsEmpty());
-            EXPECT_THAT(ui.Texts(Notification::ResponseCode),
-                        ElementsAre(RefusedWith(200, testbed::ResponseCode::kInvalidSelection)));
-        }
+        ExpectFailureToldAs(text, 200);
         EXPECT_THAT(Changed(), IsEmpty());
         EXPECT_EQ(ModelNumber(kTwoBytes), 100);
         ExpectNextReadWorks();

@@ -39,12 +39,7 @@ TEST_F(ReleaseAsTheFrameHearsOnlineLong, EndsWithTheExchangesThatItOwesAndKeepsT
 
         std::optional<bool> releaseAccepted;
         std::optional<std::size_t> exchangesAtItsEnd;
-        frame.Script().onEvent = [&](const testbed::FrameEvent& event) {
-            if (event.kind != EventKind::OnlineStateChanged || !event.flag || releaseAccepted)
-                return;
-            releaseAccepted = frame.Ask(&IDtm::PrepareToReleaseCommunication);
-            exchangesAtItsEnd = device.Exchanges().size();
-        };
+        ReleaseAsTheFrameHearsOnline(releaseAccepted, [&] { exchangesAtItsEnd = device.Exchanges().size(); });
         const testbed::CEventWatch watch(*frame.Site());
         ASSERT_TRUE(RequestRead({kRead}));
         ASSERT_TRUE(RequestWrite({{kWindowsWrite, std::to_wstring(windowsValue)}}));

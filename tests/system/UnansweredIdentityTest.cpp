@@ -94,10 +94,7 @@ TEST_F(AnUnansweredIdentityCheck, AsTheFrameTakesTheChannelBackLetsTheReleaseSen
     device.Set(kKept, kKeptValue - 1);
     device.Inject({.kind = FaultKind::Silence, .command = 0});
     std::optional<bool> releaseAccepted;
-    frame.Script().onEvent = [&](const testbed::FrameEvent& event) {
-        if (event.kind == EventKind::OnlineStateChanged && event.flag && !releaseAccepted)
-            releaseAccepted = frame.Ask(&IDtm::PrepareToReleaseCommunication);
-    };
+    ReleaseAsTheFrameHearsOnline(releaseAccepted);
     const testbed::CEventWatch watch(*frame.Site());
     ASSERT_TRUE(RequestRead({kRead}));
     ASSERT_TRUE(RequestKeptWrite());

@@ -353,10 +353,7 @@ TEST_F(WhileTheDtmTellsTheFrame, AFrameThatTakesTheChannelBackAsItHearsThatItIsO
 {
     const test::CWatchdog guard(kHangGuard, "Taking the channel back as the connection comes up");
     std::optional<bool> releaseAccepted;
-    frame.Script().onEvent = [&](const testbed::FrameEvent& event) {
-        if (event.kind == EventKind::OnlineStateChanged && event.flag && !releaseAccepted)
-            releaseAccepted = frame.Ask(&IDtm::PrepareToReleaseCommunication);
-    };
+    ReleaseAsTheFrameHearsOnline(releaseAccepted);
     const testbed::CEventWatch watch(*frame.Site());
     ASSERT_TRUE(RequestRead({kRead}));
     ASSERT_TRUE(Request(RequestType::KeptWriteList,
