@@ -45,7 +45,7 @@ void CConnection::Open(const std::wstring& tag, std::uint8_t slaveAddress)
     if (!WaitOneWithMessagePump(m_settled.Get(), kReleaseEndPatienceMs))
         throw CBaseException(Here(), ErrorCode::Busy, L"the last release of the channel has not ended");
 
-    m_queue.SetEnabled(true);
+    m_queue.SetAdmission(CRequestQueue::Admission::All);
     m_provider.Initialize(&m_dtm, &m_dtm);
     m_provider.GetMailbox().SetPumpMessages(true);
     m_hartAccess.SetConnectionParameters(tag, slaveAddress, {});
@@ -78,7 +78,7 @@ void CConnection::ShortenWaits(bool cancelled)
 
 void CConnection::Abandon()
 {
-    m_queue.SetEnabled(false);
+    m_queue.SetAdmission(CRequestQueue::Admission::None);
     m_queue.Flush();
     m_provider.LimitWaits(0);
     m_queue.Stop(true);
@@ -94,7 +94,7 @@ void CConnection::WindDownRequests(const DropHandler& onDropped)
     if (!userInterfaces.AwaitNotifications(kNoticePatienceMs))
         Trace(LogLevel::Warning, m_dtm.GetTraceContext(),
               L"The user interfaces did not take the notice of the release in time");
-    m_queue.SetEnabled(false);
+    m_queue.SetAdmission(CRequestQueue::Admission::None);
     m_provider.LimitWaits(kAnswerLimitAtReleaseMs);
     for (const CommandRequest& request : m_queue.Flush()) {
         m_modes.OnRequestDropped(request);
@@ -151,6 +151,9 @@ void CConnection::ShutdownThread(const std::function<void()>& onReleased)
         TraceFailures(context, [&] { progress->StopProgress(true); });
     progress.reset();
 
+    // The channel has gone, but the data set is still the user's to work on: its edits, their commit and their audit
+    // events need no positioner. Whatever would go to the positioner waits for the next channel.
+    m_queue.SetAdmission(CRequestQueue::Admission::DataSetOnly);
     m_settled.Set();
     m_dtm.SignalPreparedToReleaseCommunication();
     TraceFailures(context, onReleased);

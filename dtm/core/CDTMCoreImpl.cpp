@@ -448,7 +448,7 @@ HRESULT CDTMCoreImpl::SetMethodResponse(BSTR response, VARIANT_BOOL* done)
 
 bool CDTMCoreImpl::Submit(const CommandRequest& request)
 {
-    if (!m_queue.IsAdmitting())
+    if (!m_queue.IsAdmitting(request.memory))
         return false;
 
     const bool dropsReads = request.Is(RequestType::DropQueuedReads);

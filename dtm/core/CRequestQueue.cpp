@@ -39,6 +39,18 @@ CRequestQueue::CRequestQueue(Handler handler, Queue::TimeSource now)
 {
 }
 
+bool CRequestQueue::IsAdmitting(MemoryId memory) const
+{
+    if (m_queue.GetCount() >= m_limit)
+        return false;
+    switch (m_admission.load()) {
+    case Admission::All: return true;
+    case Admission::DataSetOnly: return !IsDeviceMemory(memory);
+    case Admission::None: break;
+    }
+    return false;
+}
+
 bool CRequestQueue::Push(CommandRequest request, Position position)
 {
     auto item = Admit(std::move(request));

@@ -24,9 +24,15 @@ public:
 
     explicit CRequestQueue(Handler handler, Queue::TimeSource now = Queue::Clock::now);
 
-    /// Whether a user interface may add a request now. The frame's requests and the DTM's own writes do not ask.
-    bool IsAdmitting() const { return m_enabled && m_queue.GetCount() < m_limit; }
-    void SetEnabled(bool enabled) { m_enabled = enabled; }
+    /// What the user interfaces may ask for: anything while the DTM has a channel or has never had one; nothing while
+    /// the channel is being given back; once it has gone, only what the data set answers, so that offline work goes on
+    /// and nothing more is meant for the positioner until the next channel.
+    enum class Admission { All, None, DataSetOnly };
+
+    /// Whether a user interface may add a request for this memory now. The frame's requests and the DTM's own writes
+    /// do not ask.
+    bool IsAdmitting(MemoryId memory) const;
+    void SetAdmission(Admission admission) { m_admission = admission; }
     void SetLimit(std::size_t limit) { m_limit = limit; }
 
     /// Gives the request its identity, unless it has one from NewId already. False while the queue is being stopped.
@@ -73,7 +79,7 @@ private:
 
     /// Carries the request out with the handler that the queue was made with.
     const Handler m_handler;
-    std::atomic<bool> m_enabled = true;
+    std::atomic<Admission> m_admission = Admission::All;
     std::atomic<std::size_t> m_limit = kDefaultLimit;
     std::atomic<std::uint64_t> m_lastId = 0;
     std::mutex m_issuedLock;

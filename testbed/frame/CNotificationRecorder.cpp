@@ -119,7 +119,8 @@ bool CNotificationRecorder::AwaitIdleDtm() const
     };
     if (!PumpUntil(nothingOwedOnItsWay))
         return false;
-    // A DTM that has given up its channel takes no requests, and has none left.
+    // A DTM that has given up its channel still takes the mark, which needs no device; one whose release is under way
+    // takes it once the release has ended.
     const bool queued = m_frame.IsConnected() ? PumpUntil(queueMark) : queueMark();
     return (queued ? PumpUntil(markHasPassed) : !m_frame.IsConnected()) && PumpUntil(nothingOwedOnItsWay) &&
            AwaitNotifications();
