@@ -291,4 +291,25 @@ TEST_F(AnOvertakingWrite, ThatIsRefusedLeavesAPutMadeOnItsWayForItsOwnWrite)
     EXPECT_THAT(ModelValue(Param::tag), StartsWith(L"SINCE"));
 }
 
+// The positioner refuses the later write and then takes the earlier one's, which it carries again, but answers with
+// none of its bytes: the write fails as any write with a short answer does, and the model holds what the positioner
+// took, although the later write's end had put the positioner's old value back.
+TEST_F(AnOvertakingWrite, ThatIsRefusedLeavesTheModelAtTheEarlierValueThatAShortAnswerLeftOut)
+{
+    device.Inject({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kWriteTag});
+    device.Inject({.kind = FaultKind::ShortAnswer, .value = 0, .command = kWriteTag, .skip = 1});
+    HoldWorker();
+    Put(L"EARLIER");
+    const RequestNumber earlier = WriteOfTheWindow(Earlier::SingleWrite);
+    Put(L"LATER");
+    static_cast<void>(SingleWriteOfTheSecondWindow());
+    ReleaseWorker();
+    Settle();
+
+    EXPECT_THAT(WrittenTags(), ElementsAre(L"EARLIER"));
+    EXPECT_THAT(device.GetText(Param::tag), StartsWith(L"EARLIER"));
+    EXPECT_THAT(ModelValue(Param::tag), StartsWith(L"EARLIER"));
+    EXPECT_EQ(Ends({earlier}), TheEndOf(earlier, true));
+}
+
 } // namespace
