@@ -62,24 +62,38 @@ void CPutValues::Answered(const Value& value, const Bytes& answered, const Bytes
             m_records.erase(value.id);
         }
     }
-    // Only over what the model held when the answer was taken: a put that lands meanwhile stays, over the
-    // positioner's value that its record keeps.
-    value.store(held, answered);
-    const std::scoped_lock lock(m_lock);
-    if (const auto found = m_records.find(value.id); found != m_records.end())
-        found->second.positioners = answered;
+    Store(value, held, answered);
 }
 
 void CPutValues::Took(const Value& value, const Bytes& sent)
 {
+    Bytes held;
+    {
+        const std::scoped_lock lock(m_lock);
+        held = value.read();
+        if (Record* record = Find(value, held)) {
+            if (record->putting == 0 && record->put == sent)
+                m_records.erase(value.id);
+            else
+                record->positioners = sent;
+            return;
+        }
+        if (held == sent)
+            return;
+    }
+    // No put is over the positioner's value, which is what went out: a write that carries its value again after a
+    // later one failed may send what the model no longer holds.
+    Store(value, held, sent);
+}
+
+void CPutValues::Store(const Value& value, const Bytes& held, const Bytes& positioners)
+{
+    // Only over what the model held when the answer was taken: a put that lands meanwhile stays, over the
+    // positioner's value that its record keeps.
+    value.store(held, positioners);
     const std::scoped_lock lock(m_lock);
-    Record* record = Find(value, value.read());
-    if (!record)
-        return;
-    if (record->putting == 0 && record->put == sent)
-        m_records.erase(value.id);
-    else
-        record->positioners = sent;
+    if (const auto found = m_records.find(value.id); found != m_records.end())
+        found->second.positioners = positioners;
 }
 
 void CPutValues::Refused(const Value& value, const Bytes& sent, Owner owner)

@@ -62,8 +62,8 @@ public:
     /// sends nothing. The model takes the answer, unless a put is on its way, has gone over what a write sent, or is a
     /// write's to carry; a read's answer goes over a put that no write owns, as a window's Retrieve does.
     void Answered(const Value& value, const Bytes& answered, const Bytes* sent, bool read = false);
-    /// The positioner has taken `sent`, which its answer did not bring back: the model holds it already, as the put
-    /// that the write carried or under a put that came since.
+    /// The positioner has taken `sent`, which its answer did not bring back: the model takes it as it would take an
+    /// answer that did, and keeps it as the positioner's value under a put that came since.
     void Took(const Value& value, const Bytes& sent);
     /// The write `owner` ends without the positioner having taken `sent`: while the model still holds it as that
     /// write's put, the positioner's value goes back. Either way the write owns no put any more.
@@ -90,6 +90,9 @@ private:
     /// A put back that leaves the positioner's value leaves no record.
     enum class Kind { Window, Write, Back };
     std::optional<Bytes> End(const Value& value, const Putting& putting, Kind kind, Owner owner = 0);
+    /// With nothing held: puts the positioner's value in while the model holds `held`, and keeps it in a record that
+    /// a put has made meanwhile.
+    void Store(const Value& value, const Bytes& held, const Bytes& positioners);
     /// Puts `value` in while the model holds `expected`, as a put of its own, over which a write sends the
     /// positioner's value.
     void Replace(const Value& value, const Bytes& expected, const Bytes& bytes, Putting putting);

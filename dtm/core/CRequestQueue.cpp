@@ -60,7 +60,7 @@ bool CRequestQueue::Push(CommandRequest request, Position position)
     const std::shared_ptr<CWrite> write = item->write;
     return m_queue.PushFront(std::move(item), [&write](const CommandRequest& overtaken) {
         if (write && overtaken.write)
-            overtaken.write->GiveUpTo(*write);
+            overtaken.write->GiveUpTo(write);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "dtm/device_model/parameters/IVirtualMemory.h"
 #include "dtm/runtime/CBaseException.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -73,21 +74,43 @@ void CWrite::Claim(ParameterId id, const Bytes& held, bool named)
         m_chosen.insert_or_assign(id, held);
 }
 
-void CWrite::GiveUpTo(const CWrite& later)
+void CWrite::GiveUpTo(const std::shared_ptr<const CWrite>& later)
 {
     const auto giveUp = [&](ParameterId id) {
-        if (m_chosen.erase(id) != 0 || m_gives.contains(id))
-            m_givenUp.insert(id);
+        auto chosen = m_chosen.find(id);
+        if (chosen == m_chosen.end() && !m_gives.contains(id) && !m_givenUp.contains(id))
+            return;
+        GivenUp& up = m_givenUp[id];
+        if (chosen != m_chosen.end()) {
+            up.chosen = std::move(chosen->second);
+            m_chosen.erase(chosen);
+        }
+        up.laters.push_back(later);
     };
-    for (const auto& [id, bytes] : later.m_chosen)
+    for (const auto& [id, bytes] : later->m_chosen)
         giveUp(id);
-    for (const ParameterId id : later.m_gives)
+    for (const ParameterId id : later->m_gives)
         giveUp(id);
+}
+
+bool CWrite::IsOvertaken(ParameterId id)
+{
+    const auto up = m_givenUp.find(id);
+    if (up == m_givenUp.end())
+        return false;
+    // The writes that overtook it have all had their turn, which came before its own, or were dropped.
+    if (std::ranges::any_of(up->second.laters,
+                            [id](const auto& later) { return std::ranges::count(later->Taken(), id) != 0; }))
+        return true;
+    if (up->second.chosen)
+        m_chosen.insert_or_assign(id, std::move(*up->second.chosen));
+    m_givenUp.erase(up);
+    return false;
 }
 
 bool CWrite::Put(CPrimitiveParameter& parameter, const std::function<void()>& put)
 {
-    if (m_givenUp.contains(parameter.GetId()))
+    if (IsOvertaken(parameter.GetId()))
         return false;
     const std::optional<Bytes> left = m_puts.Put(CPutValues::Of(m_memory, parameter.GetId()), put, m_owner);
     if (!left)
@@ -100,6 +123,7 @@ bool CWrite::Put(CPrimitiveParameter& parameter, const std::function<void()>& pu
 
 CWrite::Bytes CWrite::Sent(ParameterId id)
 {
+    IsOvertaken(id);
     const auto chosen = m_chosen.find(id);
     return chosen != m_chosen.end() ? chosen->second : m_puts.Positioners(CPutValues::Of(m_memory, id));
 }

@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -47,14 +48,16 @@ public:
     /// its own to take back until then.
     void Claim(ParameterId id, const Bytes& held, bool named);
     /// While it waits, `later`, asked for after it, overtakes it: whatever of its values `later` chose, or gives
-    /// itself, it no longer chooses nor puts, and sends the positioner's for it, so that nothing of it goes over the
-    /// later value; a put that both chose is `later`'s, whose end takes it back. Calls nothing.
-    void GiveUpTo(const CWrite& later);
+    /// itself, it sets aside, neither choosing nor putting it while it waits; a put that both chose is `later`'s, whose
+    /// end takes it back. On its turn it sends the positioner's value for it where one of the writes that overtook it
+    /// had the positioner take the parameter, so that nothing of it goes over a later value; else it carries its own
+    /// again, since it would otherwise end as done for a value that never went. Calls nothing.
+    void GiveUpTo(const std::shared_ptr<const CWrite>& later);
     /// On its turn: puts a value that it gives into the model with `put`, and chooses what it left. False, and
-    /// nothing run, for a value that it gave up to a later write. Throws when a window's put came at the same moment,
-    /// which would leave the write not knowing its own value.
+    /// nothing run, for a value that a later write has given the positioner. Throws when a window's put came at the
+    /// same moment, which would leave the write not knowing its own value.
     bool Put(CPrimitiveParameter& parameter, const std::function<void()>& put);
-    /// What it sends for the parameter: what it chose, else what the positioner holds.
+    /// On its turn, what it sends for the parameter: what it chose, else what the positioner holds.
     Bytes Sent(ParameterId id);
     /// The positioner carried out a command with these values.
     void Took(const std::vector<std::pair<ParameterId, Bytes>>& packed);
@@ -67,6 +70,16 @@ public:
     bool IsClosed() const { return m_closed; }
 
 private:
+    /// A value that later writes overtook while it waited.
+    struct GivenUp {
+        std::optional<Bytes> chosen;                       ///< what it had chosen, if it had
+        std::vector<std::shared_ptr<const CWrite>> laters; ///< in the order in which they overtook it
+    };
+
+    /// On its turn: whether one of the writes that overtook it for the parameter had the positioner take it. Where none
+    /// did, the value is its own again, as though it had not been overtaken.
+    bool IsOvertaken(ParameterId id);
+
     CPutValues& m_puts;
     IVirtualMemory& m_memory;
     const CPutValues::Owner m_owner;
@@ -74,7 +87,7 @@ private:
     std::exception_ptr m_unread;
     std::map<ParameterId, Bytes> m_chosen; ///< not yet taken
     std::set<ParameterId> m_gives;         ///< the values that its document names, which it puts itself
-    std::set<ParameterId> m_givenUp;       ///< to a later write, which overtook it
+    std::map<ParameterId, GivenUp> m_givenUp;
     std::vector<ParameterId> m_taken;
     std::atomic<bool> m_closed = false;
 };

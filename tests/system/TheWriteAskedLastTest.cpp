@@ -1,27 +1,32 @@
 // Of two writes of one parameter, the one asked for last gives the positioner its value, whichever goes first: a single
 // write goes to the head of the queue, before a write asked for earlier that still waits, which then no longer carries
-// the value. Both end as done, and the model holds what the positioner holds.
+// the value. Both end as done, and the model holds what the positioner holds. Where the later write does not give the
+// positioner its value after all (refused, failed on the line, dropped or flushed), the earlier one carries its own,
+// so that it is not told "done" for a value that never went.
 #include "common/CParameterListBuilder.h"
 #include "tests/system/ConnectedDtm.h"
 
 namespace {
 
 using namespace testing;
+using testbed::FaultKind;
 
 constexpr unsigned kReadList = 200;
 constexpr unsigned kWriteList = 201;
 /// The tag's own write command, which a single write of it sends.
 constexpr unsigned kWriteTag = 18;
 
-/// The earlier of the two writes, which waits behind a read on its way.
-enum class Earlier { List, SingleWrite };
+/// The earlier of the two writes, which waits behind a read on its way. A list leaves the value to the model, where its
+/// window put it, or names it as a page's put-and-write does.
+enum class Earlier { List, ListNamingTheValue, SingleWrite, KeptSingleWrite };
 
 void PrintTo(Earlier earlier, std::ostream* out)
 {
-    *out << (earlier == Earlier::List ? "a list" : "a single write");
+    constexpr const char* kNames[] = {"a list", "a list naming the value", "a single write", "a kept write"};
+    *out << kNames[static_cast<std::size_t>(earlier)];
 }
 
-class TheWriteAskedLast : public ConnectedDtm, public WithParamInterface<Earlier> {
+class TwoWritesOfTheTag : public ConnectedDtm {
 protected:
     void SetUp() override
     {
@@ -36,13 +41,21 @@ protected:
                                                                        answer.Out()),
                   S_OK);
         ASSERT_EQ(answer.Str(), L"");
+        m_put = value;
     }
 
+    /// Of the value that was put last.
     RequestNumber WriteOfTheWindow(Earlier kind)
     {
-        return kind == Earlier::List
-                   ? Numbered(RequestType::WriteList, CParameterListBuilder().AddParameter(Param::tag, L"").GetXml())
-                   : Numbered(RequestType::WriteParameter, std::to_wstring(Param::tag));
+        switch (kind) {
+        case Earlier::List:
+            return Numbered(RequestType::WriteList, CParameterListBuilder().AddParameter(Param::tag, L"").GetXml());
+        case Earlier::ListNamingTheValue:
+            return Numbered(RequestType::WriteList, CParameterListBuilder().AddParameter(Param::tag, m_put).GetXml());
+        case Earlier::SingleWrite: return Numbered(RequestType::WriteParameter, std::to_wstring(Param::tag));
+        case Earlier::KeptSingleWrite: break;
+        }
+        return Numbered(RequestType::KeptWriteParameter, std::to_wstring(Param::tag));
     }
 
     /// The tags that the positioner was written, in order.
@@ -63,7 +76,12 @@ protected:
         std::erase(writes, kReadList);
         return writes;
     }
+
+private:
+    std::wstring m_put;
 };
+
+class TheWriteAskedLast : public TwoWritesOfTheTag, public WithParamInterface<Earlier> {};
 
 TEST_P(TheWriteAskedLast, GivesThePositionerItsValue)
 {
@@ -90,5 +108,208 @@ INSTANTIATE_TEST_SUITE_P(Writes, TheWriteAskedLast, Values(Earlier::List, Earlie
                              return std::string(info.param == Earlier::List ? "OverAWaitingList"
                                                                             : "OverAWaitingSingleWrite");
                          });
+
+/// What becomes of the later write, which overtook the earlier one: it goes, or the frame or the release's flush takes
+/// it out of the queue.
+enum class LaterWrite { Goes, DroppedByTheFrame, FlushedAtTheRelease };
+
+struct Overtaking {
+    const char* name;
+    Earlier earlier;
+    LaterWrite later;
+    std::optional<testbed::Fault> fault; ///< of the later write's command, which fails it
+};
+
+constexpr testbed::Fault Refusal(std::uint8_t code)
+{
+    return {.kind = FaultKind::ResponseCode, .value = code, .command = kWriteTag};
+}
+
+const Overtaking kOvertakings[] = {
+    {"TakenOverAKeptWrite", Earlier::KeptSingleWrite, LaterWrite::Goes, {}},
+    {"RefusedAsWriteProtectedOverASingleWrite", Earlier::SingleWrite, LaterWrite::Goes,
+     Refusal(testbed::ResponseCode::kWriteProtected)},
+    {"RefusedAsBusyOverAList", Earlier::List, LaterWrite::Goes, Refusal(testbed::ResponseCode::kBusy)},
+    {"FailedOnTheLineOverAListNamingTheValue", Earlier::ListNamingTheValue, LaterWrite::Goes,
+     testbed::Fault{.kind = FaultKind::Abort, .command = kWriteTag}},
+    {"DroppedByTheFrameOverAList", Earlier::List, LaterWrite::DroppedByTheFrame, {}},
+    {"FlushedAtTheReleaseOverAKeptWrite", Earlier::KeptSingleWrite, LaterWrite::FlushedAtTheRelease, {}},
+};
+
+void PrintTo(const Overtaking& overtaking, std::ostream* out)
+{
+    *out << overtaking.name;
+}
+
+/// The earlier write is the first window's, the later one a second window's.
+class AnOvertakingWrite : public TwoWritesOfTheTag {
+protected:
+    RequestNumber SingleWriteOfTheSecondWindow()
+    {
+        const RequestNumber number = NewNumber(*frame.As<IDTMBaseServices>(), second.InvokeId());
+        EXPECT_NE(number, 0U);
+        EXPECT_TRUE(Request(RequestType::WriteParameter, NumberedArgument(number, std::to_wstring(Param::tag))));
+        return number;
+    }
+
+    std::vector<std::wstring> EndsInTheSecondWindow(RequestNumber request) const
+    {
+        EXPECT_TRUE(second.AwaitNotifications());
+        return EndsIn(second.All(), {request});
+    }
+
+    /// What a window is told of its request's end: that it failed, if it did, and that it ended.
+    static std::vector<std::wstring> TheEndOf(RequestNumber request, bool failed)
+    {
+        std::vector<std::wstring> told;
+        if (failed)
+            told.push_back(Told(Notification::RequestFailed, request));
+        told.push_back(Told(Notification::RequestEnded, request));
+        return told;
+    }
+
+    testbed::CNotificationRecorder second{frame, false};
+};
+
+class AnOvertakingWriteThatEnds : public AnOvertakingWrite, public WithParamInterface<Overtaking> {
+protected:
+    /// Lets the worker go on, with the later write taken out of the queue first where it is to be dropped.
+    void GoOn(LaterWrite later)
+    {
+        if (later == LaterWrite::DroppedByTheFrame) {
+            ASSERT_TRUE(Request(RequestType::DropQueuedWrites));
+        } else if (later == LaterWrite::FlushedAtTheRelease) {
+            ASSERT_TRUE(frame.Ask(&IDtm::PrepareToReleaseCommunication));
+            ReleaseWorker();
+            ASSERT_TRUE(frame.WaitFor(testbed::EventKind::PreparedToReleaseCommunication));
+            ReceiveNotifications();
+            return;
+        }
+        ReleaseWorker();
+        Settle();
+    }
+};
+
+// The positioner ends with the value of the write asked last that reached it, and the earlier write is told "done"
+// only for a value that the positioner holds: the later one's where it was taken, else its own, which it carries.
+TEST_P(AnOvertakingWriteThatEnds, LeavesThePositionerWithAValueThatAWriteToldDoneAskedFor)
+{
+    const Overtaking& test = GetParam();
+    const bool taken = test.later == LaterWrite::Goes && !test.fault;
+    if (test.fault)
+        device.Inject(*test.fault);
+    HoldWorker();
+    Put(L"EARLIER");
+    const RequestNumber earlier = WriteOfTheWindow(test.earlier);
+    Put(L"LATER");
+    const RequestNumber later = SingleWriteOfTheSecondWindow();
+    GoOn(test.later);
+
+    const wchar_t* const held = taken ? L"LATER" : L"EARLIER";
+    EXPECT_THAT(device.GetText(Param::tag), StartsWith(held));
+    EXPECT_THAT(ModelValue(Param::tag), StartsWith(held));
+    EXPECT_THAT(WrittenTags(), Each(StrEq(held))) << "nothing else reached the positioner";
+    EXPECT_EQ(Ends({earlier, later}), TheEndOf(earlier, false));
+    EXPECT_EQ(EndsInTheSecondWindow(later), TheEndOf(later, !taken));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, AnOvertakingWriteThatEnds, ValuesIn(kOvertakings),
+                         [](const TestParamInfo<Overtaking>& info) { return std::string(info.param.name); });
+
+// Two later writes overtake the earlier one, and the positioner refuses one of them. The earlier write, a list, sends
+// what the positioner took from the other one, asked last of the two, which carries its own value where the one
+// asked after it was refused.
+struct TwoLater {
+    const char* name;
+    int refused; ///< of the commands 18, counted from 0: the later one goes first
+    const wchar_t* held;
+};
+
+class TwoOvertakingWrites : public AnOvertakingWrite, public WithParamInterface<TwoLater> {};
+
+TEST_P(TwoOvertakingWrites, OfWhichOneIsRefusedLeaveTheValueOfTheOther)
+{
+    const TwoLater& test = GetParam();
+    device.Inject({.kind = FaultKind::ResponseCode,
+                   .value = testbed::ResponseCode::kBusy,
+                   .command = kWriteTag,
+                   .skip = test.refused});
+    HoldWorker();
+    Put(L"EARLIER");
+    const RequestNumber earlier = WriteOfTheWindow(Earlier::List);
+    Put(L"MIDDLE");
+    const RequestNumber middle = WriteOfTheWindow(Earlier::SingleWrite);
+    Put(L"LATER");
+    const RequestNumber later = SingleWriteOfTheSecondWindow();
+    ReleaseWorker();
+    Settle();
+
+    EXPECT_THAT(WrittenTags(), ElementsAre(test.held, test.held)) << "the one taken, then the earlier list";
+    EXPECT_THAT(device.GetText(Param::tag), StartsWith(test.held));
+    EXPECT_THAT(ModelValue(Param::tag), StartsWith(test.held));
+    std::vector<std::wstring> ends = TheEndOf(middle, test.refused == 1);
+    ends.push_back(Told(Notification::RequestEnded, earlier));
+    EXPECT_EQ(Ends({earlier, middle}), ends);
+    EXPECT_EQ(EndsInTheSecondWindow(later), TheEndOf(later, test.refused == 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, TwoOvertakingWrites,
+                         Values(TwoLater{"TheLastRefused", 0, L"MIDDLE"}, TwoLater{"TheMiddleRefused", 1, L"LATER"}),
+                         [](const TestParamInfo<TwoLater>& info) { return std::string(info.param.name); });
+
+// While the later write is on its way, the frame's thread puts another tag, for a write still to come, and the
+// positioner refuses the later write. The earlier write carries its own value all the same, and the put stays in the
+// model for the write to come.
+TEST_F(AnOvertakingWrite, ThatIsRefusedLeavesAPutMadeOnItsWayForItsOwnWrite)
+{
+    device.Inject({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kWriteTag});
+    HoldWorker();
+    Put(L"EARLIER");
+    const RequestNumber earlier = WriteOfTheWindow(Earlier::SingleWrite);
+    Put(L"LATER");
+    static_cast<void>(SingleWriteOfTheSecondWindow());
+    bool putSince = false;
+    channel->script.alterExchange = [&](const testbed::Exchange& exchange) {
+        if (exchange.command != kWriteTag || putSince)
+            return;
+        putSince = true;
+        Put(L"SINCE");
+    };
+    ReleaseWorker();
+    Settle();
+    channel->script.alterExchange = {};
+
+    ASSERT_TRUE(putSince) << "the later write went";
+    EXPECT_THAT(WrittenTags(), ElementsAre(L"EARLIER"));
+    EXPECT_THAT(device.GetText(Param::tag), StartsWith(L"EARLIER"));
+    EXPECT_THAT(ModelValue(Param::tag), StartsWith(L"SINCE"));
+    EXPECT_THAT(Ends({earlier}), ElementsAre(Told(Notification::RequestEnded, earlier)));
+
+    WriteOfTheWindow(Earlier::SingleWrite);
+    Settle();
+    EXPECT_THAT(device.GetText(Param::tag), StartsWith(L"SINCE"));
+    EXPECT_THAT(ModelValue(Param::tag), StartsWith(L"SINCE"));
+}
+
+// The positioner refuses the later write and then takes the earlier one's, which it carries again, but answers with
+// none of its bytes: the write fails as any write with a short answer does, and the model holds what the positioner
+// took, although the later write's end had put the positioner's old value back.
+TEST_F(AnOvertakingWrite, ThatIsRefusedLeavesTheModelAtTheEarlierValueThatAShortAnswerLeftOut)
+{
+    device.Inject({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kWriteTag});
+    device.Inject({.kind = FaultKind::ShortAnswer, .value = 0, .command = kWriteTag, .skip = 1});
+    HoldWorker();
+    Put(L"EARLIER");
+    const RequestNumber earlier = WriteOfTheWindow(Earlier::SingleWrite);
+    Put(L"LATER");
+    static_cast<void>(SingleWriteOfTheSecondWindow());
+    ReleaseWorker();
+    Settle();
+
+    EXPECT_THAT(WrittenTags(), ElementsAre(L"EARLIER"));
+    EXPECT_THAT(device.GetText(Param::tag), StartsWith(L"EARLIER"));
+    EXPECT_THAT(ModelValue(Param::tag), StartsWith(L"EARLIER"));
+    EXPECT_EQ(Ends({earlier}), TheEndOf(earlier, true));
+}
 
 } // namespace
