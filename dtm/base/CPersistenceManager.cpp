@@ -208,8 +208,10 @@ bool CPersistenceManager::IsLocked() const
 
 /// A first lock or a last unlock that another thread handed to the own thread, and its answer.
 struct CPersistenceManager::Handed {
-    std::atomic<bool> answer = false;
+    std::atomic<LockAnswer> answer = LockAnswer::Refused;
     Threading::CEvent done{Threading::EventReset::Manual};
+    // The own thread's alone: the thread that handed the lock no longer waits for it.
+    bool cut = false;
 };
 
 /// Only the handed work holds this: when its last copy goes, whether it ran or was dropped unrun with the DTM's
@@ -235,18 +237,25 @@ bool CPersistenceManager::OnOwnThread() const
     return GetCurrentThreadId() == m_ownThread;
 }
 
-bool CPersistenceManager::LockDataSet()
+CPersistenceManager::LockAnswer CPersistenceManager::TryLockDataSet()
 {
     {
         CAutoLock lock(m_guard);
         if (m_readOnly || !m_container)
-            return false;
+            return LockAnswer::Refused;
         if (m_lockCount > 0) {
             ++m_lockCount;
-            return true;
+            return LockAnswer::Granted;
         }
     }
-    return OnOwnThread() ? LockHere() : HandToOwnThread(&CPersistenceManager::LockHere);
+    if (OnOwnThread())
+        return LockHere() ? LockAnswer::Granted : LockAnswer::Refused;
+    const std::shared_ptr<Handed> handed = HandToOwnThread(&CPersistenceManager::LockHere);
+    if (!handed)
+        return LockAnswer::Refused;
+    // Ends with the frame's answer, or before it once the channel is being taken back (RefuseWaitingLocks).
+    WaitOneWithMessagePump(handed->done.Get(), INFINITE);
+    return handed->answer;
 }
 
 bool CPersistenceManager::UnlockDataSet()
@@ -261,22 +270,17 @@ bool CPersistenceManager::UnlockDataSet()
         }
     }
     // The count goes down once the own thread has taken the unlock, so that a lock asked meanwhile keeps the frame's.
-    return OnOwnThread() ? UnlockHere() : HandToOwnThread(&CPersistenceManager::UnlockHere, false);
+    return OnOwnThread() ? UnlockHere() : HandToOwnThread(&CPersistenceManager::UnlockHere) != nullptr;
 }
 
-bool CPersistenceManager::HandToOwnThread(Change change, bool awaitAnswer)
+std::shared_ptr<CPersistenceManager::Handed> CPersistenceManager::HandToOwnThread(Change change)
 {
-    const auto handed = std::make_shared<Handed>();
-    bool posted = false;
-    if (m_runOnOwnThread) {
-        // Nothing but the work may hold what gives the sign.
-        posted =
-            m_runOnOwnThread([this, change, work = std::make_shared<HandedWork>(handed)] { RunHanded(change, work); });
-    }
-    if (!awaitAnswer || !posted)
-        return posted;
-    WaitOneWithMessagePump(handed->done.Get(), INFINITE);
-    return handed->answer;
+    auto handed = std::make_shared<Handed>();
+    // Nothing but the work may hold what gives the sign.
+    if (!m_runOnOwnThread ||
+        !m_runOnOwnThread([this, change, work = std::make_shared<HandedWork>(handed)] { RunHanded(change, work); }))
+        return nullptr;
+    return handed;
 }
 
 void CPersistenceManager::RunHanded(Change change, const std::shared_ptr<HandedWork>& work)
@@ -285,6 +289,7 @@ void CPersistenceManager::RunHanded(Change change, const std::shared_ptr<HandedW
     if (m_asking && m_refusingWaiting && change == &CPersistenceManager::LockHere) {
         Trace(LogLevel::Warning, Context(),
               L"Another thread's lock of the data set is refused: the frame is answering one");
+        work->handed->answer = LockAnswer::Cut;
         return;
     }
     if (m_asking) {
@@ -293,7 +298,28 @@ void CPersistenceManager::RunHanded(Change change, const std::shared_ptr<HandedW
         m_waiting.emplace_back([this, change, work] { RunHanded(change, work); });
         return;
     }
-    work->handed->answer = (this->*change)();
+    if (change == &CPersistenceManager::LockHere)
+        RunHandedLock(work->handed);
+    else
+        (this->*change)();
+}
+
+void CPersistenceManager::RunHandedLock(const std::shared_ptr<Handed>& handed)
+{
+    // Nothing that waits for the data set to be free runs between a grant that came too late and its giving back.
+    const Work work(*this);
+    m_locksUnderWay.push_back(handed);
+    const bool granted = LockHere();
+    std::erase(m_locksUnderWay, handed);
+    if (!handed->cut) {
+        handed->answer = granted ? LockAnswer::Granted : LockAnswer::Refused;
+        return;
+    }
+    if (granted) {
+        Trace(LogLevel::Warning, Context(),
+              L"The data set is unlocked again: the channel was taken back before the frame granted the lock");
+        ReleaseLastLock();
+    }
 }
 
 bool CPersistenceManager::LockHere()
@@ -386,6 +412,16 @@ std::wstring CPersistenceManager::Context() const
 
 void CPersistenceManager::RefuseWaitingLocks()
 {
+    // The frame may answer the lock under way only once the release has ended, and the release waits for the thread
+    // that waits for that answer.
+    for (const std::shared_ptr<Handed>& handed : m_locksUnderWay) {
+        if (std::exchange(handed->cut, true))
+            continue;
+        Trace(LogLevel::Warning, Context(),
+              L"Another thread's lock of the data set is given up: the channel is taken back");
+        handed->answer = LockAnswer::Cut;
+        handed->done.Set();
+    }
     if (!m_asking)
         return;
     m_refusingWaiting = true;

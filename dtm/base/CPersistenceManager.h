@@ -55,6 +55,10 @@ public:
     // While the frame says that someone else holds the data set, every lock and unlock is refused.
     void SetReadOnly(bool readOnly);
     bool IsLocked() const;
+    // Why a lock was not had: the frame (or the data set's state) refused it, or the release of the channel cut the
+    // wait of another thread for it.
+    enum class LockAnswer { Granted, Refused, Cut };
+
     // Any thread may call these. Only the first lock and the last unlock reach the frame, and only from the DTM's own
     // thread, one call at a time: the frame cannot tell the DTM in which order it carried out the calls of two threads,
     // so two calls under way at once could leave a lock that nobody gives back. Another thread hands its first lock to
@@ -62,7 +66,8 @@ public:
     // want that thread's work while it answers. What comes while the frame is answering one of the own thread's calls
     // about the data set waits until it has answered: another thread's lock or unlock, and a save request; a lock that
     // the own thread asks for itself in the meantime is refused.
-    bool LockDataSet();
+    bool LockDataSet() { return TryLockDataSet() == LockAnswer::Granted; }
+    LockAnswer TryLockDataSet();
     bool UnlockDataSet();
     // On the DTM's own thread; from another thread it is handed there as PostSaveRequest does.
     void RequestSaveIfDirty();
@@ -71,7 +76,8 @@ public:
     void PostSaveRequest();
     // On the DTM's own thread, before it waits for the other threads while the frame may be answering one of its lock
     // or unlock calls, as the release of the channel does: the locks that they handed, and hand, until that call has
-    // been answered are refused, since none of them could be granted before the wait ends.
+    // been answered are refused, since none of them could be granted before the wait ends. A thread whose lock the
+    // frame is answering stops waiting for it too, with the answer Cut; a grant that comes after that is given back.
     void RefuseWaitingLocks();
 
     // On the own thread: runs the work at once, or, while that thread is in the middle of its own work on the data set
@@ -107,8 +113,10 @@ private:
     using Change = bool (CPersistenceManager::*)();
     struct Handed;
     struct HandedWork;
-    bool HandToOwnThread(Change change, bool awaitAnswer = true);
+    // Null when the own thread cannot take the work.
+    std::shared_ptr<Handed> HandToOwnThread(Change change);
     void RunHanded(Change change, const std::shared_ptr<HandedWork>& work);
+    void RunHandedLock(const std::shared_ptr<Handed>& handed);
     // These three run on the own thread.
     bool LockHere();
     bool UnlockHere();
@@ -142,6 +150,8 @@ private:
     bool m_asking = false;
     bool m_refusingWaiting = false;
     std::deque<std::function<void()>> m_waiting;
+    // The other threads' locks that the own thread is carrying out, innermost last, each with its thread waiting.
+    std::vector<std::shared_ptr<Handed>> m_locksUnderWay;
     // How deep the own thread is in its work on the data set, and what waits for that work to end.
     unsigned m_working = 0;
     std::deque<std::function<void()>> m_whenIdle;

@@ -75,8 +75,14 @@ void CTransferController::Abandon(const CommandRequest& transfer)
 std::vector<ParameterId> CTransferController::Run(const CommandRequest& transfer)
 {
     CPersistenceManager& persistence = m_dtm.GetPersistenceManager();
-    if (!persistence.LockDataSet()) {
-        ReportRefusedLock(transfer);
+    switch (persistence.TryLockDataSet()) {
+    case CPersistenceManager::LockAnswer::Granted: break;
+    case CPersistenceManager::LockAnswer::Refused: ReportRefusedLock(transfer); return {};
+    case CPersistenceManager::LockAnswer::Cut:
+        // The frame took the channel back before it had answered: the transfer ends as one that the release dropped.
+        Trace(LogLevel::Warning, m_dtm.GetTraceContext(),
+              L"The transfer did not start: the channel was taken back while the frame answered its lock");
+        Abandon(transfer);
         return {};
     }
 

@@ -1,14 +1,15 @@
 // Seeded random rounds of everything that locks the frame's data set: uploads, downloads, a tag that a read brings,
-// commits of the configuration, windows' locks and parameter documents, with the frame reading, putting and (once
-// the channel is back) trying to end the DTM inside its answers to the DTM's locks, saves and unlocks. However a round
-// goes, the frame has every lock that it granted back before it hears that the DTM is ready to go, and once it has
-// gone.
+// commits of the configuration, windows' locks and parameter documents, with the frame reading, putting, taking the
+// channel back (answering only once it has it) and, once the channel is back, trying to end the DTM inside its answers
+// to the DTM's locks, saves and unlocks. However a round goes, the frame has every lock that it granted back before it
+// hears that the DTM is ready to go, and once it has gone.
 //
 // A failure prints the round's seed and its steps. TARNO_LOCKS_ROUND=N runs round N alone.
 #include "common/CParameterListBuilder.h"
 #include "common/MemoryId.h"
 #include "common/ParameterId.h"
 #include "common/RequestType.h"
+#include "testbed/frame/CEventWatch.h"
 #include "testbed/frame/CFrame.h"
 #include "testbed/frame/CNotificationRecorder.h"
 #include "testbed/frame/CTraceReader.h"
@@ -56,6 +57,8 @@ struct Step {
     Take take;
     Inside inside = Inside::Nothing;
     int answer = 0; ///< into kAnswers
+    /// Online, after what it does inside that answer the frame takes the channel back, and answers once it has it.
+    bool takeBack = false;
 };
 
 struct Round {
@@ -66,7 +69,7 @@ struct Round {
 /// The same steps for the same seed on every architecture: the engine is fully specified, and no distribution is used.
 class CRoundMaker {
 public:
-    explicit CRoundMaker(std::uint64_t seed) : m_random(seed) {}
+    explicit CRoundMaker(std::uint64_t seed) : m_random(seed), m_takeBacks(seed + kTakeBackSeed) {}
 
     Round Make()
     {
@@ -81,18 +84,24 @@ public:
     }
 
 private:
+    // The releases draw from an engine of their own, so that a seed gives the steps that it gave before they came.
+    static constexpr std::uint64_t kTakeBackSeed = 0x7a6b;
+    static constexpr unsigned kTakeBackOneIn = 4;
+
     Step MakeStep(int take, bool offline)
     {
         Step step{.take = static_cast<Take>(take)};
         const int inside = Below(offline ? 4 : 3);
         step.inside = static_cast<Inside>(inside);
         step.answer = Below(std::size(kAnswers));
+        step.takeBack = !offline && m_takeBacks() % kTakeBackOneIn == 0;
         return step;
     }
 
     int Below(std::size_t bound) { return static_cast<int>(m_random() % bound); }
 
     std::mt19937_64 m_random;
+    std::mt19937_64 m_takeBacks;
 };
 
 std::string Listing(std::uint64_t seed, int index, const Round& round)
@@ -103,9 +112,10 @@ std::string Listing(std::uint64_t seed, int index, const Round& round)
         text << "\n  " << phase << ':';
         for (const Step& step : steps) {
             text << ' ' << kTakeNames[static_cast<int>(step.take)];
-            if (step.inside != Inside::Nothing)
-                text << " [" << kInsideNames[static_cast<int>(step.inside)] << " inside the "
-                     << kAnswerNames[step.answer] << ']';
+            const std::string inside = kInsideNames[static_cast<int>(step.inside)];
+            const char* takeBack = step.takeBack ? (inside.empty() ? "take back" : ", take back") : "";
+            if (!inside.empty() || step.takeBack)
+                text << " [" << inside << takeBack << " inside the " << kAnswerNames[step.answer] << ']';
             text << ',';
         }
     };
@@ -158,10 +168,14 @@ private:
         if (m_ended)
             return;
         bool acted = false;
-        m_frame->Script().whileAnswering = [this, step, acted](EventKind asked) mutable {
-            if (step.inside == Inside::Nothing || asked != kAnswers[step.answer] || std::exchange(acted, true))
+        bool tookBack = false;
+        m_frame->Script().whileAnswering = [this, step, acted, &tookBack](EventKind asked) mutable {
+            if ((step.inside == Inside::Nothing && !step.takeBack) || asked != kAnswers[step.answer] ||
+                std::exchange(acted, true))
                 return;
             Act(step.inside);
+            if (step.takeBack && !m_ended)
+                tookBack = TakeBack();
         };
         switch (step.take) {
         case Take::Upload: m_frame->Upload(); break;
@@ -192,10 +206,23 @@ private:
                 testbed::WithXmlValue(m_frame->Parameters(), kTagPath, L"FV-" + std::to_wstring(++m_tags)));
             break;
         }
+        m_frame->Script().whileAnswering = {};
+        // The next steps want the channel; the DTM takes no request that would show it idle without it.
+        if (tookBack) {
+            ASSERT_TRUE(m_frame->Connect(m_channel));
+        }
         if (!m_ended) {
             ASSERT_TRUE(m_ui->AwaitIdleDtm());
         }
-        m_frame->Script().whileAnswering = {};
+    }
+
+    /// As a frame that waits, with its messages pumped, until the DTM says that it may have its channel.
+    bool TakeBack()
+    {
+        const testbed::CEventWatch watch(*m_frame->Site());
+        return m_frame->Ask(&IDtm::PrepareToReleaseCommunication) &&
+               testbed::PumpUntil([&] { return watch.Count(EventKind::PreparedToReleaseCommunication) > 0; }) &&
+               m_frame->Ask(&IDtm::ReleaseCommunication);
     }
 
     void Act(Inside inside)

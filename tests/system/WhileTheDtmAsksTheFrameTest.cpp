@@ -28,6 +28,22 @@ constexpr unsigned kWriteTag = 18;
 /// runner, so that a hang fails here with its name.
 constexpr std::chrono::seconds kHangGuard{sizeof(void*) == 8 ? 90 : 200};
 
+/// The finished event of the transfer with this invoke identifier, once the frame has it.
+std::optional<testbed::FrameEvent> TransferEnd(const testbed::CEventWatch& watch, EventKind finished,
+                                               const std::wstring& transfer)
+{
+    return watch.Find(
+        [&](const testbed::FrameEvent& event) { return event.kind == finished && event.subject == transfer; });
+}
+
+/// The frame takes the channel back and waits, with its messages pumped, until the DTM says that it may have it.
+bool TakeTheChannelBack(testbed::CFrame& frame)
+{
+    const testbed::CEventWatch watch(*frame.Site());
+    return frame.Ask(&IDtm::PrepareToReleaseCommunication) &&
+           testbed::PumpUntil([&] { return watch.Count(EventKind::PreparedToReleaseCommunication) > 0; }, kHangGuard);
+}
+
 /// What the frame's thread got back from the calls that it made while it held its answer.
 struct HeldCalls {
     bool made = false;
@@ -283,11 +299,7 @@ TEST_P(TheSaveAndAnUpload, GiveBackEveryLockOnceAndTheUploadEndsWell)
             testbed::PumpUntil([&] { return locks.Count(EventKind::LockDataSet) > 0 || trace.Has(kHeldBack); }));
     };
     const testbed::CEventWatch watch(*frame.Site());
-    const auto uploadEnd = [&] {
-        return watch.Find([&](const testbed::FrameEvent& event) {
-            return event.kind == EventKind::UploadFinished && event.subject == upload;
-        });
-    };
+    const auto uploadEnd = [&] { return TransferEnd(watch, EventKind::UploadFinished, upload); };
     ASSERT_TRUE(RequestRead({kRead}));
     ASSERT_TRUE(testbed::PumpUntil([&] { return uploadEnd().has_value(); }, kHangGuard));
     Settle();
@@ -321,27 +333,134 @@ TEST_F(WhileTheSaveLocks, AFrameThatTakesTheChannelBackIsNotKeptWaitingByTheUplo
         if (answering != EventKind::LockDataSet || released)
             return;
         released = false;
-        const testbed::CEventWatch watch(*frame.Site());
         ASSERT_TRUE(frame.Ask(&IDtmOnlineParameter::UploadRequest, upload, L"FDT"));
         ASSERT_TRUE(testbed::PumpUntil([&] { return trace.Has(kHeldBack); }));
-        released =
-            frame.Ask(&IDtm::PrepareToReleaseCommunication) &&
-            testbed::PumpUntil([&] { return watch.Count(EventKind::PreparedToReleaseCommunication) > 0; }, kHangGuard);
+        released = TakeTheChannelBack(frame);
     };
     const testbed::CEventWatch watch(*frame.Site());
-    const auto uploadEnd = [&] {
-        return watch.Find([&](const testbed::FrameEvent& event) {
-            return event.kind == EventKind::UploadFinished && event.subject == upload;
-        });
-    };
+    const auto uploadEnd = [&] { return TransferEnd(watch, EventKind::UploadFinished, upload); };
     ASSERT_TRUE(RequestRead({kRead}));
     ASSERT_TRUE(testbed::PumpUntil([&] { return released.has_value() && uploadEnd().has_value(); }, kHangGuard));
     frame.Script().whileAnswering = {};
     EXPECT_EQ(released, true);
     EXPECT_FALSE(uploadEnd()->flag) << "the upload could not have the data set";
+    EXPECT_THAT(watch.Seen(EventKind::ErrorMessage), IsEmpty()) << "the frame refused no lock";
     EXPECT_TRUE(frame.Ask(&IDtm::ReleaseCommunication));
     EXPECT_EQ(frame.Site()->locksHeld, 0);
 }
+
+// The frame takes the channel back inside its answer to a transfer's own lock, and answers that lock only once it has
+// heard that it may take the channel. The release waits for the transfer, so the transfer gives up its wait for the
+// answer; the lock that the frame grants after all is given back at once, and the transfer has changed nothing.
+/// What the frame does once it has heard that it may take the channel, before it answers the transfer's lock.
+enum class LateAnswer {
+    Grants,
+    Refuses,
+    GrantsOffline, ///< it releases the channel first, and then grants
+};
+
+struct LockedTransfer {
+    const char* name;
+    decltype(&IDtmOnlineParameter::UploadRequest) request;
+    EventKind finished;
+    NotificationId ended;
+    LateAnswer answer;
+};
+
+constexpr auto kUpload = &IDtmOnlineParameter::UploadRequest;
+constexpr auto kDownload = &IDtmOnlineParameter::DownloadRequest;
+
+const LockedTransfer kLockedTransfers[] = {
+    {"UploadGranted", kUpload, EventKind::UploadFinished, Notification::UploadEnded, LateAnswer::Grants},
+    {"UploadRefused", kUpload, EventKind::UploadFinished, Notification::UploadEnded, LateAnswer::Refuses},
+    {"UploadGrantedOffline", kUpload, EventKind::UploadFinished, Notification::UploadEnded, LateAnswer::GrantsOffline},
+    {"DownloadGranted", kDownload, EventKind::DownloadFinished, Notification::DownloadEnded, LateAnswer::Grants},
+    {"DownloadRefused", kDownload, EventKind::DownloadFinished, Notification::DownloadEnded, LateAnswer::Refuses},
+    {"DownloadGrantedOffline", kDownload, EventKind::DownloadFinished, Notification::DownloadEnded,
+     LateAnswer::GrantsOffline},
+};
+
+void PrintTo(const LockedTransfer& transfer, std::ostream* out)
+{
+    *out << transfer.name;
+}
+
+class WhileATransferLocks : public ConnectedDtm, public WithParamInterface<LockedTransfer> {};
+
+TEST_P(WhileATransferLocks, AFrameThatAnswersOnlyOnceTheChannelIsBackIsNotKeptWaiting)
+{
+    const test::CWatchdog guard(kHangGuard, GetParam().name);
+    GoOnline();
+    // The positioner holds another value than the data set, which neither an upload nor a download may carry over.
+    constexpr ParameterId kDiffers = Param::PGainMaxOpn;
+    const double modelsValue = ModelNumber(kDiffers, Memory::Configuration);
+    const double devicesValue = modelsValue + 11;
+    device.Set(kDiffers, devicesValue);
+    const std::wstring imageBefore = ConfigurationImage(frame);
+    const std::wstring dataSetStateBefore = frame.Status(L"dataSetState");
+    ClearRecords();
+
+    std::optional<bool> released;
+    frame.Script().whileAnswering = [&](EventKind answering) {
+        if (answering != EventKind::LockDataSet || released)
+            return;
+        released = false; // the frame's thread pumps its messages while it takes the channel back
+        released = TakeTheChannelBack(frame);
+        if (GetParam().answer == LateAnswer::GrantsOffline) {
+            EXPECT_TRUE(frame.Ask(&IDtm::ReleaseCommunication));
+        }
+        frame.Script().refuseLock = GetParam().answer == LateAnswer::Refuses;
+    };
+    const testbed::CEventWatch watch(*frame.Site());
+    const std::wstring transfer = frame.NewInvokeId();
+    ASSERT_TRUE(frame.Ask(GetParam().request, transfer, L"FDT"));
+    const auto end = [&] { return TransferEnd(watch, GetParam().finished, transfer); };
+    ASSERT_TRUE(testbed::PumpUntil([&] { return released.has_value() && end().has_value(); }, kHangGuard));
+    // The frame's answer and the giving back of a grant come after the transfer's end.
+    ASSERT_TRUE(testbed::PumpUntil([&] {
+        return watch.Count(EventKind::LockDataSet) > 0 &&
+               (GetParam().answer == LateAnswer::Refuses || watch.Count(EventKind::UnlockDataSet) > 0);
+    }));
+    frame.Script().whileAnswering = {};
+    frame.Script().refuseLock = false;
+
+    EXPECT_EQ(released, true) << "the frame heard that it may take the channel while it held its answer";
+    EXPECT_FALSE(end()->flag);
+    ASSERT_TRUE(ui.WaitFor(GetParam().ended));
+    EXPECT_EQ(ui.Texts(GetParam().ended).back(), L"Canceled");
+    for (const testbed::FrameEvent& error : watch.Seen(EventKind::ErrorMessage))
+        EXPECT_THAT(error.text, Not(HasSubstr(L"Locking data set failed"))) << "the frame had refused no lock";
+    const auto granted = [&](EventKind kind) {
+        return std::ranges::count_if(watch.Seen(kind), &testbed::FrameEvent::flag);
+    };
+    const int grants = GetParam().answer == LateAnswer::Refuses ? 0 : 1;
+    EXPECT_EQ(granted(EventKind::LockDataSet), grants);
+    EXPECT_EQ(granted(EventKind::UnlockDataSet), grants) << "a late grant is given back once";
+    EXPECT_EQ(watch.Count(EventKind::UnlockDataSet), grants);
+    EXPECT_EQ(frame.Site()->locksHeld, 0);
+
+    EXPECT_TRUE(ConfigurationImage(frame) == imageBefore) << "the data set is as it was";
+    EXPECT_EQ(frame.Status(L"dataSetState"), dataSetStateBefore);
+    EXPECT_DOUBLE_EQ(ModelNumber(kDiffers, Memory::Configuration), modelsValue);
+    EXPECT_DOUBLE_EQ(device.Get(kDiffers), devicesValue);
+
+    // The DTM holds nothing of the data set any more: the next connection's transfer locks and unlocks it as usual.
+    if (GetParam().answer != LateAnswer::GrantsOffline) {
+        ASSERT_TRUE(frame.Ask(&IDtm::ReleaseCommunication));
+    }
+    ASSERT_TRUE(frame.Connect(channel));
+    const testbed::CEventWatch next(*frame.Site());
+    const std::wstring again = frame.NewInvokeId();
+    ASSERT_TRUE(frame.Ask(GetParam().request, again, L"FDT"));
+    ASSERT_TRUE(testbed::PumpUntil([&] { return TransferEnd(next, GetParam().finished, again).has_value(); }));
+    EXPECT_TRUE(TransferEnd(next, GetParam().finished, again)->flag);
+    Settle();
+    EXPECT_EQ(frame.Site()->locksHeld, 0);
+    EXPECT_EQ(next.Count(EventKind::LockDataSet), next.Count(EventKind::UnlockDataSet));
+}
+
+INSTANTIATE_TEST_SUITE_P(Transfers, WhileATransferLocks, ValuesIn(kLockedTransfers),
+                         [](const TestParamInfo<LockedTransfer>& info) { return std::string(info.param.name); });
 
 // The connection comes up on the communication client's thread, which tells the frame so. A frame that takes the
 // channel back as it hears of it waits for the writes that have to reach the positioner first, and with them for the
