@@ -32,6 +32,7 @@
 #include "dtm/runtime/CXMLLoader.h"
 #include "dtm/runtime/CXMLUtilities.h"
 #include "dtm/runtime/CatchRule.h"
+#include "dtm/runtime/MessagePump.h"
 #include "dtm/runtime/Paths.h"
 #include "idl/Interfaces.h"
 #include "platform/com/Bstr.h"
@@ -54,6 +55,10 @@ constexpr ParameterId kProcessChannels[] = {
 
 /// The title of the DTM's own message of what the positioner has not taken.
 constexpr wchar_t kOwedTitleKey[] = L"DTMCOREIMPL_OWED_WRITES_TITLE";
+
+/// How long the DTM's end waits for the worker to take in the commits that it has accepted. One takes the worker
+/// milliseconds; it waits longer only for the frame's thread, which may be the very thread that asks for the end.
+constexpr DWORD kCommitPatienceMs = 5'000;
 
 std::wstring BesideModule(const wchar_t* file)
 {
@@ -161,6 +166,22 @@ bool CDTMCoreImpl::Callback_PrepareToReleaseCommunication(bool& signalLater)
         throw;
     }
     signalLater = true;
+    return true;
+}
+
+// A commit that the DTM has accepted belongs in the data set that the frame is asked to store before the end, and the
+// worker takes it in only on its turn, for which it may need the frame's thread: this wait lets the frame's calls in.
+// An end that would have to wait longer is refused, as one of a busy DTM, and loses nothing.
+bool CDTMCoreImpl::Callback_PrepareToRelease()
+{
+    if (m_awaitingCommits)
+        throw CBaseException(Here(), ErrorCode::Busy, L"an end that is under way waits for a commit");
+    const auto isCommit = [](const CommandRequest& request) { return request.Is(RequestType::CommitEditSession); };
+    m_awaitingCommits = true;
+    const bool settled = WaitUntilWithMessagePump([&] { return !m_queue.Holds(isCommit); }, kCommitPatienceMs);
+    m_awaitingCommits = false;
+    if (!settled)
+        throw CBaseException(Here(), ErrorCode::Busy, L"a commit has not been taken into the data set yet");
     return true;
 }
 

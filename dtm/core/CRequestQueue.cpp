@@ -32,10 +32,8 @@ std::vector<CommandRequest> Take(CRequestQueue::Queue& queue, Predicate matches)
 
 } // namespace
 
-// Every start of the worker hands it this handler, through which IsWaiting sees the request that it carries out.
 CRequestQueue::CRequestQueue(Handler handler, Queue::TimeSource now)
-    : m_handler([this, handler = std::move(handler)](const CommandRequest& request) { Carry(handler, request); }),
-      m_queue(Threading::Apartment::SingleThreaded, std::move(now))
+    : m_handler(std::move(handler)), m_queue(Threading::Apartment::SingleThreaded, std::move(now))
 {
 }
 
@@ -103,30 +101,12 @@ std::optional<std::wstring> CRequestQueue::Redeem(RequestNumber id)
 // asks for a read of the tag.
 bool CRequestQueue::IsWaiting(const CommandRequest& request) const
 {
-    {
-        CAutoLock lock(m_carriedLock);
-        if (m_carried && IsSame(*m_carried, request))
-            return true;
-    }
-    return m_queue.AnyOf([&](const CommandRequest& waiting) { return IsSame(waiting, request); });
+    return Holds([&](const CommandRequest& held) { return IsSame(held, request); });
 }
 
-void CRequestQueue::Carry(const Handler& handler, const CommandRequest& request)
+bool CRequestQueue::Holds(const std::function<bool(const CommandRequest&)>& matches) const
 {
-    SetCarried(&request);
-    try {
-        handler(request);
-    } catch (...) {
-        SetCarried(nullptr);
-        throw;
-    }
-    SetCarried(nullptr);
-}
-
-void CRequestQueue::SetCarried(const CommandRequest* request)
-{
-    CAutoLock lock(m_carriedLock);
-    m_carried = request;
+    return m_queue.AnyHeld(matches);
 }
 
 std::vector<CommandRequest> CRequestQueue::Drop(RequestType type, const std::optional<std::vector<RequestNumber>>& only)

@@ -62,6 +62,8 @@ public:
 
     /// Whether the same request (kind, type, memory and argument) waits or is being carried out.
     bool IsWaiting(const CommandRequest& request) const;
+    /// Whether a request that matches waits or is being carried out.
+    bool Holds(const std::function<bool(const CommandRequest&)>& matches) const;
 
     /// The request that is being carried out does not count; one that waits for its time does.
     bool IsEmpty() const { return m_queue.GetCount() == 0; }
@@ -74,8 +76,6 @@ public:
 private:
     /// Starts the worker, and gives the request its identity.
     std::unique_ptr<CommandRequest> Admit(CommandRequest request);
-    void Carry(const Handler& handler, const CommandRequest& request);
-    void SetCarried(const CommandRequest* request);
 
     /// Carries the request out with the handler that the queue was made with.
     const Handler m_handler;
@@ -85,9 +85,5 @@ private:
     std::mutex m_issuedLock;
     /// A window that asks for identities and makes no requests with them leaves only the latest few.
     std::map<RequestNumber, std::wstring> m_issued;
-    // Before the worker queue, which the worker may still use until the queue has ended it.
-    Threading::CCriticalSection m_carriedLock;
-    /// The request that the worker carries out, which it owns until the handler returns; null between two.
-    const CommandRequest* m_carried = nullptr;
     Queue m_queue;
 };

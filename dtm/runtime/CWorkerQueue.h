@@ -113,12 +113,14 @@ public:
         return waiting;
     }
 
-    // The item that is being run is not among them.
+    // Whether an item that matches waits or is being run: an item counts from its push until the handler is done with
+    // it, with no moment between its leaving the queue and its run.
     template <class Predicate>
-    bool AnyOf(Predicate matches) const
+    bool AnyHeld(Predicate matches) const
     {
         CAutoLock lock(m_lock);
-        return std::ranges::any_of(m_items, [&](const Entry& entry) { return matches(std::as_const(*entry.item)); });
+        return (m_current && matches(std::as_const(*m_current))) ||
+               std::ranges::any_of(m_items, [&](const Entry& entry) { return matches(std::as_const(*entry.item)); });
     }
 
     // The item that is being run no longer counts.
@@ -173,8 +175,11 @@ private:
 
     void Work(const Handler& handler)
     {
-        while (const std::unique_ptr<Item> item = Dequeue())
+        while (const std::unique_ptr<Item> item = Dequeue()) {
             TraceFailures({}, [&] { handler(*item); });
+            CAutoLock lock(m_lock);
+            m_current = nullptr;
+        }
     }
 
     // Waits for the first item that is due; none once the queue is stopped and empty. The worker of a single-threaded
@@ -195,6 +200,7 @@ private:
                     if (due != m_items.end()) {
                         std::unique_ptr<Item> item = std::move(due->item);
                         m_items.erase(due);
+                        m_current = item.get();
                         return item;
                     }
                     if (!m_items.empty())
@@ -221,6 +227,8 @@ private:
     CCriticalSection m_lock;
     CEvent m_wake{EventReset::Automatic};
     std::list<Entry> m_items;
+    // The item that the worker runs, which it owns; null between two.
+    const Item* m_current = nullptr;
     std::shared_ptr<CThread> m_thread;
     bool m_running = false;
     bool m_pauseRequested = false;

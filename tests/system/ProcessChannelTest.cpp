@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <optional>
+#include <vector>
 
 using com::Bstr;
 using testbed::CFrame;
@@ -118,6 +120,41 @@ TEST(ProcessChannels, ARefusedDocumentIsReportedChangesNothingAndLeavesTheDataSe
     EXPECT_EQ(XmlValue(Read(channel), kTag), L"pv_value_Tag");
     ASSERT_EQ(frame.Count(EventKind::ErrorMessage), 5u);
     EXPECT_EQ(frame.Events(EventKind::ErrorMessage).back().text, L"SetChannelParameters failed!");
+}
+
+// The frame sets a channel's parameters inside its answer to the DTM's save of a changed tag. The frame is asked one
+// thing at a time: the channel's save comes once that answer is over, under the lock that the tag's save holds, and
+// what the frame stores then holds the channel's tag.
+TEST(ProcessChannels, WhoseParametersTheFrameSetsInsideItsAnswerToASaveAreSavedAfterThatAnswer)
+{
+    CFrame frame;
+    const com::Ptr<IFdtChannel> channel = FindChannel(frame, L"pv_value_Id");
+    const std::wstring renamed = WithXmlValue(Read(channel), kTag, L"FT-7");
+    bool answering = false;
+    std::vector<EventKind> askedWhileAnswering;
+    std::optional<bool> written;
+    frame.Script().whileAnswering = [&](EventKind asked) {
+        if (answering) {
+            askedWhileAnswering.push_back(asked);
+            return;
+        }
+        if (asked != EventKind::SaveRequest || written)
+            return;
+        answering = true;
+        written = Write(channel, renamed);
+        answering = false;
+    };
+    frame.ClearEvents();
+    ASSERT_TRUE(frame.SetParameters(WithXmlValue(frame.Parameters(), L"//DtmDevice/@fdt:tag", L"FV-303")));
+    frame.Script().whileAnswering = {};
+
+    EXPECT_EQ(written, true);
+    EXPECT_THAT(askedWhileAnswering, testing::IsEmpty()) << "the frame was asked inside its answer to a save";
+    EXPECT_THAT(frame.Events(EventKind::UnlockDataSet), testing::SizeIs(1));
+    EXPECT_EQ(frame.Site()->locksHeld, 0);
+    const CFrame reloaded({.dataSet = frame.Stored()});
+    EXPECT_EQ(XmlValue(Read(FindChannel(reloaded, L"pv_value_Id")), kTag), L"FT-7");
+    EXPECT_EQ(reloaded.Status(L"tag"), L"FV-303");
 }
 
 TEST(ProcessChannels, TheFrameMayLiftTheProtectionThatItsAssignmentSet)

@@ -2,12 +2,15 @@
 // lock or a save, or with a lock that a window took and never gave back. An end asked inside such an answer is refused,
 // as one of a busy DTM is, since the work that asked could give its lock back only after it; whatever the DTM holds is
 // given back before the frame hears that the DTM is ready to go, and the frame holds no lock of a DTM that has gone.
+// And the frame ends the DTM right after a commit that the worker has not yet taken in: what was committed is in the
+// data set that the frame is asked to store before the end is answered.
 #include "common/MemoryId.h"
 #include "common/ParameterId.h"
 #include "common/RequestType.h"
 #include "testbed/frame/CFrame.h"
 #include "testbed/frame/CTraceReader.h"
 #include "testbed/frame/FrameDocuments.h"
+#include "testbed/frame/Pump.h"
 #include "tests/support/CWatchdog.h"
 
 #include <gmock/gmock.h>
@@ -22,6 +25,7 @@ using testbed::EventKind;
 
 constexpr std::chrono::seconds kHangGuard{sizeof(void*) == 8 ? 90 : 200};
 constexpr wchar_t kTag[] = L"//DtmDevice/@fdt:tag";
+constexpr double kCommitted = 1234;
 
 class TheDtmsEnd;
 
@@ -38,12 +42,35 @@ public:
     // A configuration page's Apply: a value set in the data set, and the edit committed.
     void Commit()
     {
+        AskToCommit();
+        ASSERT_TRUE(testbed::PumpUntil([&] { return frame->Count(EventKind::UnlockDataSet) > 0; }));
+    }
+
+    // The same, without waiting for the worker to take the commit in.
+    void AskToCommit()
+    {
         ASSERT_EQ(frame->AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Configuration, Param::PGainMaxOpn,
-                                 L"1234"),
+                                 std::to_wstring(kCommitted)),
                   L"");
         ASSERT_TRUE(frame->Ask(&IDTMParameterAccess::RequestTransfer, Memory::Configuration,
                                static_cast<long>(RequestType::CommitEditSession), L""));
-        ASSERT_TRUE(testbed::PumpUntil([&] { return frame->Count(EventKind::UnlockDataSet) > 0; }));
+    }
+
+    // A request with which the worker asks the frame to open an audit transaction, and waits for its answer.
+    void AskForAnAuditEvent()
+    {
+        ASSERT_TRUE(frame->Ask(&IDTMParameterAccess::RequestTransfer, Memory::Configuration,
+                               static_cast<long>(RequestType::WriteAuditEvent), L"Valve stroked by hand"));
+    }
+
+    // What a new DTM, loaded from what the frame stored, holds of the committed value.
+    double StoredValue() const
+    {
+        const CFrame reloaded({.dataSet = frame->Stored()});
+        long kind = 0;
+        return std::stod(testbed::XmlValue(reloaded.AskText(&IDTMParameterAccess::GetParameterDescription,
+                                                            Memory::Configuration, Param::PGainMaxOpn, &kind),
+                                           L"/ControlData/@value"));
     }
 
     // A window's lock, which the window does not give back: the end closes the window.
@@ -133,6 +160,61 @@ TEST_F(TheDtmsEnd, ThatComesInsideTheAnswerToALockAskedAfterItWaitsForTheLock)
     EXPECT_EQ(frame->Site()->locksHeld, 0);
     frame.reset();
     EXPECT_FALSE(trace.HasError("Missing UnlockDataSet!"));
+}
+
+// The end asked at once after a commit, which waits in the worker's queue behind a request that waits for the frame's
+// thread: the frame is told that the DTM is ready only once it has been asked to store the commit, and has stored it.
+TEST_F(TheDtmsEnd, RightAfterACommitComesOnceTheFrameHasStoredIt)
+{
+    const test::CWatchdog guard(kHangGuard, "An end right after a commit");
+    AskForAnAuditEvent();
+    AskToCommit();
+    ASSERT_TRUE(frame->Ask(&IDtm::PrepareToRelease));
+    ASSERT_TRUE(frame->WaitFor(EventKind::PreparedToRelease));
+
+    EXPECT_EQ(locksWhenTold, 0) << "the frame still held a lock as it heard that the DTM was ready";
+    ASSERT_FALSE(frame->Stored().empty()) << "the frame was not asked to store the commit";
+    EXPECT_EQ(StoredValue(), kCommitted);
+}
+
+// A frame that refuses to store the commit still has its end answered, holds no lock, and hears that the data set is
+// still changed.
+TEST_F(TheDtmsEnd, RightAfterACommitThatTheFrameRefusesToStoreIsAnsweredAndLeavesTheDataSetChanged)
+{
+    const test::CWatchdog guard(kHangGuard, "An end right after a commit that the frame does not store");
+    frame->Script().refuseSave = true;
+    AskForAnAuditEvent();
+    AskToCommit();
+    ASSERT_TRUE(frame->Ask(&IDtm::PrepareToRelease));
+    EXPECT_TRUE(frame->IsDirty());
+    ASSERT_TRUE(frame->WaitFor(EventKind::PreparedToRelease));
+    EXPECT_EQ(locksWhenTold, 0) << "the frame still held a lock as it heard that the DTM was ready";
+    EXPECT_EQ(frame->Site()->locksHeld, 0);
+}
+
+// The frame ends the DTM inside its answer to what the worker asks of it, with a commit queued behind that: the worker
+// cannot take the commit in before the answer, so the end is refused as one of a busy DTM after a while, and the
+// commit is stored by the end that the frame asks once it has answered.
+TEST_F(TheDtmsEnd, InsideTheFramesAnswerToTheWorkerIsRefusedWhileACommitWaitsBehindIt)
+{
+    const test::CWatchdog guard(kHangGuard, "An end while the worker waits for the frame");
+    std::optional<bool> endedInside;
+    frame->Script().whileAnswering = [&](EventKind asked) {
+        if (asked != EventKind::StartTransaction || endedInside)
+            return;
+        AskToCommit();
+        endedInside = frame->Ask(&IDtm::PrepareToRelease);
+    };
+    AskForAnAuditEvent();
+    ASSERT_TRUE(testbed::PumpUntil([&] { return endedInside.has_value(); }));
+    frame->Script().whileAnswering = {};
+    EXPECT_EQ(endedInside, false) << "the end was not refused while the commit could not be taken in";
+
+    ASSERT_TRUE(frame->Ask(&IDtm::PrepareToRelease));
+    ASSERT_TRUE(frame->WaitFor(EventKind::PreparedToRelease));
+    EXPECT_EQ(locksWhenTold, 0);
+    ASSERT_FALSE(frame->Stored().empty()) << "the frame was not asked to store the commit";
+    EXPECT_EQ(StoredValue(), kCommitted);
 }
 
 } // namespace

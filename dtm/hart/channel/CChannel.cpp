@@ -225,7 +225,9 @@ HRESULT CChannel::SetChannelParameters(BSTR, BSTR protocolId, BSTR document, VAR
         if (!locked)
             throw CBaseException(where, ErrorCode::CannotLockDataSet);
         AcceptParameters(com::ToString(protocolId), com::ToString(document));
-        m_owner.SignalSaveRequest();
+        // Through the data set's own requests, which ask the frame one thing at a time: the frame may be setting the
+        // parameters inside its answer to one of them, and then hears of this save once that answer is over.
+        m_owner.GetPersistenceManager().RequestSaveIfDirty();
         return true;
     });
     Run({}, [&] {
