@@ -28,7 +28,10 @@
 
 namespace {
 
-constexpr int kRuns = 5; // passes over the views; a view's median is its figure
+// Passes over the views; a view's median is its figure. A view's first opening is always its slowest, and the largest
+// of some forty medians takes up any that a slow moment of the machine moved: of five passes, two slow ones beside the
+// first make a view's median a slow one, and one makes it the slowest of the rest; of eleven it takes five.
+constexpr int kRuns = 11;
 constexpr double kLimitMs = 100;
 constexpr double kRatioLimit = 1.5; ///< of the page's creation to the dialog manager's
 constexpr std::chrono::milliseconds kTick{500};
@@ -294,7 +297,10 @@ int main(int argc, char** argv)
         if (!counting) {
             // Each pass's ratio is taken within a second, so a slow stretch of the machine falls on both of its times.
             const double ratio = Median(times[view].ratios);
-            std::fprintf(stderr, ", %.2f times the dialog manager's", ratio);
+            std::fprintf(stderr, ", %.2f times the dialog manager's (", ratio);
+            for (const double each : times[view].ratios)
+                std::fprintf(stderr, " %.2f", each);
+            std::fprintf(stderr, " )");
             // A menu is an empty page: against the dialog manager's empty dialog its ratio would tell only what every
             // page costs beside its items.
             if (ratio > largestRatio && !isMenu(view))

@@ -170,7 +170,8 @@ follow() {
     while kill -0 "$pid" 2>/dev/null; do
         elapsed "$since"
         said=
-        [[ -z $log ]] || said=$(tail -n 1 "$log" | tr -d '\r')
+        # The program's own shell may not have made its log yet when the first look comes.
+        [[ -z $log || ! -e $log ]] || said=$(tail -n 1 "$log" | tr -d '\r')
         progress "$text $elapsed${said:+: $said}"
         sleep 0.5
     done
