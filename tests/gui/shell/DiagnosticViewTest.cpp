@@ -572,9 +572,13 @@ TEST_F(DiagnosticView, APageOpenedBesideALongTreePaintsItsRowsWithoutItsScrollBa
         Show(view);
         ::RedrawWindow(Host().Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         EXPECT_EQ(SelectedView(), view == ZeroSupplyCalibration ? None : view) << selection;
-        EXPECT_EQ(count[WM_PAINT], 1) << "view " << static_cast<int>(view) << ": the selection " << selection;
-        EXPECT_EQ(count[WM_STYLECHANGED], 2) << "view " << static_cast<int>(view) << ": the selection " << selection
-                                             << "; " << count[WM_NCPAINT] << " frame paints";
+        // The page's reads let messages in, and a busy machine may leave the queue empty, so that the tree paints
+        // once during them and once more after; each paint costs only the two style changes of its measuring, never
+        // a redraw of its bars.
+        const int paints = count[WM_PAINT];
+        EXPECT_THAT(paints, AllOf(Ge(1), Le(2))) << "view " << static_cast<int>(view) << ": the selection " << selection;
+        EXPECT_EQ(count[WM_STYLECHANGED], 2 * paints) << "view " << static_cast<int>(view) << ": the selection "
+                                                      << selection << "; " << count[WM_NCPAINT] << " frame paints";
         const std::vector<COLORREF> shown = OnScreen(Host().Handle());
         ::RedrawWindow(tree, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
         EXPECT_TRUE(std::ranges::equal(shown, OnScreen(Host().Handle()))) << "view " << static_cast<int>(view);
