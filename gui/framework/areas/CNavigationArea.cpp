@@ -371,7 +371,9 @@ bool CNavigationArea::FrameToDrawReachesBars(WPARAM region) const
     return kind != NULLREGION && kind != ERROR;
 }
 
-LRESULT CNavigationArea::PaintFrameWithBars(const win::Message& message)
+// A frame measured while the entries paint, as when the tree shows or hides a bar as it paints, is measured with the
+// bars that stand: measured without them, the client area would reach under the bar that the style gets back.
+LRESULT CNavigationArea::WithBarsInStyle(const win::Message& message)
 {
     const DWORD bars = m_barsTakenOut;
     ::SetWindowLongW(m_hwnd, GWL_STYLE, static_cast<LONG>(Style() | bars));
@@ -401,7 +403,11 @@ win::Result CNavigationArea::OnMessage(const win::Message& message)
     case WM_PAINT: return PaintEntries(message);
     case WM_NCPAINT:
         if (m_barsTakenOut && FrameToDrawReachesBars(message.wParam))
-            return PaintFrameWithBars(message);
+            return WithBarsInStyle(message);
+        break;
+    case WM_NCCALCSIZE:
+        if (m_barsTakenOut)
+            return WithBarsInStyle(message);
         break;
     case WM_STYLECHANGING:
     case WM_STYLECHANGED:

@@ -76,8 +76,8 @@ private:
     LRESULT PaintEntries(const win::Message& message);
     /// Whether the part of the frame to draw, as WM_NCPAINT gives it, reaches where the bars stand.
     bool FrameToDrawReachesBars(WPARAM region) const;
-    /// Draws the frame with the bars that PaintEntries took out of the style.
-    LRESULT PaintFrameWithBars(const win::Message& message);
+    /// Has the window system draw or measure the frame with the bars that PaintEntries took out of the style.
+    LRESULT WithBarsInStyle(const win::Message& message);
 
     IUIController& m_controller;
     std::map<HTREEITEM, CNavigationEntry> m_entries;

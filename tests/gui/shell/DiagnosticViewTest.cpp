@@ -407,6 +407,20 @@ std::vector<COLORREF> OnScreen(HWND window)
     return pixels;
 }
 
+/// Paints over all that stood where the window is, its frame included, and has it painted again as when it is
+/// uncovered: its frame waits for the paint of its client area, which draws it as it begins.
+void Uncover(HWND window)
+{
+    RECT whole{};
+    ::GetWindowRect(window, &whole);
+    ::OffsetRect(&whole, -whole.left, -whole.top);
+    const HDC dc = ::GetWindowDC(window);
+    ::FillRect(dc, &whole, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+    ::ReleaseDC(window, dc);
+    ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+    ::SendMessageW(window, WM_PAINT, 0, 0);
+}
+
 // As pages come and go, the page, the tree that scrolls to its entry and the status bar that names it are painted
 // where they changed: once what waits to be painted has been, the screen shows what painting it all afresh shows.
 TEST_F(DiagnosticView, LeavesNothingOfThePreviousPageOnTheScreen)
@@ -480,16 +494,7 @@ TEST_F(DiagnosticView, TheTreeDrawsItsScrollBarWhenItsFrameIsPaintedWithItsEntri
     ASSERT_NE(::GetWindowLongW(tree, GWL_STYLE) & WS_VSCROLL, 0) << "the open entries fitted in the window";
     const std::vector<COLORREF> painted = OnScreen(Host().Handle());
 
-    // Whatever stood where the tree is, its bar included.
-    RECT whole{};
-    ::GetWindowRect(tree, &whole);
-    ::OffsetRect(&whole, -whole.left, -whole.top);
-    const HDC dc = ::GetWindowDC(tree);
-    ::FillRect(dc, &whole, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
-    ::ReleaseDC(tree, dc);
-    // The frame waits for the paint of the entries, which draws it as it begins.
-    ::RedrawWindow(tree, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
-    ::SendMessageW(tree, WM_PAINT, 0, 0);
+    Uncover(tree);
     EXPECT_TRUE(std::ranges::equal(painted, OnScreen(Host().Handle())));
 }
 
@@ -579,6 +584,40 @@ TEST_F(DiagnosticView, APageOpenedBesideALongTreePaintsItsRowsWithoutItsScrollBa
         ::RedrawWindow(tree, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
         EXPECT_TRUE(std::ranges::equal(shown, OnScreen(Host().Handle()))) << "view " << static_cast<int>(view);
     }
+}
+
+/// The window whose frame is measured anew as the window system first asks it to draw its frame; none once it has been.
+HWND s_remeasured = nullptr;
+
+LRESULT CALLBACK RemeasureAtFramePaint(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        code == HC_ACTION && s_remeasured && sent->hwnd == s_remeasured && sent->message == WM_NCPAINT)
+        ::SetWindowPos(std::exchange(s_remeasured, nullptr), nullptr, 0, 0, 0, 0,
+                       SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The tree may show or hide a bar as its entries paint, and the window system then measures its frame anew: the frame
+// keeps the room of the vertical bar that stands, so that no entry is painted where the bar is drawn.
+TEST_F(DiagnosticView, TheTreesFrameMeasuredAsItsEntriesPaintKeepsRoomForItsScrollBar)
+{
+    OpenEveryBranch();
+    const HWND tree = Tree();
+    ::RedrawWindow(tree, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+    ASSERT_NE(::GetWindowLongW(tree, GWL_STYLE) & WS_VSCROLL, 0) << "the open entries fitted in the window";
+    const LONG clientWidth = win::Width(win::CWindow(tree).ClientRect());
+    ASSERT_LT(clientWidth, win::Width(win::CWindow(tree).ScreenRect())) << "the scroll bar takes no room";
+    const std::vector<COLORREF> painted = OnScreen(Host().Handle());
+
+    // The frame that the window system asks for as the entries paint is measured anew first.
+    s_remeasured = tree;
+    const HHOOK hook = ::SetWindowsHookExW(WH_CALLWNDPROC, &RemeasureAtFramePaint, nullptr, ::GetCurrentThreadId());
+    Uncover(tree);
+    ::UnhookWindowsHookEx(hook);
+    ASSERT_EQ(s_remeasured, nullptr) << "no frame was drawn as the entries painted";
+    EXPECT_EQ(win::Width(win::CWindow(tree).ClientRect()), clientWidth);
+    EXPECT_TRUE(std::ranges::equal(painted, OnScreen(Host().Handle())));
 }
 
 // A page is made where it will stand; where that is smaller than the page, it scrolls to all of its content, and where
