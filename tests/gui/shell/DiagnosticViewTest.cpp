@@ -620,6 +620,103 @@ TEST_F(DiagnosticView, TheTreesFrameMeasuredAsItsEntriesPaintKeepsRoomForItsScro
     EXPECT_TRUE(std::ranges::equal(painted, OnScreen(Host().Handle())));
 }
 
+class TreeOverflow : public DiagnosticView, public WithParamInterface<bool> {
+protected:
+    TreeOverflow() : DiagnosticView({.online = GetParam()}) {}
+};
+
+// However little the open entries overflow the tree, a pixel too, it shows its vertical scroll bar, with which the
+// technician reaches the last entry; where they fit, it shows none. So it stands when the window is resized, when a
+// page's opening paints the rows whose selection moves, when the tree is uncovered, when entries close and open
+// again, by the program or by the user, and when the last entry's page is shown by other means than the tree.
+TEST_P(TreeOverflow, TheTreeScrollsWhereverItsEntriesOverflowItByAPixelOrMore)
+{
+    OpenEveryBranch();
+    Show(Root);
+    const HWND tree = Tree();
+    const HWND frame = ::GetAncestor(tree, GA_ROOT);
+    const int rowHeight = TreeView_GetItemHeight(tree);
+    const auto entriesHeight = [&] {
+        int rows = 0;
+        for (HTREEITEM item = TreeView_GetRoot(tree); item; item = TreeView_GetNextVisible(tree, item))
+            ++rows;
+        return rows * rowHeight;
+    };
+    const int entries = entriesHeight();
+    const HTREEITEM last = TreeView_GetLastVisible(tree);
+    TVITEMW lastRecord{.mask = TVIF_PARAM, .hItem = last};
+    ASSERT_TRUE(TreeView_GetItem(tree, &lastRecord));
+    const auto lastView = static_cast<ViewId>(lastRecord.lParam);
+    const ViewId inSight = GetParam() ? Dashboard : DataLogger;
+
+    const auto treeHeight = [&] { return static_cast<int>(win::CWindow(tree).ClientRect().bottom); };
+    const auto hasBar = [&] { return (::GetWindowLongW(tree, GWL_STYLE) & WS_VSCROLL) != 0; };
+    const auto lastWhollyInSight = [&] {
+        RECT line{};
+        return TreeView_GetItemRect(tree, last, &line, FALSE) && line.top >= 0 && line.top + rowHeight <= treeHeight();
+    };
+    const auto paintedAfresh = [&] {
+        ::RedrawWindow(tree, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+        return OnScreen(Host().Handle());
+    };
+    const auto key = [&](WPARAM code) {
+        ::SendMessageW(tree, WM_KEYDOWN, code, 0);
+        ::SendMessageW(tree, WM_KEYUP, code, 0);
+    };
+
+    for (const int overflow : {-7, 0, 1, 2, 13}) {
+        SCOPED_TRACE("the entries overflow the tree by " + std::to_string(overflow) + " px");
+        const bool overflows = overflow > 0;
+        RECT bounds{};
+        ::GetWindowRect(frame, &bounds);
+        ::SetWindowPos(frame, nullptr, 0, 0, win::Width(bounds),
+                       win::Height(bounds) + entries - overflow - treeHeight(),
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ASSERT_EQ(treeHeight(), entries - overflow);
+        ASSERT_EQ(::GetWindowLongW(tree, GWL_STYLE) & WS_HSCROLL, 0) << "a horizontal bar takes of the height";
+        // Beside a vertical bar that comes as it paints, the tree may show and hide a horizontal one, which leaves it
+        // to be painted once more, in the window system's next turn.
+        ::RedrawWindow(frame, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        for (int turn = 0; turn < 2 && ::GetUpdateRect(tree, nullptr, FALSE); ++turn)
+            ::RedrawWindow(tree, nullptr, nullptr, RDW_UPDATENOW);
+        EXPECT_EQ(hasBar(), overflows) << "resized";
+        std::vector<COLORREF> shown = OnScreen(Host().Handle());
+        EXPECT_TRUE(std::ranges::equal(shown, paintedAfresh())) << "resized";
+
+        Show(inSight);
+        ::RedrawWindow(Host().Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        EXPECT_EQ(hasBar(), overflows) << "a page opened";
+        shown = OnScreen(Host().Handle());
+        const std::vector<COLORREF> afresh = paintedAfresh();
+        EXPECT_TRUE(std::ranges::equal(shown, afresh)) << "a page opened";
+
+        Uncover(tree);
+        EXPECT_TRUE(std::ranges::equal(afresh, OnScreen(Host().Handle()))) << "uncovered";
+
+        Show(Root);
+        TreeView_Expand(tree, TreeView_GetRoot(tree), TVE_COLLAPSE);
+        EXPECT_FALSE(hasBar()) << "the root closed";
+        key(VK_RIGHT);
+        EXPECT_EQ(entriesHeight(), entries);
+        EXPECT_EQ(hasBar(), overflows) << "the user opened the root";
+        key(VK_LEFT);
+        EXPECT_FALSE(hasBar()) << "the user closed the root";
+        TreeView_Expand(tree, TreeView_GetRoot(tree), TVE_EXPAND);
+        EXPECT_EQ(hasBar(), overflows) << "the root opened";
+
+        ::SendMessageW(tree, WM_VSCROLL, SB_BOTTOM, 0);
+        EXPECT_TRUE(lastWhollyInSight()) << "scrolled to the end";
+        SavePicture(L"TreeOverflowingBy" + std::to_wstring(overflow) + (GetParam() ? L"" : L"-offline"));
+        ::SendMessageW(tree, WM_VSCROLL, SB_TOP, 0);
+        Show(lastView);
+        EXPECT_TRUE(lastWhollyInSight()) << "the last entry's page shown";
+        Show(Root);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TreeOverflow, Values(true, false),
+                         [](const TestParamInfo<bool>& online) { return online.param ? "Online" : "Offline"; });
+
 // A page is made where it will stand; where that is smaller than the page, it scrolls to all of its content, and where
 // the window grows again, the scroll bars go.
 TEST_F(DiagnosticView, APageInAPaneSmallerThanItselfScrollsToAllOfIt)
