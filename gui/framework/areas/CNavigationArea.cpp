@@ -371,14 +371,27 @@ bool CNavigationArea::FrameToDrawReachesBars(WPARAM region) const
     return kind != NULLREGION && kind != ERROR;
 }
 
-// A frame measured while the entries paint, as when the tree shows or hides a bar as it paints, is measured with the
-// bars that stand: measured without them, the client area would reach under the bar that the style gets back.
-LRESULT CNavigationArea::WithBarsInStyle(const win::Message& message)
+LRESULT CNavigationArea::PaintFrameWithBars(const win::Message& message)
 {
     const DWORD bars = m_barsTakenOut;
     ::SetWindowLongW(m_hwnd, GWL_STYLE, static_cast<LONG>(Style() | bars));
     const LRESULT result = DefaultProcessing(message);
     ::SetWindowLongW(m_hwnd, GWL_STYLE, static_cast<LONG>(Style() & ~bars));
+    return result;
+}
+
+// A frame measured while the entries paint, as when the tree shows or hides a bar as it paints, keeps the room of the
+// bars taken out, as the window system leaves it for a bar in the style: measured without it, the client area would
+// reach under the bar that the style gets back. Putting them into the style for it would change the style twice more.
+LRESULT CNavigationArea::MeasureFrameWithBars(const win::Message& message)
+{
+    const LRESULT result = DefaultProcessing(message);
+    RECT& client = message.wParam ? message.Record<NCCALCSIZE_PARAMS>().rgrc[0] : message.Record<RECT>();
+    const DWORD missing = m_barsTakenOut & ~Style();
+    if ((missing & WS_VSCROLL) && win::Width(client) >= ::GetSystemMetrics(SM_CXVSCROLL))
+        client.right -= ::GetSystemMetrics(SM_CXVSCROLL);
+    if ((missing & WS_HSCROLL) && win::Height(client) > ::GetSystemMetrics(SM_CYHSCROLL))
+        client.bottom -= ::GetSystemMetrics(SM_CYHSCROLL);
     return result;
 }
 
@@ -463,11 +476,11 @@ win::Result CNavigationArea::OnMessage(const win::Message& message)
     }
     case WM_NCPAINT:
         if (m_barsTakenOut && FrameToDrawReachesBars(message.wParam))
-            return WithBarsInStyle(message);
+            return PaintFrameWithBars(message);
         break;
     case WM_NCCALCSIZE:
         if (m_barsTakenOut)
-            return WithBarsInStyle(message);
+            return MeasureFrameWithBars(message);
         break;
     case WM_STYLECHANGING:
     case WM_STYLECHANGED:

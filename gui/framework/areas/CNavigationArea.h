@@ -76,8 +76,10 @@ private:
     LRESULT PaintEntries(const win::Message& message);
     /// Whether the part of the frame to draw, as WM_NCPAINT gives it, reaches where the bars stand.
     bool FrameToDrawReachesBars(WPARAM region) const;
-    /// Has the window system draw or measure the frame with the bars that PaintEntries took out of the style.
-    LRESULT WithBarsInStyle(const win::Message& message);
+    /// Draws the frame with the bars that PaintEntries took out of the style.
+    LRESULT PaintFrameWithBars(const win::Message& message);
+    /// Measures the frame with room for the bars that PaintEntries took out of the style.
+    LRESULT MeasureFrameWithBars(const win::Message& message);
     /// The height of the open entries, from the top of the first to the bottom of the last; 0 for an empty tree.
     int EntriesHeight() const;
     /// The client height to tell the tree, so that it shows its vertical scroll bar exactly when the entries overflow.
