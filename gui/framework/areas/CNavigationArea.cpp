@@ -380,6 +380,69 @@ LRESULT CNavigationArea::PaintFrameWithBars(const win::Message& message)
     return result;
 }
 
+// A frame measured while the entries paint, as when the tree shows or hides a bar as it paints, keeps the room of the
+// bars taken out, as the window system leaves it for a bar in the style: measured without it, the client area would
+// reach under the bar that the style gets back. Putting them into the style for it would change the style twice more.
+LRESULT CNavigationArea::MeasureFrameWithBars(const win::Message& message)
+{
+    const LRESULT result = DefaultProcessing(message);
+    RECT& client = message.wParam ? message.Record<NCCALCSIZE_PARAMS>().rgrc[0] : message.Record<RECT>();
+    const DWORD missing = m_barsTakenOut & ~Style();
+    if ((missing & WS_VSCROLL) && win::Width(client) >= ::GetSystemMetrics(SM_CXVSCROLL))
+        client.right -= ::GetSystemMetrics(SM_CXVSCROLL);
+    if ((missing & WS_HSCROLL) && win::Height(client) > ::GetSystemMetrics(SM_CYHSCROLL))
+        client.bottom -= ::GetSystemMetrics(SM_CYHSCROLL);
+    return result;
+}
+
+// Under Wine an entry's rectangle ends on its last row of pixels, elsewhere just below it; the tree's height of a line
+// is the same on both.
+int CNavigationArea::EntriesHeight() const
+{
+    RECT first{};
+    RECT last{};
+    const HTREEITEM lastItem = Relative(nullptr, TVGN_LASTVISIBLE);
+    if (!lastItem || !ItemRect(FirstItem(), first) || !ItemRect(lastItem, last))
+        return 0;
+    return static_cast<int>(last.top - first.top + Send(TVM_GETITEMHEIGHT));
+}
+
+// Under Wine the tree measures its open entries one pixel short, and so takes entries that overflow it by a single
+// pixel for fitting: it shows no vertical scroll bar and takes no scroll message, so that the last entry never comes
+// wholly into sight. Told a client one pixel lower in just that case, it shows the bar and scrolls as at
+// any other overflow; both heights hold the same number of whole lines, so it counts as many entries in sight.
+int CNavigationArea::HeightToTell(int height) const
+{
+    return EntriesHeight() == height + 1 ? height - 1 : height;
+}
+
+// The tree shows and hides its bars in the middle of its own work, which sizes its client anew while it still holds to
+// what it decided with the height told before: a new width alone keeps the height told, so that it stays of one mind,
+// and its entries' new height is told once it is done (TellHeightAgainIfDue).
+LRESULT CNavigationArea::Resize(const win::Message& message)
+{
+    const int height = HIWORD(message.lParam);
+    if (height != m_height) {
+        m_height = height;
+        m_toldHeight = HeightToTell(height);
+    }
+    return DefaultProcessing({message.id, message.wParam, MAKELPARAM(LOWORD(message.lParam), m_toldHeight)});
+}
+
+// Entries that come, go, open or close change the height to tell; once the tree is done with them, a size told again
+// lets it lay out its bars anew. That costs a paint of the whole tree, which only a change into or out of the overflow
+// by one pixel pays.
+void CNavigationArea::TellHeightAgainIfDue()
+{
+    const RECT client = ClientRect();
+    const int toTell = HeightToTell(client.bottom);
+    if (m_height < 0 || (client.bottom == m_height && toTell == m_toldHeight))
+        return;
+    m_height = client.bottom;
+    m_toldHeight = toTell;
+    DefaultProcessing({WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, m_toldHeight)});
+}
+
 void CNavigationArea::SelectItemUnderPointer() const
 {
     const DWORD position = ::GetMessagePos();
@@ -399,9 +462,25 @@ win::Result CNavigationArea::OnMessage(const win::Message& message)
             return 0;
         break;
     case WM_PAINT: return PaintEntries(message);
+    case WM_SIZE:
+        if (message.wParam == SIZE_RESTORED)
+            return Resize(message);
+        break;
+    case TVM_INSERTITEMW:
+    case TVM_DELETEITEM:
+    case TVM_EXPAND:
+    case TVM_SETITEMHEIGHT: {
+        const LRESULT result = DefaultProcessing(message);
+        TellHeightAgainIfDue();
+        return result;
+    }
     case WM_NCPAINT:
         if (m_barsTakenOut && FrameToDrawReachesBars(message.wParam))
             return PaintFrameWithBars(message);
+        break;
+    case WM_NCCALCSIZE:
+        if (m_barsTakenOut)
+            return MeasureFrameWithBars(message);
         break;
     case WM_STYLECHANGING:
     case WM_STYLECHANGED:
@@ -411,6 +490,8 @@ win::Result CNavigationArea::OnMessage(const win::Message& message)
     case win::Reflected(WM_NOTIFY):
         if (message.Record<NMHDR>().code == TVN_SELCHANGEDW)
             OnSelectionChanged(message.Record<NMTREEVIEWW>());
+        else if (message.Record<NMHDR>().code == TVN_ITEMEXPANDEDW) // by the user
+            TellHeightAgainIfDue();
         else if (message.Record<NMHDR>().code == NM_RCLICK)
             SelectItemUnderPointer();
         return 0;

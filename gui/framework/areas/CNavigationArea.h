@@ -78,6 +78,16 @@ private:
     bool FrameToDrawReachesBars(WPARAM region) const;
     /// Draws the frame with the bars that PaintEntries took out of the style.
     LRESULT PaintFrameWithBars(const win::Message& message);
+    /// Measures the frame with room for the bars that PaintEntries took out of the style.
+    LRESULT MeasureFrameWithBars(const win::Message& message);
+    /// The height of the open entries, from the top of the first to the bottom of the last; 0 for an empty tree.
+    int EntriesHeight() const;
+    /// The client height to tell the tree, so that it shows its vertical scroll bar exactly when the entries overflow.
+    int HeightToTell(int height) const;
+    /// Passes a new size on, with the height to tell.
+    LRESULT Resize(const win::Message& message);
+    /// Tells the tree its size again where its entries changed what height it must be told.
+    void TellHeightAgainIfDue();
 
     IUIController& m_controller;
     std::map<HTREEITEM, CNavigationEntry> m_entries;
@@ -87,5 +97,7 @@ private:
     bool m_selectionIsSilent = false;
     /// The scroll bars taken out of the style while the entries paint; none at any other time.
     DWORD m_barsTakenOut = 0;
+    int m_height = -1;     ///< the client height of the last size that the tree was told; none before the first
+    int m_toldHeight = -1; ///< the height that it was told then
     mutable bool m_selecting = false;
 };

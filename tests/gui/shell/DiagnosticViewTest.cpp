@@ -407,6 +407,20 @@ std::vector<COLORREF> OnScreen(HWND window)
     return pixels;
 }
 
+/// Paints over all that stood where the window is, its frame included, and has it painted again as when it is
+/// uncovered: its frame waits for the paint of its client area, which draws it as it begins.
+void Uncover(HWND window)
+{
+    RECT whole{};
+    ::GetWindowRect(window, &whole);
+    ::OffsetRect(&whole, -whole.left, -whole.top);
+    const HDC dc = ::GetWindowDC(window);
+    ::FillRect(dc, &whole, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+    ::ReleaseDC(window, dc);
+    ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+    ::SendMessageW(window, WM_PAINT, 0, 0);
+}
+
 // As pages come and go, the page, the tree that scrolls to its entry and the status bar that names it are painted
 // where they changed: once what waits to be painted has been, the screen shows what painting it all afresh shows.
 TEST_F(DiagnosticView, LeavesNothingOfThePreviousPageOnTheScreen)
@@ -480,16 +494,7 @@ TEST_F(DiagnosticView, TheTreeDrawsItsScrollBarWhenItsFrameIsPaintedWithItsEntri
     ASSERT_NE(::GetWindowLongW(tree, GWL_STYLE) & WS_VSCROLL, 0) << "the open entries fitted in the window";
     const std::vector<COLORREF> painted = OnScreen(Host().Handle());
 
-    // Whatever stood where the tree is, its bar included.
-    RECT whole{};
-    ::GetWindowRect(tree, &whole);
-    ::OffsetRect(&whole, -whole.left, -whole.top);
-    const HDC dc = ::GetWindowDC(tree);
-    ::FillRect(dc, &whole, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
-    ::ReleaseDC(tree, dc);
-    // The frame waits for the paint of the entries, which draws it as it begins.
-    ::RedrawWindow(tree, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
-    ::SendMessageW(tree, WM_PAINT, 0, 0);
+    Uncover(tree);
     EXPECT_TRUE(std::ranges::equal(painted, OnScreen(Host().Handle())));
 }
 
@@ -584,6 +589,137 @@ TEST_F(DiagnosticView, APageOpenedBesideALongTreePaintsItsRowsWithoutItsScrollBa
         EXPECT_TRUE(std::ranges::equal(shown, OnScreen(Host().Handle()))) << "view " << static_cast<int>(view);
     }
 }
+
+/// The window whose frame is measured anew as the window system first asks it to draw its frame; none once it has been.
+HWND s_remeasured = nullptr;
+
+LRESULT CALLBACK RemeasureAtFramePaint(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        code == HC_ACTION && s_remeasured && sent->hwnd == s_remeasured && sent->message == WM_NCPAINT)
+        ::SetWindowPos(std::exchange(s_remeasured, nullptr), nullptr, 0, 0, 0, 0,
+                       SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The tree may show or hide a bar as its entries paint, and the window system then measures its frame anew: the frame
+// keeps the room of the vertical bar that stands, so that no entry is painted where the bar is drawn.
+TEST_F(DiagnosticView, TheTreesFrameMeasuredAsItsEntriesPaintKeepsRoomForItsScrollBar)
+{
+    OpenEveryBranch();
+    const HWND tree = Tree();
+    ::RedrawWindow(tree, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+    ASSERT_NE(::GetWindowLongW(tree, GWL_STYLE) & WS_VSCROLL, 0) << "the open entries fitted in the window";
+    const LONG clientWidth = win::Width(win::CWindow(tree).ClientRect());
+    ASSERT_LT(clientWidth, win::Width(win::CWindow(tree).ScreenRect())) << "the scroll bar takes no room";
+    const std::vector<COLORREF> painted = OnScreen(Host().Handle());
+
+    // The frame that the window system asks for as the entries paint is measured anew first.
+    s_remeasured = tree;
+    const HHOOK hook = ::SetWindowsHookExW(WH_CALLWNDPROC, &RemeasureAtFramePaint, nullptr, ::GetCurrentThreadId());
+    Uncover(tree);
+    ::UnhookWindowsHookEx(hook);
+    ASSERT_EQ(s_remeasured, nullptr) << "no frame was drawn as the entries painted";
+    EXPECT_EQ(win::Width(win::CWindow(tree).ClientRect()), clientWidth);
+    EXPECT_TRUE(std::ranges::equal(painted, OnScreen(Host().Handle())));
+}
+
+class TreeOverflow : public DiagnosticView, public WithParamInterface<bool> {
+protected:
+    TreeOverflow() : DiagnosticView({.online = GetParam()}) {}
+};
+
+// However little the open entries overflow the tree, a pixel too, it shows its vertical scroll bar, with which the
+// technician reaches the last entry; where they fit, it shows none. So it stands when the window is resized, when a
+// page's opening paints the rows whose selection moves, when the tree is uncovered, when entries close and open
+// again, by the program or by the user, and when the last entry's page is shown by other means than the tree.
+TEST_P(TreeOverflow, TheTreeScrollsWhereverItsEntriesOverflowItByAPixelOrMore)
+{
+    OpenEveryBranch();
+    Show(Root);
+    const HWND tree = Tree();
+    const HWND frame = ::GetAncestor(tree, GA_ROOT);
+    const int rowHeight = TreeView_GetItemHeight(tree);
+    const auto entriesHeight = [&] {
+        int rows = 0;
+        for (HTREEITEM item = TreeView_GetRoot(tree); item; item = TreeView_GetNextVisible(tree, item))
+            ++rows;
+        return rows * rowHeight;
+    };
+    const int entries = entriesHeight();
+    const HTREEITEM last = TreeView_GetLastVisible(tree);
+    TVITEMW lastRecord{.mask = TVIF_PARAM, .hItem = last};
+    ASSERT_TRUE(TreeView_GetItem(tree, &lastRecord));
+    const auto lastView = static_cast<ViewId>(lastRecord.lParam);
+    const ViewId inSight = GetParam() ? Dashboard : DataLogger;
+
+    const auto treeHeight = [&] { return static_cast<int>(win::CWindow(tree).ClientRect().bottom); };
+    const auto hasBar = [&] { return (::GetWindowLongW(tree, GWL_STYLE) & WS_VSCROLL) != 0; };
+    const auto lastWhollyInSight = [&] {
+        RECT line{};
+        return TreeView_GetItemRect(tree, last, &line, FALSE) && line.top >= 0 && line.top + rowHeight <= treeHeight();
+    };
+    const auto paintedAfresh = [&] {
+        ::RedrawWindow(tree, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+        return OnScreen(Host().Handle());
+    };
+    const auto key = [&](WPARAM code) {
+        ::SendMessageW(tree, WM_KEYDOWN, code, 0);
+        ::SendMessageW(tree, WM_KEYUP, code, 0);
+    };
+
+    for (const int overflow : {-7, 0, 1, 2, 13}) {
+        SCOPED_TRACE("the entries overflow the tree by " + std::to_string(overflow) + " px");
+        const bool overflows = overflow > 0;
+        RECT bounds{};
+        ::GetWindowRect(frame, &bounds);
+        ::SetWindowPos(frame, nullptr, 0, 0, win::Width(bounds),
+                       win::Height(bounds) + entries - overflow - treeHeight(),
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ASSERT_EQ(treeHeight(), entries - overflow);
+        ASSERT_EQ(::GetWindowLongW(tree, GWL_STYLE) & WS_HSCROLL, 0) << "a horizontal bar takes of the height";
+        // Beside a vertical bar that comes as it paints, the tree may show and hide a horizontal one, which leaves it
+        // to be painted once more, in the window system's next turn.
+        ::RedrawWindow(frame, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        for (int turn = 0; turn < 2 && ::GetUpdateRect(tree, nullptr, FALSE); ++turn)
+            ::RedrawWindow(tree, nullptr, nullptr, RDW_UPDATENOW);
+        EXPECT_EQ(hasBar(), overflows) << "resized";
+        std::vector<COLORREF> shown = OnScreen(Host().Handle());
+        EXPECT_TRUE(std::ranges::equal(shown, paintedAfresh())) << "resized";
+
+        Show(inSight);
+        ::RedrawWindow(Host().Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        EXPECT_EQ(hasBar(), overflows) << "a page opened";
+        shown = OnScreen(Host().Handle());
+        const std::vector<COLORREF> afresh = paintedAfresh();
+        EXPECT_TRUE(std::ranges::equal(shown, afresh)) << "a page opened";
+
+        Uncover(tree);
+        EXPECT_TRUE(std::ranges::equal(afresh, OnScreen(Host().Handle()))) << "uncovered";
+
+        Show(Root);
+        TreeView_Expand(tree, TreeView_GetRoot(tree), TVE_COLLAPSE);
+        EXPECT_FALSE(hasBar()) << "the root closed";
+        key(VK_RIGHT);
+        EXPECT_EQ(entriesHeight(), entries);
+        EXPECT_EQ(hasBar(), overflows) << "the user opened the root";
+        key(VK_LEFT);
+        EXPECT_FALSE(hasBar()) << "the user closed the root";
+        TreeView_Expand(tree, TreeView_GetRoot(tree), TVE_EXPAND);
+        EXPECT_EQ(hasBar(), overflows) << "the root opened";
+
+        ::SendMessageW(tree, WM_VSCROLL, SB_BOTTOM, 0);
+        EXPECT_TRUE(lastWhollyInSight()) << "scrolled to the end";
+        SavePicture(L"TreeOverflowingBy" + std::to_wstring(overflow) + (GetParam() ? L"" : L"-offline"));
+        ::SendMessageW(tree, WM_VSCROLL, SB_TOP, 0);
+        Show(lastView);
+        EXPECT_TRUE(lastWhollyInSight()) << "the last entry's page shown";
+        Show(Root);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TreeOverflow, Values(true, false),
+                         [](const TestParamInfo<bool>& online) { return online.param ? "Online" : "Offline"; });
 
 // A page is made where it will stand; where that is smaller than the page, it scrolls to all of its content, and where
 // the window grows again, the scroll bars go.
