@@ -581,7 +581,8 @@ TEST_F(DiagnosticView, APageOpenedBesideALongTreePaintsItsRowsWithoutItsScrollBa
         // once during them and once more after; each paint costs only the two style changes of its measuring, never
         // a redraw of its bars.
         const int paints = count[WM_PAINT];
-        EXPECT_THAT(paints, AllOf(Ge(1), Le(2))) << "view " << static_cast<int>(view) << ": the selection " << selection;
+        EXPECT_THAT(paints, AllOf(Ge(1), Le(2)))
+            << "view " << static_cast<int>(view) << ": the selection " << selection;
         EXPECT_EQ(count[WM_STYLECHANGED], 2 * paints) << "view " << static_cast<int>(view) << ": the selection "
                                                       << selection << "; " << count[WM_NCPAINT] << " frame paints";
         const std::vector<COLORREF> shown = OnScreen(Host().Handle());
