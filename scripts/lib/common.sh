@@ -6,7 +6,7 @@ source "$root/scripts/lib/progress.sh"
 
 # The scripts' name, as their messages begin.
 script=scripts/${0##*/}
-# The processes that hold the locks of hold_lock, ended with the script.
+# The processes that hold the locks of hold_lock, ended with the script, each as own records it.
 lock_holders=()
 
 # usage_on_request ARGUMENT...: with -h or --help among them, prints the comment at the top of the script, which says
@@ -79,7 +79,7 @@ take_lock() {
 # Wine's server, would otherwise keep the lock after the script is gone. That process keeps none of the script's
 # other files open, and so holds none of its other locks.
 hold_lock() {
-    local answer= reply
+    local answer= reply holder
     exec {reply}< <(
         for open in /proc/$BASHPID/fd/*; do
             open=${open##*/}
@@ -87,10 +87,38 @@ hold_lock() {
         done
         exec flock -n -o "$1" -c "echo taken; exec tail --pid=$$ -f /dev/null >/dev/null" 2>/dev/null
     )
-    lock_holders+=("$!")
+    holder=$!
     read -r -u "$reply" answer || true
     exec {reply}<&-
-    [[ $answer == taken ]]
+    [[ $answer == taken ]] || return 1
+    # Only now: a holder that did not get the lock has ended, and its number is free for any other process.
+    own "$holder"
+    lock_holders+=("$owned")
+}
+
+# identity PID: whose child the process PID is and when it started, "PARENT START", or nothing when there is no such
+# process. Together with the number they tell the process that this script started from one that has since been
+# given its number: numbers come round again within minutes on a busy machine.
+identity() {
+    local stat fields
+    read -r stat 2>/dev/null <"/proc/$1/stat" || return 0
+    # The command's name, in brackets, may hold spaces and brackets of its own; the fields after it are numbers.
+    read -r -a fields <<<"${stat##*) }"
+    echo "${fields[1]} ${fields[19]}"
+}
+
+# own PID: records in owned "PID PARENT START", by which end_own knows the process again, for a process that this
+# shell has just started and that still runs.
+own() { owned="$1 $(identity "$1")"; }
+
+# end_own RECORD...: ends each process that own recorded, if it still is the one that this script started: one that
+# has ended may have left its number to any other process on the machine, and this script may run as root.
+end_own() {
+    local record now
+    for record; do
+        now=$(identity "${record%% *}")
+        [[ -z $now || $now != "${record#* }" ]] || kill "${record%% *}" 2>/dev/null || true
+    done
 }
 
 # is_held FILE: whether a script holds FILE with hold_lock now.
@@ -268,7 +296,8 @@ start_virtual_display() {
     [[ -n ${xvfb:-} ]] && return
     local number
     exec {number}< <(exec Xvfb -displayfd 1 -screen 0 1600x1200x24 -nolisten tcp -noreset 2>/dev/null)
-    xvfb=$!
+    own $!
+    xvfb=$owned
     read -r -u "$number" number
     export DISPLAY=:$number
     # Xlib reads the resource files again on every query while it has no resources at all, as on a bare server.
@@ -285,8 +314,7 @@ stop_wine() {
 
 clean_up() {
     stop_wine
-    ((${#lock_holders[@]} == 0)) || kill "${lock_holders[@]}" 2>/dev/null || true
-    [[ -z ${xvfb:-} ]] || kill "$xvfb" 2>/dev/null || true
+    end_own "${lock_holders[@]}" ${xvfb:+"$xvfb"}
 }
 trap clean_up EXIT
 

@@ -57,6 +57,8 @@ void CFrame::Open(const FrameOptions& options)
     if (isNew)
         Require(Ask(&IDtm::InitNew, DeviceTypeDocument(AskText(&IDtmInformation::GetInformation))), "InitNew");
     Require(Ask(&IDtm::Config, UserInformationDocument(options.userLevel)), "Config");
+    if (options.privateDialogs)
+        Require(Ask(&IDtm::PrivateDialogEnabled, VARIANT_BOOL(VARIANT_TRUE)), "PrivateDialogEnabled");
     if (options.channel)
         Require(Connect(options.channel), "SetCommunication");
 }

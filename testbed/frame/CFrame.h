@@ -20,6 +20,9 @@ struct FrameOptions {
     DataSet dataSet = {};
     UserLevel userLevel = UserLevel::PlanningEngineer;
     std::wstring systemTag = L"Positioner-1";
+    // Whether the DTM may open its own dialogs and print, as a frame allows once it has a window to own them. Left
+    // off, every file dialog and report is refused, as a frame without a window of its own would refuse them.
+    bool privateDialogs = false;
 };
 
 // CFrame frame;                          a configured DTM with a new data set

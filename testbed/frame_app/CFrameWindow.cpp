@@ -206,7 +206,8 @@ void CFrameWindow::OpenDataSet(const DataSet& dataSet)
     auto frame = std::make_unique<CFrame>(CFrame::Unopened{});
     if (!m_dtmTrace)
         m_dtmTrace.emplace();
-    frame->Open({.dataSet = dataSet});
+    // The frame's window is up, and owns whatever the DTM opens: its file dialogs and reports are the user's to try.
+    frame->Open({.dataSet = dataSet, .privateDialogs = true});
     const bool wasConnected = m_frame && m_frame->IsConnected();
     CloseDataSet();
     m_frame = std::move(frame);

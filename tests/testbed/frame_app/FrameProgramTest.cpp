@@ -37,6 +37,64 @@ std::wstring ConnectionShown()
     return text;
 }
 
+/// What FindDescendant and DialogShownBy look for, and what they found.
+struct WindowSearch {
+    std::wstring windowClass;
+    std::wstring text;
+    DWORD process = 0;
+    HWND found = nullptr;
+};
+
+std::wstring ClassOf(HWND window)
+{
+    wchar_t name[64]{};
+    ::GetClassNameW(window, name, std::size(name));
+    return name;
+}
+
+std::wstring TextOf(HWND window)
+{
+    wchar_t text[128]{};
+    ::GetWindowTextW(window, text, std::size(text));
+    return text;
+}
+
+BOOL CALLBACK MatchClassAndText(HWND window, LPARAM context)
+{
+    auto& search = *reinterpret_cast<WindowSearch*>(context);
+    if (ClassOf(window) != search.windowClass || TextOf(window) != search.text)
+        return TRUE;
+    search.found = window;
+    return FALSE;
+}
+
+BOOL CALLBACK MatchShownOfProcess(HWND window, LPARAM context)
+{
+    auto& search = *reinterpret_cast<WindowSearch*>(context);
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    if (process != search.process || ClassOf(window) != search.windowClass || !::IsWindowVisible(window))
+        return TRUE;
+    search.found = window;
+    return FALSE;
+}
+
+/// The first window below the parent, at any depth, of the class and with the text; none when there is none.
+HWND FindDescendant(HWND parent, const std::wstring& windowClass, const std::wstring& text)
+{
+    WindowSearch search{windowClass, text};
+    ::EnumChildWindows(parent, MatchClassAndText, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+/// A dialog of the process that is showing, a file dialog or a message box; none while there is none.
+HWND DialogShownBy(DWORD process)
+{
+    WindowSearch search{L"#32770", {}, process};
+    ::EnumWindows(MatchShownOfProcess, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 /// Whether the action band at the bottom of a picture of the frame shows the logo that the DTM names for it. The band
 /// begins with a line across the whole picture; the logo stands 10 pixels in from the band's corner, as high as the
 /// band less 20 pixels at most, in its own proportions. Where the logo has ink, the picture must have ink, and the
@@ -297,5 +355,31 @@ TEST_F(FrameProgramSerial, ConnectsAndUploadsFromItsMenu)
     EXPECT_TRUE(PumpUntil([] { return ConnectionShown() == L"Online"; }));
     EXPECT_TRUE(chooseUntil(ID_DISCONNECT, [] { return ConnectionShown() == L"Offline"; }));
     ASSERT_TRUE(chooseUntil(ID_EXIT, [&] { return !window.Exists(); }));
+    EXPECT_EQ(frame.ExitCode(), 0u);
+}
+
+// A frame with a window allows the DTM its own dialogs, which the pages' Load, Save and Print need: the configuration
+// transfer's Load opens its file dialog, not the words that the frame allows none.
+TEST_F(FrameProgramSerial, LetsTheDtmOpenItsFileDialogs)
+{
+    const test::CProcess frame =
+        Start(L"--offline --view " + std::to_wstring(static_cast<int>(ViewId::ConfigurationTransfer)));
+    HWND window = nullptr;
+    HWND load = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        window = ::FindWindowW(nullptr, kFrameTitle);
+        return window && (load = FindDescendant(window, L"Button", L"Load...")) && ::IsWindowVisible(load);
+    }));
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+
+    ::PostMessageW(load, BM_CLICK, 0, 0);
+    HWND dialog = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (dialog = DialogShownBy(process)) != nullptr; }));
+    EXPECT_EQ(TextOf(dialog), L"Load a configuration");
+
+    ::PostMessageW(dialog, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !DialogShownBy(process); }));
+    ::PostMessageW(window, WM_COMMAND, ID_EXIT, 0);
     EXPECT_EQ(frame.ExitCode(), 0u);
 }
