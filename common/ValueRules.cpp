@@ -11,6 +11,17 @@ namespace {
 
 constexpr wchar_t kDatePattern[] = L"%04d-%02d-%02d";
 
+/// Where the numbers of a date as the DTM writes it stand: "2026-03-07".
+struct DateField {
+    std::size_t at;
+    std::size_t digits;
+};
+constexpr DateField kWrittenYear{0, 4};
+constexpr DateField kWrittenMonth{5, 2};
+constexpr DateField kWrittenDay{8, 2};
+constexpr std::size_t kWrittenDateLength = 10;
+constexpr std::size_t kDateSeparators[] = {4, 7};
+
 struct ListedType {
     std::wstring_view name;
     std::size_t width;
@@ -33,6 +44,18 @@ std::optional<ValueRules::Date> Holdable(const ValueRules::Date& date)
         !Within(date.year, kFirstYear, kLastYear))
         return std::nullopt;
     return date;
+}
+
+/// The field's digits as a number; none unless every character of it is a digit.
+std::optional<int> Digits(std::wstring_view text, const DateField& field)
+{
+    int value = 0;
+    for (const wchar_t character : text.substr(field.at, field.digits)) {
+        if (character < L'0' || character > L'9')
+            return std::nullopt;
+        value = value * 10 + (character - L'0');
+    }
+    return value;
 }
 
 bool SameName(std::wstring_view known, std::wstring_view name)
@@ -62,6 +85,19 @@ std::optional<ValueRules::Date> ValueRules::ReadDate(const std::wstring& text)
     if (std::swscanf(text.c_str(), kDatePattern, &date.year, &date.month, &date.day) != 3)
         return std::nullopt;
     return Holdable(date);
+}
+
+std::optional<ValueRules::Date> ValueRules::ReadWrittenDate(std::wstring_view text)
+{
+    if (text.size() != kWrittenDateLength ||
+        std::ranges::any_of(kDateSeparators, [&](std::size_t at) { return text[at] != L'-'; }))
+        return std::nullopt;
+    const std::optional<int> year = Digits(text, kWrittenYear);
+    const std::optional<int> month = Digits(text, kWrittenMonth);
+    const std::optional<int> day = Digits(text, kWrittenDay);
+    if (!year || !month || !day)
+        return std::nullopt;
+    return Holdable({*year, *month, *day});
 }
 
 std::optional<std::uint32_t> ValueRules::ReadListed(std::wstring_view text, std::size_t width)

@@ -41,8 +41,13 @@ struct Date {
     int day;
 };
 
-/// The date written as in "2026-03-07", if it is one that the positioner can hold.
+/// The date in a text given to the DTM, if it is one that the positioner can hold. It is read as scanf reads
+/// "%04d-%02d-%02d": blanks and a sign before each number, fewer digits, and anything after the day are let through.
 std::optional<Date> ReadDate(const std::wstring& text);
+
+/// The date in the very form in which the DTM writes one, "2026-03-07", if it is one that the positioner can hold: a
+/// text that the DTM would store otherwise than as it is written ("2026-3-7", "2026-03-07 12:00") is none.
+std::optional<Date> ReadWrittenDate(std::wstring_view text);
 
 /// A choice or a set of bits of so many bytes, as the DTM reads it from a text: a decimal whole number that fits them.
 /// An enumeration takes only the values of its list besides; a set of bits takes any.

@@ -592,7 +592,8 @@ std::optional<std::wstring> CConfigUpDown::Misfit(ParameterId id, const std::wst
             return Text(L"ENUMPARAMETER_VALUE_NOT_DEFINED");
     } else if (dynamic_cast<const CDateParameterDescriptor*>(&description) &&
                description.GetValueType() == DescribedValueType::Date) {
-        if (!ValueRules::ReadDate(value))
+        // The DTM would read a date in a looser form too, and store only what it makes of it.
+        if (!ValueRules::ReadWrittenDate(value))
             return Text(L"DATEPARAMETER_INVALID_DATE_FORMAT");
     }
     return std::nullopt;
