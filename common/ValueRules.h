@@ -1,7 +1,8 @@
-// What the positioner's texts and dates can hold: the DTM stores values by these rules, and the control judges a value
-// by them before anything of it goes out, so that both refuse alike.
+// What the positioner's texts, dates, choices and sets of bits can hold: the DTM stores values by these rules, and the
+// control judges a value by them before anything of it goes out, so that it refuses what the DTM would.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,7 +41,20 @@ struct Date {
     int day;
 };
 
-/// The date written as in "2026-03-07", if it is one that the positioner can hold.
+/// The date in a text given to the DTM, if it is one that the positioner can hold. It is read as scanf reads
+/// "%04d-%02d-%02d": blanks and a sign before each number, fewer digits, and anything after the day are let through.
 std::optional<Date> ReadDate(const std::wstring& text);
+
+/// The date in the very form in which the DTM writes one, "2026-03-07", if it is one that the positioner can hold: a
+/// text that the DTM would store otherwise than as it is written ("2026-3-7", "2026-03-07 12:00") is none.
+std::optional<Date> ReadWrittenDate(std::wstring_view text);
+
+/// A choice or a set of bits of so many bytes, as the DTM reads it from a text: a decimal whole number that fits them.
+/// An enumeration takes only the values of its list besides; a set of bits takes any.
+std::optional<std::uint32_t> ReadListed(std::wstring_view text, std::size_t width);
+
+/// The bytes of a choice or a set of bits by the name of its type as the DTM writes it ("EEnum16", "EBitEnum8"),
+/// whatever the case of its letters; none for the name of another type.
+std::optional<std::size_t> ListedWidth(std::wstring_view typeName);
 
 } // namespace ValueRules

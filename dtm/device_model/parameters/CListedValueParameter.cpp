@@ -1,6 +1,6 @@
 #include "dtm/device_model/parameters/CListedValueParameter.h"
 
-#include "common/CConversions.h"
+#include "common/ValueRules.h"
 #include "dtm/device_model/parameters/CIntegerValueWrapper.h"
 #include "dtm/runtime/CLanguageSupport.h"
 
@@ -20,18 +20,6 @@ std::wstring TextOf(const Refusal& refusal, EValueType type)
     const bool translated =
         type == EValueType::EEnum8 || type == EValueType::EBitEnum8 || type == EValueType::EBitEnum32;
     return translated ? GetLanguageSupport().GetText(refusal.textKey) : refusal.fixedText;
-}
-
-std::optional<std::uint32_t> Parse(const std::wstring& text, EValueType type)
-{
-    try {
-        const std::uint32_t value = CConversions::to_ulong(text);
-        if (value <= GetHighestInteger(type))
-            return value;
-    } catch (const std::exception&) {
-        // Not a number: the same refusal as for one that is too large.
-    }
-    return std::nullopt;
 }
 
 } // namespace
@@ -56,7 +44,7 @@ bool CListedValueParameter::CanHold(const std::wstring& text, std::wstring& erro
 
 std::optional<std::uint32_t> CListedValueParameter::ValueOf(const std::wstring& text, std::wstring& errorText) const
 {
-    const std::optional<std::uint32_t> value = Parse(text, GetValueType());
+    const std::optional<std::uint32_t> value = ValueRules::ReadListed(text, GetValueWidth(GetValueType()));
     if (value && Accepts(*value))
         return value;
     errorText = TextOf(text.empty() ? kEmpty : value ? kNotDefined : kInvalid, GetValueType());

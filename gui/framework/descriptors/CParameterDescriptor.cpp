@@ -19,16 +19,10 @@ constexpr std::pair<const wchar_t*, DescribedValueType> kValueTypes[] = {
     {L"EFloat", DescribedValueType::Float},
     {L"EDouble", DescribedValueType::Double},
     {L"EEnum8", DescribedValueType::Enum8},
-    {L"EEnum16", DescribedValueType::Enum16},
-    {L"EEnum24", DescribedValueType::Enum24},
-    {L"EEnum32", DescribedValueType::Enum32},
     {L"EBitEnum8", DescribedValueType::BitEnum8},
-    {L"EBitEnum16", DescribedValueType::BitEnum16},
-    {L"EBitEnum24", DescribedValueType::BitEnum24},
-    {L"EBitEnum32", DescribedValueType::BitEnum32},
     {L"EPackedAscii", DescribedValueType::PackedAscii},
-    {L"EAscii", DescribedValueType::Ascii},
     {L"EDate", DescribedValueType::Date},
+    {L"EUnknownValueType", DescribedValueType::Unknown},
 };
 
 constexpr std::pair<const wchar_t*, DescribedParameterType> kParameterTypes[] = {
@@ -91,5 +85,6 @@ void CParameterDescriptor::Read(const xml::Element& controlData)
     m_tooltip = controlData.Attribute(L"tooltip");
     m_timestamp = ReadTimestamp(controlData.Attribute(L"timestamp"));
     m_parameterType = CodeOf(kParameterTypes, controlData.Attribute(L"parameterType"));
-    m_valueType = CodeOf(kValueTypes, controlData.Attribute(L"valueType"));
+    m_valueTypeName = controlData.Attribute(L"valueType");
+    m_valueType = CodeOf(kValueTypes, m_valueTypeName);
 }

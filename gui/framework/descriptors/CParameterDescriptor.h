@@ -23,6 +23,8 @@ public:
     DescribedValueType GetValueType() const override { return m_valueType; }
     DescribedParameterType GetParameterType() const override { return m_parameterType; }
     ParameterTimestamp GetTimestamp() const override { return m_timestamp; }
+    /// The value type as the DTM names it, also where its code is Unknown ("EEnum16").
+    const std::wstring& GetValueTypeName() const { return m_valueTypeName; }
     void Update(MemoryId memory) override;
 
     /// A text without a ControlData element changes nothing.
@@ -42,6 +44,7 @@ private:
     std::wstring m_value;
     std::wstring m_unit;
     std::wstring m_name;
+    std::wstring m_valueTypeName;
     DescribedValueType m_valueType = DescribedValueType::Unknown;
     DescribedParameterType m_parameterType = DescribedParameterType::Unspecified;
     ParameterTimestamp m_timestamp;

@@ -5,7 +5,8 @@
 
 #include <string>
 
-/// The types that the control tells apart; all others are Unknown to it.
+/// The types that the control tells apart by their codes; all others, the wider choices and sets of bits and plain
+/// text among them, are Unknown to it, and a caller that needs more reads the type's name.
 enum class DescribedValueType {
     Unknown = 0,
     UInt8 = 10,
@@ -19,15 +20,8 @@ enum class DescribedValueType {
     Float = 20,
     Double = 21,
     Enum8 = 30,
-    Enum16 = 31,
-    Enum24 = 32,
-    Enum32 = 33,
     BitEnum8 = 40,
-    BitEnum16 = 41,
-    BitEnum24 = 42,
-    BitEnum32 = 43,
     PackedAscii = 50,
-    Ascii = 51,
     Date = 60,
 };
 

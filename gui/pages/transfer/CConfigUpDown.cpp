@@ -14,7 +14,6 @@
 #include "platform/widgets/grid/CGrid.h"
 
 #include <algorithm>
-#include <limits>
 #include <mutex>
 
 namespace {
@@ -52,33 +51,6 @@ std::optional<double> ReadNumber(const std::wstring& text)
     } catch (const std::exception&) {
         return std::nullopt;
     }
-}
-
-/// The largest value that a choice or a set of bits of the type holds.
-std::uint32_t HighestListed(DescribedValueType type)
-{
-    switch (type) {
-    case DescribedValueType::Enum8:
-    case DescribedValueType::BitEnum8: return 0xFF;
-    case DescribedValueType::Enum16:
-    case DescribedValueType::BitEnum16: return 0xFFFF;
-    case DescribedValueType::Enum24:
-    case DescribedValueType::BitEnum24: return 0xFFFFFF;
-    default: return std::numeric_limits<std::uint32_t>::max();
-    }
-}
-
-/// A choice or a set of bits as the DTM reads it: a decimal whole number that its type holds.
-std::optional<std::uint32_t> ReadListed(const std::wstring& text, DescribedValueType type)
-{
-    try {
-        const std::uint32_t value = CConversions::to_ulong(text);
-        if (value <= HighestListed(type))
-            return value;
-    } catch (const std::exception&) {
-        // Not a number: refused as one that the type cannot hold.
-    }
-    return std::nullopt;
 }
 
 /// The text with its placeholders, each the same, replaced in turn by the values.
@@ -587,7 +559,6 @@ std::variant<std::vector<std::wstring>, std::wstring> CConfigUpDown::ReadLoaded(
 std::optional<std::wstring> CConfigUpDown::Misfit(ParameterId id, const std::wstring& value) const
 {
     const IParameterDescription& description = Support().GetDescription(id);
-    const DescribedValueType type = description.GetValueType();
     if (const auto* number = dynamic_cast<const CNumericParameterDescriptor*>(&description)) {
         const std::optional<double> read = ReadNumber(value);
         if (!read)
@@ -609,7 +580,9 @@ std::optional<std::wstring> CConfigUpDown::Misfit(ParameterId id, const std::wst
         if (!packed && !std::ranges::all_of(stored, ValueRules::IsByteCharacter))
             return Text(L"EDMERROR_INVALID_ASCII_STRING");
     } else if (const auto* listed = dynamic_cast<const CListedParameterDescriptor*>(&description)) {
-        const std::optional<std::uint32_t> read = ReadListed(value, type);
+        // A type whose name gives no width leaves the bound to the DTM, which has the last word.
+        const std::size_t width = ValueRules::ListedWidth(listed->GetValueTypeName()).value_or(sizeof(std::uint32_t));
+        const std::optional<std::uint32_t> read = ValueRules::ReadListed(value, width);
         if (!read)
             return Text(L"ENUMPARAMETER_INVALID_VALUE");
         // Any combination of bits is a value; a choice must be one of the list.
@@ -617,8 +590,10 @@ std::optional<std::wstring> CConfigUpDown::Misfit(ParameterId id, const std::wst
         if (dynamic_cast<const CEnumParameterDescriptor*>(listed) && !choices.empty() &&
             std::ranges::none_of(choices, [&](const EnumChoice& choice) { return choice.value == *read; }))
             return Text(L"ENUMPARAMETER_VALUE_NOT_DEFINED");
-    } else if (dynamic_cast<const CDateParameterDescriptor*>(&description) && type == DescribedValueType::Date) {
-        if (!ValueRules::ReadDate(value))
+    } else if (dynamic_cast<const CDateParameterDescriptor*>(&description) &&
+               description.GetValueType() == DescribedValueType::Date) {
+        // The DTM would read a date in a looser form too, and store only what it makes of it.
+        if (!ValueRules::ReadWrittenDate(value))
             return Text(L"DATEPARAMETER_INVALID_DATE_FORMAT");
     }
     return std::nullopt;

@@ -72,4 +72,34 @@ TEST(EnumDescriptor, ARefreshThatCannotReadTheIndexOrAChoiceKeepsTheIndexAndTheC
     }
 }
 
+// The codes that the control tells the types apart by, and the names it leaves Unknown, whatever their case; each
+// name stays as the DTM wrote it.
+TEST(ParameterDescriptor, GivesTheCodeOfEachTypeThatItTellsApartAndKeepsEveryTypesName)
+{
+    struct Case {
+        const wchar_t* valueType;
+        DescribedValueType code;
+    };
+    constexpr Case kCases[] = {
+        {L"EInt24", DescribedValueType::Int24},       {L"euint8", DescribedValueType::UInt8},
+        {L"EUINT8", DescribedValueType::UInt8},       {L"EEnum8", DescribedValueType::Enum8},
+        {L"EBitEnum8", DescribedValueType::BitEnum8}, {L"EPackedAscii", DescribedValueType::PackedAscii},
+        {L"EDate", DescribedValueType::Date},         {L"EEnum16", DescribedValueType::Unknown},
+        {L"EBitEnum32", DescribedValueType::Unknown}, {L"EAscii", DescribedValueType::Unknown},
+        {L"ETime", DescribedValueType::Unknown},      {L"EUnknownValueType", DescribedValueType::Unknown},
+    };
+    const com::Ptr<CScriptedAccess> dtm = com::Make<CScriptedAccess>();
+    CParameterDescriptionFactory factory(dtm);
+    for (const Case& each : kCases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(each.valueType)));
+        dtm->description = L"<ControlData timestamp='   1   2   3   4' parameterType='EPrimitive' valueType='" +
+                           std::wstring(each.valueType) + L"' selectedIndex='0'/>";
+        const auto* described = dynamic_cast<const CParameterDescriptor*>(factory.Get(kDevice, kMode));
+        ASSERT_NE(described, nullptr);
+        EXPECT_EQ(described->GetValueType(), each.code);
+        EXPECT_EQ(described->GetParameterType(), DescribedParameterType::Primitive);
+        EXPECT_EQ(described->GetValueTypeName(), each.valueType);
+    }
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -373,6 +374,82 @@ TEST_F(ConfigurationTransferPage, AFileWithAValueThatOnlyTheDtmRulesOutIsRefused
     EXPECT_THAT(Device().Writes(), Not(Contains(Wrote(Param::PARAMETER_TightShutoffUpr, 20))));
     EXPECT_EQ(Device().Get(Param::PARAMETER_TightShutoffLwr), -1.5);
     EXPECT_EQ(Device().GetText(Param::message), L"FIRST VALVE");
+}
+
+// A file's value either reaches the positioner as it is written, or the file is refused as it is loaded, by the row's
+// label. The DTM would read a date in a looser form as well and store only the date in front, so a date must have the
+// form in which the DTM writes one; a number, a choice or a set of bits with anything after it or inside it is no
+// value. A blank before a number is the DTM's own, whose formats pad some values (" 5.00"), and it, like a sign, leaves
+// the number as written.
+struct FileValue {
+    const wchar_t* number;
+    const wchar_t* value;
+    const wchar_t* refusal; ///< none where the positioner is to hold `bytes`
+    ParameterId parameter;
+    testbed::Bytes bytes;
+};
+
+constexpr wchar_t kBadDate[] = L"DATEPARAMETER_INVALID_DATE_FORMAT";
+constexpr wchar_t kBadNumber[] = L"EDMERROR_INVALID_NUMBER_FORMAT";
+constexpr wchar_t kBadListed[] = L"ENUMPARAMETER_INVALID_VALUE";
+const testbed::Bytes kTwenty = {0x41, 0xA0, 0x00, 0x00}; // 20.0 as the positioner's float
+
+const FileValue kFileValues[] = {
+    {L"234", L"2026-03-07junk", kBadDate},
+    {L"234", L"2026-03-07 12:00", kBadDate},
+    {L"234", L"2026-3-7", kBadDate},
+    {L"234", L" 2026- 3- 7", kBadDate},
+    {L"234", L"2026-03-07", nullptr, Param::date, {7, 3, 2026 - 1900}},
+    {L"234", L"1901-01-01", nullptr, Param::date, {1, 1, 1}},
+    {L"234", L"1900-12-31", kBadDate},
+    {L"59", L"20x", kBadNumber},
+    {L"59", L"20 ", kBadNumber},
+    {L"59", L"2 0", kBadNumber},
+    {L"59", L"0x14", kBadNumber},
+    {L"59", L" 20", nullptr, Param::PARAMETER_TightShutoffUpr, kTwenty},
+    {L"59", L"+20", nullptr, Param::PARAMETER_TightShutoffUpr, kTwenty},
+    {L"228", L"2 ", kBadListed},
+    {L"228", L"-2", kBadListed},
+    {L"228", L"2", nullptr, Param::ACT_Manufact_Id, {2}},
+    {L"267", L"0x10", kBadListed},
+    {L"267", L"16", nullptr, Param::ActuationStatusMask, {16}},
+};
+
+TEST_F(ConfigurationTransferPage, AFileValueReachesThePositionerAsItIsWrittenOrIsRefusedAtLoadByTheRowsLabel)
+{
+    std::ofstream(test::InstallFolder() / L"varnum.txt") << kList << "234 45 0 0 RW\n267 303 0 255 RW\n";
+    AllowDialogs();
+    Show(ViewId::ConfigurationTransfer);
+    Press(IDC_RETRIEVE);
+    // A file that loads takes the place of the list's rows.
+    std::map<std::wstring, std::wstring> labels;
+    for (const FileValue& each : kFileValues)
+        labels[each.number] = LabelOf(each.number);
+
+    for (const FileValue& each : kFileValues) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(each.value)));
+        const auto shown = ShownValues();
+        Frame().ClearEvents();
+        Device().ClearRecords();
+        widgets::CGridModel file;
+        file.SetColumns({{}, {}, {}, {}});
+        file.AddRow({L"60", L"", L"3", L"3"});
+        file.AddRow({each.number, L"", each.value, each.value});
+        file.Save(ChooseFile(L"value.cfg").wstring());
+        Press(IDC_LOAD);
+        if (each.refusal) {
+            EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"FILEOPENERR") + L"\n\n" + labels[each.number] + L"\n" +
+                                               each.value + L"\n" + TextOf(each.refusal)));
+            EXPECT_EQ(ShownValues(), shown);
+            EXPECT_THAT(Device().Writes(), IsEmpty());
+            continue;
+        }
+        EXPECT_THAT(Dialogs(), IsEmpty());
+        Press(IDC_APPLY);
+        EXPECT_THAT(Dialogs(), IsEmpty());
+        EXPECT_THAT(Device().Writes(), Contains(WroteParameter(each.parameter)));
+        EXPECT_EQ(Device().GetBytes(each.parameter), each.bytes);
+    }
 }
 
 // Values that the positioner's variables cannot hold, each after a row that fits.
