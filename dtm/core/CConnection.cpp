@@ -114,10 +114,10 @@ void CConnection::WindDownRequests(const DropHandler& onDropped)
 void CConnection::QueueRestoringWrites()
 {
     // The writes that the release kept go first; the request that the worker is carrying out may still change the
-    // modes, so they are taken once it is done. The frame's thread does not wait for this: the request may wait for
-    // the frame, which may be taking the channel back inside its own call to the DTM, such as the news that the
-    // connection is up, whose end the client's thread and with it the first connect's answer wait for.
-    WaitUntilWithMessagePump([&] { return m_queue.IsEmpty(); }, INFINITE);
+    // modes, or end what is owed, so they are taken once it is done. The frame's thread does not wait for this: the
+    // request may wait for the frame, which may be taking the channel back inside its own call to the DTM, such as the
+    // news that the connection is up, whose end the client's thread and with it the first connect's answer wait for.
+    WaitUntilWithMessagePump([&] { return m_queue.IsIdle(); }, INFINITE);
 
     // What the positioner does not take of the modes' lists, or of what the pages owe, goes out at the next connection.
     for (CDeviceModes::RestoringWrite& write : m_modes.TakeRestoringWrites()) {

@@ -67,6 +67,11 @@ public:
 
     /// The request that is being carried out does not count; one that waits for its time does.
     bool IsEmpty() const { return m_queue.GetCount() == 0; }
+    /// Whether nothing waits and nothing is being carried out.
+    bool IsIdle() const
+    {
+        return !Holds([](const CommandRequest&) { return true; });
+    }
     /// For a test whose time source does not move with the clock: the worker looks again at what is due.
     void Wake() { m_queue.Wake(); }
 
