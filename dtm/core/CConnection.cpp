@@ -96,16 +96,12 @@ void CConnection::WindDownRequests(const DropHandler& onDropped)
               L"The user interfaces did not take the notice of the release in time");
     m_queue.SetAdmission(CRequestQueue::Admission::None);
     m_provider.LimitWaits(kAnswerLimitAtReleaseMs);
-    for (const CommandRequest& request : m_queue.Flush()) {
-        m_modes.OnRequestDropped(request);
+    for (const CommandRequest& request : m_queue.Flush())
         onDropped(request);
-    }
     // A sending of what is owed that waits for its next try would hold the release, which sends all that is owed once
     // more itself.
-    for (const CommandRequest& sending : m_queue.Drop(CommandRequest::Kind::OwedWrite)) {
-        m_modes.OnRequestDropped(sending);
+    for (const CommandRequest& sending : m_queue.Drop(CommandRequest::Kind::OwedWrite))
         m_owed.OnDropped(sending);
-    }
     // A transfer that waits for the data set's lock until the frame has answered a lock or unlock of this thread,
     // inside which the frame may be taking the channel back, would hold the release until that answer.
     m_dtm.GetPersistenceManager().RefuseWaitingLocks();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 
 namespace {
 
@@ -53,22 +54,30 @@ std::wstring StartKeyOf(const std::wstring& key)
 }
 
 /// Whether the request puts the kind's parameters back with values of their own, so that its mode ends once the
-/// positioner has taken it.
-bool PutsBack(const OwedWriteKind& kind, const CommandRequest& request)
+/// positioner has taken it. Only a write that has a record tells how it ended.
+bool PutsBack(const OwedWriteKind& kind, const CommandRequest& request, const CDeviceModes::ModelValue& modelValue)
 {
-    if (request.kind != CommandRequest::Kind::Parameter)
+    if (request.kind != CommandRequest::Kind::Parameter || request.id == 0 || !request.write)
         return false;
     std::vector<OwedWrite::Value> written;
     try {
-        written =
-            CWrittenValues::Named(request.type, request.text, request.write ? request.write->Document() : nullptr);
+        written = CWrittenValues::Named(request.type, request.text, request.write->Document());
     } catch (const std::exception&) {
         return false; // writes nothing
     }
     return std::ranges::all_of(kind.parameters, [&](const OwedWriteKind::Parameter& parameter) {
         return !parameter.given && std::ranges::any_of(written, [&](const OwedWrite::Value& value) {
-            return value.id == parameter.id && kind.IsNormal(value.id, value.value);
+            const std::wstring sent = value.value.empty() && modelValue ? modelValue(value.id) : value.value;
+            return value.id == parameter.id && kind.IsNormal(value.id, sent);
         });
+    });
+}
+
+/// Whether the positioner carried out the commands that put back every parameter of the kind.
+bool TakesEnd(const OwedWriteKind& kind, const std::vector<ParameterId>& taken)
+{
+    return std::ranges::all_of(kind.parameters, [&](const OwedWriteKind::Parameter& parameter) {
+        return parameter.given || std::ranges::find(taken, parameter.id) != taken.end();
     });
 }
 
@@ -85,11 +94,20 @@ bool CDeviceModes::IsModeEnd(const std::wstring& key, const std::wstring& value)
     return kind && key == kind->endKey && (IsRun(*kind) || !IsStart(*kind, key, value));
 }
 
-void CDeviceModes::Record(const std::wstring& key, const std::wstring& value, std::span<const CommandRequest> waiting)
+void CDeviceModes::Record(const std::wstring& key, const std::wstring& value, std::span<const CommandRequest> held,
+                          const ModelValue& modelValue)
 {
     const OwedWriteKind* kind = KindOfKey(key);
     if (!kind)
         return;
+    // Read before the lock: the model is no state of ours.
+    std::vector<std::uint64_t> puttingBack;
+    if (IsModeEnd(key, value)) {
+        for (const CommandRequest& request : held) {
+            if (PutsBack(*kind, request, modelValue))
+                puttingBack.push_back(request.id);
+        }
+    }
     CAutoLock lock(m_lock);
     const std::wstring startKey = kind->startKey;
     if (IsStart(*kind, key, value))
@@ -112,11 +130,25 @@ void CDeviceModes::Record(const std::wstring& key, const std::wstring& value, st
     }
     if (!IsModeEnd(key, value))
         return;
-    std::vector<std::uint64_t>& ending = m_endingWrites[startKey];
-    for (const CommandRequest& request : waiting) {
-        if (request.id != 0 && PutsBack(*kind, request))
-            ending.push_back(request.id);
+    std::vector<std::uint64_t> ending;
+    bool taken = false;
+    bool failed = false;
+    for (const std::uint64_t id : puttingBack) {
+        // The request that the worker has just carried out may be held still, its end already told.
+        const auto ended = std::ranges::find(m_endedWrites, id, &EndedWrite::id);
+        if (ended == m_endedWrites.end())
+            ending.push_back(id);
+        else if (TakesEnd(*kind, ended->taken))
+            taken = true;
+        else
+            failed = true;
     }
+    if (taken)
+        EndTaken(startKey);
+    else if (!ending.empty())
+        std::ranges::copy(ending, std::back_inserter(m_endingWrites[startKey]));
+    else if (failed && !m_endingWrites.contains(startKey))
+        EndFailed(startKey);
 }
 
 unsigned CDeviceModes::Starts(const std::wstring& endKey) const
@@ -133,9 +165,21 @@ void CDeviceModes::RecordEnd(const std::wstring& key, const std::wstring& value,
     if (Starts(key) != starts)
         return;
     Record(key, value);
-    // The positioner has taken what ends it.
-    m_endingWrites.erase(StartKeyOf(key));
-    m_endTakenAt[StartKeyOf(key)] = starts;
+    EndTaken(StartKeyOf(key));
+}
+
+void CDeviceModes::EndTaken(const std::wstring& startKey)
+{
+    m_endingWrites.erase(startKey);
+    m_endTakenAt[startKey] = m_starts[startKey];
+}
+
+void CDeviceModes::EndFailed(const std::wstring& startKey)
+{
+    m_endingWrites.erase(startKey);
+    // A run's start records what it puts back, which an end has forgotten; no write puts a run's end back by itself.
+    if (const wchar_t* on = KindOfKey(startKey)->startValue)
+        m_values[startKey] = on;
 }
 
 bool CDeviceModes::IsEndTaken(const std::wstring& endKey) const
@@ -145,15 +189,24 @@ bool CDeviceModes::IsEndTaken(const std::wstring& endKey) const
     return taken != m_endTakenAt.end() && taken->second == Starts(endKey);
 }
 
-void CDeviceModes::OnRequestDropped(const CommandRequest& request)
+void CDeviceModes::OnWriteEnded(const CommandRequest& request)
 {
-    if (request.id == 0)
+    if (request.id == 0 || !request.write)
         return;
     CAutoLock lock(m_lock);
-    for (auto& [startKey, ending] : m_endingWrites) {
-        // The write that was to end the mode never reached the positioner.
-        if (std::erase(ending, request.id) != 0)
-            m_values[startKey] = KindOfKey(startKey)->startValue;
+    std::erase_if(m_endedWrites, [](const EndedWrite& ended) { return ended.write.expired(); });
+    m_endedWrites.push_back({.write = request.write, .id = request.id, .taken = request.write->Taken()});
+    const std::vector<ParameterId>& taken = m_endedWrites.back().taken;
+    for (auto next = m_endingWrites.begin(); next != m_endingWrites.end();) {
+        // Settling a mode takes its entry out of the map.
+        const std::wstring startKey = next->first;
+        std::vector<std::uint64_t>& writes = (next++)->second;
+        if (std::erase(writes, request.id) == 0)
+            continue;
+        if (TakesEnd(*KindOfKey(startKey), taken))
+            EndTaken(startKey);
+        else if (writes.empty())
+            EndFailed(startKey);
     }
 }
 
