@@ -24,9 +24,10 @@ public:
     using ModelValue = std::function<std::wstring(ParameterId)>;
     /// An HDRL test that begins while one is still recorded keeps the originals from before the first: the valve stands
     /// where the first left it. Every start of a mode is counted. An end that relies on writes that the queue `held`,
-    /// waiting or on their way, ones that put the mode's parameters back, holds only once the positioner has taken one
-    /// of those very requests; when it took none, the mode is on again. A value that such a write leaves to the model,
-    /// as a single write does, is read with `modelValue`.
+    /// waiting or on their way, ones that put the mode's parameters back (a run's with what its start recorded), holds
+    /// only once the positioner has taken one of those very requests; when it took none, the mode is on again, a run
+    /// with what its start recorded. A value that such a write leaves to the model, as a single write does, is read
+    /// with `modelValue`.
     void Record(const std::wstring& key, const std::wstring& value, std::span<const CommandRequest> held = {},
                 const ModelValue& modelValue = {});
     /// How often the mode that this end request ends has been started so far.
@@ -72,6 +73,9 @@ private:
     /// Of each mode that has been recorded as ended, by the key that starts it, the identities of the requests that
     /// were to put it back then and have not ended yet.
     std::map<std::wstring, std::vector<std::uint64_t>> m_endingWrites;
+    /// Of each mode whose end relies on writes that have not ended, by the key that starts it, what its start recorded:
+    /// a run whose end is not taken is on again with it.
+    std::map<std::wstring, std::map<std::wstring, std::wstring>> m_endingValues;
     /// The writes that have ended of those that may still be held, however few of them an end relied on.
     std::vector<EndedWrite> m_endedWrites;
     /// Of each mode, by the key that starts it, how often it had been started when the positioner last took what ends

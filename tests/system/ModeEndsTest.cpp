@@ -7,7 +7,9 @@
 #include "tests/system/ConnectedDtm.h"
 
 #include <algorithm>
+#include <iterator>
 #include <ostream>
+#include <span>
 
 using testbed::EventKind;
 using testbed::FaultKind;
@@ -20,23 +22,42 @@ using namespace ItemName;
 
 constexpr unsigned kWriteList = 201;
 
-struct Mode {
-    const char* name;
-    const wchar_t* key;
-    const wchar_t* start;
-    const wchar_t* end;
+/// A parameter that a mode takes out of normal service.
+struct Setting {
     ParameterId parameter;
-    double normal; ///< what the positioner holds in normal service
-    double inMode; ///< what it holds while the mode is on
+    const wchar_t* normal; ///< what the positioner holds in normal service
+    double inMode;         ///< what it holds while the mode is on
 };
 
+struct Mode {
+    const char* name;
+    const wchar_t* startKey;
+    const wchar_t* start;
+    const wchar_t* endKey;
+    const wchar_t* end;
+    std::span<const Setting> settings;
+};
+
+constexpr Setting kCalibrationState[] = {{Param::CalibrationState, L"0", 1}};
+constexpr Setting kCommandConfig[] = {{Param::CmdConfig, L"0", 1}};
+constexpr Setting kSignatureConfig[] = {{Param::SignatureConfig, L"34", 1}};
+constexpr Setting kTrendConfig[] = {{Param::TrendConfig, L"0", 1}};
+constexpr Setting kCard[] = {{Param::MfcOOS1, L"0", 1}};
+constexpr Setting kSecondCard[] = {{Param::MfcOOS2, L"0", 1}};
+/// A run leaves the valve on a digital command; its start records the analog source and the command from before.
+constexpr wchar_t kOriginalCommand[] = L"37.5";
+constexpr Setting kHdrlOriginals[] = {{Param::ControlEnable, L"0", 1},
+                                      {Param::PARAMETER_CmdPctDigital, kOriginalCommand, 80}};
+
 // Trending is the normal service; a page freezes it.
-constexpr Mode kStrokeCalibration{"StrokeCalibration", kSetCalibration, kOn, kOff, Param::CalibrationState, 0, 1};
-constexpr Mode kCommandInput{"CommandInput", kSetCmdCalibration, kOn, kOff, Param::CmdConfig, 0, 1};
-constexpr Mode kSignature{"Signature", kSetSignature, kOn, kOff, Param::SignatureConfig, 34, 1};
-constexpr Mode kTrending{"Trending", kSetTrending, kOff, kOn, Param::TrendConfig, 0, 1};
-constexpr Mode kOutputCard{"OutputCard", kSetOutputCardOutOfService, kOn, kOff, Param::MfcOOS1, 0, 1};
-constexpr Mode kSecondOutputCard{"SecondOutputCard", kSetOutputCard2OutOfService, kOn, kOff, Param::MfcOOS2, 0, 1};
+constexpr Mode kStrokeCalibration{"StrokeCalibration", kSetCalibration, kOn, kSetCalibration, kOff, kCalibrationState};
+constexpr Mode kCommandInput{"CommandInput", kSetCmdCalibration, kOn, kSetCmdCalibration, kOff, kCommandConfig};
+constexpr Mode kSignature{"Signature", kSetSignature, kOn, kSetSignature, kOff, kSignatureConfig};
+constexpr Mode kTrending{"Trending", kSetTrending, kOff, kSetTrending, kOn, kTrendConfig};
+constexpr Mode kOutputCard{"OutputCard", kSetOutputCardOutOfService, kOn, kSetOutputCardOutOfService, kOff, kCard};
+constexpr Mode kSecondOutputCard{
+    "SecondOutputCard", kSetOutputCard2OutOfService, kOn, kSetOutputCard2OutOfService, kOff, kSecondCard};
+constexpr Mode kHdrlRun{"HdrlRun", kSetHdrlOn, L"0", kSetHdrlOff, L"", kHdrlOriginals};
 
 /// What becomes of the write that ends the mode.
 enum class End {
@@ -71,27 +92,49 @@ void PrintTo(const Case& row, std::ostream* out)
 class AModesEnd : public ConnectedDtm, public WithParamInterface<Case> {
 protected:
     const Mode& TheMode() const { return GetParam().mode; }
-    std::wstring Normal() const { return std::to_wstring(static_cast<int>(TheMode().normal)); }
+    const Setting& First() const { return TheMode().settings.front(); }
     bool IsTaken() const { return GetParam().end == End::Taken || GetParam().end == End::TakenOnItsWay; }
 
-    /// The positioner meets the first list that writes the mode's parameter with this fault.
-    void Spoil(FaultKind kind, std::uint8_t value = 0)
+    void StartTheMode()
     {
-        device.Inject({.kind = kind, .value = value, .command = kWriteList, .variable = TheMode().parameter});
+        for (const Setting& setting : TheMode().settings)
+            device.Set(setting.parameter, setting.inMode);
+        if (TheMode().startKey == std::wstring_view(kSetHdrlOn)) {
+            ASSERT_TRUE(frame.SetItem(kSetOriginalCommand, kOriginalCommand));
+        }
+        ASSERT_TRUE(frame.SetItem(TheMode().startKey, TheMode().start));
     }
 
-    void RequestTheEndingWrite() { ASSERT_TRUE(RequestWrite({{TheMode().parameter, Normal()}})); }
-    void TellTheEnd() { ASSERT_TRUE(frame.SetItem(TheMode().key, TheMode().end)); }
-
-    /// Which values of the mode's parameter the positioner took, in order.
-    std::vector<double> WritesOfTheParameter() const
+    /// The positioner meets the first list that writes the mode's parameters with this fault.
+    void Spoil(FaultKind kind, std::uint8_t value = 0)
     {
-        std::vector<double> values;
-        for (const testbed::VariableWrite& write : device.Writes()) {
-            if (write.id == TheMode().parameter)
-                values.push_back(write.value);
-        }
-        return values;
+        device.Inject({.kind = kind, .value = value, .command = kWriteList, .variable = First().parameter});
+    }
+
+    void RequestTheEndingWrite()
+    {
+        Values values;
+        for (const Setting& setting : TheMode().settings)
+            values.emplace_back(setting.parameter, setting.normal);
+        ASSERT_TRUE(RequestWrite(values));
+    }
+    void TellTheEnd() { ASSERT_TRUE(frame.SetItem(TheMode().endKey, TheMode().end)); }
+
+    /// What the positioner took of the mode's parameters, in order.
+    std::vector<testbed::VariableWrite> WritesOfTheMode() const
+    {
+        std::vector<testbed::VariableWrite> writes;
+        std::ranges::copy_if(device.Writes(), std::back_inserter(writes), [&](const testbed::VariableWrite& write) {
+            return std::ranges::count(TheMode().settings, write.id, &Setting::parameter) > 0;
+        });
+        return writes;
+    }
+    std::vector<testbed::VariableWrite> NormalService() const
+    {
+        std::vector<testbed::VariableWrite> writes;
+        for (const Setting& setting : TheMode().settings)
+            writes.push_back({setting.parameter, std::stod(setting.normal)});
+        return writes;
     }
 
     /// The ending write meets its end; the frame takes the channel back.
@@ -125,9 +168,9 @@ protected:
         case End::DroppedByTheFrame: {
             HoldWorker();
             ASSERT_EQ(frame.AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Diagnosis,
-                                    static_cast<long>(TheMode().parameter), Normal()),
+                                    static_cast<long>(First().parameter), First().normal),
                       L"");
-            ASSERT_TRUE(Request(RequestType::WriteParameter, std::to_wstring(TheMode().parameter)));
+            ASSERT_TRUE(Request(RequestType::WriteParameter, std::to_wstring(First().parameter)));
             TellTheEnd();
             ASSERT_TRUE(Request(RequestType::DropQueuedWrites));
             ReleaseWorker();
@@ -149,14 +192,14 @@ protected:
             TellTheEnd();
             ASSERT_TRUE(testbed::PumpUntil([&] {
                 return std::ranges::any_of(device.Exchanges(), [&](const testbed::Exchange& exchange) {
-                    return std::ranges::count(device.Listed(exchange), TheMode().parameter) > 0;
+                    return std::ranges::count(device.Listed(exchange), First().parameter) > 0;
                 });
             }));
             device.ClearRecords();
             break;
         }
         if (!IsTaken()) {
-            EXPECT_EQ(device.Get(TheMode().parameter), TheMode().inMode) << "the ending write reached the positioner";
+            EXPECT_EQ(device.Get(First().parameter), First().inMode) << "the ending write reached the positioner";
         }
         device.ClearRecords();
         ASSERT_TRUE(frame.Disconnect());
@@ -166,23 +209,23 @@ protected:
 TEST_P(AModesEnd, IsOverOnlyOnceThePositionerHasTakenWhatEndsIt)
 {
     GoOnline();
-    device.Set(TheMode().parameter, TheMode().inMode);
-    ASSERT_TRUE(frame.SetItem(TheMode().key, TheMode().start));
+    StartTheMode();
 
     EndTheWriteAndRelease();
 
     // The release puts back what the positioner did not take, and nothing that it did.
     if (IsTaken())
-        EXPECT_THAT(WritesOfTheParameter(), ::testing::IsEmpty());
+        EXPECT_THAT(WritesOfTheMode(), ::testing::IsEmpty());
     else
-        EXPECT_THAT(WritesOfTheParameter(), ::testing::ElementsAre(TheMode().normal));
-    EXPECT_EQ(device.Get(TheMode().parameter), TheMode().normal);
+        EXPECT_EQ(WritesOfTheMode(), NormalService());
+    for (const testbed::VariableWrite& normal : NormalService())
+        EXPECT_EQ(device.Get(normal.id), normal.value) << normal.id;
 
     device.ClearRecords();
     ASSERT_TRUE(frame.Connect(channel));
     GoOnline();
     ASSERT_TRUE(frame.Disconnect());
-    EXPECT_THAT(WritesOfTheParameter(), ::testing::IsEmpty()) << "each end goes once";
+    EXPECT_THAT(WritesOfTheMode(), ::testing::IsEmpty()) << "each end goes once";
 }
 
 // Every way a write can end, for the stroke calibration; every other mode that the DTM keeps with one of them.
@@ -194,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{kStrokeCalibration, End::FlushedAtTheRelease},
                       Case{kStrokeCalibration, End::SilentAtTheRelease}, Case{kCommandInput, End::Refused},
                       Case{kSignature, End::FailedOnTheLine}, Case{kTrending, End::DroppedByTheFrame},
-                      Case{kOutputCard, End::RefusedOnItsWay}, Case{kSecondOutputCard, End::FailedOnTheLine}),
+                      Case{kOutputCard, End::RefusedOnItsWay}, Case{kSecondOutputCard, End::FailedOnTheLine},
+                      Case{kHdrlRun, End::Refused}, Case{kHdrlRun, End::Taken}),
     [](const TestParamInfo<Case>& info) {
         return std::string(info.param.mode.name) + kEndNames[static_cast<int>(info.param.end)];
     });
