@@ -96,16 +96,12 @@ void CConnection::WindDownRequests(const DropHandler& onDropped)
               L"The user interfaces did not take the notice of the release in time");
     m_queue.SetAdmission(CRequestQueue::Admission::None);
     m_provider.LimitWaits(kAnswerLimitAtReleaseMs);
-    for (const CommandRequest& request : m_queue.Flush()) {
-        m_modes.OnRequestDropped(request);
+    for (const CommandRequest& request : m_queue.Flush())
         onDropped(request);
-    }
     // A sending of what is owed that waits for its next try would hold the release, which sends all that is owed once
     // more itself.
-    for (const CommandRequest& sending : m_queue.Drop(CommandRequest::Kind::OwedWrite)) {
-        m_modes.OnRequestDropped(sending);
+    for (const CommandRequest& sending : m_queue.Drop(CommandRequest::Kind::OwedWrite))
         m_owed.OnDropped(sending);
-    }
     // A transfer that waits for the data set's lock until the frame has answered a lock or unlock of this thread,
     // inside which the frame may be taking the channel back, would hold the release until that answer.
     m_dtm.GetPersistenceManager().RefuseWaitingLocks();
@@ -114,10 +110,10 @@ void CConnection::WindDownRequests(const DropHandler& onDropped)
 void CConnection::QueueRestoringWrites()
 {
     // The writes that the release kept go first; the request that the worker is carrying out may still change the
-    // modes, so they are taken once it is done. The frame's thread does not wait for this: the request may wait for
-    // the frame, which may be taking the channel back inside its own call to the DTM, such as the news that the
-    // connection is up, whose end the client's thread and with it the first connect's answer wait for.
-    WaitUntilWithMessagePump([&] { return m_queue.IsEmpty(); }, INFINITE);
+    // modes, or end what is owed, so they are taken once it is done. The frame's thread does not wait for this: the
+    // request may wait for the frame, which may be taking the channel back inside its own call to the DTM, such as the
+    // news that the connection is up, whose end the client's thread and with it the first connect's answer wait for.
+    WaitUntilWithMessagePump([&] { return m_queue.IsIdle(); }, INFINITE);
 
     // What the positioner does not take of the modes' lists, or of what the pages owe, goes out at the next connection.
     for (CDeviceModes::RestoringWrite& write : m_modes.TakeRestoringWrites()) {

@@ -540,8 +540,11 @@ void CDTMCoreImpl::Claim(const CommandRequest& request, CWrite& write, const CWr
 
 void CDTMCoreImpl::CloseWrite(const CommandRequest& request)
 {
-    if (request.write)
-        TraceFailures(GetTraceContext(), [&] { request.write->Close(); });
+    if (!request.write)
+        return;
+    TraceFailures(GetTraceContext(), [&] { request.write->Close(); });
+    // A mode whose end relied on this write is over only if the positioner took it.
+    m_modes.OnWriteEnded(request);
 }
 
 CWrittenValues CDTMCoreImpl::WrittenValues()

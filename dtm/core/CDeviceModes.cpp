@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 
 namespace {
 
@@ -52,23 +53,60 @@ std::wstring StartKeyOf(const std::wstring& key)
     return kind ? kind->startKey : key;
 }
 
-/// Whether the request puts the kind's parameters back with values of their own, so that its mode ends once the
-/// positioner has taken it.
-bool PutsBack(const OwedWriteKind& kind, const CommandRequest& request)
+/// What a mode's start recorded of the values that its end puts back, by the key that recorded each.
+using Recorded = std::map<std::wstring, std::wstring>;
+
+/// The kind's parameters that its end puts back: every one with a normal value, and each that the mode's start
+/// recorded a value for.
+std::vector<const OwedWriteKind::Parameter*> PutBack(const OwedWriteKind& kind, const Recorded& recorded)
 {
-    if (request.kind != CommandRequest::Kind::Parameter)
-        return false;
+    std::vector<const OwedWriteKind::Parameter*> parameters;
+    for (const OwedWriteKind::Parameter& parameter : kind.parameters) {
+        const auto value = parameter.recordedBy ? recorded.find(parameter.recordedBy) : recorded.end();
+        if (!parameter.given || (value != recorded.end() && !value->second.empty()))
+            parameters.push_back(&parameter);
+    }
+    return parameters;
+}
+
+/// What a write gives, a value that it leaves to the model as the model holds it now; nothing for a request that
+/// writes nothing, or has no record that tells how it ended.
+std::vector<OwedWrite::Value> WrittenBy(const CommandRequest& request, const CDeviceModes::ModelValue& modelValue)
+{
+    if (request.kind != CommandRequest::Kind::Parameter || request.id == 0 || !request.write)
+        return {};
     std::vector<OwedWrite::Value> written;
     try {
-        written =
-            CWrittenValues::Named(request.type, request.text, request.write ? request.write->Document() : nullptr);
+        written = CWrittenValues::Named(request.type, request.text, request.write->Document());
     } catch (const std::exception&) {
-        return false; // writes nothing
+        return {};
     }
-    return std::ranges::all_of(kind.parameters, [&](const OwedWriteKind::Parameter& parameter) {
-        return !parameter.given && std::ranges::any_of(written, [&](const OwedWrite::Value& value) {
-            return value.id == parameter.id && kind.IsNormal(value.id, value.value);
+    for (OwedWrite::Value& value : written) {
+        if (value.value.empty() && modelValue)
+            value.value = modelValue(value.id);
+    }
+    return written;
+}
+
+/// Whether the write puts back every parameter that ends the kind's mode, so that the mode ends once the positioner
+/// has taken it.
+bool PutsBack(const OwedWriteKind& kind, const Recorded& recorded, const std::vector<OwedWrite::Value>& written)
+{
+    const std::vector<const OwedWriteKind::Parameter*> parameters = PutBack(kind, recorded);
+    return !parameters.empty() && std::ranges::all_of(parameters, [&](const OwedWriteKind::Parameter* parameter) {
+        return std::ranges::any_of(written, [&](const OwedWrite::Value& value) {
+            return value.id == parameter->id &&
+                   (parameter->given ? OwedWrite::IsSameNumber(value.value, recorded.at(parameter->recordedBy))
+                                     : kind.IsNormal(value.id, value.value));
         });
+    });
+}
+
+/// Whether the positioner carried out the commands that put back every parameter that ends the kind's mode.
+bool TakesEnd(const OwedWriteKind& kind, const Recorded& recorded, const std::vector<ParameterId>& taken)
+{
+    return std::ranges::all_of(PutBack(kind, recorded), [&](const OwedWriteKind::Parameter* parameter) {
+        return std::ranges::find(taken, parameter->id) != taken.end();
     });
 }
 
@@ -85,18 +123,33 @@ bool CDeviceModes::IsModeEnd(const std::wstring& key, const std::wstring& value)
     return kind && key == kind->endKey && (IsRun(*kind) || !IsStart(*kind, key, value));
 }
 
-void CDeviceModes::Record(const std::wstring& key, const std::wstring& value, std::span<const CommandRequest> waiting)
+void CDeviceModes::Record(const std::wstring& key, const std::wstring& value, std::span<const CommandRequest> held,
+                          const ModelValue& modelValue)
 {
     const OwedWriteKind* kind = KindOfKey(key);
     if (!kind)
         return;
+    // Read before the lock: the model is no state of ours.
+    std::vector<std::pair<std::uint64_t, std::vector<OwedWrite::Value>>> writes;
+    if (IsModeEnd(key, value)) {
+        for (const CommandRequest& request : held)
+            writes.emplace_back(request.id, WrittenBy(request, modelValue));
+    }
     CAutoLock lock(m_lock);
     const std::wstring startKey = kind->startKey;
-    if (IsStart(*kind, key, value))
+    if (IsStart(*kind, key, value)) {
         ++m_starts[startKey];
-    // A mode that starts again relies on no earlier write to end it.
-    if (IsStart(*kind, key, value))
+        // A mode that starts again relies on no earlier write to end it.
         m_endingWrites.erase(startKey);
+        m_endingValues.erase(startKey);
+    }
+    // What a run's start recorded is what its end puts back.
+    Recorded recorded;
+    for (const OwedWriteKind::Parameter& parameter : kind->parameters) {
+        const auto found = parameter.recordedBy ? m_values.find(parameter.recordedBy) : m_values.end();
+        if (found != m_values.end())
+            recorded.insert(*found);
+    }
     if (!IsRun(*kind)) {
         m_values[key] = value;
     } else if (key == kind->endKey) {
@@ -112,11 +165,29 @@ void CDeviceModes::Record(const std::wstring& key, const std::wstring& value, st
     }
     if (!IsModeEnd(key, value))
         return;
-    std::vector<std::uint64_t>& ending = m_endingWrites[startKey];
-    for (const CommandRequest& request : waiting) {
-        if (request.id != 0 && PutsBack(*kind, request))
-            ending.push_back(request.id);
+    std::vector<std::uint64_t> ending;
+    bool taken = false;
+    bool failed = false;
+    for (const auto& [id, written] : writes) {
+        if (!PutsBack(*kind, recorded, written))
+            continue;
+        // The request that the worker has just carried out may be held still, its end already told.
+        const auto ended = std::ranges::find(m_endedWrites, id, &EndedWrite::id);
+        if (ended == m_endedWrites.end())
+            ending.push_back(id);
+        else if (TakesEnd(*kind, recorded, ended->taken))
+            taken = true;
+        else
+            failed = true;
     }
+    if (!taken && (!ending.empty() || failed) && !m_endingValues.contains(startKey))
+        m_endingValues[startKey] = std::move(recorded);
+    if (taken)
+        EndTaken(startKey);
+    else if (!ending.empty())
+        std::ranges::copy(ending, std::back_inserter(m_endingWrites[startKey]));
+    else if (failed && !m_endingWrites.contains(startKey))
+        EndFailed(startKey);
 }
 
 unsigned CDeviceModes::Starts(const std::wstring& endKey) const
@@ -133,9 +204,29 @@ void CDeviceModes::RecordEnd(const std::wstring& key, const std::wstring& value,
     if (Starts(key) != starts)
         return;
     Record(key, value);
-    // The positioner has taken what ends it.
-    m_endingWrites.erase(StartKeyOf(key));
-    m_endTakenAt[StartKeyOf(key)] = starts;
+    EndTaken(StartKeyOf(key));
+}
+
+void CDeviceModes::EndTaken(const std::wstring& startKey)
+{
+    m_endingWrites.erase(startKey);
+    m_endingValues.erase(startKey);
+    m_endTakenAt[startKey] = m_starts[startKey];
+}
+
+void CDeviceModes::EndFailed(const std::wstring& startKey)
+{
+    m_endingWrites.erase(startKey);
+    const auto recorded = m_endingValues.find(startKey);
+    if (recorded == m_endingValues.end())
+        return;
+    // A run is on again with what its start recorded; any other mode with the value that starts it.
+    const OwedWriteKind& kind = *KindOfKey(startKey);
+    if (IsRun(kind))
+        m_values.insert(recorded->second.begin(), recorded->second.end());
+    else if (kind.startValue)
+        m_values[startKey] = kind.startValue;
+    m_endingValues.erase(recorded);
 }
 
 bool CDeviceModes::IsEndTaken(const std::wstring& endKey) const
@@ -145,15 +236,24 @@ bool CDeviceModes::IsEndTaken(const std::wstring& endKey) const
     return taken != m_endTakenAt.end() && taken->second == Starts(endKey);
 }
 
-void CDeviceModes::OnRequestDropped(const CommandRequest& request)
+void CDeviceModes::OnWriteEnded(const CommandRequest& request)
 {
-    if (request.id == 0)
+    if (request.id == 0 || !request.write)
         return;
     CAutoLock lock(m_lock);
-    for (auto& [startKey, ending] : m_endingWrites) {
-        // The write that was to end the mode never reached the positioner.
-        if (std::erase(ending, request.id) != 0)
-            m_values[startKey] = KindOfKey(startKey)->startValue;
+    std::erase_if(m_endedWrites, [](const EndedWrite& ended) { return ended.write.expired(); });
+    m_endedWrites.push_back({.write = request.write, .id = request.id, .taken = request.write->Taken()});
+    const std::vector<ParameterId>& taken = m_endedWrites.back().taken;
+    for (auto next = m_endingWrites.begin(); next != m_endingWrites.end();) {
+        // Settling a mode takes its entry out of the map.
+        const std::wstring startKey = next->first;
+        std::vector<std::uint64_t>& writes = (next++)->second;
+        if (std::erase(writes, request.id) == 0)
+            continue;
+        if (TakesEnd(*KindOfKey(startKey), m_endingValues[startKey], taken))
+            EndTaken(startKey);
+        else if (writes.empty())
+            EndFailed(startKey);
     }
 }
 
@@ -185,5 +285,6 @@ std::vector<CDeviceModes::RestoringWrite> CDeviceModes::TakeRestoringWrites()
             writes.emplace_back(std::move(write));
     }
     m_endingWrites.clear();
+    m_endingValues.clear();
     return writes;
 }

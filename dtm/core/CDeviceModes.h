@@ -6,7 +6,9 @@
 #include "dtm/core/CommandRequest.h"
 #include "dtm/runtime/CCriticalSection.h"
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <span>
 #include <variant>
 #include <vector>
@@ -18,10 +20,16 @@ public:
     static bool IsModeKey(const std::wstring& key);
     /// Whether this SetItem key and value end a mode, and start none.
     static bool IsModeEnd(const std::wstring& key, const std::wstring& value);
+    /// What the model holds of a parameter now, as text.
+    using ModelValue = std::function<std::wstring(ParameterId)>;
     /// An HDRL test that begins while one is still recorded keeps the originals from before the first: the valve stands
-    /// where the first left it. Every start of a mode is counted. An end that relies on a write still `waiting` in the
-    /// queue, one that puts the mode's parameters back, holds only if that very request is carried out.
-    void Record(const std::wstring& key, const std::wstring& value, std::span<const CommandRequest> waiting = {});
+    /// where the first left it. Every start of a mode is counted. An end that relies on writes that the queue `held`,
+    /// waiting or on their way, ones that put the mode's parameters back (a run's with what its start recorded), holds
+    /// only once the positioner has taken one of those very requests; when it took none, the mode is on again, a run
+    /// with what its start recorded. A value that such a write leaves to the model, as a single write does, is read
+    /// with `modelValue`.
+    void Record(const std::wstring& key, const std::wstring& value, std::span<const CommandRequest> held = {},
+                const ModelValue& modelValue = {});
     /// How often the mode that this end request ends has been started so far.
     unsigned Starts(const std::wstring& endKey) const;
     /// Records the end of a mode unless the mode has been started again since it was started `starts` times: a write
@@ -30,9 +38,12 @@ public:
     /// Whether the positioner has taken what ends the mode of this end request since the mode was last started, as a
     /// release's put-back: the end of that run, handed by a page that is left afterwards, is owed no more.
     bool IsEndTaken(const std::wstring& endKey) const;
-    /// A caller may write what ends a mode and record the mode as ended at once. When that write is dropped from the
-    /// queue, the mode is still on. The write is known by its identity: another request of the same text is another.
-    void OnRequestDropped(const CommandRequest& request);
+    /// A caller may write what ends a mode and record the mode as ended at once. Every end of a write of the user's or
+    /// the frame's comes here once nothing more is done with it: taken, refused, failed on the line, dropped by the
+    /// frame, flushed at a release. The mode that relied on it is over when the positioner has taken what it puts
+    /// back, and on again when it has not and no other write that the end relies on is left. The write is known by
+    /// its identity: another request of the same text is another.
+    void OnWriteEnded(const CommandRequest& request);
 
     /// A write of its own command, after which its mode counts as ended, or a list that ends its mode only once the
     /// positioner has taken it.
@@ -41,14 +52,32 @@ public:
     std::vector<RestoringWrite> TakeRestoringWrites();
 
 private:
+    /// A write that has ended, while a copy of its request may still be in the hands of a caller that records an end:
+    /// the one that the worker has just carried out is still held by the queue for a moment.
+    struct EndedWrite {
+        std::weak_ptr<const CWrite> write;
+        std::uint64_t id;
+        std::vector<ParameterId> taken;
+    };
+
+    /// Records that the positioner has taken what ends the mode that this key starts.
+    void EndTaken(const std::wstring& startKey);
+    /// No write that the end of the mode relied on has reached the positioner.
+    void EndFailed(const std::wstring& startKey);
+
     mutable Threading::CCriticalSection m_lock;
     /// The last value of each key.
     std::map<std::wstring, std::wstring> m_values;
     /// Of each mode, by the key that starts it, how often it has been started.
     std::map<std::wstring, unsigned> m_starts;
     /// Of each mode that has been recorded as ended, by the key that starts it, the identities of the requests that
-    /// were waiting to put it back then.
+    /// were to put it back then and have not ended yet.
     std::map<std::wstring, std::vector<std::uint64_t>> m_endingWrites;
+    /// Of each mode whose end relies on writes that have not ended, by the key that starts it, what its start recorded:
+    /// a run whose end is not taken is on again with it.
+    std::map<std::wstring, std::map<std::wstring, std::wstring>> m_endingValues;
+    /// The writes that have ended of those that may still be held, however few of them an end relied on.
+    std::vector<EndedWrite> m_endedWrites;
     /// Of each mode, by the key that starts it, how often it had been started when the positioner last took what ends
     /// it.
     std::map<std::wstring, unsigned> m_endTakenAt;

@@ -6,6 +6,8 @@
 #include "dtm/core/CDeviceModes.h"
 #include "dtm/core/COwedWrites.h"
 #include "dtm/core/CRequestQueue.h"
+#include "dtm/device_model/parameters/CPrimitiveParameter.h"
+#include "dtm/device_model/parameters/IParameters.h"
 #include "dtm/documents/CUIManager.h"
 #include "dtm/runtime/CBaseException.h"
 #include "dtm/runtime/CLanguageSupport.h"
@@ -182,8 +184,19 @@ std::optional<bool> CItemService::Store(const std::wstring& key, const com::Vari
     else if (key == kSetTitle)
         m_dialogTitle = value.Str();
     else if (CDeviceModes::IsModeKey(key))
-        m_modes.Record(key, value.Str(), m_queue.Waiting());
+        m_modes.Record(key, value.Str(), m_queue.Held(), [this](ParameterId id) { return ModelValue(id); });
     else
         return std::nullopt;
     return true;
+}
+
+std::wstring CItemService::ModelValue(ParameterId id) const
+{
+    try {
+        return m_parameters.GetMemory(Memory::Diagnosis).GetPrimitiveParameter(id).GetValueText();
+    } catch (const CBaseException&) {
+        return {};
+    } catch (const std::exception&) {
+        return {};
+    }
 }

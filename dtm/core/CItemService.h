@@ -1,6 +1,7 @@
 // Answers the named requests that the user interface makes through GetItem and SetItem.
 #pragma once
 
+#include "common/ParameterId.h"
 #include "dtm/core/COwedWriteRules.h"
 #include "platform/com/Variant.h"
 
@@ -20,6 +21,7 @@ public:
     CItemService(CDTMBase& dtm, IParameters& parameters, CRequestQueue& queue, CDeviceModes& modes, COwedWrites& owed,
                  std::function<void()> onRestart)
         : m_dtm(dtm),
+          m_parameters(parameters),
           m_queue(queue),
           m_modes(modes),
           m_owed(owed),
@@ -39,8 +41,11 @@ private:
     std::optional<bool> Relay(const std::wstring& key, const com::Variant& value);
     std::optional<bool> ShowMessage(const std::wstring& key, const com::Variant& value);
     std::optional<bool> Store(const std::wstring& key, const com::Variant& value);
+    /// The positioner's parameter as the model holds it; empty for one that it lacks.
+    std::wstring ModelValue(ParameterId id) const;
 
     CDTMBase& m_dtm;
+    IParameters& m_parameters;
     CRequestQueue& m_queue;
     CDeviceModes& m_modes;
     COwedWrites& m_owed;

@@ -109,6 +109,17 @@ bool CRequestQueue::Holds(const std::function<bool(const CommandRequest&)>& matc
     return m_queue.AnyHeld(matches);
 }
 
+std::vector<CommandRequest> CRequestQueue::Held() const
+{
+    // Every request that the queue holds is looked at, under its lock, as long as none matches.
+    std::vector<CommandRequest> held;
+    m_queue.AnyHeld([&](const CommandRequest& request) {
+        held.push_back(request);
+        return false;
+    });
+    return held;
+}
+
 std::vector<CommandRequest> CRequestQueue::Drop(RequestType type, const std::optional<std::vector<RequestNumber>>& only)
 {
     return Take(m_queue, [&](const CommandRequest& request) {

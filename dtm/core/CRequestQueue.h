@@ -49,8 +49,8 @@ public:
     RequestNumber Issue(const std::wstring& window);
     /// The window to which the identity was issued, while it names no request yet; from now on it names one.
     [[nodiscard]] std::optional<std::wstring> Redeem(RequestNumber id);
-    /// Copies of the requests that wait, with their identities.
-    std::vector<CommandRequest> Waiting() const { return m_queue.Waiting(); }
+    /// Copies of the requests that wait, and of the one that is being carried out, with their identities.
+    std::vector<CommandRequest> Held() const;
 
     /// Drops the waiting parameter requests of this type, or of them only those with these identities, and answers
     /// them.
@@ -67,6 +67,11 @@ public:
 
     /// The request that is being carried out does not count; one that waits for its time does.
     bool IsEmpty() const { return m_queue.GetCount() == 0; }
+    /// Whether nothing waits and nothing is being carried out.
+    bool IsIdle() const
+    {
+        return !Holds([](const CommandRequest&) { return true; });
+    }
     /// For a test whose time source does not move with the clock: the worker looks again at what is due.
     void Wake() { m_queue.Wake(); }
 

@@ -1,7 +1,12 @@
 // Giving the channel back: the positioner is returned to normal service, and no moment is a bad one.
 #include "common/CParameterListBuilder.h"
 #include "common/ItemName.h"
+#include "common/OwedWrite.h"
+#include "common/OwedWriteKind.h"
+#include "testbed/positioner/CStrokeCalibration.h"
 #include "tests/system/ConnectedDtm.h"
+
+#include <algorithm>
 
 using testbed::EventKind;
 using testbed::FaultKind;
@@ -248,6 +253,64 @@ TEST_F(CommunicationRelease, MayComeAfterAnyExchangeAndBeAskedForTwice)
         ASSERT_TRUE(frame.Connect(channel));
     }
 }
+
+/// How the positioner answers the first stop that a closed page owes, which is on its way as the frame takes the
+/// channel back.
+enum class StopAnswer { Taken, Busy };
+
+class AnOwedStopOnItsWay : public CommunicationRelease, public ::testing::WithParamInterface<StopAnswer> {
+protected:
+    /// The lists that carried the stop, taken or not.
+    std::size_t StopsSent() const
+    {
+        return std::ranges::count_if(device.Exchanges(), [&](const testbed::Exchange& exchange) {
+            return std::ranges::count(device.Listed(exchange), Param::CalibrationState) > 0;
+        });
+    }
+};
+
+// The release takes what ends the modes, and what is owed, once the request on its way has ended: the stop goes once,
+// and once more only when the positioner did not take it.
+TEST_P(AnOwedStopOnItsWay, GoesOnceMoreOnlyWhenThePositionerDidNotTakeIt)
+{
+    GoOnline();
+    device.Set(Param::CalibrationState, testbed::CStrokeCalibration::kStart);
+    frame.SetItem(kSetCalibration, kOn);
+    if (GetParam() == StopAnswer::Busy)
+        device.Inject({.kind = FaultKind::ResponseCode,
+                       .value = testbed::ResponseCode::kBusy,
+                       .variable = Param::CalibrationState});
+    channel->HoldAnswers(true);
+    ASSERT_TRUE(frame.SetItem(kHandOwedWrites,
+                              OwedWrite::Write({OwedWriteKind::Of(OwedWriteKind::Id::StrokeCalibration).Owe()})));
+    ASSERT_TRUE(testbed::PumpUntil([&] { return channel->HasWaitingAnswers(); }));
+
+    // The answer comes once the release's own thread has begun.
+    ASSERT_TRUE(frame.Ask(&IDtm::PrepareToReleaseCommunication));
+    ASSERT_TRUE(frame.WaitFor(EventKind::Progress));
+    ReleaseWorker();
+    ASSERT_TRUE(frame.WaitFor(EventKind::PreparedToReleaseCommunication));
+    ASSERT_TRUE(frame.Ask(&IDtm::ReleaseCommunication));
+
+    EXPECT_EQ(StopsSent(), GetParam() == StopAnswer::Taken ? 1U : 2U);
+    EXPECT_THAT(device.Writes(),
+                ElementsAre(VariableWrite{Param::CalibrationState, testbed::CStrokeCalibration::kIdle}));
+    com::Variant owed;
+    com::Check(frame.As<IDTMBaseServices>()->GetItem(com::Bstr(kOwedWrites), owed.Out()));
+    EXPECT_THAT(OwedWrite::Read(owed.Str()), IsEmpty());
+
+    device.ClearRecords();
+    ASSERT_TRUE(frame.Connect(channel));
+    GoOnline();
+    ASSERT_TRUE(frame.Disconnect());
+    EXPECT_EQ(StopsSent(), 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommunicationRelease, AnOwedStopOnItsWay,
+                         ::testing::Values(StopAnswer::Taken, StopAnswer::Busy),
+                         [](const ::testing::TestParamInfo<StopAnswer>& info) {
+                             return std::string(info.param == StopAnswer::Taken ? "Taken" : "RefusedAsBusy");
+                         });
 
 TEST(DtmRelease, EndsAWorkerThatWasStartedOfflineAndFreesTheDtm)
 {

@@ -1,0 +1,246 @@
+// A caller that ends a mode with a write of its own, and tells the DTM that the mode is over while that write waits or
+// is on its way, has ended it only once the positioner has taken that very write. Refused, failed on the line, dropped
+// by the frame, flushed or met by silence as the frame takes the channel back, it leaves the mode on: the release puts
+// the positioner back, once, and the next connection and its release have nothing left to write.
+#include "common/ItemName.h"
+#include "testbed/positioner/Exchange.h"
+#include "tests/system/ConnectedDtm.h"
+
+#include <algorithm>
+#include <iterator>
+#include <ostream>
+#include <span>
+
+using testbed::EventKind;
+using testbed::FaultKind;
+using ::testing::TestParamInfo;
+using ::testing::WithParamInterface;
+
+namespace {
+
+using namespace ItemName;
+
+constexpr unsigned kWriteList = 201;
+
+/// A parameter that a mode takes out of normal service.
+struct Setting {
+    ParameterId parameter;
+    const wchar_t* normal; ///< what the positioner holds in normal service
+    double inMode;         ///< what it holds while the mode is on
+};
+
+struct Mode {
+    const char* name;
+    const wchar_t* startKey;
+    const wchar_t* start;
+    const wchar_t* endKey;
+    const wchar_t* end;
+    std::span<const Setting> settings;
+};
+
+constexpr Setting kCalibrationState[] = {{Param::CalibrationState, L"0", 1}};
+constexpr Setting kCommandConfig[] = {{Param::CmdConfig, L"0", 1}};
+constexpr Setting kSignatureConfig[] = {{Param::SignatureConfig, L"34", 1}};
+constexpr Setting kTrendConfig[] = {{Param::TrendConfig, L"0", 1}};
+constexpr Setting kCard[] = {{Param::MfcOOS1, L"0", 1}};
+constexpr Setting kSecondCard[] = {{Param::MfcOOS2, L"0", 1}};
+/// A run leaves the valve on a digital command; its start records the analog source and the command from before.
+constexpr wchar_t kOriginalCommand[] = L"37.5";
+constexpr Setting kHdrlOriginals[] = {{Param::ControlEnable, L"0", 1},
+                                      {Param::PARAMETER_CmdPctDigital, kOriginalCommand, 80}};
+
+// Trending is the normal service; a page freezes it.
+constexpr Mode kStrokeCalibration{"StrokeCalibration", kSetCalibration, kOn, kSetCalibration, kOff, kCalibrationState};
+constexpr Mode kCommandInput{"CommandInput", kSetCmdCalibration, kOn, kSetCmdCalibration, kOff, kCommandConfig};
+constexpr Mode kSignature{"Signature", kSetSignature, kOn, kSetSignature, kOff, kSignatureConfig};
+constexpr Mode kTrending{"Trending", kSetTrending, kOff, kSetTrending, kOn, kTrendConfig};
+constexpr Mode kOutputCard{"OutputCard", kSetOutputCardOutOfService, kOn, kSetOutputCardOutOfService, kOff, kCard};
+constexpr Mode kSecondOutputCard{
+    "SecondOutputCard", kSetOutputCard2OutOfService, kOn, kSetOutputCard2OutOfService, kOff, kSecondCard};
+constexpr Mode kHdrlRun{"HdrlRun", kSetHdrlOn, L"0", kSetHdrlOff, L"", kHdrlOriginals};
+
+/// What becomes of the write that ends the mode.
+enum class End {
+    Taken,               ///< it waited, and the positioner took it
+    TakenOnItsWay,       ///< it was on its way as the end was told, and the positioner took it
+    Refused,             ///< it waited, and the positioner answered busy
+    RefusedOnItsWay,     ///< it was on its way as the end was told, and the positioner answered busy
+    FailedOnTheLine,     ///< it waited, and the channel answered with an error
+    DroppedByTheFrame,   ///< a single write that waited, and that the frame dropped
+    FlushedAtTheRelease, ///< it waited as the frame took the channel back
+    SilentAtTheRelease,  ///< it went, and no answer came before the frame took the channel back
+};
+constexpr const char* kEndNames[] = {"Taken",
+                                     "TakenOnItsWay",
+                                     "Refused",
+                                     "RefusedOnItsWay",
+                                     "FailedOnTheLine",
+                                     "DroppedByTheFrame",
+                                     "FlushedAtTheRelease",
+                                     "SilentAtTheRelease"};
+
+struct Case {
+    Mode mode;
+    End end;
+};
+
+void PrintTo(const Case& row, std::ostream* out)
+{
+    *out << row.mode.name << " " << kEndNames[static_cast<int>(row.end)];
+}
+
+class AModesEnd : public ConnectedDtm, public WithParamInterface<Case> {
+protected:
+    const Mode& TheMode() const { return GetParam().mode; }
+    const Setting& First() const { return TheMode().settings.front(); }
+    bool IsTaken() const { return GetParam().end == End::Taken || GetParam().end == End::TakenOnItsWay; }
+
+    void StartTheMode()
+    {
+        for (const Setting& setting : TheMode().settings)
+            device.Set(setting.parameter, setting.inMode);
+        if (TheMode().startKey == std::wstring_view(kSetHdrlOn)) {
+            ASSERT_TRUE(frame.SetItem(kSetOriginalCommand, kOriginalCommand));
+        }
+        ASSERT_TRUE(frame.SetItem(TheMode().startKey, TheMode().start));
+    }
+
+    /// The positioner meets the first list that writes the mode's parameters with this fault.
+    void Spoil(FaultKind kind, std::uint8_t value = 0)
+    {
+        device.Inject({.kind = kind, .value = value, .command = kWriteList, .variable = First().parameter});
+    }
+
+    void RequestTheEndingWrite()
+    {
+        Values values;
+        for (const Setting& setting : TheMode().settings)
+            values.emplace_back(setting.parameter, setting.normal);
+        ASSERT_TRUE(RequestWrite(values));
+    }
+    void TellTheEnd() { ASSERT_TRUE(frame.SetItem(TheMode().endKey, TheMode().end)); }
+
+    /// What the positioner took of the mode's parameters, in order.
+    std::vector<testbed::VariableWrite> WritesOfTheMode() const
+    {
+        std::vector<testbed::VariableWrite> writes;
+        std::ranges::copy_if(device.Writes(), std::back_inserter(writes), [&](const testbed::VariableWrite& write) {
+            return std::ranges::count(TheMode().settings, write.id, &Setting::parameter) > 0;
+        });
+        return writes;
+    }
+    std::vector<testbed::VariableWrite> NormalService() const
+    {
+        std::vector<testbed::VariableWrite> writes;
+        for (const Setting& setting : TheMode().settings)
+            writes.push_back({setting.parameter, std::stod(setting.normal)});
+        return writes;
+    }
+
+    /// The ending write meets its end; the frame takes the channel back.
+    void EndTheWriteAndRelease()
+    {
+        switch (GetParam().end) {
+        case End::Taken:
+        case End::Refused:
+        case End::FailedOnTheLine:
+            HoldWorker();
+            if (GetParam().end == End::Refused)
+                Spoil(FaultKind::ResponseCode, testbed::ResponseCode::kBusy);
+            else if (GetParam().end == End::FailedOnTheLine)
+                Spoil(FaultKind::CommunicationError);
+            RequestTheEndingWrite();
+            TellTheEnd();
+            ReleaseWorker();
+            Settle();
+            break;
+        case End::TakenOnItsWay:
+        case End::RefusedOnItsWay:
+            if (GetParam().end == End::RefusedOnItsWay)
+                Spoil(FaultKind::ResponseCode, testbed::ResponseCode::kBusy);
+            channel->HoldAnswers(true);
+            RequestTheEndingWrite();
+            ASSERT_TRUE(testbed::PumpUntil([&] { return channel->HasWaitingAnswers(); }));
+            TellTheEnd();
+            ReleaseWorker();
+            Settle();
+            break;
+        case End::DroppedByTheFrame: {
+            HoldWorker();
+            ASSERT_EQ(frame.AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Diagnosis,
+                                    static_cast<long>(First().parameter), First().normal),
+                      L"");
+            ASSERT_TRUE(Request(RequestType::WriteParameter, std::to_wstring(First().parameter)));
+            TellTheEnd();
+            ASSERT_TRUE(Request(RequestType::DropQueuedWrites));
+            ReleaseWorker();
+            Settle();
+            break;
+        }
+        case End::FlushedAtTheRelease:
+            HoldWorker();
+            RequestTheEndingWrite();
+            TellTheEnd();
+            ASSERT_TRUE(frame.Ask(&IDtm::PrepareToReleaseCommunication));
+            ReleaseWorker();
+            ASSERT_TRUE(frame.WaitFor(EventKind::PreparedToReleaseCommunication));
+            ASSERT_TRUE(frame.Ask(&IDtm::ReleaseCommunication));
+            return;
+        case End::SilentAtTheRelease:
+            Spoil(FaultKind::Silence);
+            RequestTheEndingWrite();
+            TellTheEnd();
+            ASSERT_TRUE(testbed::PumpUntil([&] {
+                return std::ranges::any_of(device.Exchanges(), [&](const testbed::Exchange& exchange) {
+                    return std::ranges::count(device.Listed(exchange), First().parameter) > 0;
+                });
+            }));
+            device.ClearRecords();
+            break;
+        }
+        if (!IsTaken()) {
+            EXPECT_EQ(device.Get(First().parameter), First().inMode) << "the ending write reached the positioner";
+        }
+        device.ClearRecords();
+        ASSERT_TRUE(frame.Disconnect());
+    }
+};
+
+TEST_P(AModesEnd, IsOverOnlyOnceThePositionerHasTakenWhatEndsIt)
+{
+    GoOnline();
+    StartTheMode();
+
+    EndTheWriteAndRelease();
+
+    // The release puts back what the positioner did not take, and nothing that it did.
+    if (IsTaken())
+        EXPECT_THAT(WritesOfTheMode(), ::testing::IsEmpty());
+    else
+        EXPECT_EQ(WritesOfTheMode(), NormalService());
+    for (const testbed::VariableWrite& normal : NormalService())
+        EXPECT_EQ(device.Get(normal.id), normal.value) << normal.id;
+
+    device.ClearRecords();
+    ASSERT_TRUE(frame.Connect(channel));
+    GoOnline();
+    ASSERT_TRUE(frame.Disconnect());
+    EXPECT_THAT(WritesOfTheMode(), ::testing::IsEmpty()) << "each end goes once";
+}
+
+// Every way a write can end, for the stroke calibration; every other mode that the DTM keeps with one of them.
+INSTANTIATE_TEST_SUITE_P(
+    Modes, AModesEnd,
+    ::testing::Values(Case{kStrokeCalibration, End::Taken}, Case{kStrokeCalibration, End::TakenOnItsWay},
+                      Case{kStrokeCalibration, End::Refused}, Case{kStrokeCalibration, End::RefusedOnItsWay},
+                      Case{kStrokeCalibration, End::FailedOnTheLine}, Case{kStrokeCalibration, End::DroppedByTheFrame},
+                      Case{kStrokeCalibration, End::FlushedAtTheRelease},
+                      Case{kStrokeCalibration, End::SilentAtTheRelease}, Case{kCommandInput, End::Refused},
+                      Case{kSignature, End::FailedOnTheLine}, Case{kTrending, End::DroppedByTheFrame},
+                      Case{kOutputCard, End::RefusedOnItsWay}, Case{kSecondOutputCard, End::FailedOnTheLine},
+                      Case{kHdrlRun, End::Refused}, Case{kHdrlRun, End::Taken}),
+    [](const TestParamInfo<Case>& info) {
+        return std::string(info.param.mode.name) + kEndNames[static_cast<int>(info.param.end)];
+    });
+
+} // namespace
