@@ -113,6 +113,9 @@ int CLinearGauge::AddPointer(const GaugePointer& pointer)
 void CLinearGauge::SetPosition(int pointer, double position)
 {
     GaugePointer& changed = m_pointers[Checked(pointer)];
+    // Values read again on every tick are mostly as they were: only a move is drawn.
+    if (changed.known && changed.position == position)
+        return;
     changed.position = position;
     if (!std::exchange(changed.known, true))
         OnInputRightsChanged();
@@ -139,8 +142,8 @@ void CLinearGauge::MovePointer(int pointer, double position)
 
 void CLinearGauge::SetColour(int pointer, COLORREF colour)
 {
-    m_pointers[Checked(pointer)].colour = colour;
-    Redraw();
+    if (std::exchange(m_pointers[Checked(pointer)].colour, colour) != colour)
+        Redraw();
 }
 
 void CLinearGauge::SetMovable(int pointer, bool movable)
@@ -151,8 +154,9 @@ void CLinearGauge::SetMovable(int pointer, bool movable)
 
 void CLinearGauge::SetInputEnabled(bool enabled)
 {
-    m_inputEnabled = enabled;
-    OnInputRightsChanged();
+    // Pages pass their rights on as they read the device's state, mostly as they were: only a change is drawn.
+    if (std::exchange(m_inputEnabled, enabled) != enabled)
+        OnInputRightsChanged();
 }
 
 void CLinearGauge::SetBand(double low, double high)

@@ -21,7 +21,10 @@ void CSwitch::SetInputEnabled(bool enabled)
 
 void CSwitch::Select(int position)
 {
-    m_position = std::max(0, std::min(position, PositionCount() - 1));
+    const int selected = std::max(0, std::min(position, PositionCount() - 1));
+    if (m_known && selected == m_position)
+        return;
+    m_position = selected;
     m_known = true;
     Publish(std::to_wstring(m_position));
 }

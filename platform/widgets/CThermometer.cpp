@@ -22,6 +22,8 @@ void CThermometer::SetRange(double minimum, double maximum)
 
 void CThermometer::SetValue(double value)
 {
+    if (value == m_value || (std::isnan(value) && std::isnan(m_value)))
+        return;
     m_value = value;
     Publish(std::isnan(value) ? std::wstring() : FormatFixed(value, 1));
 }

@@ -31,6 +31,14 @@ std::wstring CWindow::Text() const
     return text;
 }
 
+// The same text again would still cost a round trip and a repaint, and an edit would lose its caret: pages show their
+// values anew on every tick, most of them as they were.
+void CWindow::SetText(const std::wstring& text) const
+{
+    if (static_cast<std::size_t>(::GetWindowTextLengthW(m_hwnd)) != text.size() || Text() != text)
+        ::SetWindowTextW(m_hwnd, text.c_str());
+}
+
 // A style set as it was still costs the window system a round trip, and the window a WM_STYLECHANGING pair.
 void CWindow::ModifyStyle(DWORD remove, DWORD add) const
 {

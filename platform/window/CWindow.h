@@ -34,7 +34,8 @@ public:
     void Post(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
 
     std::wstring Text() const;
-    void SetText(const std::wstring& text) const { ::SetWindowTextW(m_hwnd, text.c_str()); }
+    /// Gives the window the text unless it shows it already.
+    void SetText(const std::wstring& text) const;
     HFONT GetFont() const { return reinterpret_cast<HFONT>(Send(WM_GETFONT)); }
     void SetFont(HFONT font) const { Send(WM_SETFONT, font, TRUE); }
 

@@ -209,8 +209,7 @@ void CPage::ShowNumber(int id, double value, int decimals) const
 
 void CPage::Blank(const win::CWindow& item)
 {
-    if (::GetWindowTextLengthW(item.Handle()) > 0)
-        item.SetText(L"");
+    item.SetText({});
 }
 
 void CPage::EnableItems(std::initializer_list<int> ids, bool enable) const

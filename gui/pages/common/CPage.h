@@ -34,7 +34,7 @@ public:
     /// Shows the text of the key.
     void SetStaticText(int id, const std::wstring& key) const { Item(id).SetText(Text(key)); }
     void ShowNumber(int id, double value, int decimals) const;
-    /// Empties the item's text, without a window call for an item that shows nothing already.
+    /// Empties the item's text.
     static void Blank(const win::CWindow& item);
     void EnableItems(std::initializer_list<int> ids, bool enable) const;
     void SetProgressRange(int id, int low, int high) const;

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -60,6 +62,53 @@ private:
 
     static inline std::vector<Given> s_given;
     HHOOK m_hook;
+};
+
+// The items of a dialog that paint while it lives, by their identifiers, whether sent the paint or taking it from the
+// queue.
+class CItemsPainted {
+public:
+    explicit CItemsPainted(HWND dialog)
+        : m_sent(::SetWindowsHookExW(WH_CALLWNDPROC, &Sent, nullptr, ::GetCurrentThreadId())),
+          m_taken(::SetWindowsHookExW(WH_GETMESSAGE, &Taken, nullptr, ::GetCurrentThreadId()))
+    {
+        s_dialog = dialog;
+        s_painted.clear();
+    }
+    ~CItemsPainted()
+    {
+        ::UnhookWindowsHookEx(m_sent);
+        ::UnhookWindowsHookEx(m_taken);
+        s_dialog = nullptr;
+    }
+    CItemsPainted(const CItemsPainted&) = delete;
+    CItemsPainted& operator=(const CItemsPainted&) = delete;
+
+    const std::multiset<int>& Items() const { return s_painted; }
+
+private:
+    static LRESULT CALLBACK Sent(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam); code == HC_ACTION)
+            Count(sent.hwnd, sent.message);
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static LRESULT CALLBACK Taken(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (const auto& taken = *reinterpret_cast<const MSG*>(lParam); code == HC_ACTION && wParam == PM_REMOVE)
+            Count(taken.hwnd, taken.message);
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static void Count(HWND window, UINT message)
+    {
+        if (message == WM_PAINT && s_dialog && ::GetParent(window) == s_dialog)
+            s_painted.insert(::GetDlgCtrlID(window));
+    }
+
+    static inline HWND s_dialog = nullptr;
+    static inline std::multiset<int> s_painted;
+    HHOOK m_sent;
+    HHOOK m_taken;
 };
 
 class Dashboard : public Test, public test::CPageDriver {
@@ -436,6 +485,62 @@ TEST_F(Dashboard, ShownGivesNoItemTheTextThatItShowsAlready)
             EXPECT_GT(std::ranges::count(given, L"", &CTextsGiven::Given::after), 10)
                 << "the last visit's values, blanked";
         }
+    }
+}
+
+// Every tick reads the live values again, or the status, and most are as they were: an item whose value stays is
+// neither given its text again nor painted, and one that changes is given its new text and painted, once.
+TEST_F(Dashboard, AnUpdateTickSetsAndPaintsOnlyWhatChanged)
+{
+    Device().Set(Param::PARAMETER_Loop_Current, 12); // 50 %
+    Device().Set(Param::TemperatureC, 25);           // 77 degrees Fahrenheit
+    Open(0);
+    TickUntil([&] { return Text(IDC_POSITION_VALUE) == L"50"; }, 60);
+    Tick(10); // the valve comes to rest
+    // The next two ticks read the live values only, as the one before did.
+    TickUntil([&] { return Text(IDC_RECEIVE) == L"STAT"; }, 6);
+    Tick();
+    ASSERT_EQ(Text(IDC_RECEIVE), L"IDLE");
+
+    struct Update {
+        const char* what;
+        std::function<void()> before;
+        std::wstring read; ///< the name of the request, which the page shows in its HART boxes
+        std::vector<std::pair<int, std::wstring>> texts; ///< each item given a text, with the text
+        std::multiset<int> painted;
+    };
+    const Update kUpdates[] = {
+        {"nothing changed", [] {}, L"IDLE", {}, {}},
+        {"the temperature changed",
+         [&] { Device().Set(Param::TemperatureC, 30); },
+         L"IDLE",
+         {{IDC_TEMPERATURE, L"86"}},
+         {IDC_THERMOMETER, IDC_TEMPERATURE}},
+        {"the status, as it was",
+         [&] { Tick(); },
+         L"STAT",
+         {{IDC_TRANSMIT, L"STAT"}, {IDC_RECEIVE, L"STAT"}},
+         {IDC_TRANSMIT, IDC_RECEIVE}},
+    };
+    const HWND page = Page().Handle();
+    for (const Update& update : kUpdates) {
+        SCOPED_TRACE(update.what);
+        update.before();
+        ::RedrawWindow(page, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        std::vector<std::pair<int, std::wstring>> texts;
+        std::multiset<int> painted;
+        {
+            const CTextsGiven given;
+            const CItemsPainted paints(page);
+            Tick();
+            ::RedrawWindow(page, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+            for (const CTextsGiven::Given& text : given.Of(page))
+                texts.emplace_back(::GetDlgCtrlID(text.window), text.after);
+            painted = paints.Items();
+        }
+        EXPECT_EQ(Text(IDC_RECEIVE), update.read);
+        EXPECT_THAT(texts, ElementsAreArray(update.texts));
+        EXPECT_THAT(painted, ElementsAreArray(update.painted));
     }
 }
 
