@@ -141,8 +141,9 @@ bool CDTMCoreImpl::Callback_AcceptDeviceType(const CDeviceType& deviceType)
 
 bool CDTMCoreImpl::Callback_SetCommunication()
 {
-    m_retriesEnd.Reset();
+    // A channel that is refused leaves the last release's tries as they were.
     m_connection.Open(m_tag.GetValue(), m_slaveAddress.GetSlaveAddress());
+    m_retriesEnd.Reset();
     m_identity.Forget();
     Require(m_model.GetOperations()).Resume();
     return true;
