@@ -197,22 +197,26 @@ TEST_F(TheDtmsEnd, RightAfterACommitThatTheFrameRefusesToStoreIsAnsweredAndLeave
 }
 
 // The frame ends the DTM inside its answer to what the worker asks of it, with a commit queued behind that: the worker
-// cannot take the commit in before the answer, so the end is refused as one of a busy DTM after a while, and the
-// commit is stored by the end that the frame asks once it has answered.
-TEST_F(TheDtmsEnd, InsideTheFramesAnswerToTheWorkerIsRefusedWhileACommitWaitsBehindIt)
+// cannot take the commit in before the answer, so the end is refused at once as one of a busy DTM, also when it is
+// asked again, and the commit is stored by the end that the frame asks once it has answered.
+TEST_F(TheDtmsEnd, InsideTheFramesAnswerToTheWorkerIsRefusedAtOnceWhileACommitWaitsBehindIt)
 {
     const test::CWatchdog guard(kHangGuard, "An end while the worker waits for the frame");
-    std::optional<bool> endedInside;
+    std::vector<bool> endsInside;
+    std::vector<bool> waitedInside;
     frame->Script().whileAnswering = [&](EventKind asked) {
-        if (asked != EventKind::StartTransaction || endedInside)
+        if (asked != EventKind::StartTransaction || !endsInside.empty())
             return;
         AskToCommit();
-        endedInside = frame->Ask(&IDtm::PrepareToRelease);
+        for (int ask = 0; ask < 2; ++ask)
+            waitedInside.push_back(
+                testbed::PumpedInside([&] { endsInside.push_back(frame->Ask(&IDtm::PrepareToRelease)); }));
     };
     AskForAnAuditEvent();
-    ASSERT_TRUE(testbed::PumpUntil([&] { return endedInside.has_value(); }));
+    ASSERT_TRUE(testbed::PumpUntil([&] { return !endsInside.empty(); }));
     frame->Script().whileAnswering = {};
-    EXPECT_EQ(endedInside, false) << "the end was not refused while the commit could not be taken in";
+    EXPECT_THAT(endsInside, ElementsAre(false, false)) << "an end was not refused while the commit could not go in";
+    EXPECT_THAT(waitedInside, ElementsAre(false, false)) << "an end kept the frame's thread waiting for the commit";
 
     ASSERT_TRUE(frame->Ask(&IDtm::PrepareToRelease));
     ASSERT_TRUE(frame->WaitFor(EventKind::PreparedToRelease));
