@@ -12,7 +12,21 @@
 #include "platform/com/Bstr.h"
 
 namespace {
+
 constexpr wchar_t kInitialLanguage[] = L"1033";
+
+/// Marks an end under way for as long as the end's handler runs, whichever way it leaves.
+class CEnding {
+public:
+    explicit CEnding(bool& ending) : m_ending(ending) { m_ending = true; }
+    CEnding(const CEnding&) = delete;
+    CEnding& operator=(const CEnding&) = delete;
+    ~CEnding() { m_ending = false; }
+
+private:
+    bool& m_ending;
+};
+
 } // namespace
 
 CDTMBase::~CDTMBase()
@@ -152,6 +166,13 @@ void CDTMBase::VerifyNotBusy(const Here& where) const
         throw CBaseException(where, ErrorCode::Busy);
 }
 
+void CDTMBase::VerifyNotEnding(const Here& where) const
+{
+    // The end could no longer make the DTM a zombie from the state that this call would leave.
+    if (m_ending)
+        throw CBaseException(where, ErrorCode::Busy, L"The DTM is being prepared for its release");
+}
+
 // IDtm
 
 HRESULT CDTMBase::_Environment(BSTR systemTag, IFdtContainer* container, VARIANT_BOOL* result)
@@ -168,6 +189,7 @@ HRESULT CDTMBase::_InitNew(BSTR deviceType, VARIANT_BOOL* result)
 {
     const Here here;
     return HandleFdtCall(Condition::InitNew, result, [&] {
+        VerifyNotEnding(here);
         const CDeviceType description(com::ToString(deviceType), this);
         // The frame gets it back in every data set that it stores.
         description.CheckReadsBackAsWritten();
@@ -195,6 +217,7 @@ HRESULT CDTMBase::_Config(BSTR userInfo, VARIANT_BOOL* result)
 HRESULT CDTMBase::_SetCommunication(IFdtCommunication* communication, VARIANT_BOOL* result)
 {
     return HandleFdtCall(Condition::SetCommunication, result, [&] {
+        VerifyNotEnding(Here(L"CDTMBase::SetCommunication"));
         SetCommunicationInterface(communication);
         bool accepted = false;
         TraceFailures(GetTag(), [&] { accepted = Callback_SetCommunication(); });
@@ -242,6 +265,11 @@ HRESULT CDTMBase::_PrepareToRelease(VARIANT_BOOL* result)
         if (GetPersistenceManager().IsWorking())
             throw CBaseException(Here(L"CDTMBase::PrepareToRelease"), ErrorCode::Busy,
                                  L"The frame is answering a request on the data set");
+        // The frame may call the DTM inside what the end asks of it; from here on nothing that it does there may keep
+        // the DTM from becoming a zombie, so that an end that has begun to close the windows goes through.
+        if (m_ending)
+            throw CBaseException(Here(L"CDTMBase::PrepareToRelease"), ErrorCode::Busy, L"An end is under way");
+        const CEnding ending(m_ending);
         if (!Callback_PrepareToRelease())
             return false;
         GetUIManager().Terminate();

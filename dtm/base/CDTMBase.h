@@ -114,6 +114,8 @@ private:
     // The end that AsynchronousReleaseDTM starts, once the data set is the frame's alone again.
     void ReleaseDTM();
     void VerifyNotBusy(const Here& where) const;
+    // For the calls that move the DTM to a state from which an end under way could not go on.
+    void VerifyNotEnding(const Here& where) const;
     void VerifyExportedVariables(const CDTMParameterDocumentImpl& incoming);
     bool ApplyParameters(CDTMParameterDocumentImpl& incoming);
     std::wstring GetDTMInformation();
@@ -122,4 +124,7 @@ private:
     com::Ptr<IUnknown> m_self;
     CMessageDecoupler m_decoupler;
     std::wstring m_informationCache;
+    // Set while PrepareToRelease runs: the frame may call the DTM inside what the end asks of it, and a channel set
+    // there would leave the end refused after it had closed the windows and given back the locks.
+    bool m_ending = false;
 };

@@ -24,9 +24,6 @@ constexpr DWORD kAnswerLimitAfterCancelMs = 5'000;
 /// releases the channel while one of them is inside a notification, which then ends only after this call.
 constexpr DWORD kNoticePatienceMs = 2'000;
 
-/// How long a new channel waits for the last release to end: far longer than the answers that it still waits for.
-constexpr DWORD kReleaseEndPatienceMs = 60'000;
-
 constexpr std::chrono::milliseconds kProgressInterval{500};
 constexpr int kProgressStepPercent = 10;
 
@@ -40,9 +37,10 @@ CConnection::CConnection(CDTMBase& dtm, CRequestQueue& queue, CDeviceModes& mode
 
 void CConnection::Open(const std::wstring& tag, std::uint8_t slaveAddress)
 {
-    // A frame that did not wait for the last release would otherwise have its new client shut down. That release
-    // waits for answers only so long, so a release that has still not ended is refused rather than waited for.
-    if (!WaitOneWithMessagePump(m_settled.Get(), kReleaseEndPatienceMs))
+    // A frame that did not wait for the last release would otherwise have its new client shut down. That release ends
+    // only once the frame has taken its news of the connection's end, inside which the frame may well be asking this,
+    // so a new channel is refused at once until the frame has heard that the DTM is prepared to give the last one up.
+    if (!m_settled.Wait(0))
         throw CBaseException(Here(), ErrorCode::Busy, L"the last release of the channel has not ended");
 
     m_queue.SetAdmission(CRequestQueue::Admission::All);

@@ -141,8 +141,9 @@ bool CDTMCoreImpl::Callback_AcceptDeviceType(const CDeviceType& deviceType)
 
 bool CDTMCoreImpl::Callback_SetCommunication()
 {
-    m_retriesEnd.Reset();
+    // A channel that is refused leaves the last release's tries as they were.
     m_connection.Open(m_tag.GetValue(), m_slaveAddress.GetSlaveAddress());
+    m_retriesEnd.Reset();
     m_identity.Forget();
     Require(m_model.GetOperations()).Resume();
     return true;
@@ -171,12 +172,15 @@ bool CDTMCoreImpl::Callback_PrepareToReleaseCommunication(bool& signalLater)
 
 // A commit that the DTM has accepted belongs in the data set that the frame is asked to store before the end, and the
 // worker takes it in only on its turn, for which it may need the frame's thread: this wait lets the frame's calls in.
-// An end that would have to wait longer is refused, as one of a busy DTM, and loses nothing.
+// An end that would have to wait longer is refused, as one of a busy DTM, and loses nothing; so is one that the frame
+// asks inside its answer to the worker, which cannot go on before that answer and so before this call has returned.
 bool CDTMCoreImpl::Callback_PrepareToRelease()
 {
     if (m_awaitingCommits)
         throw CBaseException(Here(), ErrorCode::Busy, L"an end that is under way waits for a commit");
     const auto isCommit = [](const CommandRequest& request) { return request.Is(RequestType::CommitEditSession); };
+    if (m_queue.IsAnsweringTheWorker() && m_queue.Holds(isCommit))
+        throw CBaseException(Here(), ErrorCode::Busy, L"a commit waits for the worker, which waits for the frame");
     m_awaitingCommits = true;
     const bool settled = WaitUntilWithMessagePump([&] { return !m_queue.Holds(isCommit); }, kCommitPatienceMs);
     m_awaitingCommits = false;

@@ -65,6 +65,9 @@ public:
     /// Whether a request that matches waits or is being carried out.
     bool Holds(const std::function<bool(const CommandRequest&)>& matches) const;
 
+    /// Whether the calling thread is inside its answer to a call of the worker, which waits for it meanwhile.
+    bool IsAnsweringTheWorker() const { return m_queue.IsAnsweringTheWorker(); }
+
     /// The request that is being carried out does not count; one that waits for its time does.
     bool IsEmpty() const { return m_queue.GetCount() == 0; }
     /// Whether nothing waits and nothing is being carried out.

@@ -8,6 +8,8 @@
 #include "dtm/runtime/CatchRule.h"
 #include "dtm/runtime/MessagePump.h"
 
+#include <objbase.h>
+
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -123,6 +125,17 @@ public:
                std::ranges::any_of(m_items, [&](const Entry& entry) { return matches(std::as_const(*entry.item)); });
     }
 
+    // Whether the calling thread is inside its answer to a COM call that the worker made, so that the worker waits for
+    // it to return: COM carries the calling thread's logical thread into the apartment that answers the call.
+    bool IsAnsweringTheWorker() const
+    {
+        GUID current{};
+        if (FAILED(::CoGetCurrentLogicalThreadId(&current)))
+            return false;
+        CAutoLock lock(m_lock);
+        return m_thread && m_workerLogicalThread == current;
+    }
+
     // The item that is being run no longer counts.
     std::size_t GetCount() const
     {
@@ -175,6 +188,11 @@ private:
 
     void Work(const Handler& handler)
     {
+        GUID logicalThread{};
+        if (SUCCEEDED(::CoGetCurrentLogicalThreadId(&logicalThread))) {
+            CAutoLock lock(m_lock);
+            m_workerLogicalThread = logicalThread;
+        }
         while (const std::unique_ptr<Item> item = Dequeue()) {
             TraceFailures({}, [&] { handler(*item); });
             CAutoLock lock(m_lock);
@@ -230,6 +248,8 @@ private:
     // The item that the worker runs, which it owns; null between two.
     const Item* m_current = nullptr;
     std::shared_ptr<CThread> m_thread;
+    // The worker's own, as COM names it in the calls that it makes; none before the worker has started.
+    GUID m_workerLogicalThread{};
     bool m_running = false;
     bool m_pauseRequested = false;
     bool m_paused = false;

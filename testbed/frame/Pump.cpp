@@ -2,10 +2,14 @@
 
 #include <windows.h>
 
+#include <stdexcept>
+
 namespace testbed {
 namespace {
 // A condition may also come true on another thread, which sends no message to say so.
 constexpr DWORD kPollMilliseconds = 5;
+// Posted to this thread alone, where no window takes it.
+constexpr UINT kOwnMark = WM_APP + 0x610;
 } // namespace
 
 void PumpMessages()
@@ -31,6 +35,15 @@ bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds
         ::MsgWaitForMultipleObjectsEx(0, nullptr, kPollMilliseconds, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     }
     return true;
+}
+
+bool PumpedInside(const std::function<void()>& call)
+{
+    if (!::PostThreadMessageW(::GetCurrentThreadId(), kOwnMark, 0, 0))
+        throw std::runtime_error("PumpedInside: the thread's queue took no message");
+    call();
+    MSG message;
+    return ::PeekMessageW(&message, nullptr, kOwnMark, kOwnMark, PM_REMOVE) == FALSE;
 }
 
 } // namespace testbed

@@ -3,10 +3,12 @@
 #include "common/ItemName.h"
 #include "common/OwedWrite.h"
 #include "common/OwedWriteKind.h"
+#include "testbed/frame/CEventWatch.h"
 #include "testbed/positioner/CStrokeCalibration.h"
 #include "tests/system/ConnectedDtm.h"
 
 #include <algorithm>
+#include <optional>
 
 using testbed::EventKind;
 using testbed::FaultKind;
@@ -311,6 +313,40 @@ INSTANTIATE_TEST_SUITE_P(CommunicationRelease, AnOwedStopOnItsWay,
                          [](const ::testing::TestParamInfo<StopAnswer>& info) {
                              return std::string(info.param == StopAnswer::Taken ? "Taken" : "RefusedAsBusy");
                          });
+
+// Inside its news that the DTM is offline the frame takes the channel, which is accepted, and sets a new one at once.
+// The release ends only once that news is over, so the new channel is refused at once, without the frame's thread
+// waiting inside the call. Once the frame has heard that the DTM is prepared, a new channel goes as ever.
+TEST_F(CommunicationRelease, RefusesANewChannelAtOnceInsideTheFramesNewsThatTheDtmIsOffline)
+{
+    GoOnline();
+    std::optional<bool> released;
+    std::optional<bool> connected;
+    std::optional<bool> waited;
+    std::optional<std::size_t> preparedWhenAnswered;
+    const testbed::CEventWatch watch(*frame.Site());
+    frame.Script().onEvent = [&](const testbed::FrameEvent& event) {
+        if (event.kind != EventKind::OnlineStateChanged || event.flag || connected)
+            return;
+        released = frame.Ask(&IDtm::ReleaseCommunication);
+        waited = testbed::PumpedInside([&] { connected = frame.Connect(channel); });
+        preparedWhenAnswered = watch.Count(EventKind::PreparedToReleaseCommunication);
+    };
+    ASSERT_TRUE(frame.Ask(&IDtm::PrepareToReleaseCommunication));
+    ASSERT_TRUE(testbed::PumpUntil([&] { return watch.Count(EventKind::PreparedToReleaseCommunication) > 0; }));
+    frame.Script().onEvent = {};
+
+    EXPECT_EQ(released, true);
+    EXPECT_EQ(connected, false);
+    EXPECT_EQ(waited, false) << "the frame's thread waited inside the call";
+    EXPECT_EQ(preparedWhenAnswered, 0U) << "the release had ended before the call was answered";
+
+    device.ClearRecords();
+    ASSERT_TRUE(frame.Connect(channel));
+    ASSERT_TRUE(RequestRead({Param::ControlEnable}));
+    Settle();
+    EXPECT_THAT(Commands(), ::testing::Contains(0U));
+}
 
 TEST(DtmRelease, EndsAWorkerThatWasStartedOfflineAndFreesTheDtm)
 {

@@ -3,7 +3,9 @@
 // as one of a busy DTM is, since the work that asked could give its lock back only after it; whatever the DTM holds is
 // given back before the frame hears that the DTM is ready to go, and the frame holds no lock of a DTM that has gone.
 // And the frame ends the DTM right after a commit that the worker has not yet taken in: what was committed is in the
-// data set that the frame is asked to store before the end is answered.
+// data set that the frame is asked to store before the end is answered. A channel that the frame sets inside the end
+// is refused, so that an end that has begun goes through.
+#include "common/CParameterListBuilder.h"
 #include "common/MemoryId.h"
 #include "common/ParameterId.h"
 #include "common/RequestType.h"
@@ -11,11 +13,13 @@
 #include "testbed/frame/CTraceReader.h"
 #include "testbed/frame/FrameDocuments.h"
 #include "testbed/frame/Pump.h"
+#include "testbed/positioner/CPositionerChannel.h"
 #include "tests/support/CWatchdog.h"
 
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -193,22 +197,26 @@ TEST_F(TheDtmsEnd, RightAfterACommitThatTheFrameRefusesToStoreIsAnsweredAndLeave
 }
 
 // The frame ends the DTM inside its answer to what the worker asks of it, with a commit queued behind that: the worker
-// cannot take the commit in before the answer, so the end is refused as one of a busy DTM after a while, and the
-// commit is stored by the end that the frame asks once it has answered.
-TEST_F(TheDtmsEnd, InsideTheFramesAnswerToTheWorkerIsRefusedWhileACommitWaitsBehindIt)
+// cannot take the commit in before the answer, so the end is refused at once as one of a busy DTM, also when it is
+// asked again, and the commit is stored by the end that the frame asks once it has answered.
+TEST_F(TheDtmsEnd, InsideTheFramesAnswerToTheWorkerIsRefusedAtOnceWhileACommitWaitsBehindIt)
 {
     const test::CWatchdog guard(kHangGuard, "An end while the worker waits for the frame");
-    std::optional<bool> endedInside;
+    std::vector<bool> endsInside;
+    std::vector<bool> waitedInside;
     frame->Script().whileAnswering = [&](EventKind asked) {
-        if (asked != EventKind::StartTransaction || endedInside)
+        if (asked != EventKind::StartTransaction || !endsInside.empty())
             return;
         AskToCommit();
-        endedInside = frame->Ask(&IDtm::PrepareToRelease);
+        for (int ask = 0; ask < 2; ++ask)
+            waitedInside.push_back(
+                testbed::PumpedInside([&] { endsInside.push_back(frame->Ask(&IDtm::PrepareToRelease)); }));
     };
     AskForAnAuditEvent();
-    ASSERT_TRUE(testbed::PumpUntil([&] { return endedInside.has_value(); }));
+    ASSERT_TRUE(testbed::PumpUntil([&] { return !endsInside.empty(); }));
     frame->Script().whileAnswering = {};
-    EXPECT_EQ(endedInside, false) << "the end was not refused while the commit could not be taken in";
+    EXPECT_THAT(endsInside, ElementsAre(false, false)) << "an end was not refused while the commit could not go in";
+    EXPECT_THAT(waitedInside, ElementsAre(false, false)) << "an end kept the frame's thread waiting for the commit";
 
     ASSERT_TRUE(frame->Ask(&IDtm::PrepareToRelease));
     ASSERT_TRUE(frame->WaitFor(EventKind::PreparedToRelease));
@@ -216,5 +224,77 @@ TEST_F(TheDtmsEnd, InsideTheFramesAnswerToTheWorkerIsRefusedWhileACommitWaitsBeh
     ASSERT_FALSE(frame->Stored().empty()) << "the frame was not asked to store the commit";
     EXPECT_EQ(StoredValue(), kCommitted);
 }
+
+/// Where the frame sets a channel while the end is under way: inside its answer to the lock of the end's save, or
+/// inside its answer to an audit transaction, behind which a commit waits that the end waits for.
+struct ChannelInsideTheEnd {
+    const char* name;
+    EventKind inside;
+};
+
+const ChannelInsideTheEnd kChannelsInsideTheEnd[] = {
+    {"InsideTheAnswerToItsSavesLock", EventKind::LockDataSet},
+    {"WhileItWaitsForACommit", EventKind::StartTransaction},
+};
+
+void PrintTo(const ChannelInsideTheEnd& where, std::ostream* out)
+{
+    *out << where.name;
+}
+
+class TheDtmsEndMetByAChannel : public TestWithParam<ChannelInsideTheEnd> {};
+
+// Offline, with a data set that the end has the frame save. Inside the end the frame sets a channel and reads, and
+// inside its answer to the end's save it asks for an upload: the channel is refused, so the end goes through, nothing
+// is asked of the positioner, the upload is refused, and every lock is back before the frame hears that the DTM is
+// ready.
+TEST_P(TheDtmsEndMetByAChannel, RefusesTheChannelAndGoesWithEveryLockBack)
+{
+    const test::CWatchdog guard(kHangGuard, GetParam().name);
+    const testbed::CTraceReader trace;
+    const auto channel = com::Make<testbed::CPositionerChannel>();
+    std::optional<CFrame> frame{std::in_place};
+    std::optional<bool> connected;
+    std::optional<bool> read;
+    std::optional<bool> uploaded;
+    std::optional<int> locksWhenTold;
+    frame->Script().onEvent = [&](const testbed::FrameEvent& event) {
+        if (event.kind == EventKind::PreparedToRelease)
+            locksWhenTold = frame->Site()->locksHeld;
+    };
+    frame->Script().whileAnswering = [&](EventKind asked) {
+        if (asked == GetParam().inside && !connected) {
+            connected = frame->Connect(channel);
+            read = frame->Ask(&IDTMParameterAccess::RequestTransfer, Memory::Diagnosis,
+                              static_cast<long>(RequestType::ReadList),
+                              CParameterListBuilder().AddParameter(Param::ControlEnable).GetXml());
+        } else if (asked == EventKind::SaveRequest && connected && !uploaded) {
+            uploaded = frame->Ask(&IDtmOnlineParameter::UploadRequest, frame->NewInvokeId(), L"FDT");
+        }
+    };
+    if (GetParam().inside == EventKind::StartTransaction) {
+        ASSERT_TRUE(frame->Ask(&IDTMParameterAccess::RequestTransfer, Memory::Configuration,
+                               static_cast<long>(RequestType::WriteAuditEvent), L"Valve stroked by hand"));
+        ASSERT_EQ(frame->AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Configuration, Param::PGainMaxOpn,
+                                 std::to_wstring(kCommitted)),
+                  L"");
+        ASSERT_TRUE(frame->Ask(&IDTMParameterAccess::RequestTransfer, Memory::Configuration,
+                               static_cast<long>(RequestType::CommitEditSession), L""));
+    }
+    EXPECT_TRUE(frame->Ask(&IDtm::PrepareToRelease)) << "the end was refused";
+    ASSERT_TRUE(frame->WaitFor(EventKind::PreparedToRelease));
+    frame->Script().whileAnswering = {};
+
+    EXPECT_EQ(connected, false);
+    EXPECT_EQ(uploaded, false);
+    EXPECT_THAT(channel->Device().Exchanges(), IsEmpty());
+    EXPECT_EQ(locksWhenTold, 0) << "the frame still held a lock as it heard that the DTM was ready";
+    EXPECT_EQ(frame->Site()->locksHeld, 0);
+    frame.reset();
+    EXPECT_FALSE(trace.HasError("Missing UnlockDataSet!"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, TheDtmsEndMetByAChannel, ValuesIn(kChannelsInsideTheEnd),
+                         [](const TestParamInfo<ChannelInsideTheEnd>& info) { return std::string(info.param.name); });
 
 } // namespace
