@@ -7,11 +7,13 @@
 #include "common/xml/Escape.h"
 #include "dtm/base/CDTMStateMachine.h"
 #include "dtm/base/CPersistenceManager.h"
+#include "dtm/core/CDownloadValues.h"
 #include "dtm/core/COfflineRequestHandler.h"
 #include "dtm/core/CWrite.h"
 #include "dtm/core/DtmDescription.h"
 #include "dtm/device_model/commands/ICommunication.h"
 #include "dtm/device_model/parameters/CPrimitiveParameter.h"
+#include "dtm/device_model/parameters/IParameters.h"
 #include "dtm/device_model/parameters/IVirtualMemory.h"
 #include "dtm/device_model/services/documentation/IDocumentation.h"
 #include "dtm/device_model/services/export/CHARTExportService.h"
@@ -36,6 +38,8 @@
 #include "dtm/runtime/Paths.h"
 #include "idl/Interfaces.h"
 #include "platform/com/Bstr.h"
+
+#include <optional>
 
 namespace {
 
@@ -504,8 +508,9 @@ bool CDTMCoreImpl::Submit(const CommandRequest& request)
             // The write's record names it from its ask to its end.
             if (queued.id == 0)
                 queued.id = m_queue.NewId();
-            queued.write = std::make_shared<CWrite>(m_puts, m_model.GetParameters()->GetMemory(Memory::Diagnosis),
-                                                    request.type, request.text);
+            queued.write =
+                std::make_shared<CWrite>(m_puts, &m_sendOrder, m_model.GetParameters()->GetMemory(Memory::Diagnosis),
+                                         request.type, request.text);
         }
         TraceFailures(GetTraceContext(), [&] {
             // What the write chose is fixed now, so that nothing that is put or put back while it waits changes it; the
@@ -589,7 +594,14 @@ HRESULT CDTMCoreImpl::DownloadRequest(BSTR invokeId, BSTR, VARIANT_BOOL* result)
         const std::uint64_t serial = m_owed.OnUserWrite(gives, CWrittenValues::Chosen(gives));
         bool queued = false;
         try {
-            queued = m_transfers.Request({.kind = Kind::Download, .text = com::ToString(invokeId), .serial = serial});
+            // It goes to the head of the queue: the writes that it overtakes leave it the values that it sends.
+            queued =
+                m_transfers.Request({.kind = Kind::Download,
+                                     .text = com::ToString(invokeId),
+                                     .serial = serial,
+                                     .write = std::make_shared<CWrite>(
+                                         m_puts, m_sendOrder, m_model.GetParameters()->GetMemory(Memory::Diagnosis),
+                                         CWrittenValues::Parameters(gives))});
         } catch (...) {
             EndUserWrite(serial, false);
             throw;
@@ -624,10 +636,18 @@ void CDTMCoreImpl::HandleCommandRequest(const CommandRequest& request)
     TraceFailures(GetTraceContext(), [&] {
         switch (request.kind) {
         case Kind::Upload: m_transfers.Run(request); break;
-        case Kind::Download:
+        case Kind::Download: {
+            std::optional<CDownloadValues> values;
+            std::optional<CHARTCommunicationService::Packing> packing;
+            if (request.write) {
+                IParameters& parameters = *m_model.GetParameters();
+                values.emplace(m_puts, parameters, parameters.GetMemory(Memory::Diagnosis), *request.write);
+                packing.emplace(Require(m_model.GetHartCommunication()), *values);
+            }
             downloaded = CWrittenValues::Parameters(
                 WrittenValues().OfOwnCommands(m_transfers.Run(request), Memory::Configuration));
             break;
+        }
         case Kind::Identification:
             // The function has done its job whatever it found; the user has been shown the result.
             m_identity.CheckDeviceIdentity(true);

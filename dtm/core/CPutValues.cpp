@@ -23,17 +23,19 @@ std::optional<CPutValues::Bytes> CPutValues::Put(const Value& value, const std::
     return End(value, putting, owner != 0 ? Kind::Write : Kind::Window, owner);
 }
 
-bool CPutValues::Claim(const Value& value, const Bytes& held, bool named, Owner owner)
+bool CPutValues::Claim(const Value& value, const Bytes& held, bool named, bool gives, Owner owner)
 {
     const std::scoped_lock lock(m_lock);
     Record* record = Find(value, value.read());
     if (!record || record->put != held)
         return named;
-    // A put that an earlier write owns is that write's to carry, and the positioner may refuse it: a write that only
-    // names the parameter, leaving its value to the model, sends what the positioner holds by its turn.
-    if (record->owner != 0)
+    // A put that an earlier write carries is that write's, and the positioner may refuse it: a write that only names
+    // the parameter, leaving its value to the model, sends what the positioner holds by its turn. A write that sends a
+    // value of its own does not carry the put that it found.
+    if (record->owner != 0 && !record->ownerGives)
         return false;
     record->owner = owner;
+    record->ownerGives = gives;
     return true;
 }
 
@@ -107,6 +109,7 @@ void CPutValues::Refused(const Value& value, const Bytes& sent, Owner owner)
         if (!record || record->owner != owner)
             return;
         record->owner = 0;
+        record->ownerGives = false;
         // A put that is on its way, or has come since, is not the write's to take back.
         if (record->putting != 0 || held != sent || record->put != sent)
             return;
@@ -160,8 +163,10 @@ std::optional<CPutValues::Bytes> CPutValues::End(const Value& value, const Putti
     const bool alone = !putting.overlapped && record.lastBegun == putting.begun;
     std::optional<Bytes> left = alone ? std::optional<Bytes>(record.put) : std::nullopt;
     // A window's new put is no write's yet, whatever it put before, even where it is the positioner's value.
-    if (kind != Kind::Back)
+    if (kind != Kind::Back) {
         record.owner = kind == Kind::Write && alone ? owner : 0;
+        record.ownerGives = false;
+    }
     // A value put back as it was is nobody's to take back.
     if (kind == Kind::Back && record.putting == 0 && record.put == record.positioners && record.owner == 0)
         m_records.erase(value.id);

@@ -47,11 +47,13 @@ public:
     Owner NewOwner() { return ++m_lastOwner; }
 
     /// Whether the write `owner`, asked for now, chose `held`, the parameter's value in the model: a parameter that it
-    /// names or a put that its command takes along, unless another write owns that put; a put that no write owns is
+    /// names or a put that its command takes along, unless another write carries that put; a put that no write owns is
     /// the put of the window that asks, since a window puts and asks in one go. Any other value that its command
     /// carries goes out as the positioner holds it at the send: another write's put, which that write carries and which
-    /// the positioner may refuse, or the positioner's own, which a read may bring anew meanwhile.
-    bool Claim(const Value& value, const Bytes& held, bool named, Owner owner);
+    /// the positioner may refuse, or the positioner's own, which a read may bring anew meanwhile. A write that `gives`
+    /// a value of its own for the parameter only holds the put that it finds, to take it back should it end unsent: the
+    /// next write that carries the put takes it over.
+    bool Claim(const Value& value, const Bytes& held, bool named, bool gives, Owner owner);
     /// Runs `put`, which puts a value into the parameter. From before it runs until it has, a write sends the
     /// positioner's value for it. The bytes that the put left, or nothing when another put began meanwhile, which may
     /// have gone over it. A window's put is no write's; a write's own put (`owner`) is that write's.
@@ -74,7 +76,8 @@ private:
         Bytes positioners;
         Bytes put;
         Owner owner = 0;
-        unsigned putting = 0; ///< puts that have begun and not ended
+        bool ownerGives = false; ///< the owner sends a value of its own, and holds the put only to take it back
+        unsigned putting = 0;    ///< puts that have begun and not ended
         std::uint64_t lastBegun = 0;
     };
 

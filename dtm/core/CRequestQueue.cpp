@@ -1,7 +1,5 @@
 #include "dtm/core/CRequestQueue.h"
 
-#include "dtm/core/CWrite.h"
-
 #include <algorithm>
 
 namespace {
@@ -52,14 +50,7 @@ bool CRequestQueue::IsAdmitting(MemoryId memory) const
 bool CRequestQueue::Push(CommandRequest request, Position position)
 {
     auto item = Admit(std::move(request));
-    if (position == Position::Tail)
-        return m_queue.Push(std::move(item));
-    // The writes that it overtakes would go over what it gives the positioner: the one asked last wins.
-    const std::shared_ptr<CWrite> write = item->write;
-    return m_queue.PushFront(std::move(item), [&write](const CommandRequest& overtaken) {
-        if (write && overtaken.write)
-            overtaken.write->GiveUpTo(write);
-    });
+    return position == Position::Tail ? m_queue.Push(std::move(item)) : m_queue.PushFront(std::move(item));
 }
 
 bool CRequestQueue::PushLater(CommandRequest request, std::chrono::milliseconds pause)

@@ -36,8 +36,8 @@ public:
     void SetLimit(std::size_t limit) { m_limit = limit; }
 
     /// Gives the request its identity, unless it has one from NewId already. False while the queue is being stopped.
-    /// Throws when the worker cannot be started. A write put at the head goes before the writes that wait, each of
-    /// which gives up to it the values that it chose, unless it does not give them the positioner (`CWrite::GiveUpTo`).
+    /// Throws when the worker cannot be started. A write put at the head goes before the writes that wait, which
+    /// then send the positioner's value for what it gives it (`CSendOrder`).
     [[nodiscard]] bool Push(CommandRequest request, Position position = Position::Tail);
     /// At the tail, to be carried out no sooner than after the pause; what is queued behind it is carried out
     /// meanwhile. The worker carries it out at once when the queue is being stopped.

@@ -4,7 +4,6 @@
 #include "dtm/device_model/parameters/IVirtualMemory.h"
 #include "dtm/runtime/CBaseException.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -28,8 +27,9 @@ std::set<ParameterId> GivenBy(const std::optional<WriteDocument>& document)
 
 } // namespace
 
-CWrite::CWrite(CPutValues& puts, IVirtualMemory& memory, RequestType type, const std::wstring& argument)
-    : m_puts(puts), m_memory(memory), m_owner(puts.NewOwner())
+CWrite::CWrite(CPutValues& puts, CSendOrder* order, IVirtualMemory& memory, RequestType type,
+               const std::wstring& argument)
+    : m_puts(puts), m_order(order), m_ask(order ? order->NewAsk() : 0), m_memory(memory), m_owner(puts.NewOwner())
 {
     try {
         m_document = WriteDocument::Read(type, argument);
@@ -39,12 +39,13 @@ CWrite::CWrite(CPutValues& puts, IVirtualMemory& memory, RequestType type, const
     m_gives = GivenBy(m_document);
 }
 
-CWrite::CWrite(CPutValues& puts, IVirtualMemory& memory, WriteDocument document)
+CWrite::CWrite(CPutValues& puts, CSendOrder& order, IVirtualMemory& memory, const std::vector<ParameterId>& gives)
     : m_puts(puts),
+      m_order(&order),
+      m_ask(order.NewAsk()),
       m_memory(memory),
       m_owner(puts.NewOwner()),
-      m_document(std::move(document)),
-      m_gives(GivenBy(m_document))
+      m_gives(gives.begin(), gives.end())
 {
 }
 
@@ -70,42 +71,16 @@ const WriteDocument* CWrite::Document() const
 
 void CWrite::Claim(ParameterId id, const Bytes& held, bool named)
 {
-    if (m_puts.Claim(CPutValues::Of(m_memory, id), held, named, m_owner))
+    if (m_puts.Claim(CPutValues::Of(m_memory, id), held, named, m_gives.contains(id), m_owner))
         m_chosen.insert_or_assign(id, held);
-}
-
-void CWrite::GiveUpTo(const std::shared_ptr<const CWrite>& later)
-{
-    const auto giveUp = [&](ParameterId id) {
-        auto chosen = m_chosen.find(id);
-        if (chosen == m_chosen.end() && !m_gives.contains(id) && !m_givenUp.contains(id))
-            return;
-        GivenUp& up = m_givenUp[id];
-        if (chosen != m_chosen.end()) {
-            up.chosen = std::move(chosen->second);
-            m_chosen.erase(chosen);
-        }
-        up.laters.push_back(later);
-    };
-    for (const auto& [id, bytes] : later->m_chosen)
-        giveUp(id);
-    for (const ParameterId id : later->m_gives)
-        giveUp(id);
 }
 
 bool CWrite::IsOvertaken(ParameterId id)
 {
-    const auto up = m_givenUp.find(id);
-    if (up == m_givenUp.end())
+    if (!m_order || !m_order->IsOvertaken(m_ask, id))
         return false;
-    // The writes that overtook it have all had their turn, which came before its own, or were dropped.
-    if (std::ranges::any_of(up->second.laters,
-                            [id](const auto& later) { return std::ranges::count(later->Taken(), id) != 0; }))
-        return true;
-    if (up->second.chosen)
-        m_chosen.insert_or_assign(id, std::move(*up->second.chosen));
-    m_givenUp.erase(up);
-    return false;
+    m_overtaken.insert(id);
+    return true;
 }
 
 bool CWrite::Put(CPrimitiveParameter& parameter, const std::function<void()>& put)
@@ -123,15 +98,22 @@ bool CWrite::Put(CPrimitiveParameter& parameter, const std::function<void()>& pu
 
 CWrite::Bytes CWrite::Sent(ParameterId id)
 {
-    IsOvertaken(id);
     const auto chosen = m_chosen.find(id);
-    return chosen != m_chosen.end() ? chosen->second : m_puts.Positioners(CPutValues::Of(m_memory, id));
+    if (IsOvertaken(id) || chosen == m_chosen.end())
+        return m_puts.Positioners(CPutValues::Of(m_memory, id));
+    return chosen->second;
 }
 
 void CWrite::Took(const std::vector<std::pair<ParameterId, Bytes>>& packed)
 {
     for (const auto& [id, bytes] : packed) {
         m_taken.push_back(id);
+        // What it sent for a parameter that it was overtaken on is the later write's; its own choice stays, for its
+        // end to take back out of the model.
+        if (m_overtaken.contains(id))
+            continue;
+        if (m_order && (m_chosen.contains(id) || m_gives.contains(id)))
+            m_order->Took(m_ask, id);
         m_chosen.erase(id);
     }
 }

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "dtm/core/CPutValues.h"
+#include "dtm/core/CSendOrder.h"
 #include "dtm/core/WriteDocument.h"
 
 #include <atomic>
 #include <exception>
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -20,8 +20,10 @@ class IVirtualMemory;
 /// sharing it, and every end of the request closes it: taken, refused, failed, dropped from the queue, flushed at a
 /// release or never sent. It knows the request's document, read once; the values that the write chose (what it
 /// names and what its window put for it, as the model held them at the ask, and what it puts into the model itself on
-/// its turn), which it sends whatever is put or put back meanwhile; and what of them the positioner has taken.
-/// Closing it puts back out of the model what the positioner has not taken, unless a put has come since.
+/// its turn), which it sends whatever is put or put back meanwhile; its place in the order of asks (`CSendOrder`),
+/// by which a write asked after it that went first leaves it the positioner's value to send; and what of its values the
+/// positioner has taken. Closing it puts back out of the model what the positioner has not taken, unless a put has
+/// come since.
 ///
 /// The worker alone uses a write that has left the queue; one that waits is closed by whoever drops it.
 class CWrite {
@@ -29,17 +31,17 @@ public:
     using Bytes = CPutValues::Bytes;
 
     /// Reads the document that a request of this type carries; a text that cannot be read fails the write where it
-    /// is to be carried out, as it stands.
-    CWrite(CPutValues& puts, IVirtualMemory& memory, RequestType type, const std::wstring& argument);
-    /// A write whose document has been read.
-    CWrite(CPutValues& puts, IVirtualMemory& memory, WriteDocument document);
+    /// is to be carried out, as it stands. `order` is none for a write of the DTM's own that is made on its turn, and
+    /// takes nobody's place.
+    CWrite(CPutValues& puts, CSendOrder* order, IVirtualMemory& memory, RequestType type, const std::wstring& argument);
+    /// A write of these parameters with values that are not the model's: a download, which sends the data set's.
+    CWrite(CPutValues& puts, CSendOrder& order, IVirtualMemory& memory, const std::vector<ParameterId>& gives);
     CWrite(const CWrite&) = delete;
     CWrite& operator=(const CWrite&) = delete;
 
     /// Whether a request of this type writes the positioner's values.
     static bool Writes(RequestType type);
 
-    CPutValues::Owner Owner() const { return m_owner; }
     /// Throws for a document that could not be read; nothing for a request that carries none.
     const WriteDocument* Document() const;
 
@@ -47,12 +49,9 @@ public:
     /// write. A value that the write names and puts itself on its turn is claimed too, so that the put it finds is
     /// its own to take back until then.
     void Claim(ParameterId id, const Bytes& held, bool named);
-    /// While it waits, `later`, asked for after it, overtakes it: whatever of its values `later` chose, or gives
-    /// itself, it sets aside, neither choosing nor putting it while it waits; a put that both chose is `later`'s, whose
-    /// end takes it back. On its turn it sends the positioner's value for it where one of the writes that overtook it
-    /// had the positioner take the parameter, so that nothing of it goes over a later value; else it carries its own
-    /// again, since it would otherwise end as done for a value that never went. Calls nothing.
-    void GiveUpTo(const std::shared_ptr<const CWrite>& later);
+    /// On its turn: whether a write asked after it has given the positioner a value of its own for the parameter, so
+    /// that this one sends the positioner's value, which is that write's.
+    bool IsOvertaken(ParameterId id);
     /// On its turn: puts a value that it gives into the model with `put`, and chooses what it left. False, and
     /// nothing run, for a value that a later write has given the positioner. Throws when a window's put came at the
     /// same moment, which would leave the write not knowing its own value.
@@ -70,24 +69,16 @@ public:
     bool IsClosed() const { return m_closed; }
 
 private:
-    /// A value that later writes overtook while it waited.
-    struct GivenUp {
-        std::optional<Bytes> chosen;                       ///< what it had chosen, if it had
-        std::vector<std::shared_ptr<const CWrite>> laters; ///< in the order in which they overtook it
-    };
-
-    /// On its turn: whether one of the writes that overtook it for the parameter had the positioner take it. Where none
-    /// did, the value is its own again, as though it had not been overtaken.
-    bool IsOvertaken(ParameterId id);
-
     CPutValues& m_puts;
+    CSendOrder* const m_order;
+    const CSendOrder::Ask m_ask;
     IVirtualMemory& m_memory;
     const CPutValues::Owner m_owner;
     std::optional<WriteDocument> m_document;
     std::exception_ptr m_unread;
     std::map<ParameterId, Bytes> m_chosen; ///< not yet taken
-    std::set<ParameterId> m_gives;         ///< the values that its document names, which it puts itself
-    std::map<ParameterId, GivenUp> m_givenUp;
+    std::set<ParameterId> m_gives;         ///< the values that it names itself, not the model's
+    std::set<ParameterId> m_overtaken;     ///< on its turn, by a write asked after it
     std::vector<ParameterId> m_taken;
     std::atomic<bool> m_closed = false;
 };

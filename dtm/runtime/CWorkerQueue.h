@@ -83,13 +83,6 @@ public:
     // False when the queue is not running; the item then stays with the caller.
     bool Push(std::unique_ptr<Item>&& item) { return Insert(item, false, {}); }
     bool PushFront(std::unique_ptr<Item>&& item) { return Insert(item, true, {}); }
-    // The same, and `overtaken` sees each item that waits as the new one is put before it, with the queue locked: it
-    // may change what those items will do, and calls nothing that could wait.
-    template <class Visitor>
-    bool PushFront(std::unique_ptr<Item>&& item, Visitor overtaken)
-    {
-        return Insert(item, true, {}, overtaken);
-    }
     // At the tail, to be run no sooner than at `due`; what is due behind it runs meanwhile. A queue that is being
     // stopped waits for no item's time.
     bool PushDue(std::unique_ptr<Item>&& item, Clock::time_point due) { return Insert(item, false, due); }
@@ -170,17 +163,11 @@ private:
         Clock::time_point due; ///< the clock's epoch for an item that may run at once
     };
 
-    template <class Visitor = void (*)(const Item&)>
-    bool Insert(
-        std::unique_ptr<Item>& item, bool atFront, Clock::time_point due, Visitor overtaken = [](const Item&) {})
+    bool Insert(std::unique_ptr<Item>& item, bool atFront, Clock::time_point due)
     {
         CAutoLock lock(m_lock);
         if (!m_running || !item)
             return false;
-        if (atFront) {
-            for (const Entry& entry : m_items)
-                overtaken(std::as_const(*entry.item));
-        }
         m_items.insert(atFront ? m_items.begin() : m_items.end(), Entry{std::move(item), due});
         m_wake.Set();
         return true;

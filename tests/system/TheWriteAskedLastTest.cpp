@@ -257,6 +257,76 @@ INSTANTIATE_TEST_SUITE_P(Writes, TwoOvertakingWrites,
                          Values(TwoLater{"TheLastRefused", 0, L"MIDDLE"}, TwoLater{"TheMiddleRefused", 1, L"LATER"}),
                          [](const TestParamInfo<TwoLater>& info) { return std::string(info.param.name); });
 
+// A window puts a tag, a list asked next names a tag of its own, then the window asks for its single write. The list
+// holds the window's put only to take it back, and the single write carries it: the positioner ends with the tag asked
+// last where it took it, else with the list's, and nobody is told "done" for a tag that never went.
+struct AListOfItsOwn {
+    const char* name;
+    std::optional<testbed::Fault> fault;
+    const wchar_t* held;
+    bool ofTheSecondWindow; ///< the window that puts and asks for the single write; the list is the first one's
+};
+
+void PrintTo(const AListOfItsOwn& test, std::ostream* out)
+{
+    *out << test.name;
+}
+
+class AListNamingItsOwnTag : public AnOvertakingWrite, public WithParamInterface<AListOfItsOwn> {};
+
+TEST_P(AListNamingItsOwnTag, LeavesTheWindowsPutToTheSingleWriteAskedAfterIt)
+{
+    const AListOfItsOwn& test = GetParam();
+    if (test.fault)
+        device.Inject(*test.fault);
+    HoldWorker();
+    Put(L"TYPED");
+    const RequestNumber list =
+        Numbered(RequestType::WriteList, CParameterListBuilder().AddParameter(Param::tag, L"LISTED").GetXml());
+    const RequestNumber single =
+        test.ofTheSecondWindow ? SingleWriteOfTheSecondWindow() : WriteOfTheWindow(Earlier::SingleWrite);
+    ReleaseWorker();
+    Settle();
+
+    EXPECT_THAT(device.GetText(Param::tag), StartsWith(test.held));
+    EXPECT_THAT(ModelValue(Param::tag), StartsWith(test.held));
+    EXPECT_THAT(WrittenTags(), AllOf(Not(IsEmpty()), Each(StrEq(test.held)))) << "nothing else reached the positioner";
+    std::vector<std::wstring> ends = TheEndOf(single, test.fault.has_value());
+    if (test.ofTheSecondWindow) {
+        EXPECT_EQ(EndsInTheSecondWindow(single), ends);
+        ends.clear();
+    }
+    ends.push_back(Told(Notification::RequestEnded, list));
+    EXPECT_EQ(Ends({list, single}), ends);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, AListNamingItsOwnTag,
+                         Values(AListOfItsOwn{"TheSingleWriteTaken", {}, L"TYPED", false},
+                                AListOfItsOwn{"TheSingleWriteRefused", Refusal(testbed::ResponseCode::kBusy), L"LISTED",
+                                              false},
+                                AListOfItsOwn{"TheSecondWindowsSingleWriteTaken", {}, L"TYPED", true}),
+                         [](const TestParamInfo<AListOfItsOwn>& info) { return std::string(info.param.name); });
+
+// A single write of the tag overtakes a list that names a descriptor of its own: the single write's command takes the
+// descriptor along as the positioner holds it, which is no value of its own, so the list still gives the positioner its
+// descriptor.
+TEST_F(AnOvertakingWrite, OfTheTagLeavesAListItsDescriptorThatItTookAlong)
+{
+    HoldWorker();
+    const RequestNumber list =
+        Numbered(RequestType::WriteList, CParameterListBuilder().AddParameter(Param::descriptor, L"LISTED").GetXml());
+    Put(L"LATER");
+    const RequestNumber single = WriteOfTheWindow(Earlier::SingleWrite);
+    ReleaseWorker();
+    Settle();
+
+    EXPECT_THAT(Writes(), ElementsAre(kWriteTag, kWriteList)) << "the single write went first";
+    EXPECT_THAT(device.GetText(Param::descriptor), StartsWith(L"LISTED"));
+    EXPECT_THAT(device.GetText(Param::tag), StartsWith(L"LATER"));
+    EXPECT_THAT(Ends({list, single}),
+                ElementsAre(Told(Notification::RequestEnded, single), Told(Notification::RequestEnded, list)));
+}
+
 // While the later write is on its way, the frame's thread puts another tag, for a write still to come, and the
 // positioner refuses the later write. The earlier write carries its own value all the same, and the put stays in the
 // model for the write to come.

@@ -30,7 +30,9 @@ protected:
             m_value, [&] { m_model = value; }, write));
     }
     /// A write that names the parameter is asked for: whether it chose what the model holds.
-    bool Ask(Owner write) { return m_puts.Claim(m_value, Bytes{m_model}, true, write); }
+    bool Ask(Owner write) { return m_puts.Claim(m_value, Bytes{m_model}, true, false, write); }
+    /// A write that names the parameter with a value of its own is asked for.
+    bool AskGiving(Owner write) { return m_puts.Claim(m_value, Bytes{m_model}, true, true, write); }
     /// The positioner's answer to a write that carried `sent`.
     void Take(std::uint8_t sent) { m_puts.Answered(m_value, Bytes{sent}, &m_sent.emplace(Bytes{sent})); }
     /// The positioner's answer to a read.
@@ -127,6 +129,19 @@ TEST_F(PutValues, APutThatAnotherWriteOwnsIsNotChosenAgain)
     EXPECT_FALSE(Ask(kB));
     Refuse(25, kB);
     EXPECT_EQ(m_model, 25) << "B owns nothing to put back";
+}
+
+// A list that names its own value finds a window's put: it holds it only to take it back, and the window's write,
+// asked next, carries it and owns it from then on.
+TEST_F(PutValues, AWriteThatGivesItsOwnValueLeavesThePutToTheWriteThatCarriesIt)
+{
+    Put(25);
+    EXPECT_TRUE(AskGiving(kA));
+    EXPECT_TRUE(Ask(kB));
+    Refuse(25, kA);
+    EXPECT_EQ(m_model, 25) << "A holds the put no longer";
+    Refuse(25, kB);
+    EXPECT_EQ(m_model, kPositioners);
 }
 
 TEST_F(PutValues, AfterAWriteThatWasTakenARefusalPutsBackWhatItTook)
