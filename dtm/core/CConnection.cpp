@@ -77,7 +77,7 @@ void CConnection::ShortenWaits(bool cancelled)
 void CConnection::Abandon()
 {
     m_queue.SetAdmission(CRequestQueue::Admission::None);
-    m_queue.Flush();
+    m_queue.Flush(CRequestQueue::Ending::Abandon);
     m_provider.LimitWaits(0);
     m_queue.Stop(true);
     m_provider.Terminate();
@@ -94,7 +94,7 @@ void CConnection::WindDownRequests(const DropHandler& onDropped)
               L"The user interfaces did not take the notice of the release in time");
     m_queue.SetAdmission(CRequestQueue::Admission::None);
     m_provider.LimitWaits(kAnswerLimitAtReleaseMs);
-    for (const CommandRequest& request : m_queue.Flush())
+    for (const CommandRequest& request : m_queue.Flush(CRequestQueue::Ending::Release))
         onDropped(request);
     // A sending of what is owed that waits for its next try would hold the release, which sends all that is owed once
     // more itself.

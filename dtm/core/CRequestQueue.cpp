@@ -4,10 +4,14 @@
 
 namespace {
 
-bool SurvivesFlush(const CommandRequest& request)
+// What the data set answers needs no positioner, and is served after a release as before it: an edit session committed
+// or begun again, an audit event go on in the order asked.
+bool SurvivesFlush(const CommandRequest& request, CRequestQueue::Ending ending)
 {
     return request.Is(RequestType::KeptWriteParameter) || request.Is(RequestType::KeptWriteList) ||
-           request.Is(RequestType::KeptWriteSeveralValues) || request.kind == CommandRequest::Kind::OwedWrite;
+           request.Is(RequestType::KeptWriteSeveralValues) || request.kind == CommandRequest::Kind::OwedWrite ||
+           (ending == CRequestQueue::Ending::Release && request.kind == CommandRequest::Kind::Parameter &&
+            !IsDeviceMemory(request.memory));
 }
 
 bool IsSame(const CommandRequest& one, const CommandRequest& other)
@@ -123,7 +127,7 @@ std::vector<CommandRequest> CRequestQueue::Drop(CommandRequest::Kind kind)
     return Take(m_queue, [&](const CommandRequest& request) { return request.kind == kind; });
 }
 
-std::vector<CommandRequest> CRequestQueue::Flush()
+std::vector<CommandRequest> CRequestQueue::Flush(Ending ending)
 {
-    return Take(m_queue, [](const CommandRequest& request) { return !SurvivesFlush(request); });
+    return Take(m_queue, [ending](const CommandRequest& request) { return !SurvivesFlush(request, ending); });
 }

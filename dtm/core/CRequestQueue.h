@@ -57,8 +57,11 @@ public:
     std::vector<CommandRequest> Drop(RequestType type, const std::optional<std::vector<RequestNumber>>& only = {});
     /// Drops the waiting requests of this kind, also those that wait for their time, and answers them.
     std::vector<CommandRequest> Drop(CommandRequest::Kind kind);
-    /// Takes out all that waits, except the writes that have to reach the device before communication ends.
-    std::vector<CommandRequest> Flush();
+    /// Whether the DTM gives its channel back, or goes away: a DTM that goes away has nobody to serve its data set.
+    enum class Ending { Release, Abandon };
+    /// Takes out all that waits, except the writes that have to reach the device before communication ends and, at a
+    /// release, the requests for the data set.
+    std::vector<CommandRequest> Flush(Ending ending);
 
     /// Whether the same request (kind, type, memory and argument) waits or is being carried out.
     bool IsWaiting(const CommandRequest& request) const;

@@ -348,6 +348,85 @@ TEST_F(CommunicationRelease, RefusesANewChannelAtOnceInsideTheFramesNewsThatTheD
     EXPECT_THAT(Commands(), ::testing::Contains(0U));
 }
 
+// The data set's requests need no positioner: those that wait behind a read on its way as the frame takes the channel
+// back are carried out, in the order asked, before the frame hears that the DTM is ready, and what they commit is in
+// the data set that the frame keeps, also when it ends the DTM right after the release.
+class DataSetRequestsAtTheRelease : public ConnectedDtm, public ::testing::WithParamInterface<bool> {
+protected:
+    RequestNumber Ask(RequestType type, const std::wstring& argument)
+    {
+        const RequestNumber number = NewNumber(*frame.As<IDTMBaseServices>(), ui.InvokeId());
+        EXPECT_TRUE(Request(type, NumberedArgument(number, argument), Memory::Configuration));
+        return number;
+    }
+
+    double StoredGain() const
+    {
+        const testbed::CFrame reloaded({.dataSet = frame.Stored()});
+        long kind = 0;
+        return std::stod(testbed::XmlValue(reloaded.AskText(&IDTMParameterAccess::GetParameterDescription,
+                                                            Memory::Configuration, Param::PGainMaxOpn, &kind),
+                                           L"/ControlData/@value"));
+    }
+};
+
+TEST_P(DataSetRequestsAtTheRelease, AreCarriedOutInTheirOrderBeforeTheDtmIsReady)
+{
+    const bool endsTheDtm = GetParam();
+    GoOnline();
+    HoldWorker();
+    ASSERT_EQ(
+        frame.AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Configuration, Param::PGainMaxOpn, L"1234"),
+        L"");
+    const RequestNumber audit = Ask(RequestType::WriteAuditEvent, L"<Stroked by='hand'/>");
+    const RequestNumber commit = Ask(RequestType::CommitEditSession, L"");
+    // Carried out before the commit, it would throw the edit away.
+    const RequestNumber restart = Ask(RequestType::RestartEditSession, L"");
+
+    // The audit transactions that the frame has seen, each event named by whether it is the one asked above.
+    std::optional<std::wstring> trailWhenTold;
+    frame.Script().onEvent = [&](const testbed::FrameEvent& event) {
+        if (event.kind != EventKind::PreparedToReleaseCommunication || trailWhenTold)
+            return;
+        trailWhenTold.emplace();
+        for (const testbed::FrameEvent& seen : frame.Events()) {
+            if (seen.kind == EventKind::StartTransaction)
+                *trailWhenTold += L"[";
+            else if (seen.kind == EventKind::AuditTrailEvent)
+                *trailWhenTold += seen.text.find(L"Stroked") != std::wstring::npos ? L"stroked " : L"edit ";
+            else if (seen.kind == EventKind::EndTransaction)
+                *trailWhenTold += L"]";
+        }
+    };
+    ASSERT_TRUE(frame.Ask(&IDtm::PrepareToReleaseCommunication));
+    ReleaseWorker();
+    ASSERT_TRUE(frame.Disconnect());
+    ReceiveNotifications();
+    EXPECT_THAT(Ends({audit, commit, restart}),
+                ElementsAre(Told(Notification::RequestEnded, audit), Told(Notification::RequestEnded, commit),
+                            Told(Notification::RequestEnded, restart)));
+    // The audit event's own transaction, then the commit's with the edit's event.
+    EXPECT_EQ(trailWhenTold, L"[stroked ][edit ]");
+
+    if (endsTheDtm) {
+        ASSERT_TRUE(frame.Close());
+        EXPECT_EQ(StoredGain(), 1234);
+        return;
+    }
+    std::size_t saves = 0;
+    EXPECT_TRUE(testbed::PumpUntil([&] {
+        if (frame.Count(EventKind::SaveRequest) == saves)
+            return false;
+        saves = frame.Count(EventKind::SaveRequest);
+        return StoredGain() == 1234;
+    })) << "the frame was not asked to store the commit";
+}
+
+INSTANTIATE_TEST_SUITE_P(Releases, DataSetRequestsAtTheRelease, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "ThenTheDtmsEnd" : "Alone");
+                         });
+
 TEST(DtmRelease, EndsAWorkerThatWasStartedOfflineAndFreesTheDtm)
 {
     auto frame = std::make_unique<testbed::CFrame>();

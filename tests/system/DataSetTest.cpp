@@ -1,5 +1,8 @@
 // The data set as the frame sees it: its stream, its parameter document and its lock.
 
+#include "common/MemoryId.h"
+#include "common/ParameterId.h"
+#include "common/RequestType.h"
 #include "testbed/frame/CFrame.h"
 #include "testbed/frame/CTraceReader.h"
 #include "testbed/frame/MemoryStream.h"
@@ -308,6 +311,38 @@ TEST(DataSet, ChangedParametersAreSavedUnderTheLock)
     frame.Script().refuseSave = true;
     EXPECT_TRUE(frame.SetParameters(With(frame, L"FV-2", L"3")));
     EXPECT_EQ(XmlValue(frame.Parameters(), L"/FDT/@fdt:storageState"), L"transient");
+}
+
+// The frame's save stores the committed values; an edit that waits for its commit is still there after the save, and
+// its commit has the frame store it.
+TEST(DataSet, ASaveKeepsTheEditThatWaitsForItsCommit)
+{
+    const auto gain = [](const CFrame& frame) {
+        long kind = 0;
+        return XmlValue(frame.AskText(&IDTMParameterAccess::GetParameterDescription, Memory::Configuration,
+                                      Param::PGainMaxCls, &kind),
+                        L"/ControlData/@value");
+    };
+    CFrame frame;
+    const std::wstring committed = gain(frame);
+    ASSERT_NE(committed, L"1234");
+    ASSERT_EQ(
+        frame.AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Configuration, Param::PGainMaxCls, L"1234"),
+        L"");
+    const DataSet saved = frame.Save();
+    EXPECT_EQ(gain(CFrame({.dataSet = saved})), committed) << "the edit is stored before its commit";
+    EXPECT_EQ(gain(frame), L"1234");
+
+    // Each save from now on may be the commit's.
+    std::size_t saves = frame.Count(SaveRequest);
+    ASSERT_TRUE(frame.Ask(&IDTMParameterAccess::RequestTransfer, Memory::Configuration,
+                          static_cast<long>(RequestType::CommitEditSession), L""));
+    EXPECT_TRUE(PumpUntil([&] {
+        if (frame.Count(SaveRequest) == saves)
+            return false;
+        saves = frame.Count(SaveRequest);
+        return gain(CFrame({.dataSet = frame.Stored()})) == L"1234";
+    })) << "the commit stored nothing";
 }
 
 TEST(DataSet, ARefusedParameterDocumentChangesNothing)

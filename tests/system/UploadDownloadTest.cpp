@@ -200,6 +200,44 @@ TEST_F(UploadDownload, ADownloadStopsAtWhatTheDeviceDoesNotCarryOut)
     EXPECT_EQ(Download(), L"Success");
 }
 
+// An edit of the data set made while a download runs waits for its commit, although the download's end has the frame
+// save the data set; the commit then has it stored.
+TEST_F(UploadDownload, AnEditMadeWhileADownloadRunsOutlivesTheSaveAtItsEnd)
+{
+    const auto storedGain = [&] {
+        const CFrame reloaded({.dataSet = frame.Stored()});
+        long kind = 0;
+        return testbed::XmlValue(reloaded.AskText(&IDTMParameterAccess::GetParameterDescription, Memory::Configuration,
+                                                  Param::PGainMaxCls, &kind),
+                                 L"/ControlData/@value");
+    };
+    ClearRecords();
+    std::optional<std::wstring> edited;
+    std::size_t savesBeforeTheEdit = 0;
+    frame.Script().onEvent = [&](const testbed::FrameEvent& event) {
+        if (event.kind != EventKind::Progress || event.percent == 0 || edited)
+            return;
+        savesBeforeTheEdit = frame.Count(EventKind::SaveRequest);
+        edited = frame.AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Configuration, Param::PGainMaxCls,
+                               L"1234");
+    };
+    ASSERT_TRUE(frame.Download());
+    frame.Script().onEvent = {};
+    ASSERT_EQ(edited, L"");
+    ASSERT_TRUE(frame.WaitFor(EventKind::SaveRequest, savesBeforeTheEdit + 1));
+    EXPECT_EQ(ModelNumber(Param::PGainMaxCls, Memory::Configuration), 1234);
+
+    // Each save from now on may be the commit's.
+    std::size_t saves = frame.Count(EventKind::SaveRequest);
+    ASSERT_TRUE(Request(RequestType::CommitEditSession, {}, Memory::Configuration));
+    EXPECT_TRUE(testbed::PumpUntil([&] {
+        if (frame.Count(EventKind::SaveRequest) == saves)
+            return false;
+        saves = frame.Count(EventKind::SaveRequest);
+        return storedGain() == L"1234";
+    })) << "the commit stored nothing";
+}
+
 TEST_F(UploadDownload, AWarningPassesButACodeThatTheCommandDoesNotKnowFails)
 {
     constexpr std::uint8_t kUpdateFailure = 8;

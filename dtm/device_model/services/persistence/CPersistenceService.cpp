@@ -78,11 +78,9 @@ bool CPersistenceService::IsDirty() const
     return m_parameters.IsModified(Memory::Configuration);
 }
 
-void CPersistenceService::ClearDirty()
-{
-    for (const Image& image : kImages)
-        m_parameters.GetMemory(image.memory).GetBufferAdministration().RefreshBeforeImage();
-}
+// Taking the live values into the before image would throw away every edit that the data set has taken and not yet
+// committed, and the window's commit would then commit nothing.
+void CPersistenceService::ClearDirty() {}
 
 void CPersistenceService::Load(const std::wstring& text)
 {

@@ -19,8 +19,10 @@ public:
     void LoadFromXML(const std::wstring& text) override;
     /// Reports a failure in the same way and then throws, so that the save fails and the data set stays dirty.
     std::wstring WriteToXML() const override;
-    /// Only the configuration counts; the device's own values come and go.
+    /// Only the configuration counts; the device's own values come and go. Edits that wait for their commit count too.
     bool IsDirty() const override;
+    /// Leaves the edits that wait for their commit where they are: the save stored the committed values, and a window
+    /// commits or drops its edits itself.
     void ClearDirty() override;
 
 private:

@@ -202,7 +202,7 @@ TEST_F(Export, WhatWasExportedComesBackIntoTheDataSetOnceItIsMarkedWritable)
     for (const xml::Node& access : document.GetDocument().SelectAll(L"//@writeAccess"))
         access.SetValue(L"true");
     Import(document);
-    dataSet.RefreshBeforeImage(); // as a save does, which drops whatever is only an edit
+    dataSet.RefreshBeforeImage(); // drops whatever is only an edit: what is read now is in the live values
 
     for (const auto& [id, value] : values)
         EXPECT_EQ(Value(dataSet, id), value);
