@@ -1,7 +1,8 @@
 // Tells whether the device at the other end of the channel is the one this DTM is made for.
 #pragma once
 
-/// What asking the device found out. A device that did not answer is neither ours nor another one.
+/// What asking the device found out. A device that has not told who it is, because it did not answer or answered
+/// without its identity, is neither ours nor another one.
 enum class IdentityAnswer { Expected, Other, NoAnswer };
 
 class IIdentificationService {

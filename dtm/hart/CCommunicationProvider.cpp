@@ -237,9 +237,10 @@ bool CCommunicationProvider::IsOnline() const
     StateLock lock(m_stateMutex);
     if (!m_initialized)
         return false;
-    // A change that the DTM's state has not been told of yet is already the connection's.
-    if (!m_unreported.empty())
-        return m_unreported.back().first == ConnectionState::Online;
+    // A change that the DTM's state has not been told of yet is already the connection's, also while it is being told:
+    // an abort that the state does not show yet has taken the connection, and the next exchange must connect again.
+    if (m_reported < m_recorded)
+        return m_state == ConnectionState::Online;
     return m_status->GetState() == DtmState::Online;
 }
 

@@ -65,14 +65,30 @@ std::wstring CHartAccessSynchron::DataExchange(std::uint8_t commandNumber, const
                                                HartResponseStatus& status)
 {
     return WithLocation([&] {
-        CCommunicationProvider& provider = Provider();
-        const std::wstring invokeId = CIdGenerator::CreateGuidString();
-        provider.TransactionRequest(invokeId, m_builder.BuildDataExchangeRequest(
-                                                  commandNumber, provider.GetCommunicationReference(), requestData));
+        std::wstring invokeId;
+        try {
+            invokeId = SendDataExchange(commandNumber, requestData);
+        } catch (const CBaseException&) {
+            // The frame ended the connection after the caller found it up, and the request did not go: the device has
+            // not had it, so a new connection carries it, as it carries every request that comes after the end.
+            if (Provider().GetConnectionState() != CCommunicationProvider::ConnectionState::Aborted)
+                throw;
+            Reconnect();
+            invokeId = SendDataExchange(commandNumber, requestData);
+        }
         AwaitResponse(invokeId);
         status = m_extractor.GetStatus();
         return m_extractor.GetByteArray();
     });
+}
+
+std::wstring CHartAccessSynchron::SendDataExchange(std::uint8_t commandNumber, const std::wstring& requestData)
+{
+    CCommunicationProvider& provider = Provider();
+    std::wstring invokeId = CIdGenerator::CreateGuidString();
+    provider.TransactionRequest(
+        invokeId, m_builder.BuildDataExchangeRequest(commandNumber, provider.GetCommunicationReference(), requestData));
+    return invokeId;
 }
 
 void CHartAccessSynchron::ValidateResponseXML(const std::wstring& response)

@@ -28,7 +28,8 @@ public:
                  const SchemaVersion& schemaVersion);
     void Reconnect();
 
-    /// Request and response data are hexadecimal text. Waits for the frame's answer as long as the client does.
+    /// Request and response data are hexadecimal text. Waits for the frame's answer as long as the client does. A
+    /// request that does not go because the frame has just ended the connection goes once more on a new one.
     std::wstring DataExchange(std::uint8_t commandNumber, const std::wstring& requestData, HartResponseStatus& status);
 
     /// Throws for an answer that reports a communication error; any other becomes the current answer.
@@ -38,6 +39,8 @@ private:
     CCommunicationProvider& Provider() const;
     SchemaVersion ReadTemplateSchemaVersion();
     void LimitSchemaVersion(const SchemaVersion& highest);
+    /// The invoke identifier of the request that the client has handed to the frame.
+    std::wstring SendDataExchange(std::uint8_t commandNumber, const std::wstring& requestData);
     void AwaitResponse(const std::wstring& invokeId);
 
     CCommunicationProvider* m_provider = nullptr;

@@ -5,6 +5,8 @@
 #include "platform/com/Bstr.h"
 #include "platform/window/CWindowBase.h"
 
+#include <utility>
+
 namespace testbed {
 namespace {
 
@@ -173,6 +175,13 @@ void CPositionerChannel::Connect(com::Ptr<IFdtCommunicationEvents> sink, const s
 
 bool CPositionerChannel::Transact(const std::wstring& invokeId, const std::wstring& document)
 {
+    if (std::exchange(script.breakAtNextTransaction, false) && IsConnected()) {
+        const com::Ptr<IFdtCommunicationEvents> sink = m_sink;
+        const std::wstring reference = m_reference;
+        Disconnect();
+        sink->OnAbort(com::Bstr(reference));
+        return false;
+    }
     const xml::Document request = xml::Document::Parse(document);
     if (!IsConnected() || request.TextAt(L"//@communicationReference") != m_reference)
         return false;

@@ -17,6 +17,9 @@ struct ChannelScript {
     std::optional<std::wstring> parentVersion{}; ///< sent with the connect answer, through the sink's second interface
     /// Named by the connect answer in place of the connection's own, which alone the channel takes in a transaction.
     std::optional<std::wstring> announcedReference{};
+    /// The next transaction finds the line gone: the channel breaks the connection off, tells the DTM, and only then
+    /// refuses the transaction, which never reaches the device.
+    bool breakAtNextTransaction = false;
     /// Changes what the device answered before it is sent, as a damaged line or a faulty device would.
     std::function<void(Exchange&)> alterExchange{};
     /// Changes each answer document (connect, transaction, disconnect) before it is sent, as a faulty frame would.

@@ -2,6 +2,7 @@
 #include "tests/system/ConnectedDtm.h"
 
 #include "common/ItemName.h"
+#include "platform/com/Bstr.h"
 
 using testbed::FaultKind;
 using ::testing::Contains;
@@ -205,6 +206,59 @@ TEST_F(Reconnect, AReadAfterAFailedConnectConnectsAgain)
     EXPECT_EQ(ModelNumber(Param::PGainMaxOpn), device.Get(Param::PGainMaxOpn));
     EXPECT_TRUE(IsInState(L"Online"));
     EXPECT_THAT(ui.Texts(Notification::CommunicationError), IsEmpty());
+}
+
+// The frame may break the connection off just as a request comes, and refuse the request once it has told the DTM: the
+// device has not had the request, which goes on a new connection as every request after the break does, whatever its
+// kind, the identity check of a new connection too.
+TEST_F(Reconnect, ARequestThatTheFrameRefusesAsItBreaksTheConnectionGoesOnANewOne)
+{
+    const auto putAndWrite = [&](double value) {
+        com::Bstr answer;
+        ASSERT_EQ(frame.As<IDTMParameterAccess>()->SetEngineeringValue(Memory::Diagnosis, Param::PGainMaxOpn,
+                                                                       com::Bstr(std::to_wstring(value)), answer.Out()),
+                  S_OK);
+        ASSERT_TRUE(Request(RequestType::WriteParameter, std::to_wstring(Param::PGainMaxOpn)));
+    };
+    const struct {
+        const char* name;
+        bool online;
+        bool writes;
+        std::function<void(double)> request;
+    } cases[] = {
+        {"the identity check of a new connection", false, false,
+         [&](double) { ASSERT_TRUE(RequestRead({Param::PGainMaxOpn})); }},
+        {"a read", true, false, [&](double) { ASSERT_TRUE(RequestRead({Param::PGainMaxOpn})); }},
+        {"a list write", true, true,
+         [&](double value) {
+             ASSERT_TRUE(RequestWrite({{Param::PGainMaxOpn, std::to_wstring(value)}}));
+         }},
+        {"a single write", true, true, putAndWrite},
+    };
+    for (const auto& [name, online, writes, request] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(frame.Disconnect());
+        ASSERT_TRUE(frame.Connect(channel));
+        if (online)
+            GoOnline();
+        ClearRecords();
+        const std::size_t connects = channel->ConnectDocuments().size();
+        // A read brings the device's new value; a write gives the device its own.
+        const double value = device.Get(Param::PGainMaxOpn) + 11;
+        if (!writes)
+            device.Set(Param::PGainMaxOpn, value);
+        channel->script.breakAtNextTransaction = true;
+        request(value);
+        Settle();
+
+        EXPECT_FALSE(channel->script.breakAtNextTransaction) << "the break did not come";
+        EXPECT_EQ(writes ? device.Get(Param::PGainMaxOpn) : ModelNumber(Param::PGainMaxOpn), value);
+        // The connection that broke, made by the request itself where the DTM was not online yet, and the new one.
+        EXPECT_EQ(channel->ConnectDocuments().size(), connects + (online ? 1 : 2));
+        EXPECT_TRUE(IsInState(L"Online"));
+        EXPECT_THAT(ui.Texts(Notification::CommunicationError), IsEmpty());
+        EXPECT_THAT(frame.Dialogs(), IsEmpty());
+    }
 }
 
 // A user interface sends again what a cut lost as soon as it hears that the DTM is online again: by then it has heard

@@ -1,11 +1,12 @@
-// A device that did not answer the identity check is not taken for another kind of device: the check is no verdict,
-// the next request asks again, a write that the frame keeps for the positioner reaches it, and the user reads that
-// communication failed, not that the device is another one.
+// A device that did not answer the identity check, or answered it without its identity, is not taken for another kind
+// of device: the check is no verdict, the next request asks again, a write that the frame keeps for the positioner
+// reaches it, and the user reads that communication failed, not that the device is another one.
 #include "common/CParameterListBuilder.h"
 #include "testbed/frame/CEventWatch.h"
 #include "tests/support/CWatchdog.h"
 #include "tests/system/ConnectedDtm.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -55,16 +56,33 @@ protected:
     }
 };
 
-// The channel carries the check's request but brings no usable answer: an error of its own, or the device's report
-// that the request reached it garbled.
+// The channel carries the check's request but brings no usable answer: an error of its own, the device's report that
+// the request reached it garbled, or an answer without the identity bytes, which a busy device, a delayed response and
+// a line that cuts the answer short or garbles its text all give.
 TEST_F(AnUnansweredIdentityCheck, IsAskedAgainAndTheKeptWriteThatFollowsReachesThePositioner)
 {
+    constexpr std::uint8_t kDelayedResponse = 33;
+    const auto once = [&](const Fault& fault) { return [this, fault] { device.Inject(fault); }; };
     const struct {
         const char* name;
-        Fault fault;
+        std::function<void()> fault;
     } cases[] = {
-        {"the channel's error", {.kind = FaultKind::CommunicationError, .command = 0}},
-        {"a garbled request", {.kind = FaultKind::CommunicationStatus, .value = 0x88, .command = 0}},
+        {"the channel's error", once({.kind = FaultKind::CommunicationError, .command = 0})},
+        {"a garbled request", once({.kind = FaultKind::CommunicationStatus, .value = 0x88, .command = 0})},
+        {"a busy device", once({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = 0})},
+        {"a delayed response", once({.kind = FaultKind::ResponseCode, .value = kDelayedResponse, .command = 0})},
+        {"an answer cut short before the device type",
+         once({.kind = FaultKind::ShortAnswer, .value = 2, .command = 0})},
+        {"an answer whose bytes cannot be read",
+         [this] {
+             channel->script.alterDocument = [this](std::wstring& answer) {
+                 if (answer.find(L"commandNumber='0'") == std::wstring::npos)
+                     return;
+                 const std::size_t bytes = answer.find(L"byteArray='") + std::size(L"byteArray='") - 1;
+                 answer.insert(bytes, L"Z");
+                 channel->script.alterDocument = {};
+             };
+         }},
     };
     for (const auto& [name, fault] : cases) {
         SCOPED_TRACE(name);
@@ -72,7 +90,7 @@ TEST_F(AnUnansweredIdentityCheck, IsAskedAgainAndTheKeptWriteThatFollowsReachesT
         ASSERT_TRUE(frame.Connect(channel));
         ClearRecords();
         device.Set(kKept, kKeptValue - 1);
-        device.Inject(fault);
+        fault();
 
         ASSERT_TRUE(RequestRead({kRead}));
         Settle();
@@ -80,6 +98,8 @@ TEST_F(AnUnansweredIdentityCheck, IsAskedAgainAndTheKeptWriteThatFollowsReachesT
         ASSERT_TRUE(RequestKeptWrite());
         Settle();
 
+        // The DTM's own read of the tag, queued as it came online, asks again, and the kept write goes on its answer.
+        EXPECT_EQ(std::ranges::count(Commands(), 0U), 2) << "the device is asked who it is once more";
         ExpectToldOnlyThatTheDeviceDidNotAnswer();
         ASSERT_TRUE(frame.Disconnect());
         ExpectThePositionerToHoldTheKeptWriteAfterReconnecting();

@@ -1,6 +1,5 @@
 #include "dtm/device_model/services/CHARTIdentificationService.h"
 
-#include "dtm/device_model/CBinaryData.h"
 #include "dtm/hart/CAutoHARTAccessRelease.h"
 
 namespace {
@@ -28,12 +27,12 @@ IdentityAnswer CHARTIdentificationService::Ask()
     // A device that got the request garbled says so instead of answering it.
     if (status.kind == HartResponseStatus::Kind::CommunicationStatus)
         return IdentityAnswer::NoAnswer;
-    try {
-        return IsExpectedIdentity(response) ? IdentityAnswer::Expected : IdentityAnswer::Other;
-    } catch (...) {
-        // An answer that cannot be read is not the positioner's.
-        return IdentityAnswer::Other;
-    }
+    // Only the identity bytes say which device answered. A device that answers without them, busy or with a delayed
+    // response, or whose answer comes cut short or cannot be read, has not told who it is: the next request asks again.
+    std::optional<CBinaryData> identity = ReadIdentityBytes(response);
+    if (!identity)
+        return IdentityAnswer::NoAnswer;
+    return IsExpectedIdentity(*identity) ? IdentityAnswer::Expected : IdentityAnswer::Other;
 }
 
 std::wstring CHARTIdentificationService::ReadIdentityResponse(HartResponseStatus& status)
@@ -43,10 +42,20 @@ std::wstring CHARTIdentificationService::ReadIdentityResponse(HartResponseStatus
     return m_access.DataExchange(kReadUniqueIdentifier, {}, status);
 }
 
-bool CHARTIdentificationService::IsExpectedIdentity(const std::wstring& response) const
+std::optional<CBinaryData> CHARTIdentificationService::ReadIdentityBytes(const std::wstring& response)
 {
     CBinaryData data;
-    data.SetFromString(response);
-    return data.GetSize() > kDeviceTypeByte && data[kManufacturerByte] == m_manufacturerCode &&
-           data[kDeviceTypeByte] == m_deviceTypeCode;
+    try {
+        data.SetFromString(response);
+    } catch (...) {
+        return std::nullopt;
+    }
+    if (data.GetSize() <= kDeviceTypeByte)
+        return std::nullopt;
+    return data;
+}
+
+bool CHARTIdentificationService::IsExpectedIdentity(CBinaryData& identity) const
+{
+    return identity[kManufacturerByte] == m_manufacturerCode && identity[kDeviceTypeByte] == m_deviceTypeCode;
 }

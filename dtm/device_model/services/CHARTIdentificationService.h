@@ -3,9 +3,11 @@
 
 #include "dtm/device_model/IIdentificationService.h"
 
+#include "dtm/device_model/CBinaryData.h"
 #include "dtm/runtime/HartResponseStatus.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class CHartAccessSynchron;
@@ -22,7 +24,9 @@ public:
 
 private:
     std::wstring ReadIdentityResponse(HartResponseStatus& status);
-    bool IsExpectedIdentity(const std::wstring& response) const;
+    /// The data bytes of an answer that holds the manufacturer and device type codes; none for any other.
+    static std::optional<CBinaryData> ReadIdentityBytes(const std::wstring& response);
+    bool IsExpectedIdentity(CBinaryData& identity) const;
 
     CHartAccessSynchron& m_access;
     std::uint8_t m_manufacturerCode;

@@ -7,16 +7,26 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <utility>
+
 /// Requests are made on the channel's own thread, which pumps while it waits.
 class CDtmStub : public IDTMStatus, public IFdtInterfaceAccess {
 public:
     void SetState(DtmState next, bool, const std::wstring& text) override
     {
+        if (beforeState)
+            beforeState(next);
         states.push_back(next);
         argument = text;
     }
     DtmState GetState() const override { return states.empty() ? DtmState::CommunicationSet : states.back(); }
-    com::Ptr<IFdtCommunication> GetCommunication() const override { return channel; }
+    com::Ptr<IFdtCommunication> GetCommunication() const override
+    {
+        if (beforeChannel)
+            std::exchange(beforeChannel, {})();
+        return channel;
+    }
     std::wstring GetTag() const override { return L"FV-101"; }
 
     MOCK_METHOD(void, VerifyCondition, (Condition), (const, override));
@@ -43,6 +53,10 @@ public:
     com::Ptr<IDtmAuditTrailEvents> GetAuditTrailEvents() const override { return {}; }
 
     com::Ptr<testbed::CPositionerChannel> channel = com::Make<testbed::CPositionerChannel>();
+    /// Runs once, as the client next fetches the channel for a request.
+    mutable std::function<void()> beforeChannel;
+    /// Runs as the client tells the DTM's state of a change, before the state shows it.
+    std::function<void(DtmState)> beforeState;
     std::vector<DtmState> states;
     std::wstring argument;
 };

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+
 using testbed::FaultKind;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -127,6 +129,46 @@ TEST_F(CommunicationClientTest, TheFramesAbortEndsTheWaitAndTheConnection)
 
     EXPECT_EQ(Connect(), std::nullopt);
     EXPECT_EQ(ReadLoopCurrent(), std::nullopt);
+}
+
+// The worker asks whether it must connect at any moment, also while the client tells the DTM's state of the frame's
+// abort: the connection is gone from the abort on, so the exchange that follows connects again instead of failing.
+TEST_F(CommunicationClientTest, AConnectionThatTheFrameAbortedIsGoneWhileTheDtmIsToldOfTheAbort)
+{
+    Connect();
+    // The abort is told on the client's own thread.
+    std::atomic<bool> connectedWhileTold = true;
+    std::atomic<bool> told = false;
+    dtm.beforeState = [&](DtmState next) {
+        if (next != DtmState::CommunicationSet)
+            return;
+        connectedWhileTold = access.IsConnected();
+        told = true;
+    };
+    channel.DropConnection();
+    ASSERT_TRUE(WaitUntilWithMessagePump([&] { return told.load(); }, kWaitLimit));
+
+    EXPECT_FALSE(connectedWhileTold);
+    EXPECT_EQ(Connect(), std::nullopt);
+    EXPECT_EQ(ReadLoopCurrent(), std::nullopt);
+}
+
+// The frame may end the connection after the caller found it up and before its request goes: the device has not had
+// the request, and a new connection carries it.
+TEST_F(CommunicationClientTest, AnExchangeWhoseConnectionTheFrameEndsBeforeItGoesGoesOnANewConnection)
+{
+    Connect();
+    ASSERT_TRUE(access.IsConnected());
+    const std::wstring reference = client->GetCommunicationReference();
+    dtm.beforeChannel = [&] {
+        channel.DropConnection();
+        client->OnAbort(reference);
+    };
+
+    EXPECT_EQ(ReadLoopCurrent(), std::nullopt);
+    EXPECT_EQ(channel.ConnectDocuments().size(), 2U);
+    EXPECT_THAT(dtm.states, ElementsAre(DtmState::GoingOnline, DtmState::Online, DtmState::CommunicationSet,
+                                        DtmState::GoingOnline, DtmState::Online));
 }
 
 TEST_F(CommunicationClientTest, TerminationEndsTheWaitAndAbortsTheConnection)
