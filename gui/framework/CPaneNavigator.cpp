@@ -11,6 +11,13 @@ bool IsHeld(int key)
     return ::GetKeyState(key) < 0;
 }
 
+/// Whether a menu's loop runs on this thread: the frame's menu bar, a menu that pops up, or the window's system menu.
+bool IsInMenu()
+{
+    GUITHREADINFO info{.cbSize = sizeof info};
+    return ::GetGUIThreadInfo(::GetCurrentThreadId(), &info) && (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE));
+}
+
 /// The first or last tab stop; a pane that has none, such as the tree, is its own.
 win::CWindow BorderStop(const win::CWindow& pane, bool last)
 {
@@ -47,7 +54,9 @@ void CPaneNavigator::Unregister(int index)
 
 bool CPaneNavigator::OnQueuedMessage(MSG& message) const
 {
-    if (message.message < WM_KEYFIRST || message.message > kLastKeyMessage)
+    // The loop of a menu takes the keys that come while it is open, also those that the window with the focus would
+    // get: they choose in the menu, and must not choose a page behind it as well.
+    if (message.message < WM_KEYFIRST || message.message > kLastKeyMessage || IsInMenu())
         return false;
     const bool tab = message.message == WM_KEYDOWN && message.wParam == VK_TAB && !IsHeld(VK_CONTROL);
     for (int index = 0; index < kPaneCount; ++index) {

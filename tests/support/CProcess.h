@@ -30,6 +30,8 @@ public:
         ::CloseHandle(m_process.hProcess);
     }
 
+    bool HasEnded() const { return ::WaitForSingleObject(m_process.hProcess, 0) == WAIT_OBJECT_0; }
+
     /// Waits for the program's end.
     DWORD ExitCode() const
     {

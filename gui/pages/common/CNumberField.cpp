@@ -42,6 +42,7 @@ void CNumberField::Display(double value, double whole)
     m_value = value;
     m_whole = whole;
     m_text = CGlobalSupport::FormatNumber(value, m_format.decimals);
+    m_showsNothing = false;
     m_entry.SetText(m_text);
     if (m_spin)
         m_spin->SetValue(whole);
@@ -50,6 +51,15 @@ void CNumberField::Display(double value, double whole)
 void CNumberField::Show(double value)
 {
     Display(value, value);
+    m_touched = false;
+    StopFollowing(m_page);
+}
+
+void CNumberField::ShowNothing()
+{
+    m_text.clear();
+    m_showsNothing = true;
+    m_entry.SetText(m_text);
     m_touched = false;
     StopFollowing(m_page);
 }
@@ -97,7 +107,8 @@ void CNumberField::OnUserChanged(double value, bool spun)
 
 double CNumberField::Take()
 {
-    if (HasTypedText()) {
+    // An entry that shows nothing holds no number to take, whether the user emptied it or it waits for one.
+    if (HasTypedText() || m_showsNothing) {
         const std::optional<double> typed = readTyped(m_entry.Text());
         if (!typed || *typed < m_format.minimum || *typed > m_format.maximum)
             CDevicePage::Refuse(m_page->Text(L"ENTRY_REFUSED") + L"\n\n" + m_entry.Text());

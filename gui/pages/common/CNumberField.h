@@ -39,6 +39,9 @@ public:
 
     /// Shows what the device holds, even beyond the limits; the field is then untouched.
     void Show(double value);
+    /// Shows no number until the next Show; the field is then untouched, and a step takes its empty entry as one that
+    /// the user emptied.
+    void ShowNothing();
     /// Shows the model's value of the parameter, and shows it again whenever it changes while the field is untouched.
     void ShowModel(ParameterId id);
     /// Changes the number on the user's behalf, within the limits and without calling onChange. The entry, and so
@@ -75,4 +78,6 @@ private:
     std::wstring m_text;
     bool m_touched = false;
     bool m_spun = false;
+    /// ShowNothing has blanked the entry since it last showed a number.
+    bool m_showsNothing = false;
 };

@@ -259,7 +259,8 @@ void CDashboard::ShowLiveValues()
         const double command = Support().GetDoubleValue(Param::PARAMETER_CmdPct);
         SetBox(m_commandValue, command);
         m_commandGauge->SetValue(command);
-        if (std::exchange(m_commandNeedsValue, false))
+        // A command that the user has begun to type or drag meanwhile stays, for Apply to write.
+        if (std::exchange(m_commandNeedsValue, false) && !m_command.IsTouched())
             m_command.Show(command);
     }
     SetBox(m_analogCommand, Support().GetDoubleValue(Param::PARAMETER_command_perc));
@@ -323,7 +324,7 @@ void CDashboard::ShowCommandSource()
 void CDashboard::AwaitCommand()
 {
     m_commandNeedsValue = true;
-    Blank(Item(IDC_DIGITAL_COMMAND));
+    m_command.ShowNothing();
 }
 
 bool CDashboard::MayCommand() const

@@ -349,14 +349,15 @@ void CPageDriver::DragPointer(int gaugeId, int pointer, double position)
           held.at.y + std::lround(way * (scale.maximumAt.y - scale.minimumAt.y))});
 }
 
-void CPageDriver::Type(int id, const std::wstring& text)
+void CPageDriver::Type(int id, const std::wstring& text, bool leave)
 {
     const win::CWindow entry = EnabledItem(id);
     entry.Send(EM_SETSEL, 0, -1);
     entry.Send(WM_CLEAR);
     for (const wchar_t character : text)
         entry.Send(WM_CHAR, character);
-    NotifyPage(entry, EN_KILLFOCUS);
+    if (leave)
+        NotifyPage(entry, EN_KILLFOCUS);
     AwaitQuestions();
 }
 

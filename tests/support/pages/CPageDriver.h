@@ -120,8 +120,8 @@ public:
     void Click(int id);
     /// Click, then Settle.
     void Press(int id);
-    /// Replaces the text of an entry and leaves the entry.
-    void Type(int id, const std::wstring& text);
+    /// Replaces the text of an entry and, unless told to stay, leaves the entry.
+    void Type(int id, const std::wstring& text, bool leave = true);
     /// Picks the entry of a list by its position.
     void Choose(int id, int index);
     void Spin(int id, int steps);

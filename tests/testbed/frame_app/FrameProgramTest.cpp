@@ -1,5 +1,6 @@
 // frame.exe as a person or a script runs it. It loads the registered components, whose trace file all runs share.
 
+#include "common/ControlMessages.h"
 #include "common/ViewId.h"
 #include "platform/widgets/drawing/CPicture.h"
 #include "platform/window/CWindow.h"
@@ -87,12 +88,60 @@ HWND FindDescendant(HWND parent, const std::wstring& windowClass, const std::wst
     return search.found;
 }
 
-/// A dialog of the process that is showing, a file dialog or a message box; none while there is none.
-HWND DialogShownBy(DWORD process)
+/// A window of the process that is showing, by default a dialog (a file dialog or a message box); none while there is
+/// none.
+HWND DialogShownBy(DWORD process, const std::wstring& windowClass = L"#32770")
 {
-    WindowSearch search{L"#32770", {}, process};
+    WindowSearch search{windowClass, {}, process};
     ::EnumWindows(MatchShownOfProcess, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+struct ShownSearch {
+    std::wstring windowClass;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectShown(HWND window, LPARAM context)
+{
+    auto& search = *reinterpret_cast<ShownSearch*>(context);
+    if (ClassOf(window) == search.windowClass && ::IsWindowVisible(window))
+        search.found.push_back(window);
+    return TRUE;
+}
+
+/// The windows below the parent, at any depth, of the class that are shown.
+std::vector<HWND> ShownDescendants(HWND parent, const std::wstring& windowClass)
+{
+    ShownSearch search{windowClass};
+    ::EnumChildWindows(parent, CollectShown, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+/// A key struck as a person strikes it, with Alt held for a menu's mnemonic; it goes to the window in the foreground.
+void Strike(WORD key, bool withAlt = false)
+{
+    std::vector<INPUT> inputs;
+    const auto add = [&](WORD virtualKey, DWORD flags) {
+        INPUT input{.type = INPUT_KEYBOARD};
+        input.ki.wVk = virtualKey;
+        input.ki.dwFlags = flags;
+        inputs.push_back(input);
+    };
+    if (withAlt)
+        add(VK_MENU, 0);
+    add(key, 0);
+    add(key, KEYEVENTF_KEYUP);
+    if (withAlt)
+        add(VK_MENU, KEYEVENTF_KEYUP);
+    ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+/// Whether the thread runs a menu's loop: a menu of the bar, or one that pops up.
+bool IsInMenu(DWORD thread)
+{
+    GUITHREADINFO info{.cbSize = sizeof info};
+    return ::GetGUIThreadInfo(thread, &info) && (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE)) != 0;
 }
 
 /// Whether the action band at the bottom of a picture of the frame shows the logo that the DTM names for it. The band
@@ -381,5 +430,93 @@ TEST_F(FrameProgramSerial, LetsTheDtmOpenItsFileDialogs)
     ::PostMessageW(dialog, WM_CLOSE, 0, 0);
     ASSERT_TRUE(PumpUntil([&] { return !DialogShownBy(process); }));
     ::PostMessageW(window, WM_COMMAND, ID_EXIT, 0);
+    EXPECT_EQ(frame.ExitCode(), 0u);
+}
+
+// Keys that come while a menu of the frame is open are the menu's: a letter that names none of its commands, an arrow,
+// and a command chosen by its letter leave the user on the page where the user was, and the command does what it says.
+// An arrow without a menu is the tree's.
+TEST_F(FrameProgramSerial, LeavesThePageToTheKeysOfAMenuOverIt)
+{
+    const test::CProcess frame = Start(L"--view " + std::to_wstring(static_cast<int>(ViewId::Dashboard)));
+    HWND window = nullptr;
+    HWND control = nullptr;
+    HWND tree = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        window = ::FindWindowW(nullptr, kFrameTitle);
+        const HWND host = window ? ::FindWindowExW(window, nullptr, L"TestbedControlHost", nullptr) : nullptr;
+        control = host ? ::FindWindowExW(host, nullptr, nullptr, nullptr) : nullptr;
+        const auto trees = window ? ShownDescendants(window, WC_TREEVIEWW) : std::vector<HWND>{};
+        tree = trees.empty() ? nullptr : trees.front();
+        return control && tree;
+    }));
+    DWORD process = 0;
+    const DWORD thread = ::GetWindowThreadProcessId(window, &process);
+    // The frame takes no command until it has shown the page and waits for the user: then its Save as opens a
+    // dialog.
+    HWND dialog = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        ::PostMessageW(window, WM_COMMAND, ID_DATA_SET_SAVE, 0);
+        return (dialog = DialogShownBy(process)) != nullptr;
+    }));
+    ::PostMessageW(dialog, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !DialogShownBy(process); }));
+    ASSERT_TRUE(PumpUntil([&] {
+        ::SetForegroundWindow(window);
+        return ::GetForegroundWindow() == window;
+    }));
+    // The keys go to the tree, which would take a letter for the first entry that begins with it.
+    ASSERT_TRUE(PumpUntil([&] {
+        GUITHREADINFO info{.cbSize = sizeof info};
+        return ::GetGUIThreadInfo(thread, &info) && info.hwndFocus == tree;
+    }));
+    const auto shown = [&] {
+        return static_cast<ViewId>(::SendMessageW(control, ControlMessage::GetCurrentView(), 0, 0));
+    };
+    const auto selected = [&] { return ::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0); };
+    const auto entries = [&] { return ::SendMessageW(tree, TVM_GETCOUNT, 0, 0); };
+    const auto menuShown = [&] { return DialogShownBy(process, L"#32768") != nullptr; };
+    const auto menuLeft = [&] { return !menuShown() && !IsInMenu(thread); };
+    LRESULT entriesBefore = 0;
+    const struct {
+        const char* what;
+        WORD menu;
+        std::vector<WORD> keys;
+        std::function<bool()> done;
+    } cases[] = {
+        // Data set has no command with a "c", the first letter of Calibration in the tree; Escape leaves the menu.
+        {"a letter that names no command", 'D', {'C', VK_ESCAPE, VK_ESCAPE}, menuLeft},
+        {"an arrow", 'D', {VK_DOWN, VK_ESCAPE, VK_ESCAPE}, menuLeft},
+        {"the letter of Add technician pages", 'P', {'T'}, [&] { return entries() > entriesBefore; }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        ::SendMessageW(control, ControlMessage::ShowView(), static_cast<WPARAM>(ViewId::Dashboard), 0);
+        ASSERT_EQ(shown(), ViewId::Dashboard);
+        const LRESULT entry = selected();
+        entriesBefore = entries();
+        Strike(each.menu, true);
+        ASSERT_TRUE(PumpUntil(menuShown));
+        for (const WORD key : each.keys)
+            Strike(key);
+        ASSERT_TRUE(PumpUntil(each.done));
+        EXPECT_FALSE(IsInMenu(thread));
+        EXPECT_EQ(shown(), ViewId::Dashboard);
+        EXPECT_EQ(selected(), entry);
+    }
+
+    // Without a menu the tree takes the arrow, and goes to its next entry.
+    const LRESULT next = ::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXTVISIBLE, selected());
+    Strike(VK_DOWN);
+    EXPECT_TRUE(PumpUntil([&] { return selected() == next && shown() != ViewId::Dashboard; }));
+
+    // A menu left open would take the command to end.
+    if (IsInMenu(thread)) {
+        Strike(VK_ESCAPE);
+        Strike(VK_ESCAPE);
+        ASSERT_TRUE(PumpUntil([&] { return !IsInMenu(thread); }));
+    }
+    ::PostMessageW(window, WM_COMMAND, ID_EXIT, 0);
+    ASSERT_TRUE(PumpUntil([&] { return frame.HasEnded(); }));
     EXPECT_EQ(frame.ExitCode(), 0u);
 }

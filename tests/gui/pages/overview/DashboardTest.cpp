@@ -566,6 +566,59 @@ TEST_F(Dashboard, KeepsTheDigitalCommandWithinItsRangeAndApplyMovesTheValve)
     EXPECT_EQ(Text(IDC_COMMAND_VALUE), L"87.5");
 }
 
+// The entry takes input once the set-up has been read, before the first live read has shown a command in it. A command
+// that the user types there, left or still being typed, is the one that stays and that Apply writes, on the page's
+// first showing and when it is shown again; an entry left alone shows the command that the valve follows, and one that
+// shows nothing writes nothing.
+TEST_F(Dashboard, KeepsACommandTypedBeforeTheFirstOneIsShown)
+{
+    Device().Set(Param::PARAMETER_CmdPctDigital, 30);
+    Device().Set(Param::ControlEnable, kDigital);
+    const struct {
+        const char* what;
+        const wchar_t* typed; // nothing for an entry left alone
+        bool leave;
+        const wchar_t* shown;
+        double written;
+    } cases[] = {
+        {"typed and left", L"62.5", true, L"62.5", 62.5},
+        {"still being typed", L"71", false, L"71", 71},
+        {"left alone", nullptr, false, L"30", 30},
+    };
+    HWND page = nullptr;
+    for (const auto& each : cases) {
+        for (const bool again : {false, true}) {
+            SCOPED_TRACE(std::string(each.what) + (again ? ", shown again" : ", shown anew"));
+            if (again) {
+                ShowWithoutTicks(ViewId::Dashboard);
+                ASSERT_EQ(Page().Handle(), page);
+            } else {
+                Leave();
+                ShowWithoutTicks(ViewId::Dashboard);
+                page = Page().Handle();
+            }
+            Device().ClearRecords();
+            TickUntil([&] { return IsEnabled(IDC_DIGITAL_COMMAND); }, 4);
+            ASSERT_EQ(Text(IDC_DIGITAL_COMMAND), L"");
+            if (!each.typed) {
+                // Apply before the first live read finds no command to write, as in an entry that the user emptied.
+                const std::size_t said = Dialogs().size();
+                Press(IDC_APPLY);
+                ASSERT_EQ(Dialogs().size(), said + 1);
+                EXPECT_EQ(Dialogs().back(), TextOf(L"ENTRY_REFUSED") + L"\n\n");
+                EXPECT_THAT(Device().Writes(), IsEmpty());
+            } else {
+                Type(IDC_DIGITAL_COMMAND, each.typed, each.leave);
+            }
+            TickUntil([&] { return Text(IDC_RECEIVE) == L"IDLE"; }, 12);
+            EXPECT_EQ(Text(IDC_DIGITAL_COMMAND), each.shown);
+            Press(IDC_APPLY);
+            EXPECT_THAT(Device().Writes(), ElementsAre(Wrote(Param::PARAMETER_CmdPctDigital, each.written)));
+            Device().Set(Param::PARAMETER_CmdPctDigital, 30);
+        }
+    }
+}
+
 TEST_F(Dashboard, ReleasingTheDraggedPointerWritesWhereItStopped)
 {
     Open(kDigital);
