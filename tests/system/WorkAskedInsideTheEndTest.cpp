@@ -61,11 +61,7 @@ bool Commit(CFrame& frame)
     return Transfer(frame, Memory::Configuration, RequestType::CommitEditSession);
 }
 
-/// Each asks for one kind of work, and answers whether any of what it asked was accepted.
-bool AskAuditEvent(CFrame& frame)
-{
-    return AuditEvent(frame);
-}
+// Each of these asks for one kind of work, and answers whether any of what it asked was accepted.
 
 bool AskEditAndCommit(CFrame& frame)
 {
@@ -127,12 +123,12 @@ StoredDataSet ReadBack(const testbed::DataSet& stored)
             testbed::XmlValue(reloaded.Parameters(), kTagPath)};
 }
 
-/// A kind of work that the frame asks for; whether it is work that would be queued, and so is refused once the end has
-/// begun, and whether what it asked landed in the data set that the frame stored.
+/// A kind of work that the frame asks for; whether the end has to refuse it, as work that it could not wait for or a
+/// channel that it could not go on with, and whether what it asked landed in the data set that the frame stored.
 struct Work {
     const char* name;
     bool (*ask)(CFrame&);
-    bool queued;
+    bool refused;
     bool (*landed)(const StoredDataSet&);
 };
 
@@ -152,7 +148,7 @@ bool TagLanded(const StoredDataSet& stored)
 }
 
 const Work kWork[] = {
-    {"AnAuditEvent", &AskAuditEvent, true, &NothingLands},
+    {"AnAuditEvent", &AuditEvent, true, &NothingLands},
     {"AnEditAndItsCommit", &AskEditAndCommit, true, &ValueLanded},
     {"AnAuditEventAnEditAndACommit", &AskAuditEventEditAndCommit, true, &ValueLanded},
     {"ARestartOfTheEditSession", &AskRestartOfTheEditSession, true, &NothingLands},
@@ -247,8 +243,8 @@ TEST_P(WorkAskedInsideTheEnd, IsRefusedOrDoneBeforeTheFrameIsTold)
     window.reset();
     frame.reset();
 
-    if (work.queued) {
-        EXPECT_FALSE(*told) << "work that the end could not wait for was accepted";
+    if (work.refused) {
+        EXPECT_FALSE(*told) << "work that the end could not finish was accepted";
     }
     ASSERT_FALSE(stored.empty()) << "the end did not have the frame store the data set";
     const StoredDataSet read = ReadBack(stored);
