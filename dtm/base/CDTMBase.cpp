@@ -15,16 +15,24 @@ namespace {
 
 constexpr wchar_t kInitialLanguage[] = L"1033";
 
-/// Marks an end under way for as long as the end's handler runs, whichever way it leaves.
+/// Marks an end under way from the moment that it begins: until the end's handler leaves, or for good once the end
+/// has gone through.
 class CEnding {
 public:
-    explicit CEnding(bool& ending) : m_ending(ending) { m_ending = true; }
+    explicit CEnding(std::atomic<bool>& ending) : m_ending(ending) { m_ending = true; }
     CEnding(const CEnding&) = delete;
     CEnding& operator=(const CEnding&) = delete;
-    ~CEnding() { m_ending = false; }
+    ~CEnding()
+    {
+        if (!m_kept)
+            m_ending = false;
+    }
+
+    void Keep() { m_kept = true; }
 
 private:
-    bool& m_ending;
+    std::atomic<bool>& m_ending;
+    bool m_kept = false;
 };
 
 } // namespace
@@ -168,7 +176,6 @@ void CDTMBase::VerifyNotBusy(const Here& where) const
 
 void CDTMBase::VerifyNotEnding(const Here& where) const
 {
-    // The end could no longer make the DTM a zombie from the state that this call would leave.
     if (m_ending)
         throw CBaseException(where, ErrorCode::Busy, L"The DTM is being prepared for its release");
 }
@@ -269,7 +276,7 @@ HRESULT CDTMBase::_PrepareToRelease(VARIANT_BOOL* result)
         // the DTM from becoming a zombie, so that an end that has begun to close the windows goes through.
         if (m_ending)
             throw CBaseException(Here(L"CDTMBase::PrepareToRelease"), ErrorCode::Busy, L"An end is under way");
-        const CEnding ending(m_ending);
+        CEnding ending(m_ending);
         if (!Callback_PrepareToRelease())
             return false;
         GetUIManager().Terminate();
@@ -281,6 +288,7 @@ HRESULT CDTMBase::_PrepareToRelease(VARIANT_BOOL* result)
         Trace(LogLevel::LibraryTrace, GetTag(), L"DTM is in zombie state", {}, here);
         // The frame is told that the DTM is ready only after this call has returned.
         m_decoupler.PostDestroy();
+        ending.Keep();
         return true;
     });
 }

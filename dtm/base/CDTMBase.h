@@ -7,6 +7,7 @@
 #include "dtm/runtime/CMessageDecoupler.h"
 #include "dtm/runtime/TraceLocation.h"
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -89,6 +90,13 @@ public:
 protected:
     CDTMBase() = default;
 
+    /// Whether the DTM's end has begun: from the moment that PrepareToRelease has passed its checks until it has been
+    /// refused, or for good once it has gone through. Any thread.
+    bool IsEnding() const { return m_ending; }
+    /// Refuses as busy a call that would leave work that the end could not finish, or move the DTM to a state from
+    /// which the end could not go on.
+    void VerifyNotEnding(const Here& where) const;
+
     // The frame of every handler, also for those of the device class: entry trace, check of the out pointer, check of
     // the state (and that the DTM has not been released), the work, and an error trace for whatever it throws.
     HRESULT HandleFdtCall(std::optional<Condition> condition, VARIANT_BOOL* result, const std::function<bool()>& work,
@@ -114,8 +122,6 @@ private:
     // The end that AsynchronousReleaseDTM starts, once the data set is the frame's alone again.
     void ReleaseDTM();
     void VerifyNotBusy(const Here& where) const;
-    // For the calls that move the DTM to a state from which an end under way could not go on.
-    void VerifyNotEnding(const Here& where) const;
     void VerifyExportedVariables(const CDTMParameterDocumentImpl& incoming);
     bool ApplyParameters(CDTMParameterDocumentImpl& incoming);
     std::wstring GetDTMInformation();
@@ -124,7 +130,7 @@ private:
     com::Ptr<IUnknown> m_self;
     CMessageDecoupler m_decoupler;
     std::wstring m_informationCache;
-    // Set while PrepareToRelease runs: the frame may call the DTM inside what the end asks of it, and a channel set
-    // there would leave the end refused after it had closed the windows and given back the locks.
-    bool m_ending = false;
+    // The frame may call the DTM inside what the end asks of it, and a channel set there would leave the end refused
+    // after it had closed the windows and given back the locks; work queued there would reach the frame after its news.
+    std::atomic<bool> m_ending = false;
 };

@@ -60,9 +60,10 @@ constexpr ParameterId kProcessChannels[] = {
 /// The title of the DTM's own message of what the positioner has not taken.
 constexpr wchar_t kOwedTitleKey[] = L"DTMCOREIMPL_OWED_WRITES_TITLE";
 
-/// How long the DTM's end waits for the worker to take in the commits that it has accepted. One takes the worker
-/// milliseconds; it waits longer only for the frame's thread, which may be the very thread that asks for the end.
-constexpr DWORD kCommitPatienceMs = 5'000;
+/// How long the DTM's end waits for the worker to do what it had accepted before the end. A commit or an audit event
+/// takes the worker milliseconds; it waits longer only for the frame's thread, which may be the very thread that asks
+/// for the end.
+constexpr DWORD kWorkPatienceMs = 5'000;
 
 std::wstring BesideModule(const wchar_t* file)
 {
@@ -96,6 +97,7 @@ CDTMCoreImpl::CDTMCoreImpl()
           RequestDeviceTag();
       })
 {
+    m_queue.SetEndCheck([this] { return IsEnding(); });
 }
 
 CDTMCoreImpl::~CDTMCoreImpl()
@@ -174,22 +176,18 @@ bool CDTMCoreImpl::Callback_PrepareToReleaseCommunication(bool& signalLater)
     return true;
 }
 
-// A commit that the DTM has accepted belongs in the data set that the frame is asked to store before the end, and the
-// worker takes it in only on its turn, for which it may need the frame's thread: this wait lets the frame's calls in.
-// An end that would have to wait longer is refused, as one of a busy DTM, and loses nothing; so is one that the frame
-// asks inside its answer to the worker, which cannot go on before that answer and so before this call has returned.
+// Once the end has begun the queue takes nothing more, and the end waits for what it had taken before: a commit belongs
+// in the data set that the frame is asked to store, and nothing of the rest may reach the frame after it has heard that
+// the DTM is ready. The worker may need the frame's thread for it, so this wait lets the frame's calls in. An end that
+// would have to wait longer is refused, as one of a busy DTM, and loses nothing; so is one that the frame asks inside
+// its answer to the worker, which cannot go on before that answer and so before this call has returned.
 bool CDTMCoreImpl::Callback_PrepareToRelease()
 {
-    if (m_awaitingCommits)
-        throw CBaseException(Here(), ErrorCode::Busy, L"an end that is under way waits for a commit");
-    const auto isCommit = [](const CommandRequest& request) { return request.Is(RequestType::CommitEditSession); };
-    if (m_queue.IsAnsweringTheWorker() && m_queue.Holds(isCommit))
-        throw CBaseException(Here(), ErrorCode::Busy, L"a commit waits for the worker, which waits for the frame");
-    m_awaitingCommits = true;
-    const bool settled = WaitUntilWithMessagePump([&] { return !m_queue.Holds(isCommit); }, kCommitPatienceMs);
-    m_awaitingCommits = false;
-    if (!settled)
-        throw CBaseException(Here(), ErrorCode::Busy, L"a commit has not been taken into the data set yet");
+    if (m_queue.IsAnsweringTheWorker())
+        throw CBaseException(Here(), ErrorCode::Busy,
+                             L"the worker waits for the frame's answer, inside which it is asked");
+    if (!WaitUntilWithMessagePump([&] { return m_queue.IsIdle(); }, kWorkPatienceMs))
+        throw CBaseException(Here(), ErrorCode::Busy, L"the work accepted before the end has not been done yet");
     return true;
 }
 
@@ -396,6 +394,8 @@ HRESULT CDTMCoreImpl::SetEngineeringValue(long memory, long parameterId, BSTR va
 {
     com::Bstr unwanted;
     return Answer(answer ? answer : unwanted.Out(), [&] {
+        // No commit could take it into the data set that the end has the frame store.
+        VerifyNotEnding(Here(L"CDTMCoreImpl::SetEngineeringValue"));
         const auto set = [&] {
             return Require(m_model.GetUIService()).SetEngineeringValue(memory, parameterId, com::ToString(value));
         };

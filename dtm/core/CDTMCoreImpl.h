@@ -125,8 +125,6 @@ private:
     /// From the frame's call to take the channel back until it has heard that it may.
     std::atomic<bool> m_releasing = false;
     std::atomic<bool> m_tellingPosted = false;
-    /// The DTM's own thread only: its end waits for the worker to take in the commits that it has accepted.
-    bool m_awaitingCommits = false;
     /// The DTM's own thread only: its message is up, and whether another telling came meanwhile.
     bool m_telling = false;
     bool m_tellAgain = false;

@@ -41,7 +41,7 @@ CRequestQueue::CRequestQueue(Handler handler, Queue::TimeSource now)
 
 bool CRequestQueue::IsAdmitting(MemoryId memory) const
 {
-    if (m_queue.GetCount() >= m_limit)
+    if (EndHasBegun() || m_queue.GetCount() >= m_limit)
         return false;
     switch (m_admission.load()) {
     case Admission::All: return true;
@@ -53,12 +53,16 @@ bool CRequestQueue::IsAdmitting(MemoryId memory) const
 
 bool CRequestQueue::Push(CommandRequest request, Position position)
 {
+    if (EndHasBegun())
+        return false;
     auto item = Admit(std::move(request));
     return position == Position::Tail ? m_queue.Push(std::move(item)) : m_queue.PushFront(std::move(item));
 }
 
 bool CRequestQueue::PushLater(CommandRequest request, std::chrono::milliseconds pause)
 {
+    if (EndHasBegun())
+        return false;
     return m_queue.PushDue(Admit(std::move(request)), m_queue.Now() + pause);
 }
 

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -33,9 +34,14 @@ public:
     /// do not ask.
     bool IsAdmitting(MemoryId memory) const;
     void SetAdmission(Admission admission) { m_admission = admission; }
+    /// Once the DTM's end has begun the queue takes nothing more, whoever asks: the end waits only for what was queued
+    /// before it, and the frame hears of none of it after it has heard that the DTM is ready. Set before the first
+    /// request.
+    void SetEndCheck(std::function<bool()> endHasBegun) { m_endHasBegun = std::move(endHasBegun); }
     void SetLimit(std::size_t limit) { m_limit = limit; }
 
-    /// Gives the request its identity, unless it has one from NewId already. False while the queue is being stopped.
+    /// Gives the request its identity, unless it has one from NewId already. False while the queue is being stopped,
+    /// and once the DTM's end has begun.
     /// Throws when the worker cannot be started. A write put at the head goes before the writes that wait, which
     /// then send the positioner's value for what it gives it (`CSendOrder`).
     [[nodiscard]] bool Push(CommandRequest request, Position position = Position::Tail);
@@ -88,8 +94,11 @@ private:
     /// Starts the worker, and gives the request its identity.
     std::unique_ptr<CommandRequest> Admit(CommandRequest request);
 
+    bool EndHasBegun() const { return m_endHasBegun && m_endHasBegun(); }
+
     /// Carries the request out with the handler that the queue was made with.
     const Handler m_handler;
+    std::function<bool()> m_endHasBegun;
     std::atomic<Admission> m_admission = Admission::All;
     std::atomic<std::size_t> m_limit = kDefaultLimit;
     std::atomic<std::uint64_t> m_lastId = 0;
