@@ -21,6 +21,9 @@ public:
     CConnection(CDTMBase& dtm, CRequestQueue& queue, CDeviceModes& modes, COwedWrites& owed);
 
     CHartAccessSynchron& GetHartAccess() { return m_hartAccess; }
+    /// Whether the connection is up, was broken off, or is not there, as the client has it, the DTM's state perhaps
+    /// not yet.
+    CCommunicationProvider::ConnectionState GetConnectionState() const { return m_provider.GetConnectionState(); }
 
     /// Gets ready to talk to the device; the first request connects.
     void Open(const std::wstring& tag, std::uint8_t slaveAddress);

@@ -150,6 +150,7 @@ bool CDTMCoreImpl::Callback_SetCommunication()
     // A channel that is refused leaves the last release's tries as they were.
     m_connection.Open(m_tag.GetValue(), m_slaveAddress.GetSlaveAddress());
     m_retriesEnd.Reset();
+    m_owed.OnNewChannel();
     m_identity.Forget();
     Require(m_model.GetOperations()).Resume();
     return true;
@@ -745,9 +746,15 @@ void CDTMCoreImpl::OnOwedWritesChanged()
 // waits in the queue for its next try while the line is up, and everything else is carried out meanwhile.
 void CDTMCoreImpl::WriteOwed(const CommandRequest& request)
 {
+    using Outcome = COwedWrites::Outcome;
+    using ConnectionState = CCommunicationProvider::ConnectionState;
     const auto write = [&](const std::wstring& list) {
-        return m_modelStarted && GetStateMachine().IsCommunicationPossible() &&
-               m_onlineRequests->WriteListToDevice(list);
+        if (!m_modelStarted || !GetStateMachine().IsCommunicationPossible())
+            return Outcome::Refused;
+        if (m_onlineRequests->WriteListToDevice(list))
+            return Outcome::Taken;
+        // How the line stands after the failure tells a connection that broke under the write from the rest.
+        return m_connection.GetConnectionState() == ConnectionState::Aborted ? Outcome::Broken : Outcome::Refused;
     };
     // A positioner that refused is given time; a connection that broke is made again by the next try, as by the next
     // request.

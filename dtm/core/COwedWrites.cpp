@@ -37,8 +37,10 @@ std::vector<COwedWrites::Entry>::iterator COwedWrites::Find(std::uint64_t sendin
     return std::ranges::find_if(m_kept, [&](const Entry& each) { return each.Carries(sending); });
 }
 
-std::optional<CommandRequest> COwedWrites::NewSending(Entry& kept)
+std::optional<CommandRequest> COwedWrites::NewSending(Entry& kept, Start start)
 {
+    if (start == Start::Afresh)
+        kept.broken = 0;
     // A write that goes out again, as a user's write that made it wait has failed, goes at once with tries of its
     // own; the sending that waited for its next try then finds it no longer its own.
     if (kept.queued != 0 && !kept.retrying)
@@ -167,15 +169,16 @@ void COwedWrites::Untell(const std::vector<OwedWrite>& writes)
     Notify();
 }
 
-std::vector<CommandRequest> COwedWrites::Send(bool evenOnItsWay)
+std::vector<CommandRequest> COwedWrites::Send(Start start)
 {
     std::vector<CommandRequest> requests;
     {
         CAutoLock lock(m_lock);
         for (Entry& kept : m_kept) {
-            if (!kept.waitsOn.empty() || (!evenOnItsWay && kept.IsOnItsWay()))
+            const bool skipped = start == Start::Afresh ? kept.IsOnItsWay() : kept.Rests();
+            if (!kept.waitsOn.empty() || skipped)
                 continue;
-            if (std::optional<CommandRequest> sending = NewSending(kept))
+            if (std::optional<CommandRequest> sending = NewSending(kept, start))
                 requests.push_back(std::move(*sending));
         }
     }
@@ -186,12 +189,19 @@ std::vector<CommandRequest> COwedWrites::Send(bool evenOnItsWay)
 
 std::vector<CommandRequest> COwedWrites::SendAgain()
 {
-    return Send(false);
+    return Send(Start::Afresh);
 }
 
 std::vector<CommandRequest> COwedWrites::SendOnNewConnection()
 {
-    return Send(true);
+    return Send(Start::OnNewConnection);
+}
+
+void COwedWrites::OnNewChannel()
+{
+    CAutoLock lock(m_lock);
+    for (Entry& kept : m_kept)
+        kept.broken = 0;
 }
 
 std::vector<CommandRequest> COwedWrites::SendForMode(OwedWrite modeOwes)
@@ -327,12 +337,21 @@ void COwedWrites::OnSent(const CommandRequest& sending, bool taken)
     Notify();
 }
 
-bool COwedWrites::TryAgain(const CommandRequest& sending)
+bool COwedWrites::TryAgain(const CommandRequest& sending, Outcome outcome)
 {
     CAutoLock lock(m_lock);
     const auto kept = Find(sending.serial);
-    if (kept == m_kept.end() || kept->underWay != sending.serial || kept->queued != 0 || !kept->waitsOn.empty() ||
-        ++kept->tries >= kMostTries)
+    if (kept == m_kept.end() || kept->underWay != sending.serial)
+        return false;
+    if (outcome == Outcome::Broken)
+        ++kept->broken;
+    // The sending that a new connection queued after this one broke would only make the next connection.
+    if (kept->Rests()) {
+        kept->queued = 0;
+        kept->retrying = false;
+        return false;
+    }
+    if (kept->queued != 0 || !kept->waitsOn.empty() || ++kept->tries >= kMostTries)
         return false;
     kept->underWay = 0;
     kept->queued = sending.serial;
@@ -345,8 +364,9 @@ COwedWrites::Delivery COwedWrites::Deliver(const CommandRequest& sending, const 
     bool taken = false;
     try {
         const std::optional<std::wstring> list = Begin(sending);
-        taken = list && write(*list);
-        if (list && !taken && TryAgain(sending) && again(sending, kRetryWait))
+        const Outcome outcome = list ? write(*list) : Outcome::Refused;
+        taken = outcome == Outcome::Taken;
+        if (list && !taken && TryAgain(sending, outcome) && again(sending, kRetryWait))
             return Delivery::Again;
     } catch (...) {
         OnSent(sending, false);

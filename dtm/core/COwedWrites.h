@@ -26,7 +26,8 @@ public:
     explicit COwedWrites(CDeviceModes& modes, Changed changed = {}) : m_modes(modes), m_changed(std::move(changed)) {}
 
     /// How often a sending writes its list while the positioner refuses it, and how long it waits in the queue before
-    /// each new try, so that a busy positioner has time to finish what keeps it busy.
+    /// each new try, so that a busy positioner has time to finish what keeps it busy. As many tries whose connection
+    /// broke, over every new connection since the write last went out afresh, leave it to rest until it does again.
     static constexpr int kMostTries = 3;
     static constexpr std::chrono::milliseconds kRetryWait{500};
 
@@ -54,8 +55,11 @@ public:
     /// The requests that send what is owed and not on its way, as the user's retry asks.
     std::vector<CommandRequest> SendAgain();
     /// For a new connection: a sending under way may still be failing on the old one, so everything owed goes out that
-    /// has no sending waiting in the queue.
+    /// has no sending waiting in the queue, and does not rest. The tries whose connection broke count on: a line that
+    /// breaks at every connection would otherwise make a new one for ever.
     std::vector<CommandRequest> SendOnNewConnection();
+    /// For the frame's new channel: nothing rests any more, and the next connection sends all that is owed.
+    void OnNewChannel();
     /// For a release of the channel: what a mode that is on needs to end, kept unless an owed write ends that mode
     /// already, in which case that one goes out. What the positioner does not take stays owed, with its mode on, for
     /// the next connection. SendAgain then sends the rest.
@@ -76,8 +80,14 @@ public:
     /// Taken whole, or not at all: failed, refused or dropped.
     [[nodiscard]] std::vector<CommandRequest> OnUserWriteEnded(std::uint64_t serial, bool taken);
 
-    /// Writes a list to the positioner; whether it has taken all of it.
-    using Writer = std::function<bool(const std::wstring& list)>;
+    /// How one try went.
+    enum class Outcome {
+        Taken,   ///< the positioner has taken the whole list
+        Refused, ///< not taken: the positioner refused it or did not answer in time, or no connection could be made
+        Broken,  ///< not taken: the connection that it went on broke off before the positioner's answer came
+    };
+    /// Writes a list to the positioner.
+    using Writer = std::function<Outcome(const std::wstring& list)>;
     /// Puts the sending back into the queue, to go no sooner than after the pause; false when there is to be no new
     /// try (the line has gone, or the channel is being given up) or the queue does not take it.
     using Requeuer = std::function<bool(const CommandRequest& sending, std::chrono::milliseconds pause)>;
@@ -89,7 +99,8 @@ public:
     /// For the worker: one try of the sending. While the positioner refuses the write (busy, another response code, a
     /// lost answer) the sending goes back into the queue to write it again after kRetryWait, kMostTries times in all,
     /// as long as it is still owed; the worker carries out everything else meanwhile. Once taken, its mode ends and it
-    /// is forgotten; otherwise, at the end of its tries, it is owed, no longer on its way.
+    /// is forgotten; otherwise, at the end of its tries, it is owed, no longer on its way. The kMostTries-th try whose
+    /// connection broke also withdraws the sending that the connection made after it has queued: the write rests.
     Delivery Deliver(const CommandRequest& sending, const Writer& write, const Requeuer& again);
 
     /// Queues the sendings; one that the queue does not take, or whose queueing throws, is not on its way. Whether
@@ -109,6 +120,9 @@ private:
         unsigned starts = 0;
         int tries = 0;         ///< that its sending has made so far
         bool retrying = false; ///< the sending that waits in the queue waits there for its next try
+        /// The tries since it last went out afresh whose connection broke, over every new connection. At kMostTries it
+        /// rests: a new connection does not send it.
+        int broken = 0;
         /// The sending that waits in the queue, and the one that the worker carries out; 0 for none. A sending that
         /// waits writes the write as it is when its turn comes, so one is enough.
         std::uint64_t queued = 0;
@@ -116,6 +130,7 @@ private:
         std::vector<std::uint64_t> waitsOn; ///< the user's writes that give any of its parameters, while on their way
 
         bool IsOnItsWay() const { return queued != 0 || underWay != 0; }
+        bool Rests() const { return broken >= kMostTries; }
         bool Carries(std::uint64_t serial) const { return serial != 0 && (queued == serial || underWay == serial); }
     };
     struct UserWrite {
@@ -125,15 +140,18 @@ private:
 
     std::vector<Entry>::iterator Keep(OwedWrite write);
     std::vector<Entry>::iterator Find(std::uint64_t sending);
+    /// Whether a sending goes out afresh, its count of broken tries begun anew, or for a new connection, which counts
+    /// on.
+    enum class Start { Afresh, OnNewConnection };
     /// A new sending, unless one waits in the queue already; one that waits for its next try gives way to it.
-    std::optional<CommandRequest> NewSending(Entry& kept);
-    std::vector<CommandRequest> Send(bool evenOnItsWay);
+    std::optional<CommandRequest> NewSending(Entry& kept, Start start = Start::Afresh);
+    std::vector<CommandRequest> Send(Start start);
     /// The list that the sending writes now, or nothing when its write is no longer owed or waits on the user's newer
     /// one. The sending is under way from then on.
     std::optional<std::wstring> Begin(const CommandRequest& sending);
-    /// Counts the sending's try. Unless that was its last, the write waits on the user's, or another sending of it
-    /// waits in the queue, the sending waits there again from now on.
-    bool TryAgain(const CommandRequest& sending);
+    /// Counts the sending's try, which did not get the write taken. Unless that was its last, the write waits on the
+    /// user's, or another sending of it waits in the queue, the sending waits there again from now on.
+    bool TryAgain(const CommandRequest& sending, Outcome outcome);
     /// The sending has ended; once the positioner has taken the write, its mode ends and it is forgotten.
     void OnSent(const CommandRequest& sending, bool taken);
     void Settle(std::vector<Entry>::iterator kept);

@@ -8,12 +8,15 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
+#include <iterator>
 #include <mutex>
 
 namespace {
 
 using namespace testing;
 using Value = OwedWrite::Value;
+using Outcome = COwedWrites::Outcome;
 
 const OwedWrite kHdrl{.values = {{Param::PARAMETER_CmdPctDigital, L"42.5"}, {Param::ControlEnable, L"0"}},
                       .modeKey = ItemName::kSetHdrlOff,
@@ -93,7 +96,7 @@ std::vector<std::wstring> Deliver(COwedWrites& owed, const CommandRequest& sendi
         sending,
         [&](const std::wstring& list) {
             written.push_back(list);
-            return taken;
+            return taken ? Outcome::Taken : Outcome::Refused;
         },
         kNoMoreTries));
     return written;
@@ -186,7 +189,7 @@ TEST_F(OwedWrites, AWriteOfTheSameParametersReplacesTheOlderAndKeepsItsToldFlag)
         stale[0],
         [&](const std::wstring&) {
             fresh = owed.Hand({older});
-            return true;
+            return Outcome::Taken;
         },
         kNoMoreTries));
     ASSERT_THAT(Texts(fresh), ElementsAre(older.List()));
@@ -220,13 +223,69 @@ TEST_F(OwedWrites, ANewConnectionSendsAlsoWhatIsStillOnItsWay)
         owed.SendAgain().at(0),
         [&](const std::wstring&) {
             again = owed.SendOnNewConnection();
-            return false;
+            return Outcome::Refused;
         },
         kNoMoreTries));
     ASSERT_THAT(Texts(again), ElementsAre(kTimeline.List()));
     EXPECT_THAT(owed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, true)));
     Deliver(owed, again[0], true);
     EXPECT_THAT(owed.Kept(), IsEmpty());
+}
+
+// The worker on a line whose tries go as a pattern says, over and over: a try that finds the line down connects anew,
+// unless no connection can be made, and the new connection sends what is owed while the try is under way, as the
+// DTM's state does. Whatever the pattern, the tries end; once three of them have broken since the write last went out
+// afresh, it rests, so that no new connection sends it, until the frame's next channel.
+TEST_F(OwedWrites, ALineThatBreaksUnderTheWriteEndsItsTriesInARest)
+{
+    enum class Line { Breaks, Refuses, CannotConnect };
+    const struct {
+        const char* name;
+        std::vector<Line> pattern;
+        bool rests;
+    } cases[] = {
+        {"breaks at every connection", {Line::Breaks}, true},
+        {"breaks, and cannot connect, by turns", {Line::Breaks, Line::CannotConnect}, true},
+        {"breaks twice, then holds and refuses", {Line::Breaks, Line::Breaks, Line::Refuses}, true},
+        {"refuses", {Line::Refuses}, false},
+        {"cannot connect", {Line::CannotConnect}, false},
+    };
+    constexpr int kEnough = 100;
+    for (const auto& [name, pattern, rests] : cases) {
+        CDeviceModes caseModes;
+        COwedWrites caseOwed{caseModes};
+        std::deque<CommandRequest> queue;
+        std::ranges::copy(caseOwed.Hand({kTimeline}), std::back_inserter(queue));
+        bool up = true;
+        int tries = 0;
+        int broken = 0;
+        while (!queue.empty() && tries < kEnough) {
+            const CommandRequest sending = queue.front();
+            queue.pop_front();
+            static_cast<void>(caseOwed.Deliver(
+                sending,
+                [&](const std::wstring&) {
+                    const Line line = pattern[static_cast<std::size_t>(tries++) % pattern.size()];
+                    if (!up && line != Line::CannotConnect)
+                        std::ranges::copy(caseOwed.SendOnNewConnection(), std::back_inserter(queue));
+                    up = line == Line::Refuses;
+                    broken += line == Line::Breaks ? 1 : 0;
+                    return line == Line::Breaks ? Outcome::Broken : Outcome::Refused;
+                },
+                [&](const CommandRequest& again, std::chrono::milliseconds) {
+                    queue.push_back(again);
+                    return true;
+                }));
+        }
+        EXPECT_LT(tries, kEnough) << name << ": the tries end";
+        EXPECT_THAT(caseOwed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, false))) << name;
+        EXPECT_EQ(caseOwed.SendOnNewConnection().empty(), rests) << name << ": the next connection";
+        if (!rests)
+            continue;
+        EXPECT_EQ(broken, COwedWrites::kMostTries) << name;
+        caseOwed.OnNewChannel();
+        EXPECT_THAT(caseOwed.SendOnNewConnection(), SizeIs(1)) << name << ": the frame's next channel";
+    }
 }
 
 TEST_F(OwedWrites, TakesOnlyAModeRequestThatEndsOneOfTheDtmsModes)
@@ -301,7 +360,7 @@ TEST_F(OwedWrites, ARefusedWriteGoesBackIntoTheQueueAFewTimesAtMost)
                 [&](const std::wstring& list) {
                     EXPECT_EQ(list, expectedList) << name;
                     EXPECT_THAT(caseOwed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, true))) << name;
-                    return ++tries > refusals;
+                    return ++tries > refusals ? Outcome::Taken : Outcome::Refused;
                 },
                 [&](const CommandRequest& again, std::chrono::milliseconds pause) {
                     EXPECT_EQ(pause, COwedWrites::kRetryWait) << name;
@@ -347,7 +406,7 @@ TEST_F(OwedWrites, AWriteThatGoesOutAgainInAPauseGoesAtOnceWithTriesOfItsOwn)
     int writes = 0;
     const COwedWrites::Writer refuse = [&](const std::wstring&) {
         ++writes;
-        return false;
+        return Outcome::Refused;
     };
     ASSERT_EQ(owed.Deliver(owed.Hand({kTimeline}).at(0), refuse, keep), COwedWrites::Delivery::Again);
     const std::uint64_t user =
@@ -387,7 +446,7 @@ TEST_F(OwedWrites, WhileARefusedWriteWaitsForItsNextTryTheQueueCarriesOutTheRest
                 [&](const std::wstring&) {
                     std::lock_guard guard(lock);
                     done.emplace_back(now.load(), L"owed");
-                    return false;
+                    return Outcome::Refused;
                 },
                 [&](const CommandRequest& again, std::chrono::milliseconds pause) {
                     return queue->PushLater(again, pause);

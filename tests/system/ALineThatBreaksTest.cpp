@@ -1,0 +1,233 @@
+// A closed page has handed the DTM a write that it still owes the positioner, and then the line breaks at every
+// connection, before the positioner's answer comes. The DTM tries the write a few times, each on a connection of its
+// own, and then rests: the user hears of it once, whether a window of the DTM's is open or not, and a request that
+// connects again on that channel sends nothing of it. What is owed stays owed, and goes once the frame sets a channel
+// again on which the line holds.
+#include "common/CConversions.h"
+#include "common/CParameterListBuilder.h"
+#include "common/ItemName.h"
+#include "common/MemoryId.h"
+#include "common/OwedWriteKind.h"
+#include "common/RequestType.h"
+#include "testbed/frame/Pump.h"
+#include "tests/support/pages/CPageDriver.h"
+#include "tests/support/pages/LostLeave.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using namespace testing;
+using testbed::FaultKind;
+using Kind = OwedWriteKind::Id;
+
+constexpr unsigned kReadList = 200;
+constexpr unsigned kWriteList = 201;
+/// How often the DTM writes an owed write whose connection breaks each time, in a row, before it rests.
+constexpr std::size_t kTries = 3;
+/// Each try makes at most one connection, and each new connection asks for one read of the tag, which makes at most
+/// one connection itself.
+constexpr std::size_t kMostConnections = 2 * kTries;
+/// What the frame reads: nothing that the owed writes touch.
+constexpr ParameterId kRead = Param::SignatureConfig;
+
+struct Owed {
+    const char* name;
+    OwedWrite write;
+};
+
+/// The writes that the pages owe, of every kind, as the pages hand them.
+std::vector<Owed> PagesWrites()
+{
+    return {
+        {"output card", OwedWriteKind::Of(Kind::OutputCard1).Owe()},
+        {"command input", OwedWriteKind::Of(Kind::CommandInput).Owe()},
+        {"stroke calibration", OwedWriteKind::Of(Kind::StrokeCalibration).Owe()},
+        {"HDRL run", OwedWriteKind::Of(Kind::HdrlOriginals)
+                         .Owe(std::vector<OwedWrite::Value>{{Param::ControlEnable, L"0"},
+                                                            {Param::PARAMETER_CmdPctDigital, L"42.5"}})},
+        {"event history", OwedWriteKind::Of(Kind::EventRecording)
+                              .Owe(std::vector<OwedWrite::Value>{{Param::EventTimelineConfig, L"1"}})},
+    };
+}
+
+struct Break {
+    const char* name;
+    FaultKind fault;
+};
+
+/// The connection breaks at every exchange but the identity check: before the command reaches the positioner, or
+/// once the positioner has carried it out, with its answer lost.
+constexpr Break kBreaks[] = {{"BeforeTheCommand", FaultKind::Abort}, {"AnswerLost", FaultKind::LostAnswer}};
+
+using Case = std::tuple<Break, bool>;
+
+std::string NameOf(const TestParamInfo<Case>& info)
+{
+    const auto& [line, window] = info.param;
+    return std::string(line.name) + (window ? "_WindowOpen" : "_NoWindow");
+}
+
+/// A window is open on the pressure control page, which has read what it shows.
+class CBrokenLineDriver : public test::CPageDriver {
+protected:
+    CBrokenLineDriver()
+    {
+        // With every saved switch off the page offers the window of its pressure control.
+        Device().Set(Param::DipSwSaved, 0);
+        Show(ViewId::PressureControl);
+    }
+
+    std::size_t Connections() { return Channel().ConnectDocuments().size(); }
+
+    std::size_t Commands(unsigned command)
+    {
+        return static_cast<std::size_t>(std::ranges::count(Device().Exchanges(), command, &testbed::Exchange::command));
+    }
+
+    /// The lists that wrote the variable.
+    std::size_t WritesOf(ParameterId variable)
+    {
+        return static_cast<std::size_t>(std::ranges::count_if(Device().Exchanges(), [&](const testbed::Exchange& each) {
+            return each.command == kWriteList && std::ranges::count(Device().Listed(each), variable) > 0;
+        }));
+    }
+
+    std::vector<OwedWrite> Kept()
+    {
+        com::Variant document;
+        com::Check(Frame().As<IDTMBaseServices>()->GetItem(com::Bstr(ItemName::kOwedWrites), document.Out()));
+        return OwedWrite::Read(document.Str());
+    }
+
+    bool ReadFromTheFrame()
+    {
+        return Frame().Ask(&IDTMParameterAccess::RequestTransfer, static_cast<long>(Memory::Diagnosis),
+                           static_cast<long>(RequestType::ReadList),
+                           CParameterListBuilder().AddParameter(kRead).GetXml());
+    }
+
+    /// The positioner out of normal service, as the page left it.
+    void TakeOutOfService(const OwedWrite& write)
+    {
+        for (const OwedWrite::Value& value : write.values)
+            Device().Set(value.id, CConversions::to_double(value.value) + 1);
+    }
+
+    void ExpectInService(const OwedWrite& write, const char* name)
+    {
+        for (const OwedWrite::Value& value : write.values)
+            EXPECT_DOUBLE_EQ(Device().Get(value.id), CConversions::to_double(value.value))
+                << name << ", parameter " << value.id;
+    }
+};
+
+class ALineThatBreaksAtEveryConnection : public TestWithParam<Case>, public CBrokenLineDriver {
+protected:
+    void Run()
+    {
+        const Break& line = std::get<Break>(GetParam());
+        for (const auto& [name, write] : PagesWrites()) {
+            SCOPED_TRACE(name);
+            const ParameterId owed = write.values.front().id;
+            TakeOutOfService(write);
+            Device().ClearRecords();
+            Frame().ClearEvents();
+            const std::size_t connections = Connections();
+            Device().Inject({.kind = line.fault, .count = testbed::Fault::kAlways});
+
+            ASSERT_TRUE(Frame().SetItem(ItemName::kHandOwedWrites, OwedWrite::Write({write})));
+            AwaitDtm();
+            EXPECT_EQ(WritesOf(owed), kTries);
+            EXPECT_LE(Commands(kReadList), kTries) << "reads of the tag";
+            EXPECT_LE(Connections() - connections, kMostConnections);
+            EXPECT_EQ(test::TimesTold(*this, write.stillOnKey.c_str()), 1);
+            EXPECT_THAT(Dialogs(), SizeIs(1));
+            EXPECT_THAT(Kept(), ElementsAre(AllOf(Field(&OwedWrite::onItsWay, false), Field(&OwedWrite::told, true))));
+
+            // Another request on the same channel connects again, and the line breaks again: the write rests.
+            ASSERT_TRUE(ReadFromTheFrame());
+            AwaitDtm();
+            EXPECT_EQ(WritesOf(owed), kTries) << "a request that connects again on the channel";
+            EXPECT_THAT(Kept(), SizeIs(1));
+
+            // The frame takes the channel back while the line still breaks, and sets it again once the line holds.
+            ASSERT_TRUE(Frame().Disconnect());
+            AwaitDtm();
+            EXPECT_THAT(Kept(), SizeIs(1)) << "the release could not deliver it";
+            Device().ClearFaults();
+            ASSERT_TRUE(Frame().Connect(com::Ptr<IFdtCommunication>(&Channel())));
+            ASSERT_TRUE(ReadFromTheFrame());
+            AwaitDtm();
+            EXPECT_THAT(Kept(), IsEmpty()) << "the frame's next channel";
+            ExpectInService(write, name);
+            EXPECT_EQ(test::TimesTold(*this, write.stillOnKey.c_str()), 1) << "told once in all";
+        }
+    }
+};
+
+// What rests goes out afresh, with tries of its own, at a retry that the user accepts, a window's closing, the failure
+// of a write of the user's that it waited on, the release and the frame's next channel; a request that only connects
+// again on the channel sends nothing of it. The user has heard of it once, and hears nothing more.
+class AWriteThatRestsOnABrokenLine : public Test, public CBrokenLineDriver {};
+
+TEST_F(AWriteThatRestsOnABrokenLine, GoesOutAfreshOnlyAtWhatSendsItAgain)
+{
+    const OwedWrite write = OwedWriteKind::Of(Kind::OutputCard1).Owe();
+    const ParameterId owed = write.values.front().id;
+    const auto request = [&](RequestType type, const std::wstring& list) {
+        ASSERT_TRUE(Frame().Ask(&IDTMParameterAccess::RequestTransfer, static_cast<long>(Memory::Diagnosis),
+                                static_cast<long>(type), list));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        std::size_t writes; ///< the lists that carry the owed parameter
+    } cases[] = {
+        {"the frame's read", [&] { ASSERT_TRUE(ReadFromTheFrame()); }, 0},
+        {"the frame's upload", [&] { EXPECT_FALSE(Frame().Upload()) << "it cannot succeed"; }, 0},
+        {"a window that opens", [&] { OpenSecondWindow(); }, 0},
+        {"the user's retry", [&] { ASSERT_TRUE(Frame().SetItem(ItemName::kSendOwedWrites)); }, kTries},
+        {"a window's closing", [&] { ReopenWindow(); }, kTries},
+        // The user's own list, then the owed write afresh.
+        {"a write of the user's that fails",
+         [&] { request(RequestType::WriteList, CParameterListBuilder().AddParameter(owed, L"1").GetXml()); },
+         1 + kTries},
+        // The release ends the tries: it sends once.
+        {"the release", [&] { ASSERT_TRUE(Frame().Disconnect()); }, 1},
+        {"the frame's next channel",
+         [&] {
+             ASSERT_TRUE(Frame().Connect(com::Ptr<IFdtCommunication>(&Channel())));
+             ASSERT_TRUE(ReadFromTheFrame());
+         },
+         kTries},
+    };
+    TakeOutOfService(write);
+    Device().Inject({.kind = FaultKind::Abort, .count = testbed::Fault::kAlways});
+    ASSERT_TRUE(Frame().SetItem(ItemName::kHandOwedWrites, OwedWrite::Write({write})));
+    AwaitDtm();
+    ASSERT_EQ(WritesOf(owed), kTries);
+    for (const auto& [name, act, writes] : cases) {
+        SCOPED_TRACE(name);
+        Device().ClearRecords();
+        act();
+        AwaitDtm();
+        EXPECT_EQ(WritesOf(owed), writes);
+        EXPECT_THAT(Kept(), ElementsAre(Field(&OwedWrite::onItsWay, false)));
+    }
+    EXPECT_EQ(test::TimesTold(*this, write.stillOnKey.c_str()), 1);
+    Device().ClearFaults();
+}
+
+TEST_P(ALineThatBreaksAtEveryConnection, EndsInARestAndTheWriteGoesOnTheFramesNextChannel)
+{
+    if (std::get<bool>(GetParam()))
+        Run();
+    else
+        ReopenWindow([&] { Run(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ALineThatBreaksAtEveryConnection, Combine(ValuesIn(kBreaks), Bool()), NameOf);
+
+} // namespace
