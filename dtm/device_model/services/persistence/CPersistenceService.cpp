@@ -36,12 +36,6 @@ CBinaryBuffer ReadImage(IVirtualMemory& memory, const std::wstring& hex)
     return image;
 }
 
-void RestoreImage(IVirtualMemory& memory, const CBinaryBuffer& image)
-{
-    memory.GetBuffer(EBuffer::Live).Assign(image.GetBytes());
-    memory.GetBuffer(EBuffer::Working).Assign(image.GetBytes());
-}
-
 } // namespace
 
 CPersistenceService::CPersistenceService(ICommonServices& common, IParameters& parameters,
@@ -100,7 +94,7 @@ void CPersistenceService::Load(const std::wstring& text)
     for (const Image& image : kImages)
         images.push_back(ReadImage(m_parameters.GetMemory(image.memory), document.Select(image.path).Text()));
     for (std::size_t i = 0; i < images.size(); ++i)
-        RestoreImage(m_parameters.GetMemory(kImages[i].memory), images[i]);
+        m_parameters.GetMemory(kImages[i].memory).GetBufferAdministration().SetLiveValues(images[i]);
 }
 
 std::wstring CPersistenceService::Write() const

@@ -14,8 +14,9 @@ public:
 
     IPersistence* GetPersistence() override { return this; }
 
-    /// A failure is logged and sent to the frame. A damaged text also throws, with the values as they were; an empty
-    /// one, or one of another data version, leaves them as they are.
+    /// Loads the committed values; the edits that wait for their commit stay waiting. A failure is logged and sent to
+    /// the frame. A damaged text also throws, with the values as they were; an empty one, or one of another data
+    /// version, leaves them as they are.
     void LoadFromXML(const std::wstring& text) override;
     /// Reports a failure in the same way and then throws, so that the save fails and the data set stays dirty.
     std::wstring WriteToXML() const override;

@@ -41,11 +41,35 @@ TEST_F(Persistence, BothMemoriesComeBackAndOnlyAnEditOfTheConfigurationMakesItDi
     Enter(deviceValues, kLimit, L"12");
     Enter(dataSet, kLimit, L"13");
     EXPECT_TRUE(persistence.IsDirty());
+    dataSet.CopyBeforeImageToLive();
     persistence.LoadFromXML(stored);
 
     EXPECT_EQ(Value(deviceValues, kLimit), L"11");
     EXPECT_EQ(Value(dataSet, kLimit), L"94");
     EXPECT_FALSE(persistence.IsDirty());
+    EXPECT_THAT(dtm.errors, IsEmpty());
+}
+
+// A data set loaded replaces the committed values; the edits that wait for their commit stay, for the window to commit
+// or drop.
+TEST_F(Persistence, ALoadLeavesTheEditsThatWaitWaiting)
+{
+    Enter(dataSet, kLimit, L"94");
+    dataSet.CopyBeforeImageToLive();
+    const std::wstring stored = persistence.WriteToXML();
+    Enter(dataSet, kLimit, L"13");
+    dataSet.CopyBeforeImageToLive();
+    Enter(dataSet, kLimit, L"20");
+    Enter(dataSet, kNote, L"valve 7");
+
+    persistence.LoadFromXML(stored);
+    EXPECT_EQ(Value(dataSet, kLimit), L"20");
+    EXPECT_EQ(Value(dataSet, kNote), L"valve 7");
+    EXPECT_EQ(persistence.WriteToXML(), stored);
+
+    dataSet.RefreshBeforeImage();
+    EXPECT_EQ(Value(dataSet, kLimit), L"94");
+    EXPECT_EQ(Value(dataSet, kNote), L"");
     EXPECT_THAT(dtm.errors, IsEmpty());
 }
 
