@@ -311,11 +311,11 @@ void CDTMCoreImpl::LinkSlaveAddressWithDeviceModel()
     TraceFailures(GetTraceContext(), [&] {
         for (const MemoryId set : {Memory::Configuration, Memory::Diagnosis}) {
             IVirtualMemory& memory = m_model.GetParameters()->GetMemory(set);
-            memory.GetCheckedPrimitive(Param::polling_address)
-                .GetValueWrapper()
-                .SetUInt8(m_slaveAddress.GetSlaveAddress());
-            // In the data set the value has landed among the unapplied edits; the other memory has none.
-            memory.GetBufferAdministration().CopyBeforeImageToLive();
+            CValueWrapper& address = memory.GetCheckedPrimitive(Param::polling_address).GetValueWrapper();
+            address.SetUInt8(m_slaveAddress.GetSlaveAddress());
+            // In the data set the value has landed among the edits that wait for their commit, which are a window's
+            // and stay waiting; the other memory has none.
+            address.Commit();
         }
     });
 }

@@ -51,8 +51,16 @@ void CValueWrapper::SetRawValue(ByteSpan bytes)
     if (bytes.size() < m_size)
         throw std::invalid_argument("Too few bytes for the parameter's value");
     const CValueLock lock(m_memory);
-    for (const EBuffer which : {EBuffer::Working, EBuffer::Live})
-        m_memory.GetBuffer(which).Write(bytes.first(m_size), m_offset);
+    // The device's value is the committed one, beneath the user's edit.
+    if (IsUnchanged())
+        m_memory.GetBuffer(EBuffer::Working).Write(bytes.first(m_size), m_offset);
+    m_memory.GetBuffer(EBuffer::Live).Write(bytes.first(m_size), m_offset);
+}
+
+void CValueWrapper::Commit()
+{
+    const CValueLock lock(m_memory);
+    m_memory.GetBuffer(EBuffer::Live).Write(ReadWorkingBytes(), m_offset);
 }
 
 bool CValueWrapper::IsUnchanged() const

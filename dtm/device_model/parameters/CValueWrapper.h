@@ -66,8 +66,10 @@ public:
     const std::uint8_t* GetValuePointer() const;
     // A copy of the live bytes.
     std::vector<std::uint8_t> GetRawData() const;
-    // Writes the working and the live buffer and tells nobody.
+    // Writes the live buffer, and the working one unless an edit waits there for its commit; tells nobody.
     void SetRawValue(ByteSpan bytes);
+    // The live bytes take the working ones: this value is committed, and the edits of other values still wait.
+    void Commit();
 
     // These compare the live bytes: with the other's, with the working buffer, with the same slot of a buffer.
     bool IsEqual(const CValueWrapper& other) const { return GetRawData() == other.GetRawData(); }

@@ -183,24 +183,34 @@ bool CVirtualMemory::CopyBeforeImageToLive()
     return m_beforeImage.has_value();
 }
 
-void CVirtualMemory::RequireBeforeImage() const
-{
-    if (!m_beforeImage)
-        throw std::logic_error("The memory has no before image");
-}
-
-void CVirtualMemory::CopyBeforeImageTo(CBinaryBuffer& buffer) const
+void CVirtualMemory::SetLiveValues(const CBinaryBuffer& values)
 {
     const CValueLock lock(*this);
-    RequireBeforeImage();
-    buffer = *m_beforeImage;
-}
+    if (!m_beforeImage) {
+        m_liveBuffer->Assign(values.GetBytes());
+        return;
+    }
 
-void CVirtualMemory::SetBeforeImageFrom(const CBinaryBuffer& buffer)
-{
-    const CValueLock lock(*this);
-    RequireBeforeImage();
-    m_beforeImage = buffer;
+    // A value at a time, never a byte: an edit is laid over the new values whole, or not at all.
+    struct Edit {
+        std::size_t offset;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<Edit> edits;
+    for (const auto& [id, parameter] : m_parameters) {
+        const CPrimitiveParameter* primitive = AsPrimitive(parameter.get());
+        if (!primitive || primitive->GetValueWrapper().IsUnchanged())
+            continue;
+        const CValueWrapper& value = primitive->GetValueWrapper();
+        const ByteSpan edited = m_beforeImage->GetBytes().subspan(value.GetOffset(), value.GetSize());
+        edits.push_back({value.GetOffset(), {edited.begin(), edited.end()}});
+    }
+
+    m_liveBuffer->Assign(values.GetBytes());
+    m_beforeImage->Assign(values.GetBytes());
+    for (const Edit& edit : edits)
+        if (edit.offset + edit.bytes.size() <= m_beforeImage->GetSize())
+            m_beforeImage->Write(edit.bytes, edit.offset);
 }
 
 bool CVirtualMemory::IsEqualToBeforeImage() const

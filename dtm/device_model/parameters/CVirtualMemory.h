@@ -41,8 +41,7 @@ public:
     void CreateBeforeImage() override;
     bool RefreshBeforeImage() override;
     bool CopyBeforeImageToLive() override;
-    void CopyBeforeImageTo(CBinaryBuffer& buffer) const override;
-    void SetBeforeImageFrom(const CBinaryBuffer& buffer) override;
+    void SetLiveValues(const CBinaryBuffer& values) override;
     bool IsEqualToBeforeImage() const override;
     bool IsModified() const override;
 
@@ -50,7 +49,6 @@ private:
     /// Stamps a value that came from the device, and tells every user interface of it.
     void Took(CParameterBase& parameter);
     CParameterBase* Find(ParameterId id) const;
-    void RequireBeforeImage() const;
 
     CBinaryBuffer* m_liveBuffer;
     std::optional<CBinaryBuffer> m_beforeImage;

@@ -3,7 +3,6 @@
 #include "common/CConversions.h"
 #include "dtm/device_model/IAuditService.h"
 #include "dtm/device_model/ICommonServices.h"
-#include "dtm/device_model/parameters/CBinaryBuffer.h"
 #include "dtm/device_model/parameters/CPrimitiveParameter.h"
 #include "dtm/device_model/parameters/CValueLock.h"
 #include "dtm/device_model/parameters/IParameters.h"
@@ -18,15 +17,6 @@
 namespace {
 
 constexpr wchar_t kExportedVariables[] = L"//ExportedVariables";
-
-// A value set from text is only an edit, which the next save would drop, and nobody presses Apply after an import.
-// The user's own edits of other parameters stay unapplied.
-void Apply(CValueWrapper& value)
-{
-    const CBinaryBuffer edited(
-        value.GetMemory().GetBuffer(EBuffer::Working).GetBytes().subspan(value.GetOffset(), value.GetSize()));
-    value.SetRawValue(edited.GetBytes());
-}
 
 } // namespace
 
@@ -146,7 +136,9 @@ bool CExportServiceBase::SetValueAudited(CPrimitiveParameter& parameter, const s
     // Not under the lock of the values: the setter runs the parameter's observers, which may call out.
     if (!parameter.SetValueFromText(text, reason))
         return false;
-    Apply(parameter.GetValueWrapper());
+    // A value set from text is only an edit, and nobody commits it after an import. The user's own edits of other
+    // parameters still wait for theirs.
+    parameter.GetValueWrapper().Commit();
 
     const std::wstring event = BuildChangeEvent(parameter, before, text);
     if (m_audit && m_audit->StartAuditTransaction()) {

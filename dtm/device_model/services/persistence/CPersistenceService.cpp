@@ -36,12 +36,6 @@ CBinaryBuffer ReadImage(IVirtualMemory& memory, const std::wstring& hex)
     return image;
 }
 
-void RestoreImage(IVirtualMemory& memory, const CBinaryBuffer& image)
-{
-    memory.GetBuffer(EBuffer::Live).Assign(image.GetBytes());
-    memory.GetBuffer(EBuffer::Working).Assign(image.GetBytes());
-}
-
 } // namespace
 
 CPersistenceService::CPersistenceService(ICommonServices& common, IParameters& parameters,
@@ -75,12 +69,15 @@ std::wstring CPersistenceService::WriteToXML() const
 
 bool CPersistenceService::IsDirty() const
 {
-    return m_parameters.IsModified(Memory::Configuration);
+    const CValueLock lock(m_parameters);
+    return m_stored && m_stored->IsNotEqual(m_parameters.GetMemory(Memory::Configuration).GetBuffer(EBuffer::Live));
 }
 
-// Taking the live values into the before image would throw away every edit that the data set has taken and not yet
-// committed, and the window's commit would then commit nothing.
-void CPersistenceService::ClearDirty() {}
+void CPersistenceService::ClearDirty()
+{
+    const CValueLock lock(m_parameters);
+    m_stored = m_written;
+}
 
 void CPersistenceService::Load(const std::wstring& text)
 {
@@ -99,8 +96,11 @@ void CPersistenceService::Load(const std::wstring& text)
     std::vector<CBinaryBuffer> images;
     for (const Image& image : kImages)
         images.push_back(ReadImage(m_parameters.GetMemory(image.memory), document.Select(image.path).Text()));
-    for (std::size_t i = 0; i < images.size(); ++i)
-        RestoreImage(m_parameters.GetMemory(kImages[i].memory), images[i]);
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        m_parameters.GetMemory(kImages[i].memory).GetBufferAdministration().SetLiveValues(images[i]);
+        if (kImages[i].memory == Memory::Configuration)
+            m_stored = m_parameters.GetMemory(Memory::Configuration).GetBuffer(EBuffer::Live);
+    }
 }
 
 std::wstring CPersistenceService::Write() const
@@ -112,6 +112,7 @@ std::wstring CPersistenceService::Write() const
     for (const Image& image : kImages)
         document.Select(image.path)
             .SetText(m_parameters.GetMemory(image.memory).GetBuffer(EBuffer::Live).ToHexString());
+    m_written = m_parameters.GetMemory(Memory::Configuration).GetBuffer(EBuffer::Live);
     return document.Xml();
 }
 

@@ -1,8 +1,11 @@
 // Saves both parameter memories with the data set, as raw images in hexadecimal, and loads them again.
 #pragma once
 
+#include "dtm/device_model/parameters/CBinaryBuffer.h"
 #include "dtm/device_model/services/persistence/IDMPersistence.h"
 #include "dtm/runtime/IPersistence.h"
+
+#include <optional>
 
 class ICommonServices;
 class IDTMNotification;
@@ -14,15 +17,17 @@ public:
 
     IPersistence* GetPersistence() override { return this; }
 
-    /// A failure is logged and sent to the frame. A damaged text also throws, with the values as they were; an empty
-    /// one, or one of another data version, leaves them as they are.
+    /// Loads the committed values; the edits that wait for their commit stay waiting. A failure is logged and sent to
+    /// the frame. A damaged text also throws, with the values as they were; an empty one, or one of another data
+    /// version, leaves them as they are.
     void LoadFromXML(const std::wstring& text) override;
-    /// Reports a failure in the same way and then throws, so that the save fails and the data set stays dirty.
+    /// Writes the committed values. Reports a failure in the same way and then throws, so that the save fails and the
+    /// data set stays dirty.
     std::wstring WriteToXML() const override;
-    /// Only the configuration counts; the device's own values come and go. Edits that wait for their commit count too.
+    /// Whether the committed values of the configuration differ from those last stored or loaded; the device's own
+    /// values come and go, and an edit is not the data set's before its commit.
     bool IsDirty() const override;
-    /// Leaves the edits that wait for their commit where they are: the save stored the committed values, and a window
-    /// commits or drops its edits itself.
+    /// What was written last is what the frame stores.
     void ClearDirty() override;
 
 private:
@@ -33,4 +38,7 @@ private:
     ICommonServices& m_common;
     IParameters& m_parameters;
     IDTMNotification& m_notification;
+    // Under the values' lock. Nothing is stored before the first save or load, and a new data set is dirty anyway.
+    mutable CBinaryBuffer m_written;
+    std::optional<CBinaryBuffer> m_stored;
 };

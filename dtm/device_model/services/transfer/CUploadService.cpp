@@ -37,16 +37,17 @@ void CUploadService::SaveDataSet(TransferOutcome outcome)
     Environment().persistence.PostSaveRequest();
 }
 
-void CUploadService::SaveBeforeImage()
-{
-    DataSet().GetBufferAdministration().CopyBeforeImageTo(m_savedBeforeImage);
-}
-
-void CUploadService::ApplyBeforeImage()
+void CUploadService::SaveValues()
 {
     IVirtualMemory& dataSet = DataSet();
     const CValueLock lock(dataSet);
-    dataSet.GetBufferAdministration().SetBeforeImageFrom(m_savedBeforeImage);
+    m_savedValues = dataSet.GetBuffer(EBuffer::Live);
+}
+
+void CUploadService::RestoreValues()
+{
+    IVirtualMemory& dataSet = DataSet();
+    const CValueLock lock(dataSet);
+    dataSet.GetBufferAdministration().SetLiveValues(m_savedValues);
     dataSet.RunAllUpdaters();
-    dataSet.GetBufferAdministration().CopyBeforeImageToLive();
 }

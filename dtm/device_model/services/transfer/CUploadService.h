@@ -1,4 +1,5 @@
-// Uploads into the data set, and puts the previous values back when the upload does not finish.
+// Uploads into the data set's committed values, and puts the previous ones back when the upload does not finish. The
+// edits that wait for their commit stay waiting either way: they are a window's, which commits or drops them itself.
 #pragma once
 
 #include "dtm/device_model/parameters/CBinaryBuffer.h"
@@ -10,17 +11,17 @@ public:
     explicit CUploadService(const CUpDownLoadEnvironment& environment);
 
     TransferOutcome PerformUploadFromDevice(const std::wstring& invokeId) override { return Perform(invokeId); }
-    /// Asks nothing: the upload is about to overwrite the values anyway.
+    /// Asks nothing, and drops the edits that wait.
     bool CheckUnappliedData() override;
 
 private:
-    void PrepareTransfer() override { SaveBeforeImage(); }
+    void PrepareTransfer() override { SaveValues(); }
     bool TransferParameter(ParameterId id) override;
-    void RollBack() override { ApplyBeforeImage(); }
+    void RollBack() override { RestoreValues(); }
     void SaveDataSet(TransferOutcome outcome) override;
 
-    void SaveBeforeImage();
-    void ApplyBeforeImage();
+    void SaveValues();
+    void RestoreValues();
 
-    CBinaryBuffer m_savedBeforeImage;
+    CBinaryBuffer m_savedValues;
 };

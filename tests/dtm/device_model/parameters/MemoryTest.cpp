@@ -80,6 +80,37 @@ TEST_F(ParameterMemory, CollectsEntriesInTheBeforeImageUntilTheyAreMadeLive)
     EXPECT_EQ(number.GetValueText(), L"4");
 }
 
+// The live buffer holds the committed values and the before image the edits over them: whatever replaces a committed
+// value, from the device or whole, leaves the edit of a value waiting, and one value's commit leaves the others'.
+TEST_F(ParameterMemory, KeepsAnEditWaitingWhateverReplacesTheCommittedValues)
+{
+    auto& other = *factory.CreateNumericParameter(8, L"other", EUInt16);
+    memory.CreateBeforeImage();
+    Enter(number, L"772"); // 04 03
+    memory.SetRawValue(7, Bytes{9, 0});
+    memory.SetRawValue(8, Bytes{9, 0});
+    EXPECT_EQ(number.GetValueText(), L"772");
+    EXPECT_EQ(number.GetRawData(), (Bytes{9, 0}));
+    EXPECT_EQ(other.GetValueText(), L"9") << "a value without an edit takes the device's";
+
+    // The new values share a byte with the edit: it is laid over them whole.
+    CBinaryBuffer committed = memory.GetBuffer(EBuffer::Live);
+    committed.WriteUInt16(4, number.GetValueWrapper().GetOffset());
+    committed.WriteUInt16(6, other.GetValueWrapper().GetOffset());
+    memory.SetLiveValues(committed);
+    EXPECT_EQ(number.GetValueText(), L"772");
+    EXPECT_EQ(number.GetRawData(), (Bytes{4, 0}));
+    EXPECT_EQ(other.GetValueText(), L"6");
+    EXPECT_EQ(memory.GetChangedParameters(), std::vector<ParameterId>{7});
+
+    Enter(other, L"5");
+    other.GetValueWrapper().Commit();
+    EXPECT_EQ(other.GetRawData(), (Bytes{5, 0}));
+    EXPECT_EQ(memory.GetChangedParameters(), std::vector<ParameterId>{7});
+    EXPECT_TRUE(memory.RefreshBeforeImage());
+    EXPECT_EQ(number.GetValueText(), L"4");
+}
+
 TEST_F(ParameterMemory, AReaderNeverSeesAValueThatIsHalfWrittenOrBeingMoved)
 {
     auto& text = *factory.CreateStringParameter(1, L"text", EAscii, 4096);

@@ -27,25 +27,54 @@ protected:
     CPersistenceService persistence{model, parameters, dtm};
 };
 
-TEST_F(Persistence, BothMemoriesComeBackAndOnlyAnEditOfTheConfigurationMakesItDirty)
+TEST_F(Persistence, BothMemoriesComeBackAndOnlyACommittedChangeOfTheConfigurationMakesItDirty)
 {
     Enter(deviceValues, kLimit, L"11");
-    EXPECT_FALSE(persistence.IsDirty());
     Enter(dataSet, kLimit, L"94");
     dataSet.CopyBeforeImageToLive();
 
     const std::wstring stored = persistence.WriteToXML();
+    persistence.ClearDirty();
+    EXPECT_FALSE(persistence.IsDirty());
     EXPECT_THAT(xml::Document::Parse(stored).TextAt(L"/DeviceModel[@version='1']/OfflineData"),
                 testing::StartsWith(L"5E00000000"));
 
     Enter(deviceValues, kLimit, L"12");
     Enter(dataSet, kLimit, L"13");
+    EXPECT_FALSE(persistence.IsDirty()) << "an edit is not the data set's before its commit";
+    dataSet.CopyBeforeImageToLive();
     EXPECT_TRUE(persistence.IsDirty());
+    persistence.WriteToXML();
+    EXPECT_TRUE(persistence.IsDirty()) << "a save that keeps the dirty state";
     persistence.LoadFromXML(stored);
 
     EXPECT_EQ(Value(deviceValues, kLimit), L"11");
     EXPECT_EQ(Value(dataSet, kLimit), L"94");
     EXPECT_FALSE(persistence.IsDirty());
+    EXPECT_THAT(dtm.errors, IsEmpty());
+}
+
+// A data set loaded replaces the committed values; the edits that wait for their commit stay, for the window to commit
+// or drop, and only their commit makes the data set dirty.
+TEST_F(Persistence, ALoadLeavesTheEditsThatWaitWaiting)
+{
+    Enter(dataSet, kLimit, L"94");
+    dataSet.CopyBeforeImageToLive();
+    const std::wstring stored = persistence.WriteToXML();
+    Enter(dataSet, kLimit, L"13");
+    dataSet.CopyBeforeImageToLive();
+    Enter(dataSet, kLimit, L"20");
+    Enter(dataSet, kNote, L"valve 7");
+
+    persistence.LoadFromXML(stored);
+    EXPECT_EQ(Value(dataSet, kLimit), L"20");
+    EXPECT_EQ(Value(dataSet, kNote), L"valve 7");
+    EXPECT_EQ(persistence.WriteToXML(), stored);
+    EXPECT_FALSE(persistence.IsDirty());
+
+    dataSet.RefreshBeforeImage();
+    EXPECT_EQ(Value(dataSet, kLimit), L"94");
+    EXPECT_EQ(Value(dataSet, kNote), L"");
     EXPECT_THAT(dtm.errors, IsEmpty());
 }
 

@@ -1,0 +1,289 @@
+// An edit of the data set that waits for its commit is its window's alone: what works on the data set as a whole
+// (transfers, the frame's parameters, saves, the release, the end) works on the committed values and leaves the edit
+// waiting, for its window to commit or drop.
+#include "tests/system/ConnectedDtm.h"
+
+using testbed::CFrame;
+using testbed::DataSet;
+using testbed::EventKind;
+using testbed::FaultKind;
+using testing::ElementsAre;
+
+namespace {
+
+// A whole byte, which both the upload and the download carry.
+constexpr ParameterId kEdited = Param::PstSchedHr;
+constexpr int kUploadReads = 43;
+
+std::wstring EditedValueIn(const CFrame& frame)
+{
+    long kind = 0;
+    return testbed::XmlValue(
+        frame.AskText(&IDTMParameterAccess::GetParameterDescription, Memory::Configuration, kEdited, &kind),
+        L"/ControlData/@value");
+}
+
+/// The committed value as a data set holds it, read by a DTM that loads it.
+std::wstring EditedValueIn(const DataSet& dataSet)
+{
+    return EditedValueIn(CFrame({.dataSet = dataSet}));
+}
+
+std::wstring StorageState(const CFrame& frame)
+{
+    return testbed::XmlValue(frame.Parameters(), L"/FDT/@fdt:storageState");
+}
+
+class AnEditThatWaits : public ConnectedDtm {
+protected:
+    void Edit(int value)
+    {
+        ASSERT_EQ(frame.AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Configuration, kEdited,
+                                std::to_wstring(value)),
+                  L"");
+    }
+
+    /// What the window's page shows: the edit while one waits.
+    std::wstring Shown() { return EditedValueIn(frame); }
+    /// What a save would store now.
+    std::wstring Committed() const { return EditedValueIn(frame.Save(false)); }
+
+    RequestNumber Ask(RequestType type)
+    {
+        const RequestNumber number = NewNumber(*frame.As<IDTMBaseServices>(), ui.InvokeId());
+        EXPECT_NE(number, 0U);
+        EXPECT_TRUE(Request(type, NumberedArgument(number, L""), Memory::Configuration));
+        return number;
+    }
+
+    /// Starts an upload or a download; `onProgress` runs inside the frame's news of each step.
+    void Start(decltype(&IDtmOnlineParameter::UploadRequest) request, std::function<void(int step)> onProgress = {})
+    {
+        const std::wstring invokeId = frame.NewInvokeId();
+        frame.Script().onEvent = [&, invokeId, onProgress, step = 0](const testbed::FrameEvent& event) mutable {
+            if (event.kind == EventKind::Progress && onProgress)
+                onProgress(step++);
+        };
+        cancel = [this, invokeId] { EXPECT_TRUE(frame.Ask(&IDtmOnlineParameter::CancelAction, invokeId)); };
+        EXPECT_TRUE(frame.Ask(request, invokeId, L"FDT"));
+    }
+
+    /// The last word of the transfer to the user interface.
+    std::wstring AwaitEnd(NotificationId ended)
+    {
+        const bool hasEnded = ui.WaitFor(ended);
+        frame.Script().onEvent = {};
+        return hasEnded ? ui.Texts(ended).back() : L"no end";
+    }
+
+    std::wstring Upload(std::function<void(int step)> onProgress = {})
+    {
+        Start(&IDtmOnlineParameter::UploadRequest, std::move(onProgress));
+        return AwaitEnd(Notification::UploadEnded);
+    }
+
+    /// Waits until the frame has been asked to store the data set with this value, and answers whether it was.
+    bool AwaitStored(const std::wstring& value)
+    {
+        std::size_t saves = 0;
+        return testbed::PumpUntil([&] {
+            if (frame.Count(EventKind::SaveRequest) == saves)
+                return false;
+            saves = frame.Count(EventKind::SaveRequest);
+            return EditedValueIn(frame.Stored()) == value;
+        });
+    }
+
+    std::function<void()> cancel;
+};
+
+enum class Operation { UploadTaken, UploadFailed, UploadCancelled, Download, SetParameters, Save, Release };
+
+struct Row {
+    Operation operation;
+    const char* name;
+    /// What the caller that asked for the operation was told.
+    const wchar_t* told;
+};
+
+constexpr Row kOperations[] = {
+    // The first runs before the DTM has gone online, and connects for itself.
+    {Operation::UploadFailed, "an upload that fails, the first as it connects", L"Error"},
+    {Operation::UploadTaken, "an upload", L"Success"},
+    {Operation::UploadFailed, "an upload that fails", L"Error"},
+    {Operation::UploadCancelled, "an upload that the frame cancels", L"Canceled"},
+    {Operation::Download, "a download", L"Success"},
+    {Operation::SetParameters, "the frame's parameters", L"1"},
+    {Operation::Save, "a save that clears the dirty state", L"1"},
+    {Operation::Release, "the release of the channel", L"1"},
+};
+
+enum class Then { Commit, Restart };
+
+} // namespace
+
+TEST_F(AnEditThatWaits, IsLeftWaitingByWhatWorksOnTheWholeDataSetAndOnlyItsCommitStoresIt)
+{
+    int edit = 100;
+    for (const Row& row : kOperations) {
+        for (const Then then : {Then::Commit, Then::Restart}) {
+            SCOPED_TRACE(std::string(row.name) + (then == Then::Commit ? ", then a commit" : ", then a restart"));
+            const int before = std::stoi(Committed());
+            const int inDevice = before + 1;
+            edit += 8;
+            device.Set(kEdited, inDevice);
+            frame.Save();
+            ASSERT_FALSE(frame.IsDirty());
+            ClearRecords();
+            Edit(edit);
+            EXPECT_FALSE(frame.IsDirty()) << "an edit that waits is not yet the data set's";
+
+            std::wstring told = L"1";
+            switch (row.operation) {
+            case Operation::UploadTaken: told = Upload(); break;
+            case Operation::UploadFailed:
+                device.Inject({.kind = FaultKind::ResponseCode,
+                               .value = testbed::ResponseCode::kNotImplemented,
+                               .skip = kUploadReads - 2});
+                told = Upload();
+                break;
+            case Operation::UploadCancelled:
+                told = Upload([&](int step) {
+                    if (step == kUploadReads / 2)
+                        cancel();
+                });
+                break;
+            case Operation::Download:
+                Start(&IDtmOnlineParameter::DownloadRequest);
+                told = AwaitEnd(Notification::DownloadEnded);
+                EXPECT_EQ(device.Get(kEdited), before) << "the positioner got what was not committed";
+                break;
+            case Operation::SetParameters:
+                told = frame.SetParameters(testbed::WithXmlValue(frame.Parameters(), L"//DtmDevice/@fdt:tag",
+                                                                 L"FV-" + std::to_wstring(edit)))
+                           ? L"1"
+                           : L"0";
+                break;
+            case Operation::Save: frame.Save(); break;
+            case Operation::Release: told = frame.Disconnect() && frame.Connect(channel) ? L"1" : L"0"; break;
+            }
+            Settle();
+            EXPECT_EQ(told, row.told);
+
+            const std::wstring committed = std::to_wstring(row.operation == Operation::UploadTaken ? inDevice : before);
+            EXPECT_EQ(Committed(), committed);
+            if (frame.Count(EventKind::SaveRequest) > 0) {
+                EXPECT_EQ(EditedValueIn(frame.Stored()), committed);
+            }
+            EXPECT_FALSE(frame.IsDirty());
+            EXPECT_EQ(StorageState(frame), L"persistent");
+            EXPECT_EQ(Shown(), std::to_wstring(edit)) << "the edit no longer waits";
+
+            if (then == Then::Commit) {
+                const RequestNumber commit = Ask(RequestType::CommitEditSession);
+                EXPECT_TRUE(AwaitStored(std::to_wstring(edit))) << "the commit was not stored";
+                Settle();
+                EXPECT_THAT(Ends({commit}), ElementsAre(Told(Notification::RequestEnded, commit)));
+            } else {
+                const RequestNumber restart = Ask(RequestType::RestartEditSession);
+                Settle();
+                EXPECT_THAT(Ends({restart}), ElementsAre(Told(Notification::RequestEnded, restart)));
+                EXPECT_EQ(Shown(), committed);
+                EXPECT_EQ(Committed(), committed);
+            }
+            EXPECT_FALSE(frame.IsDirty());
+        }
+    }
+}
+
+// What the frame is told of the data set follows what is committed: a commit that it has not stored yet is dirty, an
+// edit that waits is not.
+TEST_F(AnEditThatWaits, IsNotDirtyButItsCommitIsUntilTheFrameStoresIt)
+{
+    frame.Save();
+    frame.Script().refuseSave = true;
+    Edit(130);
+    EXPECT_FALSE(frame.IsDirty());
+    const RequestNumber commit = Ask(RequestType::CommitEditSession);
+    Settle();
+    EXPECT_THAT(Ends({commit}), ElementsAre(Told(Notification::RequestEnded, commit)));
+    EXPECT_TRUE(frame.IsDirty());
+    EXPECT_EQ(StorageState(frame), L"transient");
+
+    frame.Script().refuseSave = false;
+    EXPECT_EQ(EditedValueIn(frame.Save()), L"130");
+    EXPECT_FALSE(frame.IsDirty());
+    EXPECT_EQ(StorageState(frame), L"persistent");
+}
+
+// The DTM's end asks the frame to store nothing for an edit that nobody committed.
+TEST_F(AnEditThatWaits, IsNotStoredAtTheDtmsEnd)
+{
+    GoOnline();
+    frame.Save();
+    Edit(130);
+    ClearRecords();
+    ASSERT_TRUE(frame.Close());
+    EXPECT_EQ(frame.Count(EventKind::SaveRequest), 0U);
+}
+
+namespace {
+
+enum class UploadEnd { Failure, Cancel, FramesExit };
+
+std::string NameOf(const testing::TestParamInfo<UploadEnd>& info)
+{
+    constexpr const char* kNames[] = {"Failure", "Cancel", "FramesExit"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+} // namespace
+
+class ACommitAskedDuringAnUpload : public AnEditThatWaits, public testing::WithParamInterface<UploadEnd> {};
+
+// The upload puts the values back that it found when it fails; an edit made and committed while it ran is the window's,
+// and the window was told that its commit ended, so the data set keeps it.
+TEST_P(ACommitAskedDuringAnUpload, IsStoredWhateverEndsTheUpload)
+{
+    constexpr int kEditedAtStep = 10;
+    const UploadEnd end = GetParam();
+    GoOnline();
+    const std::wstring before = Committed();
+    device.Set(kEdited, std::stoi(before) + 1);
+    device.Inject({.kind = end == UploadEnd::FramesExit ? FaultKind::Silence : FaultKind::ResponseCode,
+                   .value = testbed::ResponseCode::kNotImplemented,
+                   .skip = kUploadReads - 2});
+
+    std::optional<RequestNumber> commit;
+    Start(&IDtmOnlineParameter::UploadRequest, [&](int step) {
+        if (step != kEditedAtStep)
+            return;
+        Edit(130);
+        commit = Ask(RequestType::CommitEditSession);
+        if (end == UploadEnd::Cancel)
+            cancel();
+    });
+
+    if (end == UploadEnd::FramesExit) {
+        ASSERT_TRUE(testbed::PumpUntil(
+            [&] { return !device.Exchanges().empty() && device.Exchanges().back().fault == FaultKind::Silence; }));
+        ASSERT_TRUE(frame.Close());
+        frame.Script().onEvent = {};
+        ASSERT_TRUE(commit);
+        EXPECT_TRUE(testbed::PumpUntil([&] { return !Ends({*commit}).empty(); }));
+        EXPECT_THAT(Ends({*commit}), ElementsAre(Told(Notification::RequestEnded, *commit)));
+        EXPECT_EQ(ui.Texts(Notification::UploadEnded), std::vector<std::wstring>{L"Error"});
+        EXPECT_EQ(EditedValueIn(frame.Stored()), L"130");
+        return;
+    }
+    EXPECT_EQ(AwaitEnd(Notification::UploadEnded), end == UploadEnd::Cancel ? L"Canceled" : L"Error");
+    EXPECT_TRUE(AwaitStored(L"130")) << "the commit was not stored";
+    Settle();
+    ASSERT_TRUE(commit);
+    EXPECT_THAT(Ends({*commit}), ElementsAre(Told(Notification::RequestEnded, *commit)));
+    EXPECT_EQ(Shown(), L"130");
+    EXPECT_FALSE(frame.IsDirty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ACommitAskedDuringAnUpload,
+                         testing::Values(UploadEnd::Failure, UploadEnd::Cancel, UploadEnd::FramesExit), NameOf);
