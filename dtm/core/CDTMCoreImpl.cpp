@@ -20,6 +20,7 @@
 #include "dtm/device_model/services/methods/IOperations.h"
 #include "dtm/device_model/services/persistence/IDMPersistence.h"
 #include "dtm/device_model/services/transfer/IDownloadService.h"
+#include "dtm/device_model/services/transfer/IUploadService.h"
 #include "dtm/device_model/services/ui/IUIService.h"
 #include "dtm/documents/CDTMParameterDocumentImpl.h"
 #include "dtm/documents/CDeviceType.h"
@@ -494,7 +495,7 @@ bool CDTMCoreImpl::Submit(const CommandRequest& request)
         return true;
     }
 
-    // A value that was just entered overtakes whatever waits.
+    // A value that was just entered goes before the reads and lists that wait, as far as they share none of its values.
     const bool isWrite = request.Is(RequestType::WriteParameter);
     if (isWrite || request.Is(RequestType::ReadParameter)) {
         const auto id = static_cast<ParameterId>(CConversions::to_ulong(request.text));
@@ -519,6 +520,8 @@ bool CDTMCoreImpl::Submit(const CommandRequest& request)
             CWrittenValues::HeldValues held;
             const std::vector<OwedWrite::Value> gives =
                 WrittenValues().OfRequest(request.type, request.text, document, &held);
+            if (!gives.empty())
+                queued.values = RequestValues::Of(CWrittenValues::Parameters(gives));
             if (queued.write)
                 Claim(request, *queued.write, held);
             queued.serial =
@@ -527,7 +530,7 @@ bool CDTMCoreImpl::Submit(const CommandRequest& request)
     }
     bool pushed = false;
     try {
-        pushed = m_queue.Push(queued, isWrite ? CRequestQueue::Position::Head : CRequestQueue::Position::Tail);
+        pushed = m_queue.Push(queued, isWrite ? CRequestQueue::Position::Ahead : CRequestQueue::Position::Tail);
     } catch (...) {
         CloseWrite(queued);
         EndUserWrite(queued.serial, false);
@@ -594,14 +597,15 @@ HRESULT CDTMCoreImpl::DownloadRequest(BSTR invokeId, BSTR, VARIANT_BOOL* result)
         const std::uint64_t serial = m_owed.OnUserWrite(gives, CWrittenValues::Chosen(gives));
         bool queued = false;
         try {
-            // It goes to the head of the queue: the writes that it overtakes leave it the values that it sends.
+            // It goes before what waits, as far as what waits shares none of its values or the data set.
             queued =
                 m_transfers.Request({.kind = Kind::Download,
                                      .text = com::ToString(invokeId),
                                      .serial = serial,
                                      .write = std::make_shared<CWrite>(
                                          m_puts, m_sendOrder, m_model.GetParameters()->GetMemory(Memory::Diagnosis),
-                                         CWrittenValues::Parameters(gives))});
+                                         CWrittenValues::Parameters(gives)),
+                                     .values = RequestValues::Of(CWrittenValues::Parameters(gives))});
         } catch (...) {
             EndUserWrite(serial, false);
             throw;
@@ -614,8 +618,13 @@ HRESULT CDTMCoreImpl::DownloadRequest(BSTR invokeId, BSTR, VARIANT_BOOL* result)
 
 HRESULT CDTMCoreImpl::UploadRequest(BSTR invokeId, BSTR, VARIANT_BOOL* result)
 {
-    return HandleFdtCall(std::nullopt, result,
-                         [&] { return m_transfers.Request({.kind = Kind::Upload, .text = com::ToString(invokeId)}); });
+    return HandleFdtCall(std::nullopt, result, [&] {
+        return m_transfers.Request(
+            {.kind = Kind::Upload,
+             .text = com::ToString(invokeId),
+             .values = RequestValues::Of(
+                 {}, WrittenValues().StoredByOwnReads(Require(m_model.GetUploadService()).GetParameters()))});
+    });
 }
 
 HRESULT CDTMCoreImpl::GetDocumentation(BSTR functionCall, BSTR* documentation)

@@ -9,11 +9,12 @@
 #include <mutex>
 
 /// Every write that sends a parameter, a window's single write or list, a kept write or a download, takes a number as
-/// it is asked for. Single writes and downloads jump the queue, so a write may come to its turn after one asked later
-/// has already given the positioner a value of its own for the same parameter: that write has overtaken it, and the
-/// earlier one sends the positioner's value for it, so that the value asked last is the one that stays. A write that
-/// ends without the positioner taking its value overtakes nothing, and the one it jumped carries its own again. Only a
-/// value that a write chose counts, never one that its command takes along as the positioner holds it.
+/// it is asked for. The queue lets a single write or a download go before no waiting request that sends one of its
+/// values (`CRequestQueue::Push`), so a write overtakes another only where the commands that it sends on its turn carry
+/// a parameter that those worked out at its ask did not: then the earlier one sends the positioner's value for it, so
+/// that the value asked last is the one that stays. A write that ends without the positioner taking its value
+/// overtakes nothing. Only a value that a write chose counts, never one that its command takes along as the positioner
+/// holds it.
 ///
 /// Any thread.
 class CSendOrder {
