@@ -509,9 +509,8 @@ bool CDTMCoreImpl::Submit(const CommandRequest& request)
             // The write's record names it from its ask to its end.
             if (queued.id == 0)
                 queued.id = m_queue.NewId();
-            queued.write =
-                std::make_shared<CWrite>(m_puts, &m_sendOrder, m_model.GetParameters()->GetMemory(Memory::Diagnosis),
-                                         request.type, request.text);
+            queued.write = std::make_shared<CWrite>(m_puts, m_model.GetParameters()->GetMemory(Memory::Diagnosis),
+                                                    request.type, request.text);
         }
         TraceFailures(GetTraceContext(), [&] {
             // What the write chose is fixed now, so that nothing that is put or put back while it waits changes it; the
@@ -598,14 +597,13 @@ HRESULT CDTMCoreImpl::DownloadRequest(BSTR invokeId, BSTR, VARIANT_BOOL* result)
         bool queued = false;
         try {
             // It goes before what waits, as far as what waits shares none of its values or the data set.
-            queued =
-                m_transfers.Request({.kind = Kind::Download,
-                                     .text = com::ToString(invokeId),
-                                     .serial = serial,
-                                     .write = std::make_shared<CWrite>(
-                                         m_puts, m_sendOrder, m_model.GetParameters()->GetMemory(Memory::Diagnosis),
-                                         CWrittenValues::Parameters(gives)),
-                                     .values = RequestValues::Of(CWrittenValues::Parameters(gives))});
+            queued = m_transfers.Request(
+                {.kind = Kind::Download,
+                 .text = com::ToString(invokeId),
+                 .serial = serial,
+                 .write = std::make_shared<CWrite>(m_puts, m_model.GetParameters()->GetMemory(Memory::Diagnosis),
+                                                   CWrittenValues::Parameters(gives)),
+                 .values = RequestValues::Of(CWrittenValues::Parameters(gives))});
         } catch (...) {
             EndUserWrite(serial, false);
             throw;
