@@ -26,9 +26,7 @@ void CCmd201Service::Prepare(CPrimitiveParameter& parameter, const std::wstring&
         return;
     std::wstring refusal;
     bool set = false;
-    // A value given up to a later write goes out as the positioner holds it.
-    if (!m_values->Write().Put(parameter, [&] { set = parameter.SetValueFromText(value, refusal); }))
-        return;
+    m_values->Write().Put(parameter, [&] { set = parameter.SetValueFromText(value, refusal); });
     if (!set)
         throw CBaseException(Here(), ErrorCode::InvalidArgument, parameter.GetName() + L": " + refusal);
 }

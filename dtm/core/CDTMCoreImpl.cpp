@@ -20,6 +20,7 @@
 #include "dtm/device_model/services/methods/IOperations.h"
 #include "dtm/device_model/services/persistence/IDMPersistence.h"
 #include "dtm/device_model/services/transfer/IDownloadService.h"
+#include "dtm/device_model/services/transfer/IUploadService.h"
 #include "dtm/device_model/services/ui/IUIService.h"
 #include "dtm/documents/CDTMParameterDocumentImpl.h"
 #include "dtm/documents/CDeviceType.h"
@@ -495,7 +496,7 @@ bool CDTMCoreImpl::Submit(const CommandRequest& request)
         return true;
     }
 
-    // A value that was just entered overtakes whatever waits.
+    // A value that was just entered goes before the reads and lists that wait, as far as they share none of its values.
     const bool isWrite = request.Is(RequestType::WriteParameter);
     if (isWrite || request.Is(RequestType::ReadParameter)) {
         const auto id = static_cast<ParameterId>(CConversions::to_ulong(request.text));
@@ -509,9 +510,8 @@ bool CDTMCoreImpl::Submit(const CommandRequest& request)
             // The write's record names it from its ask to its end.
             if (queued.id == 0)
                 queued.id = m_queue.NewId();
-            queued.write =
-                std::make_shared<CWrite>(m_puts, &m_sendOrder, m_model.GetParameters()->GetMemory(Memory::Diagnosis),
-                                         request.type, request.text);
+            queued.write = std::make_shared<CWrite>(m_puts, m_model.GetParameters()->GetMemory(Memory::Diagnosis),
+                                                    request.type, request.text);
         }
         TraceFailures(GetTraceContext(), [&] {
             // What the write chose is fixed now, so that nothing that is put or put back while it waits changes it; the
@@ -520,6 +520,8 @@ bool CDTMCoreImpl::Submit(const CommandRequest& request)
             CWrittenValues::HeldValues held;
             const std::vector<OwedWrite::Value> gives =
                 WrittenValues().OfRequest(request.type, request.text, document, &held);
+            if (!gives.empty())
+                queued.values = RequestValues::Of(CWrittenValues::Parameters(gives));
             if (queued.write)
                 Claim(request, *queued.write, held);
             queued.serial =
@@ -528,7 +530,7 @@ bool CDTMCoreImpl::Submit(const CommandRequest& request)
     }
     bool pushed = false;
     try {
-        pushed = m_queue.Push(queued, isWrite ? CRequestQueue::Position::Head : CRequestQueue::Position::Tail);
+        pushed = m_queue.Push(queued, isWrite ? CRequestQueue::Position::Ahead : CRequestQueue::Position::Tail);
     } catch (...) {
         CloseWrite(queued);
         EndUserWrite(queued.serial, false);
@@ -595,14 +597,14 @@ HRESULT CDTMCoreImpl::DownloadRequest(BSTR invokeId, BSTR, VARIANT_BOOL* result)
         const std::uint64_t serial = m_owed.OnUserWrite(gives, CWrittenValues::Chosen(gives));
         bool queued = false;
         try {
-            // It goes to the head of the queue: the writes that it overtakes leave it the values that it sends.
-            queued =
-                m_transfers.Request({.kind = Kind::Download,
-                                     .text = com::ToString(invokeId),
-                                     .serial = serial,
-                                     .write = std::make_shared<CWrite>(
-                                         m_puts, m_sendOrder, m_model.GetParameters()->GetMemory(Memory::Diagnosis),
-                                         CWrittenValues::Parameters(gives))});
+            // It goes before what waits, as far as what waits shares none of its values or the data set.
+            queued = m_transfers.Request(
+                {.kind = Kind::Download,
+                 .text = com::ToString(invokeId),
+                 .serial = serial,
+                 .write = std::make_shared<CWrite>(m_puts, m_model.GetParameters()->GetMemory(Memory::Diagnosis),
+                                                   CWrittenValues::Parameters(gives)),
+                 .values = RequestValues::Of(CWrittenValues::Parameters(gives))});
         } catch (...) {
             EndUserWrite(serial, false);
             throw;
@@ -615,8 +617,13 @@ HRESULT CDTMCoreImpl::DownloadRequest(BSTR invokeId, BSTR, VARIANT_BOOL* result)
 
 HRESULT CDTMCoreImpl::UploadRequest(BSTR invokeId, BSTR, VARIANT_BOOL* result)
 {
-    return HandleFdtCall(std::nullopt, result,
-                         [&] { return m_transfers.Request({.kind = Kind::Upload, .text = com::ToString(invokeId)}); });
+    return HandleFdtCall(std::nullopt, result, [&] {
+        return m_transfers.Request(
+            {.kind = Kind::Upload,
+             .text = com::ToString(invokeId),
+             .values = RequestValues::Of(
+                 {}, WrittenValues().StoredByOwnReads(Require(m_model.GetUploadService()).GetParameters()))});
+    });
 }
 
 HRESULT CDTMCoreImpl::GetDocumentation(BSTR functionCall, BSTR* documentation)

@@ -13,7 +13,6 @@
 #include "dtm/core/COwedWrites.h"
 #include "dtm/core/CPutValues.h"
 #include "dtm/core/CRequestQueue.h"
-#include "dtm/core/CSendOrder.h"
 #include "dtm/core/CTransferController.h"
 #include "dtm/core/CWrittenValues.h"
 #include "dtm/device_model/parameters/IParameterObserver.h"
@@ -135,7 +134,6 @@ private:
     CTransferController m_transfers;
     CItemService m_items;
     CPutValues m_puts;
-    CSendOrder m_sendOrder;
     std::optional<COnlineRequestHandler> m_onlineRequests;
     /// Tells the worker that the model and m_onlineRequests are complete.
     std::atomic<bool> m_modelStarted = false;

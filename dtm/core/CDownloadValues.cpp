@@ -8,10 +8,6 @@ IExchangeValues::Bytes CDownloadValues::Pack(const CPrimitiveParameter& paramete
 {
     const ParameterId id = parameter.GetId();
     Bytes bytes = parameter.GetRawData();
-    if (m_write.IsOvertaken(id)) {
-        m_overtaken.insert(id);
-        bytes = m_puts.Positioners(CPutValues::Of(m_online, id));
-    }
     m_packed.emplace_back(id, bytes);
     return bytes;
 }
@@ -21,8 +17,7 @@ void CDownloadValues::Store(const CPrimitiveParameter& parameter, const Bytes& v
 {
     const ParameterId id = parameter.GetId();
     m_answered.insert_or_assign(id, value);
-    if (!m_overtaken.contains(id))
-        m_parameters.SetRawValue(id, value);
+    m_parameters.SetRawValue(id, value);
 }
 
 void CDownloadValues::Exchanged(bool carriedOut)

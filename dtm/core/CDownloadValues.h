@@ -1,4 +1,4 @@
-// What a download sends and stores: the data set's values, but the positioner's where a write asked later went first.
+// What a download sends and stores: the data set's values.
 #pragma once
 
 #include "dtm/core/CWrite.h"
@@ -11,10 +11,9 @@
 
 class IParameters;
 
-/// A download packs each command from the data set, except a parameter that a write asked for after it, and carried
-/// out first, has given the positioner: that goes out as the positioner holds it, and its answer stays out of the data
-/// set, as though the download had gone first. Whatever the positioner took is the online model's positioner value
-/// too, so that a write that the download overtook sends it. Worker thread only, for one download.
+/// A download packs each command from the data set; no write asked after it that sends one of its values goes first
+/// (`CRequestQueue::Push`). Whatever the positioner took is the online model's positioner value too, so that a write
+/// that the download went before sends it as the positioner holds it. Worker thread only, for one download.
 class CDownloadValues final : public IExchangeValues {
 public:
     CDownloadValues(CPutValues& puts, IParameters& parameters, IVirtualMemory& online, CWrite& write)
@@ -33,5 +32,4 @@ private:
     CWrite& m_write;
     std::vector<std::pair<ParameterId, Bytes>> m_packed; ///< by the exchange under way, in order
     std::map<ParameterId, Bytes> m_answered;             ///< of the exchange under way
-    std::set<ParameterId> m_overtaken;
 };

@@ -55,7 +55,7 @@ bool COnlineRequestHandler::HandleOnlineRequest(RequestType type, const std::wst
     // A write that its caller did not record is recorded now, so that it sends the positioner's values.
     std::optional<CWrite> own;
     if (!write && CWrite::Writes(type))
-        write = &own.emplace(m_puts, nullptr, m_memory, type, argument);
+        write = &own.emplace(m_puts, m_memory, type, argument);
     if (!m_identity.IsExpectedDevice(forUser)) {
         // Dropped, but its user interface waits for it: it fails as a failed exchange would have failed it.
         if (write)
@@ -98,7 +98,7 @@ bool COnlineRequestHandler::WriteListToDevice(const std::wstring& list)
         return false;
     }
     return TraceFailures(m_dtm.GetTraceContext(), [&] {
-        CWrite write(m_puts, nullptr, m_memory, RequestType::KeptWriteList, list);
+        CWrite write(m_puts, m_memory, RequestType::KeptWriteList, list);
         Sending(write, [&](CSentValues& values) {
             m_batchWrite.ExecuteCmd201(values);
             return true;
@@ -165,9 +165,8 @@ void COnlineRequestHandler::WriteSeveral(CSentValues& values)
         if (!parameter.value.empty()) {
             std::wstring refusal;
             const auto set = [&] { refusal = m_uiService.SetEngineeringValue(Memory::Diagnosis, id, parameter.value); };
-            // A value given up to a later write is not put: the positioner's goes out.
             if (primitive)
-                static_cast<void>(values.Write().Put(*primitive, set));
+                values.Write().Put(*primitive, set);
             else
                 set();
             if (!refusal.empty())

@@ -19,6 +19,45 @@ bool IsSame(const CommandRequest& one, const CommandRequest& other)
     return one.kind == other.kind && one.type == other.type && one.memory == other.memory && one.text == other.text;
 }
 
+// What works on the data set: a transfer, and a window's edit of it, its commit and its edit session begun again. An
+// audit event goes to the frame's trail and not into the data set.
+bool WorksOnTheDataSet(const CommandRequest& request)
+{
+    switch (request.kind) {
+    case CommandRequest::Kind::Upload:
+    case CommandRequest::Kind::Download: return true;
+    case CommandRequest::Kind::Parameter: break;
+    default: return false;
+    }
+    if (IsDeviceMemory(request.memory))
+        return false;
+    switch (request.type) {
+    case RequestType::CommitEditSession:
+    case RequestType::RestartEditSession:
+    case RequestType::WriteParameter:
+    case RequestType::WriteList:
+    case RequestType::KeptWriteParameter:
+    case RequestType::KeptWriteList:
+    case RequestType::KeptWriteSeveralValues: return true;
+    default: return false;
+    }
+}
+
+bool Meet(const std::vector<ParameterId>& one, const std::vector<ParameterId>& other)
+{
+    auto a = one.begin();
+    auto b = other.begin();
+    while (a != one.end() && b != other.end()) {
+        if (*a == *b)
+            return true;
+        if (*a < *b)
+            ++a;
+        else
+            ++b;
+    }
+    return false;
+}
+
 template <class Predicate>
 std::vector<CommandRequest> Take(CRequestQueue::Queue& queue, Predicate matches)
 {
@@ -51,12 +90,28 @@ bool CRequestQueue::IsAdmitting(MemoryId memory) const
     return false;
 }
 
+bool CRequestQueue::SharesAValue(const CommandRequest& one, const CommandRequest& other)
+{
+    if (WorksOnTheDataSet(one) && WorksOnTheDataSet(other))
+        return true;
+    if (!one.values || !other.values)
+        return false;
+    return Meet(one.values->sends, other.values->sends) || Meet(one.values->sends, other.values->stores) ||
+           Meet(one.values->stores, other.values->sends);
+}
+
+// The one place where a request goes before others: whatever shares a value keeps the order asked, so that a request
+// asked later never changes what one asked earlier sends, stores or commits.
 bool CRequestQueue::Push(CommandRequest request, Position position)
 {
     if (EndHasBegun())
         return false;
     auto item = Admit(std::move(request));
-    return position == Position::Tail ? m_queue.Push(std::move(item)) : m_queue.PushFront(std::move(item));
+    if (position == Position::Tail)
+        return m_queue.Push(std::move(item));
+    const CommandRequest& pushed = *item;
+    return m_queue.PushAhead(std::move(item),
+                             [&](const CommandRequest& waiting) { return SharesAValue(pushed, waiting); });
 }
 
 bool CRequestQueue::PushLater(CommandRequest request, std::chrono::milliseconds pause)

@@ -19,7 +19,9 @@ class CRequestQueue {
 public:
     using Handler = std::function<void(const CommandRequest&)>;
     using Queue = Threading::CWorkerQueue<CommandRequest>;
-    enum class Position { Tail, Head };
+    /// Ahead: before every waiting request that it shares no value with (`SharesAValue`), a value just entered or a
+    /// download, and behind the last one that it shares one with.
+    enum class Position { Tail, Ahead };
 
     static constexpr std::size_t kDefaultLimit = 20;
 
@@ -41,10 +43,11 @@ public:
     void SetLimit(std::size_t limit) { m_limit = limit; }
 
     /// Gives the request its identity, unless it has one from NewId already. False while the queue is being stopped,
-    /// and once the DTM's end has begun.
-    /// Throws when the worker cannot be started. A write put at the head goes before the writes that wait, which
-    /// then send the positioner's value for what it gives it (`CSendOrder`).
+    /// and once the DTM's end has begun. Throws when the worker cannot be started.
     [[nodiscard]] bool Push(CommandRequest request, Position position = Position::Tail);
+    /// Whether the two requests work on one value, so that they are to take effect in the order asked: a parameter
+    /// that both send, or that one sends and the other stores, or the data set. A read for display shares nothing.
+    static bool SharesAValue(const CommandRequest& one, const CommandRequest& other);
     /// At the tail, to be carried out no sooner than after the pause; what is queued behind it is carried out
     /// meanwhile. The worker carries it out at once when the queue is being stopped.
     [[nodiscard]] bool PushLater(CommandRequest request, std::chrono::milliseconds pause);

@@ -44,7 +44,7 @@ bool CTransferController::Request(const CommandRequest& transfer)
     bool queued = false;
     TraceFailures(m_dtm.GetTraceContext(), [&] {
         queued =
-            m_queue.Push(transfer, IsUpload(transfer) ? CRequestQueue::Position::Tail : CRequestQueue::Position::Head);
+            m_queue.Push(transfer, IsUpload(transfer) ? CRequestQueue::Position::Tail : CRequestQueue::Position::Ahead);
     });
     if (!queued)
         service.Forget(transfer.text);

@@ -27,9 +27,8 @@ std::set<ParameterId> GivenBy(const std::optional<WriteDocument>& document)
 
 } // namespace
 
-CWrite::CWrite(CPutValues& puts, CSendOrder* order, IVirtualMemory& memory, RequestType type,
-               const std::wstring& argument)
-    : m_puts(puts), m_order(order), m_ask(order ? order->NewAsk() : 0), m_memory(memory), m_owner(puts.NewOwner())
+CWrite::CWrite(CPutValues& puts, IVirtualMemory& memory, RequestType type, const std::wstring& argument)
+    : m_puts(puts), m_memory(memory), m_owner(puts.NewOwner())
 {
     try {
         m_document = WriteDocument::Read(type, argument);
@@ -39,13 +38,8 @@ CWrite::CWrite(CPutValues& puts, CSendOrder* order, IVirtualMemory& memory, Requ
     m_gives = GivenBy(m_document);
 }
 
-CWrite::CWrite(CPutValues& puts, CSendOrder& order, IVirtualMemory& memory, const std::vector<ParameterId>& gives)
-    : m_puts(puts),
-      m_order(&order),
-      m_ask(order.NewAsk()),
-      m_memory(memory),
-      m_owner(puts.NewOwner()),
-      m_gives(gives.begin(), gives.end())
+CWrite::CWrite(CPutValues& puts, IVirtualMemory& memory, const std::vector<ParameterId>& gives)
+    : m_puts(puts), m_memory(memory), m_owner(puts.NewOwner()), m_gives(gives.begin(), gives.end())
 {
 }
 
@@ -75,31 +69,20 @@ void CWrite::Claim(ParameterId id, const Bytes& held, bool named)
         m_chosen.insert_or_assign(id, held);
 }
 
-bool CWrite::IsOvertaken(ParameterId id)
+void CWrite::Put(CPrimitiveParameter& parameter, const std::function<void()>& put)
 {
-    if (!m_order || !m_order->IsOvertaken(m_ask, id))
-        return false;
-    m_overtaken.insert(id);
-    return true;
-}
-
-bool CWrite::Put(CPrimitiveParameter& parameter, const std::function<void()>& put)
-{
-    if (IsOvertaken(parameter.GetId()))
-        return false;
     const std::optional<Bytes> left = m_puts.Put(CPutValues::Of(m_memory, parameter.GetId()), put, m_owner);
     if (!left)
         throw CBaseException(Here(), ErrorCode::RequestDenied,
                              L"A value was put into parameter " + std::to_wstring(parameter.GetId()) +
                                  L" while its write put its own");
     m_chosen.insert_or_assign(parameter.GetId(), *left);
-    return true;
 }
 
 CWrite::Bytes CWrite::Sent(ParameterId id)
 {
     const auto chosen = m_chosen.find(id);
-    if (IsOvertaken(id) || chosen == m_chosen.end())
+    if (chosen == m_chosen.end())
         return m_puts.Positioners(CPutValues::Of(m_memory, id));
     return chosen->second;
 }
@@ -108,12 +91,6 @@ void CWrite::Took(const std::vector<std::pair<ParameterId, Bytes>>& packed)
 {
     for (const auto& [id, bytes] : packed) {
         m_taken.push_back(id);
-        // What it sent for a parameter that it was overtaken on is the later write's; its own choice stays, for its
-        // end to take back out of the model.
-        if (m_overtaken.contains(id))
-            continue;
-        if (m_order && (m_chosen.contains(id) || m_gives.contains(id)))
-            m_order->Took(m_ask, id);
         m_chosen.erase(id);
     }
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "dtm/core/CPutValues.h"
-#include "dtm/core/CSendOrder.h"
 #include "dtm/core/WriteDocument.h"
 
 #include <atomic>
@@ -20,10 +19,9 @@ class IVirtualMemory;
 /// sharing it, and every end of the request closes it: taken, refused, failed, dropped from the queue, flushed at a
 /// release or never sent. It knows the request's document, read once; the values that the write chose (what it
 /// names and what its window put for it, as the model held them at the ask, and what it puts into the model itself on
-/// its turn), which it sends whatever is put or put back meanwhile; its place in the order of asks (`CSendOrder`),
-/// by which a write asked after it that went first leaves it the positioner's value to send; and what of its values the
-/// positioner has taken. Closing it puts back out of the model what the positioner has not taken, unless a put has
-/// come since.
+/// its turn), which it sends whatever is put or put back meanwhile; and what of its values the positioner has taken.
+/// No write asked after it reaches the positioner first with a value that it sends: the queue keeps their order.
+/// Closing it puts back out of the model what the positioner has not taken, unless a put has come since.
 ///
 /// The worker alone uses a write that has left the queue; one that waits is closed by whoever drops it.
 class CWrite {
@@ -31,11 +29,10 @@ public:
     using Bytes = CPutValues::Bytes;
 
     /// Reads the document that a request of this type carries; a text that cannot be read fails the write where it
-    /// is to be carried out, as it stands. `order` is none for a write of the DTM's own that is made on its turn, and
-    /// takes nobody's place.
-    CWrite(CPutValues& puts, CSendOrder* order, IVirtualMemory& memory, RequestType type, const std::wstring& argument);
+    /// is to be carried out, as it stands.
+    CWrite(CPutValues& puts, IVirtualMemory& memory, RequestType type, const std::wstring& argument);
     /// A write of these parameters with values that are not the model's: a download, which sends the data set's.
-    CWrite(CPutValues& puts, CSendOrder& order, IVirtualMemory& memory, const std::vector<ParameterId>& gives);
+    CWrite(CPutValues& puts, IVirtualMemory& memory, const std::vector<ParameterId>& gives);
     CWrite(const CWrite&) = delete;
     CWrite& operator=(const CWrite&) = delete;
 
@@ -49,13 +46,9 @@ public:
     /// write. A value that the write names and puts itself on its turn is claimed too, so that the put it finds is
     /// its own to take back until then.
     void Claim(ParameterId id, const Bytes& held, bool named);
-    /// On its turn: whether a write asked after it has given the positioner a value of its own for the parameter, so
-    /// that this one sends the positioner's value, which is that write's.
-    bool IsOvertaken(ParameterId id);
-    /// On its turn: puts a value that it gives into the model with `put`, and chooses what it left. False, and
-    /// nothing run, for a value that a later write has given the positioner. Throws when a window's put came at the
-    /// same moment, which would leave the write not knowing its own value.
-    bool Put(CPrimitiveParameter& parameter, const std::function<void()>& put);
+    /// On its turn: puts a value that it gives into the model with `put`, and chooses what it left. Throws when a
+    /// window's put came at the same moment, which would leave the write not knowing its own value.
+    void Put(CPrimitiveParameter& parameter, const std::function<void()>& put);
     /// On its turn, what it sends for the parameter: what it chose, else what the positioner holds.
     Bytes Sent(ParameterId id);
     /// The positioner carried out a command with these values.
@@ -70,15 +63,12 @@ public:
 
 private:
     CPutValues& m_puts;
-    CSendOrder* const m_order;
-    const CSendOrder::Ask m_ask;
     IVirtualMemory& m_memory;
     const CPutValues::Owner m_owner;
     std::optional<WriteDocument> m_document;
     std::exception_ptr m_unread;
     std::map<ParameterId, Bytes> m_chosen; ///< not yet taken
     std::set<ParameterId> m_gives;         ///< the values that it names itself, not the model's
-    std::set<ParameterId> m_overtaken;     ///< on its turn, by a write asked after it
     std::vector<ParameterId> m_taken;
     std::atomic<bool> m_closed = false;
 };

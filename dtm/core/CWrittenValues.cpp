@@ -178,6 +178,18 @@ void CWrittenValues::AddOwnCommand(ParameterId id, MemoryId memory, std::vector<
         AddCommand(command->number, memory, values);
 }
 
+std::vector<ParameterId> CWrittenValues::StoredByOwnReads(std::span<const ParameterId> ids) const
+{
+    std::vector<ParameterId> stored(ids.begin(), ids.end());
+    for (const ParameterId id : ids) {
+        const std::optional<CommandIdentifier> command = m_selector.FindIdentifier(id, CommandDirection::Read);
+        if (const CommandRow* row = command ? CommandCatalogue::Find(command->number) : nullptr)
+            for (const CommandField& field : row->response)
+                std::ranges::copy(field.Parameters(), std::back_inserter(stored));
+    }
+    return stored;
+}
+
 // What the command's request carries; a command that only reads writes nothing.
 void CWrittenValues::AddCommand(unsigned number, MemoryId memory, std::vector<Value>& values) const
 {

@@ -64,6 +64,8 @@ public:
     static std::vector<Choice> Chosen(const std::vector<OwedWrite::Value>& downloads);
 
     static std::vector<ParameterId> Parameters(const std::vector<OwedWrite::Value>& values);
+    /// The parameters whose values reading each of these with its own read command stores: an upload's.
+    std::vector<ParameterId> StoredByOwnReads(std::span<const ParameterId> ids) const;
 
 private:
     static std::vector<Choice> WithWhatIsFollowed(const std::vector<ParameterId>& named);

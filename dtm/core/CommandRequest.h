@@ -6,11 +6,31 @@
 #include "common/RequestNumber.h"
 #include "common/RequestType.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CWrite;
+
+/// The positioner's parameters that a request works on, worked out at its ask from the commands that carry them, each
+/// list sorted and each parameter once; together with its kind, what the queue keeps its order by (`CRequestQueue`).
+struct RequestValues {
+    /// Every value that its commands send: those that it names, and those that a command takes along.
+    std::vector<ParameterId> sends;
+    /// Those whose values it stores without sending them: an upload's.
+    std::vector<ParameterId> stores;
+
+    static std::shared_ptr<const RequestValues> Of(std::vector<ParameterId> sends, std::vector<ParameterId> stores = {})
+    {
+        for (std::vector<ParameterId>* ids : {&sends, &stores}) {
+            std::ranges::sort(*ids);
+            ids->erase(std::ranges::unique(*ids).begin(), ids->end());
+        }
+        return std::make_shared<const RequestValues>(RequestValues{std::move(sends), std::move(stores)});
+    }
+};
 
 struct CommandRequest {
     /// An owed write is a ParameterList that puts the positioner back in its normal service, for COwedWrites.
@@ -29,6 +49,8 @@ struct CommandRequest {
     /// The record of a write of the user's or the frame's, made at its ask, which every end of the request closes;
     /// empty for a request that writes nothing.
     std::shared_ptr<CWrite> write;
+    /// Null for a request that sends and stores none of the positioner's values, a read for display.
+    std::shared_ptr<const RequestValues> values;
     /// A request of a window or of the frame, for which a device that is not identified is shown to the user each
     /// time; the DTM's own work is not the user's.
     bool ofUserInterface = false;

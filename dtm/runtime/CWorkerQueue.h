@@ -83,6 +83,16 @@ public:
     // False when the queue is not running; the item then stays with the caller.
     bool Push(std::unique_ptr<Item>&& item) { return Insert(item, false, {}); }
     bool PushFront(std::unique_ptr<Item>&& item) { return Insert(item, true, {}); }
+    // At the head, unless an item that waits, also for its time, stops it (`stops` answers for each of them under the
+    // queue's lock, so it must call nothing): then right behind the last of those.
+    template <class Predicate>
+    bool PushAhead(std::unique_ptr<Item>&& item, Predicate stops)
+    {
+        CAutoLock lock(m_lock);
+        const auto last = std::ranges::find_if(m_items.rbegin(), m_items.rend(),
+                                               [&](const Entry& entry) { return stops(std::as_const(*entry.item)); });
+        return InsertLocked(item, last.base(), {});
+    }
     // At the tail, to be run no sooner than at `due`; what is due behind it runs meanwhile. A queue that is being
     // stopped waits for no item's time.
     bool PushDue(std::unique_ptr<Item>&& item, Clock::time_point due) { return Insert(item, false, due); }
@@ -166,9 +176,14 @@ private:
     bool Insert(std::unique_ptr<Item>& item, bool atFront, Clock::time_point due)
     {
         CAutoLock lock(m_lock);
+        return InsertLocked(item, atFront ? m_items.begin() : m_items.end(), due);
+    }
+
+    bool InsertLocked(std::unique_ptr<Item>& item, typename std::list<Entry>::iterator before, Clock::time_point due)
+    {
         if (!m_running || !item)
             return false;
-        m_items.insert(atFront ? m_items.begin() : m_items.end(), Entry{std::move(item), due});
+        m_items.insert(before, Entry{std::move(item), due});
         m_wake.Set();
         return true;
     }

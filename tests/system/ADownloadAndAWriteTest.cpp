@@ -1,7 +1,6 @@
 // A download and a window's write of one of its parameters, one waiting as the other is asked for: the one asked last
-// gives the positioner its value, whichever the queue carries out first. A download goes to the head of the queue, and
-// a single write too; the writes that either overtakes send the positioner's value where it had the positioner take
-// it, and a download's value that a write overtook stays in the data set, as though the download had gone first.
+// gives the positioner its value. A download and a single write go before what waits, but not before a request that
+// sends one of their values, so the two go in the order asked, and the data set stays what the frame downloaded.
 #include "common/CParameterListBuilder.h"
 #include "tests/system/ConnectedDtm.h"
 

@@ -1,8 +1,8 @@
-// Of two writes of one parameter, the one asked for last gives the positioner its value, whichever goes first: a single
-// write goes to the head of the queue, before a write asked for earlier that still waits, which then no longer carries
-// the value. Both end as done, and the model holds what the positioner holds. Where the later write does not give the
-// positioner its value after all (refused, failed on the line, dropped or flushed), the earlier one carries its own,
-// so that it is not told "done" for a value that never went.
+// Of two writes of one parameter, the one asked for last gives the positioner its value: a single write goes before the
+// requests that wait only as far as one that sends a value that it sends, so the earlier write carries its own value
+// first and the later one follows. Both end as done, and the model holds what the positioner holds. Where the later
+// write does not give the positioner its value after all (refused, failed on the line, dropped or flushed), the
+// positioner keeps the earlier one's, and nobody is told "done" for a value that never went.
 #include "common/CParameterListBuilder.h"
 #include "tests/system/ConnectedDtm.h"
 
@@ -93,14 +93,13 @@ TEST_P(TheWriteAskedLast, GivesThePositionerItsValue)
     ReleaseWorker();
     Settle();
 
-    EXPECT_THAT(Writes(), ElementsAre(kWriteTag, GetParam() == Earlier::List ? kWriteList : kWriteTag))
-        << "the later write goes first";
-    EXPECT_THAT(WrittenTags(), ElementsAre(L"LATER", L"LATER"))
-        << "the earlier write sends what the positioner took from the later one";
+    EXPECT_THAT(Writes(), ElementsAre(GetParam() == Earlier::List ? kWriteList : kWriteTag, kWriteTag))
+        << "the later write waits behind the earlier one";
+    EXPECT_THAT(WrittenTags(), ElementsAre(L"EARLIER", L"LATER")) << "each sends what was put for it";
     EXPECT_THAT(device.GetText(Param::tag), StartsWith(L"LATER"));
     EXPECT_THAT(ModelValue(Param::tag), StartsWith(L"LATER"));
     EXPECT_THAT(Ends({earlier, later}),
-                ElementsAre(Told(Notification::RequestEnded, later), Told(Notification::RequestEnded, earlier)));
+                ElementsAre(Told(Notification::RequestEnded, earlier), Told(Notification::RequestEnded, later)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Writes, TheWriteAskedLast, Values(Earlier::List, Earlier::SingleWrite),
@@ -109,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Writes, TheWriteAskedLast, Values(Earlier::List, Earlie
                                                                             : "OverAWaitingSingleWrite");
                          });
 
-/// What becomes of the later write, which overtook the earlier one: it goes, or the frame or the release's flush takes
-/// it out of the queue.
+/// What becomes of the later write, which waits behind the earlier one: it goes, or the frame or the release's flush
+/// takes it out of the queue.
 enum class LaterWrite { Goes, DroppedByTheFrame, FlushedAtTheRelease };
 
 struct Overtaking {
@@ -190,14 +189,18 @@ protected:
     }
 };
 
-// The positioner ends with the value of the write asked last that reached it, and the earlier write is told "done"
-// only for a value that the positioner holds: the later one's where it was taken, else its own, which it carries.
+// The positioner ends with the value of the write asked last that reached it: the later one's where it was taken, else
+// the earlier one's, which it carried first.
 TEST_P(AnOvertakingWriteThatEnds, LeavesThePositionerWithAValueThatAWriteToldDoneAskedFor)
 {
     const Overtaking& test = GetParam();
     const bool taken = test.later == LaterWrite::Goes && !test.fault;
-    if (test.fault)
-        device.Inject(*test.fault);
+    if (test.fault) {
+        // The earlier write goes first; a single one with the same command.
+        testbed::Fault fault = *test.fault;
+        fault.skip = test.earlier == Earlier::SingleWrite || test.earlier == Earlier::KeptSingleWrite;
+        device.Inject(fault);
+    }
     HoldWorker();
     Put(L"EARLIER");
     const RequestNumber earlier = WriteOfTheWindow(test.earlier);
@@ -208,7 +211,10 @@ TEST_P(AnOvertakingWriteThatEnds, LeavesThePositionerWithAValueThatAWriteToldDon
     const wchar_t* const held = taken ? L"LATER" : L"EARLIER";
     EXPECT_THAT(device.GetText(Param::tag), StartsWith(held));
     EXPECT_THAT(ModelValue(Param::tag), StartsWith(held));
-    EXPECT_THAT(WrittenTags(), Each(StrEq(held))) << "nothing else reached the positioner";
+    std::vector<std::wstring> written{L"EARLIER"};
+    if (taken)
+        written.push_back(L"LATER");
+    EXPECT_EQ(WrittenTags(), written) << "nothing else reached the positioner";
     EXPECT_EQ(Ends({earlier, later}), TheEndOf(earlier, false));
     EXPECT_EQ(EndsInTheSecondWindow(later), TheEndOf(later, !taken));
 }
@@ -216,12 +222,11 @@ TEST_P(AnOvertakingWriteThatEnds, LeavesThePositionerWithAValueThatAWriteToldDon
 INSTANTIATE_TEST_SUITE_P(Writes, AnOvertakingWriteThatEnds, ValuesIn(kOvertakings),
                          [](const TestParamInfo<Overtaking>& info) { return std::string(info.param.name); });
 
-// Two later writes overtake the earlier one, and the positioner refuses one of them. The earlier write, a list, sends
-// what the positioner took from the other one, asked last of the two, which carries its own value where the one
-// asked after it was refused.
+// Two later writes wait behind the earlier one, a list, and the positioner refuses one of them: it ends with the value
+// of the one asked last that it took.
 struct TwoLater {
     const char* name;
-    int refused; ///< of the commands 18, counted from 0: the later one goes first
+    int refused; ///< of the commands 18, counted from 0: the middle one goes first
     const wchar_t* held;
 };
 
@@ -244,22 +249,24 @@ TEST_P(TwoOvertakingWrites, OfWhichOneIsRefusedLeaveTheValueOfTheOther)
     ReleaseWorker();
     Settle();
 
-    EXPECT_THAT(WrittenTags(), ElementsAre(test.held, test.held)) << "the one taken, then the earlier list";
+    EXPECT_THAT(WrittenTags(), ElementsAre(L"EARLIER", test.held)) << "the earlier list, then the one taken";
     EXPECT_THAT(device.GetText(Param::tag), StartsWith(test.held));
     EXPECT_THAT(ModelValue(Param::tag), StartsWith(test.held));
-    std::vector<std::wstring> ends = TheEndOf(middle, test.refused == 1);
-    ends.push_back(Told(Notification::RequestEnded, earlier));
+    std::vector<std::wstring> ends{Told(Notification::RequestEnded, earlier)};
+    const std::vector<std::wstring> middles = TheEndOf(middle, test.refused == 0);
+    ends.insert(ends.end(), middles.begin(), middles.end());
     EXPECT_EQ(Ends({earlier, middle}), ends);
-    EXPECT_EQ(EndsInTheSecondWindow(later), TheEndOf(later, test.refused == 0));
+    EXPECT_EQ(EndsInTheSecondWindow(later), TheEndOf(later, test.refused == 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Writes, TwoOvertakingWrites,
-                         Values(TwoLater{"TheLastRefused", 0, L"MIDDLE"}, TwoLater{"TheMiddleRefused", 1, L"LATER"}),
+                         Values(TwoLater{"TheLastRefused", 1, L"MIDDLE"}, TwoLater{"TheMiddleRefused", 0, L"LATER"}),
                          [](const TestParamInfo<TwoLater>& info) { return std::string(info.param.name); });
 
-// A window puts a tag, a list asked next names a tag of its own, then the window asks for its single write. The list
-// holds the window's put only to take it back, and the single write carries it: the positioner ends with the tag asked
-// last where it took it, else with the list's, and nobody is told "done" for a tag that never went.
+// A window puts a tag, a list asked next names a tag of its own, then the window asks for its single write, which waits
+// behind the list. The list holds the window's put only to take it back, and the single write carries it: the
+// positioner ends with the tag asked last where it took it, else with the list's, and nobody is told "done" for a tag
+// that never went.
 struct AListOfItsOwn {
     const char* name;
     std::optional<testbed::Fault> fault;
@@ -290,13 +297,16 @@ TEST_P(AListNamingItsOwnTag, LeavesTheWindowsPutToTheSingleWriteAskedAfterIt)
 
     EXPECT_THAT(device.GetText(Param::tag), StartsWith(test.held));
     EXPECT_THAT(ModelValue(Param::tag), StartsWith(test.held));
-    EXPECT_THAT(WrittenTags(), AllOf(Not(IsEmpty()), Each(StrEq(test.held)))) << "nothing else reached the positioner";
-    std::vector<std::wstring> ends = TheEndOf(single, test.fault.has_value());
-    if (test.ofTheSecondWindow) {
-        EXPECT_EQ(EndsInTheSecondWindow(single), ends);
-        ends.clear();
-    }
-    ends.push_back(Told(Notification::RequestEnded, list));
+    std::vector<std::wstring> written{L"LISTED"};
+    if (!test.fault)
+        written.push_back(L"TYPED");
+    EXPECT_EQ(WrittenTags(), written) << "the list, then the single write where it was taken";
+    std::vector<std::wstring> ends{Told(Notification::RequestEnded, list)};
+    const std::vector<std::wstring> singles = TheEndOf(single, test.fault.has_value());
+    if (test.ofTheSecondWindow)
+        EXPECT_EQ(EndsInTheSecondWindow(single), singles);
+    else
+        ends.insert(ends.end(), singles.begin(), singles.end());
     EXPECT_EQ(Ends({list, single}), ends);
 }
 
@@ -307,10 +317,9 @@ INSTANTIATE_TEST_SUITE_P(Writes, AListNamingItsOwnTag,
                                 AListOfItsOwn{"TheSecondWindowsSingleWriteTaken", {}, L"TYPED", true}),
                          [](const TestParamInfo<AListOfItsOwn>& info) { return std::string(info.param.name); });
 
-// A single write of the tag overtakes a list that names a descriptor of its own: the single write's command takes the
-// descriptor along as the positioner holds it, which is no value of its own, so the list still gives the positioner its
-// descriptor.
-TEST_F(AnOvertakingWrite, OfTheTagLeavesAListItsDescriptorThatItTookAlong)
+// A single write of the tag waits behind a list that names a descriptor of its own: the single write's command takes
+// the descriptor along as the positioner holds it, which is the list's once the list has gone.
+TEST_F(AnOvertakingWrite, OfTheTagWaitsForAListOfTheDescriptorThatItsCommandTakesAlong)
 {
     HoldWorker();
     const RequestNumber list =
@@ -320,27 +329,29 @@ TEST_F(AnOvertakingWrite, OfTheTagLeavesAListItsDescriptorThatItTookAlong)
     ReleaseWorker();
     Settle();
 
-    EXPECT_THAT(Writes(), ElementsAre(kWriteTag, kWriteList)) << "the single write went first";
+    EXPECT_THAT(Writes(), ElementsAre(kWriteList, kWriteTag)) << "the list went first";
     EXPECT_THAT(device.GetText(Param::descriptor), StartsWith(L"LISTED"));
     EXPECT_THAT(device.GetText(Param::tag), StartsWith(L"LATER"));
     EXPECT_THAT(Ends({list, single}),
-                ElementsAre(Told(Notification::RequestEnded, single), Told(Notification::RequestEnded, list)));
+                ElementsAre(Told(Notification::RequestEnded, list), Told(Notification::RequestEnded, single)));
 }
 
 // While the later write is on its way, the frame's thread puts another tag, for a write still to come, and the
-// positioner refuses the later write. The earlier write carries its own value all the same, and the put stays in the
-// model for the write to come.
+// positioner refuses the later write. The positioner keeps the earlier write's value, and the put stays in the model
+// for the write to come.
 TEST_F(AnOvertakingWrite, ThatIsRefusedLeavesAPutMadeOnItsWayForItsOwnWrite)
 {
-    device.Inject({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kWriteTag});
+    device.Inject(
+        {.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kWriteTag, .skip = 1});
     HoldWorker();
     Put(L"EARLIER");
     const RequestNumber earlier = WriteOfTheWindow(Earlier::SingleWrite);
     Put(L"LATER");
     static_cast<void>(SingleWriteOfTheSecondWindow());
     bool putSince = false;
+    int tagWrites = 0;
     channel->script.alterExchange = [&](const testbed::Exchange& exchange) {
-        if (exchange.command != kWriteTag || putSince)
+        if (exchange.command != kWriteTag || ++tagWrites != 2)
             return;
         putSince = true;
         Put(L"SINCE");
@@ -361,13 +372,14 @@ TEST_F(AnOvertakingWrite, ThatIsRefusedLeavesAPutMadeOnItsWayForItsOwnWrite)
     EXPECT_THAT(ModelValue(Param::tag), StartsWith(L"SINCE"));
 }
 
-// The positioner refuses the later write and then takes the earlier one's, which it carries again, but answers with
-// none of its bytes: the write fails as any write with a short answer does, and the model holds what the positioner
-// took, although the later write's end had put the positioner's old value back.
+// The positioner takes the earlier write's tag but answers with none of its bytes, then refuses the later write: the
+// earlier write fails as any write with a short answer does, and the model holds what the positioner took, which the
+// later write's end puts back.
 TEST_F(AnOvertakingWrite, ThatIsRefusedLeavesTheModelAtTheEarlierValueThatAShortAnswerLeftOut)
 {
-    device.Inject({.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kWriteTag});
-    device.Inject({.kind = FaultKind::ShortAnswer, .value = 0, .command = kWriteTag, .skip = 1});
+    device.Inject({.kind = FaultKind::ShortAnswer, .value = 0, .command = kWriteTag});
+    device.Inject(
+        {.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy, .command = kWriteTag, .skip = 1});
     HoldWorker();
     Put(L"EARLIER");
     const RequestNumber earlier = WriteOfTheWindow(Earlier::SingleWrite);

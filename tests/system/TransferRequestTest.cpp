@@ -26,7 +26,8 @@ protected:
     }
 };
 
-TEST_F(TransferRequests, EachFinishesUnderItsOwnIdentifierAndADownloadGoesFirst)
+// A download goes before what waits only as far as a transfer, which shares the data set with it.
+TEST_F(TransferRequests, EachFinishesUnderItsOwnIdentifierInTheOrderAsked)
 {
     ASSERT_TRUE(frame.Upload());
     Settle();
@@ -37,7 +38,7 @@ TEST_F(TransferRequests, EachFinishesUnderItsOwnIdentifierAndADownloadGoesFirst)
     ReleaseWorker();
     Settle();
 
-    EXPECT_THAT(Finished(), ElementsAre(Pair(L"c", true), Pair(L"a", true), Pair(L"b", true)));
+    EXPECT_THAT(Finished(), ElementsAre(Pair(L"a", true), Pair(L"b", true), Pair(L"c", true)));
     EXPECT_THAT(ui.Texts(Notification::UploadRequested), ElementsAre(L"", L""));
     EXPECT_THAT(ui.Texts(Notification::UploadEnded), ElementsAre(L"Success", L"Success"));
     EXPECT_THAT(ui.Texts(Notification::DownloadEnded), ElementsAre(L"Success"));
@@ -85,7 +86,7 @@ TEST_F(TransferRequests, ThoseDroppedAtReleaseFinishAsFailedAndLaterOnesAreRefus
     };
     ASSERT_TRUE(frame.Disconnect());
 
-    EXPECT_THAT(Finished(), ElementsAre(Pair(L"d", false), Pair(L"u", false)));
+    EXPECT_THAT(Finished(), ElementsAre(Pair(L"u", false), Pair(L"d", false)));
     EXPECT_FALSE(frame.Events(EventKind::FunctionFinished).at(0).flag);
     EXPECT_THAT(Commands(), IsEmpty());
     EXPECT_FALSE(Upload(L"offline"));

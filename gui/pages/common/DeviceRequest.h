@@ -30,10 +30,10 @@ DeviceRequest ReadList(const std::vector<ParameterId>& ids);
 DeviceRequest WriteList(const std::vector<ParameterId>& ids);
 DeviceRequest WriteValues(const std::vector<ParameterValue>& values);
 
-// These run the one HART command that carries the parameter. A write overtakes everything that is still queued; it
-// sends the parameter and what this window has put for the rest of its command as the model holds them when it is
-// asked for, and the rest of the command as the positioner holds it when the command goes (what was read or taken,
-// not what another window has put for its own write).
+// These run the one HART command that carries the parameter. A write goes before what is still queued, up to the
+// last request that shares a value with it; it sends the parameter and what this window has put for the rest of its
+// command as the model holds them when it is asked for, and the rest of the command as the positioner holds it when the
+// command goes (what was read or taken, not what another window has put for its own write).
 DeviceRequest ReadOne(ParameterId id);
 DeviceRequest WriteOne(ParameterId id);
 

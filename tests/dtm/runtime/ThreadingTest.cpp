@@ -53,6 +53,26 @@ TEST(WorkerQueue, StopRunsWhatIsQueuedInOrderEvenPastAFailure)
     EXPECT_EQ(log.Errors(), 1);
 }
 
+// An item pushed ahead goes before all that wait but the last one that stops it, also one that waits for its time,
+// and at the head when none does.
+TEST(WorkerQueue, PushAheadStopsBehindTheLastItemThatItMayNotPass)
+{
+    std::vector<int> done;
+    CWorkerQueue<int> queue;
+    queue.Start([&](int& value) { done.push_back(value); });
+    queue.Pause();
+    ASSERT_TRUE(WaitUntilWithMessagePump([&] { return queue.IsPaused(); }, kPatience));
+    for (const int value : {10, 21, 30, 41})
+        queue.Push(std::make_unique<int>(value));
+    const auto odd = [](int value) { return value % 2 == 1; };
+    EXPECT_TRUE(queue.PushAhead(std::make_unique<int>(5), odd));
+    EXPECT_TRUE(queue.PushAhead(std::make_unique<int>(6), [](int value) { return value > 100; }));
+    EXPECT_TRUE(queue.PushAhead(std::make_unique<int>(7), [](int value) { return value == 21; }));
+    queue.Stop(true);
+    EXPECT_THAT(done, ElementsAre(6, 10, 21, 7, 30, 41, 5));
+    EXPECT_FALSE(queue.PushAhead(std::make_unique<int>(8), odd)) << "a stopped queue takes nothing";
+}
+
 /// A time source for the queue that moves only when the test moves it.
 class TestClock {
 public:
