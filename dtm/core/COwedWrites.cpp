@@ -221,7 +221,8 @@ std::uint64_t COwedWrites::OnUserWrite(const std::vector<OwedWrite::Value>& give
     {
         CAutoLock lock(m_lock);
         const std::uint64_t user = m_lastSerial + 1;
-        bool concerned = false;
+        // What a mode's put-back would write at a release goes by the same rule as what is owed.
+        bool concerned = m_modes.OnUserWrite(user, CWrittenValues::Parameters(gives));
         for (Entry& kept : m_kept) {
             if (std::ranges::any_of(gives, [&](const OwedWrite::Value& value) { return kept.write.Holds(value.id); })) {
                 kept.waitsOn.push_back(user);
@@ -260,11 +261,13 @@ std::vector<CommandRequest> COwedWrites::OnUserWriteEnded(std::uint64_t serial, 
         const auto user = std::ranges::find(m_userWrites, serial, &UserWrite::serial);
         if (user == m_userWrites.end())
             return {};
-        const auto isTheUsers = [&](const OwedWrite::Value& value) {
-            return std::ranges::any_of(user->chosen, [&](const CWrittenValues::Choice& choice) {
-                return choice.id == value.id && Contains(taken, choice.takenWith);
-            });
-        };
+        std::vector<ParameterId> users;
+        for (const CWrittenValues::Choice& choice : user->chosen) {
+            if (Contains(taken, choice.takenWith))
+                users.push_back(choice.id);
+        }
+        const auto isTheUsers = [&](const OwedWrite::Value& value) { return Contains(users, value.id); };
+        m_modes.OnUserWriteEnded(serial, users);
 
         for (auto kept = m_kept.begin(); kept != m_kept.end();) {
             if (std::erase(kept->waitsOn, serial) == 0) {
