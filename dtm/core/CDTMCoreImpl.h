@@ -15,6 +15,7 @@
 #include "dtm/core/CRequestQueue.h"
 #include "dtm/core/CSendOrder.h"
 #include "dtm/core/CTransferController.h"
+#include "dtm/core/CUnsentWrites.h"
 #include "dtm/core/CWrittenValues.h"
 #include "dtm/device_model/parameters/IParameterObserver.h"
 #include "dtm/documents/CSlaveAddressInfo.h"
@@ -138,6 +139,7 @@ private:
     CItemService m_items;
     CPutValues m_puts;
     CSendOrder m_sendOrder;
+    CUnsentWrites m_unsent;
     std::optional<COnlineRequestHandler> m_onlineRequests;
     /// Tells the worker that the model and m_onlineRequests are complete.
     std::atomic<bool> m_modelStarted = false;

@@ -8,8 +8,8 @@ namespace {
 // or begun again, an audit event go on in the order asked.
 bool SurvivesFlush(const CommandRequest& request, CRequestQueue::Ending ending)
 {
-    return request.Is(RequestType::KeptWriteParameter) || request.Is(RequestType::KeptWriteList) ||
-           request.Is(RequestType::KeptWriteSeveralValues) || request.kind == CommandRequest::Kind::OwedWrite ||
+    return (request.kind == CommandRequest::Kind::Parameter && IsKeptWrite(request.type)) ||
+           request.kind == CommandRequest::Kind::OwedWrite ||
            (ending == CRequestQueue::Ending::Release && request.kind == CommandRequest::Kind::Parameter &&
             !IsDeviceMemory(request.memory));
 }
