@@ -300,9 +300,13 @@ std::vector<CDeviceModes::RestoringWrite> CDeviceModes::TakeRestoringWrites()
         const auto isTheUsers = [&](const OwedWrite::Value& value) {
             return since != m_sinceTheEnd.end() && since->second.users.contains(value.id);
         };
+        std::vector<std::uint64_t> pending;
+        if (since != m_sinceTheEnd.end())
+            pending = since->second.userWrites;
         if (kind.restorer == Restorer::DtmCommand) {
+            // Its write cannot wait for the user's, which is newer.
             const OwedWriteKind::Parameter& parameter = kind.parameters.front();
-            if (!isTheUsers({parameter.id, {}}))
+            if (!isTheUsers({parameter.id, {}}) && pending.empty())
                 writes.emplace_back(OwnCommandWrite(parameter.id, parameter.normal.front()));
             m_values.erase(recorded);
             continue;
@@ -318,7 +322,7 @@ std::vector<CDeviceModes::RestoringWrite> CDeviceModes::TakeRestoringWrites()
         const bool owed = !write.values.empty();
         std::erase_if(write.values, isTheUsers);
         if (!write.values.empty()) {
-            writes.emplace_back(std::move(write));
+            writes.emplace_back(ModePutBack{std::move(write), std::move(pending)});
         } else if (owed) {
             // The user has put it all back, or chosen otherwise: the mode is over, and a page that hands its end
             // afterwards owes nothing of it.

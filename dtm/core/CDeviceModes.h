@@ -54,12 +54,17 @@ public:
     /// The user's write has ended, and the positioner has taken these parameters of the user's choice.
     void OnUserWriteEnded(std::uint64_t serial, const std::vector<ParameterId>& users);
 
-    /// A write of its own command, after which its mode counts as ended, or a list that ends its mode only once the
-    /// positioner has taken it.
-    using RestoringWrite = std::variant<CommandRequest, OwedWrite>;
+    /// A list that ends its mode only once the positioner has taken it, and the writes of the user's, asked since the
+    /// mode's end was and still on their way, that it is to wait on as an owed write does.
+    struct ModePutBack {
+        OwedWrite write;
+        std::vector<std::uint64_t> waitsOn;
+    };
+    /// A write of its own command, after which its mode counts as ended, or a list that is owed.
+    using RestoringWrite = std::variant<CommandRequest, ModePutBack>;
     /// The writes that return the device to normal service from every mode that is on, in order, each without what a
     /// write of the user's has set since the mode's end was asked. A mode of which the user has set all counts as
-    /// ended.
+    /// ended; so does the trending while a write of the user's that sets it is on its way.
     std::vector<RestoringWrite> TakeRestoringWrites();
 
 private:

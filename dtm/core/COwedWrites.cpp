@@ -194,7 +194,7 @@ std::vector<CommandRequest> COwedWrites::SendOnNewConnection()
     return Send(true);
 }
 
-std::vector<CommandRequest> COwedWrites::SendForMode(OwedWrite modeOwes)
+std::vector<CommandRequest> COwedWrites::SendForMode(OwedWrite modeOwes, const std::vector<std::uint64_t>& waitsOn)
 {
     std::vector<CommandRequest> requests;
     {
@@ -207,6 +207,13 @@ std::vector<CommandRequest> COwedWrites::SendForMode(OwedWrite modeOwes)
             kept->starts = m_modes.Starts(modeOwes.modeKey);
         else if (std::ranges::none_of(m_kept, [&](const Entry& each) { return Overlaps(each.write, modeOwes); }))
             kept = Keep(std::move(modeOwes));
+        if (kept != m_kept.end()) {
+            for (const std::uint64_t user : waitsOn) {
+                if (std::ranges::find(m_userWrites, user, &UserWrite::serial) != m_userWrites.end() &&
+                    !Contains(kept->waitsOn, user))
+                    kept->waitsOn.push_back(user);
+            }
+        }
         if (kept != m_kept.end() && kept->waitsOn.empty() && !kept->IsOnItsWay())
             requests.push_back(*NewSending(*kept));
     }

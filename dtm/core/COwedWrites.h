@@ -58,8 +58,9 @@ public:
     std::vector<CommandRequest> SendOnNewConnection();
     /// For a release of the channel: what a mode that is on needs to end, kept unless an owed write ends that mode
     /// already, in which case that one goes out. What the positioner does not take stays owed, with its mode on, for
-    /// the next connection. SendAgain then sends the rest.
-    std::vector<CommandRequest> SendForMode(OwedWrite modeOwes);
+    /// the next connection. It waits on the user's writes that are still on their way of `waitsOn`, those asked since
+    /// the mode's end was. SendAgain then sends the rest.
+    std::vector<CommandRequest> SendForMode(OwedWrite modeOwes, const std::vector<std::uint64_t>& waitsOn = {});
 
     /// A write of the user's that is about to be queued, with every value that it gives and what of it the user chose.
     /// An owed write of which it gives any parameter sends nothing more while the user's write may still reach the

@@ -421,4 +421,44 @@ INSTANTIATE_TEST_SUITE_P(
                kUsersEndNames[static_cast<int>(info.param.end)] + (info.param.beforeTheEnd ? "BeforeTheEnd" : "");
     });
 
+// A device that answers its identity check busy at every try: the mode's end fails unsent, and so the mode is on again,
+// and the user's kept write, asked since, waits for the device to tell who it is. The release's put-back waits for the
+// user's write, which goes first on the next connection; nothing of the put-back goes over it.
+class AUsersKeptWriteForADeviceNotYetKnown : public AUsersWriteSinceAModesEnd {};
+
+TEST_P(AUsersKeptWriteForADeviceNotYetKnown, GoesBeforeWhatTheReleasePutsBackAndLeavesNothingOwed)
+{
+    device.Inject({.kind = FaultKind::ResponseCode,
+                   .value = testbed::ResponseCode::kBusy,
+                   .command = 0,
+                   .count = testbed::Fault::kAlways});
+    StartTheMode();
+    HoldWorker();
+    RequestTheEndingWrite();
+    TellTheEnd();
+    ASSERT_TRUE(RequestTheUsersWrite());
+    ReleaseWorker();
+    Settle();
+    ASSERT_TRUE(frame.Disconnect());
+    EXPECT_THAT(WritesOfTheMode(), ::testing::IsEmpty());
+
+    device.ClearFaults();
+    device.ClearRecords();
+    ASSERT_TRUE(frame.Connect(channel));
+    ASSERT_TRUE(RequestRead({Param::CmdAdc12CntRange}));
+    Settle();
+    ASSERT_TRUE(frame.Disconnect());
+    std::vector<testbed::VariableWrite> users;
+    for (const Setting& setting : TheMode().settings) {
+        if (setting.users)
+            users.push_back({setting.parameter, std::stod(setting.users)});
+    }
+    EXPECT_EQ(WritesOfTheMode(), users);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, AUsersKeptWriteForADeviceNotYetKnown,
+                         ::testing::Values(UsersCase{kStrokeCalibration, UsersWrite::KeptList, UsersEnd::Taken},
+                                           UsersCase{kHdrlRun, UsersWrite::KeptList, UsersEnd::Taken}),
+                         [](const TestParamInfo<UsersCase>& info) { return std::string(info.param.mode.name); });
+
 } // namespace
