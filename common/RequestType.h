@@ -25,3 +25,11 @@ enum class RequestType : std::int32_t {
     KeptWriteList = 17,
     KeptWriteSeveralValues = 18,
 };
+
+/// The writes that are kept for the positioner: a release of the channel carries them out, and one that the device
+/// gives no verdict on waits for it to be known.
+constexpr bool IsKeptWrite(RequestType type)
+{
+    return type == RequestType::KeptWriteParameter || type == RequestType::KeptWriteList ||
+           type == RequestType::KeptWriteSeveralValues;
+}

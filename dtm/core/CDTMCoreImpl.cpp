@@ -667,11 +667,15 @@ void CDTMCoreImpl::HandleCommandRequest(const CommandRequest& request)
     });
     if (request.kind == Kind::Download)
         EndUserWrite(request.serial, downloaded);
+    // The kept writes that the device gave no verdict on go once it has told who it is.
+    if (m_identity.IsKnown())
+        m_unsent.Queue(m_queue);
 }
 
 void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
 {
-    bool whole = false;
+    using Outcome = COnlineRequestHandler::Outcome;
+    auto outcome = Outcome::NotWhole;
     std::vector<ParameterId> taken;
     std::optional<CHARTCommunicationService::Serving> serving;
     const bool handled = TraceFailures(GetTraceContext(), [&] {
@@ -684,8 +688,9 @@ void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
             m_model.GetOperations()->InvokeMethodByName(request.text);
         } else if (IsDeviceMemory(request.memory) && GetStateMachine().IsCommunicationPossible()) {
             try {
-                whole = m_onlineRequests->HandleOnlineRequest(request.type, request.text, request.ofUserInterface,
-                                                              request.write.get());
+                outcome =
+                    m_onlineRequests->HandleOnlineRequest(request.type, request.text, request.ofUserInterface,
+                                                          request.write.get(), [&] { return m_unsent.Keep(request); });
             } catch (...) {
                 // A list that stopped on the way counts for the commands that the positioner carried out.
                 if (request.write && (request.Is(RequestType::WriteList) || request.Is(RequestType::KeptWriteList)))
@@ -702,6 +707,9 @@ void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
             COfflineRequestHandler(*this, m_model).HandleOfflineRequest(request);
         }
     });
+    // Nothing of it went out: it has not ended, and goes once the device is known.
+    if (outcome == Outcome::Unsent)
+        return;
     // Whichever way it went, a write that cannot go, or has gone, owns nothing in the model any more.
     CloseWrite(request);
     // Whoever waits for its values must not wait for ever, whatever stopped it.
@@ -709,7 +717,7 @@ void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
         serving->Fail();
     serving.reset();
     TellEnd(request, false);
-    if (whole)
+    if (outcome == Outcome::Whole)
         EndUserWrite(request.serial, true);
     else
         EndUserWrite(request.serial, taken);

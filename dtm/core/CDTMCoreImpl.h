@@ -14,6 +14,7 @@
 #include "dtm/core/CPutValues.h"
 #include "dtm/core/CRequestQueue.h"
 #include "dtm/core/CTransferController.h"
+#include "dtm/core/CUnsentWrites.h"
 #include "dtm/core/CWrittenValues.h"
 #include "dtm/device_model/parameters/IParameterObserver.h"
 #include "dtm/documents/CSlaveAddressInfo.h"
@@ -134,6 +135,7 @@ private:
     CTransferController m_transfers;
     CItemService m_items;
     CPutValues m_puts;
+    CUnsentWrites m_unsent;
     std::optional<COnlineRequestHandler> m_onlineRequests;
     /// Tells the worker that the model and m_onlineRequests are complete.
     std::atomic<bool> m_modelStarted = false;

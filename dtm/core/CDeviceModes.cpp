@@ -139,9 +139,10 @@ void CDeviceModes::Record(const std::wstring& key, const std::wstring& value, st
     const std::wstring startKey = kind->startKey;
     if (IsStart(*kind, key, value)) {
         ++m_starts[startKey];
-        // A mode that starts again relies on no earlier write to end it.
+        // A mode that starts again relies on no earlier write to end it, and puts back what its start recorded.
         m_endingWrites.erase(startKey);
         m_endingValues.erase(startKey);
+        m_sinceTheEnd.erase(startKey);
     }
     // What a run's start recorded is what its end puts back.
     Recorded recorded;
@@ -165,6 +166,7 @@ void CDeviceModes::Record(const std::wstring& key, const std::wstring& value, st
     }
     if (!IsModeEnd(key, value))
         return;
+    m_sinceTheEnd.try_emplace(startKey);
     std::vector<std::uint64_t> ending;
     bool taken = false;
     bool failed = false;
@@ -211,6 +213,7 @@ void CDeviceModes::EndTaken(const std::wstring& startKey)
 {
     m_endingWrites.erase(startKey);
     m_endingValues.erase(startKey);
+    m_sinceTheEnd.erase(startKey);
     m_endTakenAt[startKey] = m_starts[startKey];
 }
 
@@ -257,6 +260,31 @@ void CDeviceModes::OnWriteEnded(const CommandRequest& request)
     }
 }
 
+bool CDeviceModes::OnUserWrite(std::uint64_t serial, const std::vector<ParameterId>& gives)
+{
+    CAutoLock lock(m_lock);
+    bool concerned = false;
+    for (auto& [startKey, since] : m_sinceTheEnd) {
+        const std::span<const OwedWriteKind::Parameter> parameters = KindOfKey(startKey)->parameters;
+        if (std::ranges::any_of(gives, [&](ParameterId id) {
+                return std::ranges::find(parameters, id, &OwedWriteKind::Parameter::id) != parameters.end();
+            })) {
+            since.userWrites.push_back(serial);
+            concerned = true;
+        }
+    }
+    return concerned;
+}
+
+void CDeviceModes::OnUserWriteEnded(std::uint64_t serial, const std::vector<ParameterId>& users)
+{
+    CAutoLock lock(m_lock);
+    for (auto& [startKey, since] : m_sinceTheEnd) {
+        if (std::erase(since.userWrites, serial) != 0)
+            since.users.insert(users.begin(), users.end());
+    }
+}
+
 std::vector<CDeviceModes::RestoringWrite> CDeviceModes::TakeRestoringWrites()
 {
     CAutoLock lock(m_lock);
@@ -267,9 +295,19 @@ std::vector<CDeviceModes::RestoringWrite> CDeviceModes::TakeRestoringWrites()
         const auto recorded = m_values.find(kind.startKey);
         if (recorded == m_values.end() || (kind.startValue && recorded->second != kind.startValue))
             continue;
+        // What the user has set since the mode's end was asked is not put back over.
+        const auto since = m_sinceTheEnd.find(kind.startKey);
+        const auto isTheUsers = [&](const OwedWrite::Value& value) {
+            return since != m_sinceTheEnd.end() && since->second.users.contains(value.id);
+        };
+        std::vector<std::uint64_t> pending;
+        if (since != m_sinceTheEnd.end())
+            pending = since->second.userWrites;
         if (kind.restorer == Restorer::DtmCommand) {
+            // Its write cannot wait for the user's, which is newer.
             const OwedWriteKind::Parameter& parameter = kind.parameters.front();
-            writes.emplace_back(OwnCommandWrite(parameter.id, parameter.normal.front()));
+            if (!isTheUsers({parameter.id, {}}) && pending.empty())
+                writes.emplace_back(OwnCommandWrite(parameter.id, parameter.normal.front()));
             m_values.erase(recorded);
             continue;
         }
@@ -281,10 +319,23 @@ std::vector<CDeviceModes::RestoringWrite> CDeviceModes::TakeRestoringWrites()
                 given.push_back({parameter.id, value->second});
         }
         OwedWrite write = kind.Owe(given);
-        if (!write.values.empty())
-            writes.emplace_back(std::move(write));
+        const bool owed = !write.values.empty();
+        std::erase_if(write.values, isTheUsers);
+        if (!write.values.empty()) {
+            writes.emplace_back(ModePutBack{std::move(write), std::move(pending)});
+        } else if (owed) {
+            // The user has put it all back, or chosen otherwise: the mode is over, and a page that hands its end
+            // afterwards owes nothing of it.
+            for (const OwedWriteKind::Parameter& parameter : kind.parameters) {
+                if (parameter.recordedBy)
+                    m_values.erase(parameter.recordedBy);
+            }
+            m_values.erase(kind.startKey);
+            EndTaken(kind.startKey);
+        }
     }
     m_endingWrites.clear();
     m_endingValues.clear();
+    m_sinceTheEnd.clear();
     return writes;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <variant>
 #include <vector>
@@ -45,10 +46,25 @@ public:
     /// its identity: another request of the same text is another.
     void OnWriteEnded(const CommandRequest& request);
 
-    /// A write of its own command, after which its mode counts as ended, or a list that ends its mode only once the
-    /// positioner has taken it.
-    using RestoringWrite = std::variant<CommandRequest, OwedWrite>;
-    /// The writes that return the device to normal service from every mode that is on, in order.
+    /// A write of the user's, asked for now under `serial`, that gives these parameters. Once a mode's end has been
+    /// asked, what the user writes since is a newer choice than what the mode's start recorded or the normal service
+    /// holds: of a mode whose end has been asked since it was last started, and whose put-back holds any of them, the
+    /// release leaves what the positioner takes of the user's choice. Whether any mode is concerned.
+    bool OnUserWrite(std::uint64_t serial, const std::vector<ParameterId>& gives);
+    /// The user's write has ended, and the positioner has taken these parameters of the user's choice.
+    void OnUserWriteEnded(std::uint64_t serial, const std::vector<ParameterId>& users);
+
+    /// A list that ends its mode only once the positioner has taken it, and the writes of the user's, asked since the
+    /// mode's end was and still on their way, that it is to wait on as an owed write does.
+    struct ModePutBack {
+        OwedWrite write;
+        std::vector<std::uint64_t> waitsOn;
+    };
+    /// A write of its own command, after which its mode counts as ended, or a list that is owed.
+    using RestoringWrite = std::variant<CommandRequest, ModePutBack>;
+    /// The writes that return the device to normal service from every mode that is on, in order, each without what a
+    /// write of the user's has set since the mode's end was asked. A mode of which the user has set all counts as
+    /// ended; so does the trending while a write of the user's that sets it is on its way.
     std::vector<RestoringWrite> TakeRestoringWrites();
 
 private:
@@ -58,6 +74,13 @@ private:
         std::weak_ptr<const CWrite> write;
         std::uint64_t id;
         std::vector<ParameterId> taken;
+    };
+
+    /// Of a mode whose end has been asked since it was last started: the writes of the user's asked since, while they
+    /// are on their way, and the parameters that the positioner has taken of the user's choice from them.
+    struct SinceTheEnd {
+        std::vector<std::uint64_t> userWrites;
+        std::set<ParameterId> users;
     };
 
     /// Records that the positioner has taken what ends the mode that this key starts.
@@ -81,4 +104,6 @@ private:
     /// Of each mode, by the key that starts it, how often it had been started when the positioner last took what ends
     /// it.
     std::map<std::wstring, unsigned> m_endTakenAt;
+    /// Of each mode whose end has been asked since it was last started, by the key that starts it.
+    std::map<std::wstring, SinceTheEnd> m_sinceTheEnd;
 };

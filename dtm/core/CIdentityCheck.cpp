@@ -6,14 +6,19 @@
 #include "dtm/runtime/CUserDialog.h"
 #include "dtm/runtime/CatchRule.h"
 
-bool CIdentityCheck::IsExpectedDevice(bool forUser)
+CIdentityCheck::Verdict CIdentityCheck::Judge(bool forUser)
 {
     // A verdict holds for the connection that it was found on: a check that a broken connection cut short, or whose
     // connect failed, heard nothing from the device, and the next connection may well reach it.
-    const State state = m_state;
-    if (state == State::NotChecked || (state == State::Mismatch && !m_access.IsConnected()))
-        return Check(false, forUser ? Audience::User : Audience::Dtm);
-    return state == State::Match;
+    const State before = m_state;
+    if (before == State::NotChecked || (before == State::Mismatch && !m_access.IsConnected()))
+        Check(false, forUser ? Audience::User : Audience::Dtm);
+    switch (m_state.load()) {
+    case State::Match: return Verdict::Expected;
+    case State::Mismatch: return Verdict::Other;
+    case State::NotChecked: break;
+    }
+    return Verdict::None;
 }
 
 bool CIdentityCheck::CheckDeviceIdentity(bool showMatch)

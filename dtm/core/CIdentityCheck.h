@@ -23,15 +23,22 @@ public:
         m_shown = Shown::Nothing;
     }
 
-    // These two run on the worker thread, and wait for the user to confirm a message.
+    /// Whether the device is ours, another kind of device, or has not told who it is.
+    enum class Verdict { Expected, Other, None };
+
+    // These three run on the worker thread, and wait for the user to confirm a message.
     /// Asks the device only when it has not been asked since Forget, when it did not answer, or when it was not found
     /// to be ours on a connection that is gone: the next request or connection may reach it. Another kind of device is
     /// shown for a request of a user interface; a device that did not answer, and another kind of device for the DTM's
     /// own work, only when the user has not been shown the same since the device was last found to be ours or the
     /// channel was set.
-    bool IsExpectedDevice(bool forUser);
+    Verdict Judge(bool forUser);
+    bool IsExpectedDevice(bool forUser) { return Judge(forUser) == Verdict::Expected; }
     /// Asks the device. A failure is always shown to the user, a match only on request.
     bool CheckDeviceIdentity(bool showMatch);
+
+    /// Whether the device has been found to be ours since the channel was set, and has not failed to answer since.
+    bool IsKnown() const { return m_state == State::Match; }
 
 private:
     enum class State { NotChecked, Match, Mismatch };

@@ -47,47 +47,54 @@ COnlineRequestHandler::COnlineRequestHandler(CDTMBase& dtm, CHARTDeviceModel& mo
 {
 }
 
-bool COnlineRequestHandler::HandleOnlineRequest(RequestType type, const std::wstring& argument, bool forUser,
-                                                CWrite* write)
+COnlineRequestHandler::Outcome COnlineRequestHandler::HandleOnlineRequest(RequestType type,
+                                                                          const std::wstring& argument, bool forUser,
+                                                                          CWrite* write,
+                                                                          const std::function<bool()>& keep)
 {
     if (std::ranges::count(kOnlineTypes, type) == 0)
-        return false;
+        return Outcome::NotWhole;
+    const CIdentityCheck::Verdict verdict = m_identity.Judge(forUser);
+    // A write that is kept for the positioner waits for it to tell who it is: nothing of it has gone out.
+    if (verdict == CIdentityCheck::Verdict::None && IsKeptWrite(type) && keep())
+        return Outcome::Unsent;
     // A write that its caller did not record is recorded now, so that it sends the positioner's values.
     std::optional<CWrite> own;
     if (!write && CWrite::Writes(type))
         write = &own.emplace(m_puts, m_memory, type, argument);
-    if (!m_identity.IsExpectedDevice(forUser)) {
+    if (verdict != CIdentityCheck::Verdict::Expected) {
         // Dropped, but its user interface waits for it: it fails as a failed exchange would have failed it.
         if (write)
             write->Close();
         m_communication.ReportFailedExchange();
         if (type == RequestType::KeptWriteSeveralValues)
             m_dtm.GetUIManager().NotifyAll(Notification::WriteSeveralFailed, {});
-        return false;
+        return Outcome::NotWhole;
     }
 
+    const auto whole = [](bool all) { return all ? Outcome::Whole : Outcome::NotWhole; };
     // The communication service tells the user interface and the frame how a single request went.
     switch (type) {
-    case RequestType::ReadParameter: Reading([&] { ReadParameter(ToParameterId(argument)); }); return true;
+    case RequestType::ReadParameter: Reading([&] { ReadParameter(ToParameterId(argument)); }); return Outcome::Whole;
     case RequestType::WriteParameter:
     case RequestType::KeptWriteParameter:
-        return Sending(*write, [&](CSentValues&) {
+        return whole(Sending(*write, [&](CSentValues&) {
             return m_communication.HandleCommunicationRequest(
                 {.kind = Kind::Write, .parameter = ToParameterId(argument)});
-        });
+        }));
     case RequestType::RunCommand:
-        return Sending(*write, [&](CSentValues&) {
+        return whole(Sending(*write, [&](CSentValues&) {
             return m_communication.HandleCommunicationRequest({.kind = Kind::Command, .text = argument});
-        });
-    case RequestType::ReadList: Reading([&] { m_batchRead.ExecuteCmd200(argument); }); return true;
+        }));
+    case RequestType::ReadList: Reading([&] { m_batchRead.ExecuteCmd200(argument); }); return Outcome::Whole;
     case RequestType::WriteList:
     case RequestType::KeptWriteList:
-        return Sending(*write, [&](CSentValues& values) {
+        return whole(Sending(*write, [&](CSentValues& values) {
             m_batchWrite.ExecuteCmd201(values);
             return true;
-        });
-    case RequestType::KeptWriteSeveralValues: return HandleWriteSeveralParameterToDevice(*write);
-    default: return false;
+        }));
+    case RequestType::KeptWriteSeveralValues: return whole(HandleWriteSeveralParameterToDevice(*write));
+    default: return Outcome::NotWhole;
     }
 }
 

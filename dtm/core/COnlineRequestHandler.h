@@ -19,11 +19,19 @@ public:
     /// The model must have started.
     COnlineRequestHandler(CDTMBase& dtm, CHARTDeviceModel& model, CIdentityCheck& identity, CPutValues& puts);
 
+    /// How a request went.
+    enum class Outcome {
+        Whole,    ///< the positioner has answered all of it
+        NotWhole, ///< it did not, or the request needs no device
+        Unsent,   ///< a kept write that the device gave no verdict on: nothing of it went out, and `keep` has it
+    };
     /// Does nothing for a type that needs no device. While the device is not the expected one, the request is dropped
-    /// and its user interface told that it failed. Whether the positioner has answered all of it; throws for a list
-    /// that it did not take whole. The request is the DTM's own unless it is for a user interface or the frame. A
-    /// write sends what `write` chose (CSentValues), and has it closed by the time it returns.
-    bool HandleOnlineRequest(RequestType type, const std::wstring& argument, bool forUser, CWrite* write);
+    /// and its user interface told that it failed, but a kept write that `keep` takes while the device has not told
+    /// who it is, which has not ended then and whose write stays open. Throws for a list that the positioner did not
+    /// take whole. The request is the DTM's own unless it is for a user interface or the frame. A write sends what
+    /// `write` chose (CSentValues), and has it closed by the time it returns.
+    Outcome HandleOnlineRequest(RequestType type, const std::wstring& argument, bool forUser, CWrite* write,
+                                const std::function<bool()>& keep);
     /// A write list of the DTM's own, with its answer: true only when the expected positioner has taken every value.
     bool WriteListToDevice(const std::wstring& list);
 

@@ -204,7 +204,7 @@ void COwedWrites::OnNewChannel()
         kept.broken = 0;
 }
 
-std::vector<CommandRequest> COwedWrites::SendForMode(OwedWrite modeOwes)
+std::vector<CommandRequest> COwedWrites::SendForMode(OwedWrite modeOwes, const std::vector<std::uint64_t>& waitsOn)
 {
     std::vector<CommandRequest> requests;
     {
@@ -217,6 +217,13 @@ std::vector<CommandRequest> COwedWrites::SendForMode(OwedWrite modeOwes)
             kept->starts = m_modes.Starts(modeOwes.modeKey);
         else if (std::ranges::none_of(m_kept, [&](const Entry& each) { return Overlaps(each.write, modeOwes); }))
             kept = Keep(std::move(modeOwes));
+        if (kept != m_kept.end()) {
+            for (const std::uint64_t user : waitsOn) {
+                if (std::ranges::find(m_userWrites, user, &UserWrite::serial) != m_userWrites.end() &&
+                    !Contains(kept->waitsOn, user))
+                    kept->waitsOn.push_back(user);
+            }
+        }
         if (kept != m_kept.end() && kept->waitsOn.empty() && !kept->IsOnItsWay())
             requests.push_back(*NewSending(*kept));
     }
@@ -231,7 +238,8 @@ std::uint64_t COwedWrites::OnUserWrite(const std::vector<OwedWrite::Value>& give
     {
         CAutoLock lock(m_lock);
         const std::uint64_t user = m_lastSerial + 1;
-        bool concerned = false;
+        // What a mode's put-back would write at a release goes by the same rule as what is owed.
+        bool concerned = m_modes.OnUserWrite(user, CWrittenValues::Parameters(gives));
         for (Entry& kept : m_kept) {
             if (std::ranges::any_of(gives, [&](const OwedWrite::Value& value) { return kept.write.Holds(value.id); })) {
                 kept.waitsOn.push_back(user);
@@ -270,11 +278,13 @@ std::vector<CommandRequest> COwedWrites::OnUserWriteEnded(std::uint64_t serial, 
         const auto user = std::ranges::find(m_userWrites, serial, &UserWrite::serial);
         if (user == m_userWrites.end())
             return {};
-        const auto isTheUsers = [&](const OwedWrite::Value& value) {
-            return std::ranges::any_of(user->chosen, [&](const CWrittenValues::Choice& choice) {
-                return choice.id == value.id && Contains(taken, choice.takenWith);
-            });
-        };
+        std::vector<ParameterId> users;
+        for (const CWrittenValues::Choice& choice : user->chosen) {
+            if (Contains(taken, choice.takenWith))
+                users.push_back(choice.id);
+        }
+        const auto isTheUsers = [&](const OwedWrite::Value& value) { return Contains(users, value.id); };
+        m_modes.OnUserWriteEnded(serial, users);
 
         for (auto kept = m_kept.begin(); kept != m_kept.end();) {
             if (std::erase(kept->waitsOn, serial) == 0) {

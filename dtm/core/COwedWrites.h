@@ -62,19 +62,21 @@ public:
     void OnNewChannel();
     /// For a release of the channel: what a mode that is on needs to end, kept unless an owed write ends that mode
     /// already, in which case that one goes out. What the positioner does not take stays owed, with its mode on, for
-    /// the next connection. SendAgain then sends the rest.
-    std::vector<CommandRequest> SendForMode(OwedWrite modeOwes);
+    /// the next connection. It waits on the user's writes that are still on their way of `waitsOn`, those asked since
+    /// the mode's end was. SendAgain then sends the rest.
+    std::vector<CommandRequest> SendForMode(OwedWrite modeOwes, const std::vector<std::uint64_t>& waitsOn = {});
 
     /// A write of the user's that is about to be queued, with every value that it gives and what of it the user chose.
-    /// An owed write of which it gives any parameter sends nothing more while the
-    /// user's write may still reach the positioner, which would otherwise write over it. Answers the identity under
-    /// which the request is to be ended, or 0 when it concerns nothing that is owed.
+    /// An owed write of which it gives any parameter sends nothing more while the user's write may still reach the
+    /// positioner, which would otherwise write over it; a mode's put-back at a release leaves what it sets, once the
+    /// mode's end has been asked (CDeviceModes::OnUserWrite). Answers the identity under which the request is to be
+    /// ended, or 0 when it concerns nothing that is owed or put back.
     std::uint64_t OnUserWrite(const std::vector<OwedWrite::Value>& gives, std::vector<CWrittenValues::Choice> chosen);
     /// How the user's write went: what of it the positioner has taken. Settled parameter by parameter: what the user
-    /// chose is the user's, and no longer owed, once the positioner has taken what it came with; the rest of each owed
-    /// write that waited on it stays owed and goes out again at once, with its tries. An owed write of which nothing is
-    /// left is forgotten and its mode ended, unless the mode has been started again since. Answers the sendings to
-    /// queue.
+    /// chose is the user's, and no longer owed nor put back, once the positioner has taken what it came with; the rest
+    /// of each owed write that waited on it stays owed and goes out again at once, with its tries. An owed write of
+    /// which nothing is left is forgotten and its mode ended, unless the mode has been started again since. Answers the
+    /// sendings to queue.
     [[nodiscard]] std::vector<CommandRequest> OnUserWriteEnded(std::uint64_t serial,
                                                                const std::vector<ParameterId>& taken);
     /// Taken whole, or not at all: failed, refused or dropped.

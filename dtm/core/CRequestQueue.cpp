@@ -8,8 +8,8 @@ namespace {
 // or begun again, an audit event go on in the order asked.
 bool SurvivesFlush(const CommandRequest& request, CRequestQueue::Ending ending)
 {
-    return request.Is(RequestType::KeptWriteParameter) || request.Is(RequestType::KeptWriteList) ||
-           request.Is(RequestType::KeptWriteSeveralValues) || request.kind == CommandRequest::Kind::OwedWrite ||
+    return (request.kind == CommandRequest::Kind::Parameter && IsKeptWrite(request.type)) ||
+           request.kind == CommandRequest::Kind::OwedWrite ||
            (ending == CRequestQueue::Ending::Release && request.kind == CommandRequest::Kind::Parameter &&
             !IsDeviceMemory(request.memory));
 }
@@ -109,6 +109,8 @@ bool CRequestQueue::Push(CommandRequest request, Position position)
     auto item = Admit(std::move(request));
     if (position == Position::Tail)
         return m_queue.Push(std::move(item));
+    if (position == Position::First)
+        return m_queue.PushFront(std::move(item));
     const CommandRequest& pushed = *item;
     return m_queue.PushAhead(std::move(item),
                              [&](const CommandRequest& waiting) { return SharesAValue(pushed, waiting); });

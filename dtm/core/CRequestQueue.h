@@ -20,8 +20,9 @@ public:
     using Handler = std::function<void(const CommandRequest&)>;
     using Queue = Threading::CWorkerQueue<CommandRequest>;
     /// Ahead: before every waiting request that it shares no value with (`SharesAValue`), a value just entered or a
-    /// download, and behind the last one that it shares one with.
-    enum class Position { Tail, Ahead };
+    /// download, and behind the last one that it shares one with. First: at the head, for a request that was asked
+    /// before every one that waits and comes back to its turn, such as a kept write that met no verdict on the device.
+    enum class Position { Tail, Ahead, First };
 
     static constexpr std::size_t kDefaultLimit = 20;
 

@@ -59,10 +59,12 @@ std::vector<Value> CWrittenValues::OfRequest(RequestType type, const std::wstrin
     // A write of the model's values, or an answer that the worker stores, would come between a text and its bytes.
     const CValueLock lock(memory);
     std::vector<Value> values;
+    std::optional<ParameterId> single;
     switch (type) {
     case RequestType::WriteParameter:
     case RequestType::KeptWriteParameter:
-        AddOwnCommand(static_cast<ParameterId>(CConversions::to_uint(argument)), Memory::Diagnosis, values);
+        single = static_cast<ParameterId>(CConversions::to_uint(argument));
+        AddOwnCommand(*single, Memory::Diagnosis, values);
         break;
     case RequestType::WriteList:
     case RequestType::KeptWriteList:
@@ -88,14 +90,20 @@ std::vector<Value> CWrittenValues::OfRequest(RequestType type, const std::wstrin
         break;
     default: return values;
     }
+    const auto hold = [&](ParameterId id) {
+        if (const auto* parameter = dynamic_cast<const CPrimitiveParameter*>(memory.GetParameter(id)))
+            held->insert_or_assign(id, parameter->GetRawData());
+    };
     for (Value& value : values) {
-        if (held) {
-            if (const auto* parameter = dynamic_cast<const CPrimitiveParameter*>(memory.GetParameter(value.id)))
-                held->insert_or_assign(value.id, parameter->GetRawData());
-        }
+        if (held)
+            hold(value.id);
         if (value.value.empty())
             value.value = Held(value.id, Memory::Diagnosis);
     }
+    // A single write of a parameter that no command of its own writes gives nothing and fails; it holds its window's
+    // put all the same, so that its end gives the put back.
+    if (held && single && !held->contains(*single))
+        hold(*single);
     return values;
 }
 

@@ -33,7 +33,8 @@ public:
     /// request that writes nothing. `document` is the request's own, read from `argument` where it is not given;
     /// throws for one that cannot be read. With `held`, also the bytes in the model of every value that the request
     /// carries, read at one moment with their texts: the write sends those that it chose and leaves to the model, and
-    /// owns the puts that it finds of the ones it names (CWrite::Claim).
+    /// owns the puts that it finds of the ones it names (CWrite::Claim), also of the parameter of a single write that
+    /// no command of its own writes, which fails and gives its put back.
     std::vector<OwedWrite::Value> OfRequest(RequestType type, const std::wstring& argument,
                                             const WriteDocument* document = nullptr, HeldValues* held = nullptr) const;
     /// What writing each parameter with its own write command gives, as the memory holds the values: a download.

@@ -61,6 +61,10 @@ bool CHARTCommunicationService::Write(ParameterId id)
         Services().GetDeviceModelLogger().LogError(L"Can't find an identifier to write parameter." +
                                                        Services().GetNameLookup().GetName(id),
                                                    CStringUtilities::FromAnsi(failure.what()));
+        // Nothing went out, so nothing was taken: the write fails as one that the positioner refused, its values out
+        // of the model before its window hears of it.
+        Exchanged(false);
+        ReportRequestFailed();
         return false;
     }
     return Transfer(command);

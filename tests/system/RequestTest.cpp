@@ -55,23 +55,29 @@ TEST_F(Requests, TheFirstOneChecksTheIdentityAndTheDtmTakesTheDevicesTag)
 
 // A device that cannot be known as ours, because it is of another kind or because the channel refuses every exchange
 // on the connection that the frame named, is reported once and gets nothing. Each request that it does not get fails
-// at once, as a failed exchange would, so that no page waits for values that will not come.
+// at once, as a failed exchange would, so that no page waits for values that will not come; but a kept write, while the
+// device has not told who it is, waits for it and goes on the next connection.
 TEST_F(Requests, ADeviceNotKnownAsOursIsReportedOnceAndEachRequestFailsUntilTheChannelIsSetAgain)
 {
     const struct {
         const char* name;
         std::function<void()> fault;
         std::vector<unsigned> commands;
+        bool keptWriteWaits;
     } cases[] = {
-        {"another kind of device", [&] { device.Inject({.kind = FaultKind::WrongIdentity, .command = 0}); }, {0}},
+        {"another kind of device",
+         [&] { device.Inject({.kind = FaultKind::WrongIdentity, .command = 0}); },
+         {0},
+         false},
         {"another connection",
          [&] { channel->script.announcedReference = L"0BAD0BAD-0000-4000-8000-000000000001"; },
-         {}},
+         {},
+         true},
     };
     const std::wstring writeSeveral = L"<WriteSeveralParameterValues><Parameter id='" +
                                       std::to_wstring(Param::PGainMaxOpn) +
                                       L"' engineeringValue='111'/></WriteSeveralParameterValues>";
-    for (const auto& [name, fault, commands] : cases) {
+    for (const auto& [name, fault, commands, keptWriteWaits] : cases) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(frame.Disconnect());
         ASSERT_TRUE(frame.Connect(channel));
@@ -85,8 +91,8 @@ TEST_F(Requests, ADeviceNotKnownAsOursIsReportedOnceAndEachRequestFailsUntilTheC
         Settle();
         EXPECT_EQ(Commands(), commands);
         EXPECT_THAT(DialogTypes(), ElementsAre(L"messageStop"));
-        EXPECT_THAT(ui.Texts(Notification::CommunicationError), ElementsAre(L"", L"", L"", L""));
-        EXPECT_THAT(ui.Texts(Notification::WriteSeveralFailed), SizeIs(1));
+        EXPECT_THAT(ui.Texts(Notification::CommunicationError), SizeIs(keptWriteWaits ? 3 : 4));
+        EXPECT_THAT(ui.Texts(Notification::WriteSeveralFailed), SizeIs(keptWriteWaits ? 0 : 1));
         EXPECT_NE(ModelNumber(Param::PGainMaxOpn), 111);
 
         channel->script.announcedReference.reset();
@@ -98,6 +104,8 @@ TEST_F(Requests, ADeviceNotKnownAsOursIsReportedOnceAndEachRequestFailsUntilTheC
         EXPECT_THAT(Changed(), Contains(Param::ControlEnable));
         EXPECT_THAT(ui.Texts(Notification::CommunicationError), IsEmpty());
         EXPECT_THAT(ui.Texts(Notification::OnlineStateChanged), ElementsAre(L"2", L"0"));
+        EXPECT_THAT(ui.Texts(Notification::WriteSeveralSucceeded), SizeIs(keptWriteWaits ? 1 : 0));
+        EXPECT_EQ(device.Get(Param::PGainMaxOpn) == 111, keptWriteWaits);
     }
 }
 

@@ -2,6 +2,7 @@
 // of device: the check is no verdict, the next request asks again, a write that the frame keeps for the positioner
 // reaches it, and the user reads that communication failed, not that the device is another one.
 #include "common/CParameterListBuilder.h"
+#include "common/ItemName.h"
 #include "testbed/frame/CEventWatch.h"
 #include "tests/support/CWatchdog.h"
 #include "tests/system/ConnectedDtm.h"
@@ -126,6 +127,79 @@ TEST_F(AnUnansweredIdentityCheck, AsTheFrameTakesTheChannelBackLetsTheReleaseSen
     ExpectToldOnlyThatTheDeviceDidNotAnswer();
     ASSERT_TRUE(frame.Ask(&IDtm::ReleaseCommunication));
     ExpectThePositionerToHoldTheKeptWriteAfterReconnecting();
+}
+
+// The device answers its identity check busy at every try while a kept write waits to be written, and what the DTM
+// keeps of its own, the trending's put-back at the release: neither is taken for written or given up. Each goes once
+// the device answers again, on the next connection.
+TEST_F(AnUnansweredIdentityCheck, LeavesWhatIsKeptForTheConnectionOnWhichTheDeviceAnswers)
+{
+    const test::CWatchdog guard(kHangGuard, "A kept write while the identity check is answered busy");
+    constexpr double kFrozen = 1;
+    constexpr double kTrending = 0;
+    const auto busy = [this] {
+        device.Inject({.kind = FaultKind::ResponseCode,
+                       .value = testbed::ResponseCode::kBusy,
+                       .command = 0,
+                       .count = Fault::kAlways});
+    };
+    const struct {
+        const char* name;
+        std::function<void()> stage;
+        ParameterId parameter;
+        double before;
+        double after;
+        bool releases = false; ///< the staging has the DTM prepared to give the channel up
+    } cases[] = {
+        {"a kept write asked on the connection",
+         [&] {
+             ASSERT_TRUE(RequestRead({kRead}));
+             ASSERT_TRUE(RequestKeptWrite());
+             Settle();
+         },
+         kKept, kKeptValue - 1, kKeptValue},
+        {"a kept write that waits as the frame takes the channel back",
+         [&] {
+             channel->HoldAnswers(true);
+             ASSERT_TRUE(RequestRead({kRead}));
+             ASSERT_TRUE(testbed::PumpUntil([&] { return channel->HasWaitingAnswers(); }));
+             ASSERT_TRUE(RequestKeptWrite());
+             ASSERT_TRUE(frame.Ask(&IDtm::PrepareToReleaseCommunication));
+             channel->HoldAnswers(false);
+             ASSERT_TRUE(frame.WaitFor(EventKind::PreparedToReleaseCommunication));
+         },
+         kKept, kKeptValue - 1, kKeptValue, true},
+        {"the trending that the release puts back",
+         [&] {
+             ASSERT_TRUE(frame.SetItem(ItemName::kSetTrending, ItemName::kOff));
+             ASSERT_TRUE(RequestRead({kRead}));
+             Settle();
+         },
+         Param::TrendConfig, kFrozen, kTrending},
+    };
+    for (const auto& [name, stage, parameter, before, after, releases] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(frame.Disconnect());
+        ASSERT_TRUE(frame.Connect(channel));
+        ClearRecords();
+        device.Set(parameter, before);
+        busy();
+
+        stage();
+        ASSERT_TRUE(releases ? frame.Ask(&IDtm::ReleaseCommunication) : frame.Disconnect());
+        EXPECT_EQ(device.Get(parameter), before) << "nothing reached the positioner";
+
+        device.ClearFaults();
+        ClearRecords();
+        ASSERT_TRUE(frame.Connect(channel));
+        ASSERT_TRUE(RequestRead({kRead}));
+        Settle();
+        EXPECT_EQ(device.Get(parameter), after);
+        EXPECT_EQ(std::ranges::count(device.Writes(), parameter, &testbed::VariableWrite::id), 1) << "it goes once";
+        ASSERT_TRUE(RequestRead({parameter}));
+        Settle();
+        EXPECT_EQ(ModelNumber(parameter), after);
+    }
 }
 
 } // namespace

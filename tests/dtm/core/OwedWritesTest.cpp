@@ -66,8 +66,8 @@ std::vector<std::wstring> ModesOn(CDeviceModes& modes)
 {
     std::vector<std::wstring> lists;
     for (const CDeviceModes::RestoringWrite& write : modes.TakeRestoringWrites()) {
-        const auto* owed = std::get_if<OwedWrite>(&write);
-        lists.push_back(owed ? owed->List() : std::get<CommandRequest>(write).text);
+        const auto* owed = std::get_if<CDeviceModes::ModePutBack>(&write);
+        lists.push_back(owed ? owed->write.List() : std::get<CommandRequest>(write).text);
     }
     return lists;
 }
@@ -77,7 +77,8 @@ std::vector<CommandRequest> SendAtRelease(CDeviceModes& modes, COwedWrites& owed
 {
     std::vector<CommandRequest> sent;
     for (CDeviceModes::RestoringWrite& write : modes.TakeRestoringWrites()) {
-        for (const CommandRequest& request : owed.SendForMode(std::get<OwedWrite>(std::move(write))))
+        auto& putBack = std::get<CDeviceModes::ModePutBack>(write);
+        for (const CommandRequest& request : owed.SendForMode(std::move(putBack.write), putBack.waitsOn))
             sent.push_back(request);
     }
     for (const CommandRequest& request : owed.SendAgain())
