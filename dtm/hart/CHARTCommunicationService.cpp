@@ -75,11 +75,9 @@ bool CHARTCommunicationService::HandleCommunicationRequest(const CommunicationRe
     if (request.kind != CommunicationRequest::Kind::Command)
         return CCommunicationService::HandleCommunicationRequest(request);
 
-    const CommandIdentifier command = CCommandIdentifierHelper::ReadFromXML(request.text);
-    const HartResponseStatus status = Run(command);
-    const bool carriedOut = WasCarriedOut(status, command);
-    Exchanged(carriedOut);
-    return carriedOut;
+    // A command that is run is answered as a read or a write is: whoever waits for it hears what the device said,
+    // and a refusal fails it instead of passing for done.
+    return Transfer(CCommandIdentifierHelper::ReadFromXML(request.text));
 }
 
 void CHARTCommunicationService::SetLibraryInterfaces(const CBaseLibraryInterfaces& interfaces)

@@ -274,16 +274,20 @@ TEST_F(CommunicationServiceTest, AWriteRunsItsActionAndReadsItsDependentsAgain)
     EXPECT_EQ(Value(kFloat).GetFloat(), 12);
 }
 
-TEST_F(CommunicationServiceTest, RawNamedAndSuppressedCommandsReportNoCode)
+// A named command is answered as a read is; only a raw one and a suppressed read say nothing of the code.
+TEST_F(CommunicationServiceTest, RawAndSuppressedCommandsReportNoCode)
 {
     HartResponseStatus status;
     EXPECT_EQ(service.ExecuteRawCommand({kReadCommand}, status), L"4140000042480000");
     EXPECT_EQ(Value(kFloat).GetFloat(), 0);
+    EXPECT_THAT(notified[Notification::ResponseCode], IsEmpty());
 
     EXPECT_TRUE(service.HandleCommunicationRequest(
         {.kind = Kind::Command, .text = L"<CommandIdentifier commandNumber='2' commandTransaction='0'/>"}));
     EXPECT_EQ(Value(kFloat).GetFloat(), 12);
+    EXPECT_THAT(notified[Notification::ResponseCode], ElementsAre(HasSubstr(LR"(responseCode="0")")));
 
+    notified.clear();
     service.SetSuppressResponseCodeReport(true);
     EXPECT_TRUE(service.Read(kFloat));
     EXPECT_THAT(notified[Notification::ResponseCode], IsEmpty());
