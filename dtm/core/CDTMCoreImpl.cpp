@@ -670,6 +670,9 @@ void CDTMCoreImpl::HandleCommandRequest(const CommandRequest& request)
     // The kept writes that the device gave no verdict on go once it has told who it is.
     if (m_identity.IsKnown())
         m_unsent.Queue(m_queue);
+    // What rests after its connections broke goes once more as soon as a new one holds.
+    if (m_connection.GetHartAccess().HasAnswered())
+        TraceFailures(GetTraceContext(), [&] { m_owed.Queue(m_queue, m_owed.OnAnswered()); });
 }
 
 void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)

@@ -40,7 +40,7 @@ std::vector<COwedWrites::Entry>::iterator COwedWrites::Find(std::uint64_t sendin
 std::optional<CommandRequest> COwedWrites::NewSending(Entry& kept, Start start)
 {
     if (start == Start::Afresh)
-        kept.broken = 0;
+        kept.RestNoMore();
     // A write that goes out again, as a user's write that made it wait has failed, goes at once with tries of its
     // own; the sending that waited for its next try then finds it no longer its own.
     if (kept.queued != 0 && !kept.retrying)
@@ -175,8 +175,11 @@ std::vector<CommandRequest> COwedWrites::Send(Start start)
     {
         CAutoLock lock(m_lock);
         for (Entry& kept : m_kept) {
-            const bool skipped = start == Start::Afresh ? kept.IsOnItsWay() : kept.Rests();
-            if (!kept.waitsOn.empty() || skipped)
+            if (start == Start::OnNewConnection && kept.Rests()) {
+                kept.awaitsAnswer = kept.wakes < kMostWakes;
+                continue;
+            }
+            if (!kept.waitsOn.empty() || (start == Start::Afresh && kept.IsOnItsWay()))
                 continue;
             if (std::optional<CommandRequest> sending = NewSending(kept, start))
                 requests.push_back(std::move(*sending));
@@ -197,11 +200,32 @@ std::vector<CommandRequest> COwedWrites::SendOnNewConnection()
     return Send(Start::OnNewConnection);
 }
 
+std::vector<CommandRequest> COwedWrites::OnAnswered()
+{
+    std::vector<CommandRequest> requests;
+    {
+        CAutoLock lock(m_lock);
+        for (Entry& kept : m_kept) {
+            if (!kept.awaitsAnswer || !kept.Rests() || !kept.waitsOn.empty() || kept.IsOnItsWay())
+                continue;
+            // One try: should this connection break under it too, it rests again.
+            kept.awaitsAnswer = false;
+            ++kept.wakes;
+            kept.broken = kMostTries - 1;
+            if (std::optional<CommandRequest> sending = NewSending(kept, Start::OnNewConnection))
+                requests.push_back(std::move(*sending));
+        }
+    }
+    if (!requests.empty())
+        Notify();
+    return requests;
+}
+
 void COwedWrites::OnNewChannel()
 {
     CAutoLock lock(m_lock);
     for (Entry& kept : m_kept)
-        kept.broken = 0;
+        kept.RestNoMore();
 }
 
 std::vector<CommandRequest> COwedWrites::SendForMode(OwedWrite modeOwes, const std::vector<std::uint64_t>& waitsOn)
@@ -355,10 +379,12 @@ bool COwedWrites::TryAgain(const CommandRequest& sending, Outcome outcome)
         return false;
     if (outcome == Outcome::Broken)
         ++kept->broken;
-    // The sending that a new connection queued after this one broke would only make the next connection.
+    // The sending that a new connection queued after this one broke would only make the next connection. Only a
+    // connection made after this rest may send it again.
     if (kept->Rests()) {
         kept->queued = 0;
         kept->retrying = false;
+        kept->awaitsAnswer = false;
         return false;
     }
     if (kept->queued != 0 || !kept->waitsOn.empty() || ++kept->tries >= kMostTries)

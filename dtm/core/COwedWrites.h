@@ -27,9 +27,13 @@ public:
 
     /// How often a sending writes its list while the positioner refuses it, and how long it waits in the queue before
     /// each new try, so that a busy positioner has time to finish what keeps it busy. As many tries whose connection
-    /// broke, over every new connection since the write last went out afresh, leave it to rest until it does again.
+    /// broke, over every new connection since the write last went out afresh, leave it to rest.
     static constexpr int kMostTries = 3;
     static constexpr std::chrono::milliseconds kRetryWait{500};
+    /// How many connections made after a rest, on which the positioner has answered, send the write once more, each
+    /// with a single try whose broken connection leaves it to rest again. After that it rests until it goes out
+    /// afresh, so that a line that breaks under every write and holds for reads still ends.
+    static constexpr int kMostWakes = 3;
 
     /// Keeps the writes that pages hand, each in place of one that holds any of the same parameters, whose told flag it
     /// keeps, and whose sending it takes over when that still waits in the queue. Throws for a write whose mode request
@@ -56,8 +60,12 @@ public:
     std::vector<CommandRequest> SendAgain();
     /// For a new connection: a sending under way may still be failing on the old one, so everything owed goes out that
     /// has no sending waiting in the queue, and does not rest. The tries whose connection broke count on: a line that
-    /// breaks at every connection would otherwise make a new one for ever.
+    /// breaks at every connection would otherwise make a new one for ever. What rests waits for the positioner's
+    /// answer on this connection (OnAnswered), unless it has had its kMostWakes.
     std::vector<CommandRequest> SendOnNewConnection();
+    /// For a connection on which the positioner has answered: each write that rests and has waited since a connection
+    /// made after its rest goes once more.
+    std::vector<CommandRequest> OnAnswered();
     /// For the frame's new channel: nothing rests any more, and the next connection sends all that is owed.
     void OnNewChannel();
     /// For a release of the channel: what a mode that is on needs to end, kept unless an owed write ends that mode
@@ -125,6 +133,8 @@ private:
         /// The tries since it last went out afresh whose connection broke, over every new connection. At kMostTries it
         /// rests: a new connection does not send it.
         int broken = 0;
+        int wakes = 0;             ///< the connections that have sent it once more since it first rested
+        bool awaitsAnswer = false; ///< it rests, and a connection has been made since: an answer on it sends it
         /// The sending that waits in the queue, and the one that the worker carries out; 0 for none. A sending that
         /// waits writes the write as it is when its turn comes, so one is enough.
         std::uint64_t queued = 0;
@@ -133,6 +143,12 @@ private:
 
         bool IsOnItsWay() const { return queued != 0 || underWay != 0; }
         bool Rests() const { return broken >= kMostTries; }
+        void RestNoMore()
+        {
+            broken = 0;
+            wakes = 0;
+            awaitsAnswer = false;
+        }
         bool Carries(std::uint64_t serial) const { return serial != 0 && (queued == serial || underWay == serial); }
     };
     struct UserWrite {

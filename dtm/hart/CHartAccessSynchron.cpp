@@ -46,6 +46,7 @@ void CHartAccessSynchron::Reconnect()
             CCommunicationProvider& provider = Provider();
             // Nothing of an earlier connection may be taken for an answer of this one.
             provider.ClearPending();
+            m_answered = false;
             LimitSchemaVersion(ReadTemplateSchemaVersion());
 
             const std::wstring invokeId = CIdGenerator::CreateGuidString();
@@ -78,6 +79,9 @@ std::wstring CHartAccessSynchron::DataExchange(std::uint8_t commandNumber, const
         }
         AwaitResponse(invokeId);
         status = m_extractor.GetStatus();
+        // A garbled request says that the line is still noisy; any response code says that it carries commands.
+        if (status.kind == HartResponseStatus::Kind::CommandResponse)
+            m_answered = true;
         return m_extractor.GetByteArray();
     });
 }

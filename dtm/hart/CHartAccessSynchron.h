@@ -6,6 +6,7 @@
 #include "dtm/documents/SchemaVersion.h"
 #include "dtm/runtime/HartResponseStatus.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -24,6 +25,9 @@ public:
     void ReleaseOwnership();
 
     bool IsConnected() const;
+    /// Whether the connection is up and the device has answered a command on it, so that the line holds again after
+    /// one that broke.
+    bool HasAnswered() const { return m_answered && m_provider && IsConnected(); }
     void Connect(const std::wstring& tag, std::uint8_t slaveAddress, const std::wstring& systemTag,
                  const SchemaVersion& schemaVersion);
     void Reconnect();
@@ -50,4 +54,6 @@ private:
     SchemaVersion m_schemaVersion;
     CHartXMLExtractor m_extractor;
     CHartXMLBuilder m_builder;
+    /// Since the connection was last made. The DTM's own work reads it from whichever thread it ends on.
+    std::atomic<bool> m_answered = false;
 };

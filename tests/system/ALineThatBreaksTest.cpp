@@ -1,8 +1,9 @@
 // A closed page has handed the DTM a write that it still owes the positioner, and then the line breaks at every
 // connection, before the positioner's answer comes. The DTM tries the write a few times, each on a connection of its
 // own, and then rests: the user hears of it once, whether a window of the DTM's is open or not, and a request that
-// connects again on that channel sends nothing of it. What is owed stays owed, and goes once the frame sets a channel
-// again on which the line holds.
+// connects again on that channel sends nothing of it while the line still breaks. What is owed stays owed, and goes
+// once a new connection holds and the positioner has answered on it, a few times at most, or once the frame sets a
+// channel again.
 #include "common/CConversions.h"
 #include "common/CParameterListBuilder.h"
 #include "common/ItemName.h"
@@ -10,6 +11,7 @@
 #include "common/OwedWriteKind.h"
 #include "common/RequestType.h"
 #include "testbed/frame/Pump.h"
+#include "tests/support/Sandbox.h"
 #include "tests/support/pages/CPageDriver.h"
 #include "tests/support/pages/LostLeave.h"
 
@@ -26,6 +28,8 @@ constexpr unsigned kReadList = 200;
 constexpr unsigned kWriteList = 201;
 /// How often the DTM writes an owed write whose connection breaks each time, in a row, before it rests.
 constexpr std::size_t kTries = 3;
+/// How many connections made after the rest, on which the positioner answers, send the resting write once more.
+constexpr std::size_t kWakes = 3;
 /// Each try makes at most one connection, and each new connection asks for one read of the tag, which makes at most
 /// one connection itself.
 constexpr std::size_t kMostConnections = 2 * kTries;
@@ -220,6 +224,43 @@ TEST_F(AWriteThatRestsOnABrokenLine, GoesOutAfreshOnlyAtWhatSendsItAgain)
     Device().ClearFaults();
 }
 
+// The line comes back on the same channel: the next request connects, the positioner answers it, and the write that
+// rested goes after that answer, once, with no word more to the user.
+TEST_P(ALineThatBreaksAtEveryConnection, AndThenHoldsSendsWhatRestsOnceThePositionerHasAnswered)
+{
+    const Break& line = std::get<Break>(GetParam());
+    const OwedWrite write = OwedWriteKind::Of(Kind::OutputCard1).Owe();
+    const ParameterId owed = write.values.front().id;
+    const auto run = [&] {
+        TakeOutOfService(write);
+        Device().Inject({.kind = line.fault, .count = testbed::Fault::kAlways});
+        ASSERT_TRUE(Frame().SetItem(ItemName::kHandOwedWrites, OwedWrite::Write({write})));
+        AwaitDtm();
+        ASSERT_EQ(WritesOf(owed), kTries);
+        ASSERT_THAT(Kept(), ElementsAre(Field(&OwedWrite::told, true))) << "it rests";
+
+        Device().ClearFaults();
+        Device().ClearRecords();
+        ASSERT_TRUE(ReadFromTheFrame());
+        AwaitDtm();
+        EXPECT_THAT(Kept(), IsEmpty());
+        ExpectInService(write, "output card");
+        const std::vector<testbed::Exchange> exchanges = Device().Exchanges();
+        const auto written = std::ranges::find_if(exchanges, [&](const testbed::Exchange& each) {
+            return each.command == kWriteList && std::ranges::count(Device().Listed(each), owed) > 0;
+        });
+        EXPECT_EQ(WritesOf(owed), 1);
+        EXPECT_TRUE(std::any_of(exchanges.begin(), written, [](const testbed::Exchange& each) {
+            return each.command == kReadList && !each.fault;
+        })) << "the positioner answered a read on the new connection before the write went";
+        EXPECT_EQ(test::TimesTold(*this, write.stillOnKey.c_str()), 1);
+    };
+    if (std::get<bool>(GetParam()))
+        run();
+    else
+        ReopenWindow(run);
+}
+
 TEST_P(ALineThatBreaksAtEveryConnection, EndsInARestAndTheWriteGoesOnTheFramesNextChannel)
 {
     if (std::get<bool>(GetParam()))
@@ -229,5 +270,44 @@ TEST_P(ALineThatBreaksAtEveryConnection, EndsInARestAndTheWriteGoesOnTheFramesNe
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ALineThatBreaksAtEveryConnection, Combine(ValuesIn(kBreaks), Bool()), NameOf);
+
+// The line holds for reads and breaks under every write of what is owed, for as long as the session runs: each new
+// connection on which the positioner answers sends the resting write once more, a few times in all, and then the DTM
+// makes no connection more for it, and the user has heard of it once.
+class ALineThatBreaksUnderEveryWriteLong : public TestWithParam<Break>, public CBrokenLineDriver {};
+
+TEST_P(ALineThatBreaksUnderEveryWriteLong, EndsInARestAndOneMessageHoweverLongTheSessionRuns)
+{
+    const OwedWrite write = OwedWriteKind::Of(Kind::OutputCard1).Owe();
+    const ParameterId owed = write.values.front().id;
+    const int rounds = test::Scaled(2 * static_cast<int>(kWakes), 400);
+    TakeOutOfService(write);
+    Device().ClearRecords();
+    Device().Inject(
+        {.kind = GetParam().fault, .command = kWriteList, .count = testbed::Fault::kAlways, .variable = owed});
+    const std::size_t before = Connections();
+    ASSERT_TRUE(Frame().SetItem(ItemName::kHandOwedWrites, OwedWrite::Write({write})));
+    AwaitDtm();
+    ASSERT_GE(WritesOf(owed), kTries) << "the DTM's own read of the tag may have woken it already";
+
+    // A read that finds the connection that the last write broke gone makes a new one.
+    std::size_t afterTheWakes = 0;
+    for (int round = 0; round < rounds; ++round) {
+        ASSERT_TRUE(ReadFromTheFrame());
+        AwaitDtm();
+        if (static_cast<std::size_t>(round) == kWakes)
+            afterTheWakes = Connections();
+    }
+    EXPECT_EQ(WritesOf(owed), kTries + kWakes);
+    EXPECT_EQ(Connections(), afterTheWakes) << "connections made once the wakes were over";
+    EXPECT_LE(Connections() - before, kMostConnections + kWakes + 1);
+    EXPECT_EQ(test::TimesTold(*this, write.stillOnKey.c_str()), 1);
+    EXPECT_THAT(Dialogs(), SizeIs(1));
+    EXPECT_THAT(Kept(), ElementsAre(AllOf(Field(&OwedWrite::onItsWay, false), Field(&OwedWrite::told, true))));
+    Device().ClearFaults();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ALineThatBreaksUnderEveryWriteLong, ValuesIn(kBreaks),
+                         [](const TestParamInfo<Break>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -289,6 +289,68 @@ TEST_F(OwedWrites, ALineThatBreaksUnderTheWriteEndsItsTriesInARest)
     }
 }
 
+// Once a write rests, a connection made after the rest on which the positioner answers sends it once more, a single
+// try each, as often as kMostWakes; an answer on the connection that broke under it sends nothing. What sends it
+// afresh gives it all of that again.
+TEST_F(OwedWrites, ARestingWriteGoesOnceMoreOnAFewConnectionsOnWhichThePositionerAnswers)
+{
+    std::deque<CommandRequest> queue;
+    const auto requeue = [&](const CommandRequest& again, std::chrono::milliseconds) {
+        queue.push_back(again);
+        return true;
+    };
+    // Carries out what waits, each try as the line goes; answers the lists written.
+    const auto run = [&](Outcome line) {
+        int written = 0;
+        while (!queue.empty()) {
+            const CommandRequest sending = queue.front();
+            queue.pop_front();
+            static_cast<void>(owed.Deliver(
+                sending,
+                [&](const std::wstring&) {
+                    ++written;
+                    return line;
+                },
+                requeue));
+        }
+        return written;
+    };
+    const auto answered = [&] { std::ranges::copy(owed.OnAnswered(), std::back_inserter(queue)); };
+    const auto newConnection = [&] { std::ranges::copy(owed.SendOnNewConnection(), std::back_inserter(queue)); };
+    const auto restOnABrokenLine = [&] {
+        std::ranges::copy(owed.Hand({kTimeline}), std::back_inserter(queue));
+        ASSERT_EQ(run(Outcome::Broken), COwedWrites::kMostTries);
+    };
+
+    restOnABrokenLine();
+    answered();
+    EXPECT_THAT(queue, IsEmpty()) << "an answer on the connection that broke under it";
+    for (int wake = 0; wake < COwedWrites::kMostWakes; ++wake) {
+        newConnection();
+        EXPECT_THAT(queue, IsEmpty()) << "before the positioner has answered";
+        answered();
+        EXPECT_EQ(run(Outcome::Broken), 1) << "wake " << wake;
+        answered();
+        EXPECT_THAT(queue, IsEmpty()) << "wake " << wake << ": the connection that broke again";
+    }
+    newConnection();
+    answered();
+    EXPECT_THAT(queue, IsEmpty()) << "after its last wake";
+    EXPECT_THAT(Owed(owed), SizeIs(1));
+
+    // A wake on which the positioner refuses has the tries of any sending, and leaves the write to go at each new
+    // connection, as one that never rested.
+    owed.OnNewChannel();
+    newConnection();
+    EXPECT_EQ(run(Outcome::Broken), COwedWrites::kMostTries) << "the frame's next channel";
+    newConnection();
+    answered();
+    EXPECT_EQ(run(Outcome::Refused), COwedWrites::kMostTries);
+    newConnection();
+    EXPECT_EQ(run(Outcome::Taken), 1) << "the next connection";
+    EXPECT_THAT(Owed(owed), IsEmpty());
+}
+
 TEST_F(OwedWrites, TakesOnlyAModeRequestThatEndsOneOfTheDtmsModes)
 {
     for (const auto& [key, value] : {std::pair{ItemName::kSetLanguage, L"1031"},
