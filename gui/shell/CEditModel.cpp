@@ -395,8 +395,8 @@ void CEditModel::OnFreeWindow(ViewId view)
         m_controller->RemoveView(view);
 }
 
-// The data set's answers come only from an upload or a download. A window shows the data set only offline, so online
-// they are neither its own nor the tag's, and only the header may show them, from where they stand.
+// The data set's answers come only from an upload or a download, and online every window shows the live values: there
+// they are no window's, nor the tag's, and only the header shows them, from the memory where they stand.
 void CEditModel::OnParameterChanged(const std::wstring& parameter, MemoryId memory)
 {
     const bool shown = memory == Memory::Diagnosis || !IsOnline();
