@@ -34,6 +34,7 @@ inline constexpr NotificationId DownloadRequested = 500;
 inline constexpr NotificationId UploadRequested = 501;
 inline constexpr NotificationId DownloadEnded = 502; // "Success", "Error" or "Canceled"
 inline constexpr NotificationId UploadEnded = 503;   // likewise
+inline constexpr wchar_t kTransferSucceeded[] = L"Success";
 
 inline constexpr NotificationId CommunicationError = 550; // empty, or the device's communication status
 inline constexpr NotificationId ResponseCode = 551;       // a ResponseCodeInfo element
@@ -46,6 +47,10 @@ inline constexpr NotificationId RequestFailed = 561;
 /// The RequestNumber of a user interface's request that the DTM has done with: carried out, failed or dropped. It
 /// comes after every notification that the request brought, once for each request.
 inline constexpr NotificationId RequestEnded = 562;
+/// The identifier of a parameter whose value the device's answer set in the data set, which only an upload or a
+/// download exchanges into: what ParameterChanged is for the memory of the device's live values. The two differ so
+/// that a window that shows the live values does not take the data set's answer for one of its own.
+inline constexpr NotificationId DataSetParameterChanged = 563;
 
 inline constexpr NotificationId ReleasingCommunication = 888;
 inline constexpr NotificationId OnlineStateChanged = 999; // an OnlineChange

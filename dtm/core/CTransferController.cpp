@@ -25,7 +25,7 @@ bool IsUpload(const CommandRequest& transfer)
 const wchar_t* ToText(TransferOutcome outcome)
 {
     switch (outcome) {
-    case TransferOutcome::Finished: return L"Success";
+    case TransferOutcome::Finished: return Notification::kTransferSucceeded;
     case TransferOutcome::Aborted: return L"Canceled";
     default: return L"Error";
     }

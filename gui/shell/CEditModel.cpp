@@ -299,7 +299,9 @@ void CEditModel::Update(NotificationId id, const std::wstring& text)
     case Notification::RegisterDtm: return RebuildTree();
     case Notification::FreeWindow: return OnFreeWindow(static_cast<ViewId>(CConversions::to_uint(text)));
     case Notification::AddTechnicianPages: return Tree().ToggleTechnicianEntries(mayAddPages && IsOnline());
-    case Notification::ParameterChanged: return OnParameterChanged(text);
+    case Notification::ParameterChanged: return OnParameterChanged(text, Memory::Diagnosis);
+    case Notification::DataSetParameterChanged: return OnParameterChanged(text, Memory::Configuration);
+    case Notification::UploadEnded: return OnUploadEnded(text);
     default: return Tree().UpdateCardEntries(id, mayAddPages);
     }
 }
@@ -357,7 +359,7 @@ void CEditModel::OnOnlineChange(OnlineChange change)
 {
     // Pages are removed before the mode changes, so that each ends in the mode in which it began.
     m_support->state.releasingCommunication = false;
-    m_support->state.identificationAnswered.clear();
+    m_support->state.identificationAnswers.Clear();
     switch (change) {
     case OnlineChange::CommunicationSet:
         Tree().Clear();
@@ -393,21 +395,40 @@ void CEditModel::OnFreeWindow(ViewId view)
         m_controller->RemoveView(view);
 }
 
-void CEditModel::OnParameterChanged(const std::wstring& parameter)
+// The data set's answers come only from an upload or a download, and online every window shows the live values: there
+// they are no window's, nor the tag's, and only the header shows them, from the memory where they stand.
+void CEditModel::OnParameterChanged(const std::wstring& parameter, MemoryId memory)
 {
+    const bool shown = memory == Memory::Diagnosis || !IsOnline();
     const ViewId view = m_controller->GetCurrentViewId();
     if (parameter == std::to_wstring(Param::tag)) {
-        OnDeviceTag();
+        if (memory == Memory::Diagnosis)
+            OnDeviceTag();
     } else if (const auto id = CIdentificationLines::FieldOf(parameter)) {
         // Each field joins the lines as its value arrives; one that has not come shows nothing of the model's.
-        m_support->state.identificationAnswered.insert(*id);
-        const CIdentificationLines lines(*m_descriptions, *m_texts, &m_support->state.identificationAnswered);
-        m_controller->GetIdentificationArea()->SetSecondLine(lines.ActuatorLine());
-        m_controller->GetIdentificationArea()->SetThirdLine(lines.BodyLine());
+        m_support->state.identificationAnswers.Answered(*id, memory);
+        ShowIdentificationLines();
     }
+    if (!shown)
+        return;
     if (m_genericViews)
         m_genericViews->OnParameterChanged(view, parameter);
     m_controller->NotifyViewDataChanged(view, parameter);
+}
+
+void CEditModel::OnUploadEnded(const std::wstring& outcome)
+{
+    if (outcome == Notification::kTransferSucceeded)
+        return;
+    m_support->state.identificationAnswers.DataSetPutBack();
+    ShowIdentificationLines();
+}
+
+void CEditModel::ShowIdentificationLines()
+{
+    const CIdentificationLines lines(*m_descriptions, *m_texts, &m_support->state.identificationAnswers);
+    m_controller->GetIdentificationArea()->SetSecondLine(lines.ActuatorLine());
+    m_controller->GetIdentificationArea()->SetThirdLine(lines.BodyLine());
 }
 
 void CEditModel::OnDeviceTag()

@@ -52,7 +52,9 @@ private:
     void RebuildTree();
     void OnOnlineChange(OnlineChange change);
     void OnFreeWindow(ViewId view);
-    void OnParameterChanged(const std::wstring& parameter);
+    void OnParameterChanged(const std::wstring& parameter, MemoryId memory);
+    void OnUploadEnded(const std::wstring& outcome);
+    void ShowIdentificationLines();
     void OnDeviceTag();
 
     com::Ptr<IDTMParameterAccess> m_access;

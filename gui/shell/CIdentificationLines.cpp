@@ -4,6 +4,7 @@
 #include "gui/framework/descriptors/CEnumParameterDescriptor.h"
 #include "gui/framework/descriptors/CStringParameterDescriptor.h"
 #include "gui/framework/descriptors/IDirectParameterAccess.h"
+#include "gui/pages/common/CIdentificationAnswers.h"
 
 /// One value of a header line, behind its caption.
 struct HeaderField {
@@ -41,18 +42,18 @@ std::optional<ParameterId> CIdentificationLines::FieldOf(const std::wstring& not
 }
 
 template <class Descriptor>
-const Descriptor* CIdentificationLines::Find(ParameterId id) const
+const Descriptor* CIdentificationLines::Find(ParameterId id, MemoryId memory) const
 {
     try {
-        return dynamic_cast<const Descriptor*>(m_descriptions.Get(Memory::Diagnosis, id));
+        return dynamic_cast<const Descriptor*>(m_descriptions.Get(memory, id));
     } catch (const std::exception&) {
         return nullptr;
     }
 }
 
-std::wstring CIdentificationLines::Choice(ParameterId id) const
+std::wstring CIdentificationLines::Choice(ParameterId id, MemoryId memory) const
 {
-    const auto* descriptor = Find<CEnumParameterDescriptor>(id);
+    const auto* descriptor = Find<CEnumParameterDescriptor>(id, memory);
     return descriptor ? descriptor->GetSelectedChoice() : L"";
 }
 
@@ -72,9 +73,9 @@ std::wstring CIdentificationLines::TagLine(const std::wstring& dtmName, const st
     return dtmName + L"           " + Field(L"DEVTAGID", tag);
 }
 
-std::wstring CIdentificationLines::ValueOf(const HeaderField& field) const
+std::wstring CIdentificationLines::ValueOf(const HeaderField& field, MemoryId memory) const
 {
-    const std::wstring caption = Choice(field.id);
+    const std::wstring caption = Choice(field.id, memory);
     return field.translated ? m_texts.Translate(caption) : caption;
 }
 
@@ -83,10 +84,11 @@ std::wstring CIdentificationLines::Line(const wchar_t* headingKey, std::span<con
 {
     std::wstring line;
     for (const HeaderField& field : fields) {
-        if (!m_answered || !m_answered->contains(field.id))
+        const std::optional<MemoryId> memory = m_answers ? m_answers->Find(field.id) : std::nullopt;
+        if (!memory)
             continue;
         line += line.empty() ? m_texts.GetText(headingKey) + L" --> " : std::wstring(field.separator);
-        line += Field(field.labelKey, ValueOf(field));
+        line += Field(field.labelKey, ValueOf(field, *memory));
     }
     return line;
 }

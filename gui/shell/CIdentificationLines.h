@@ -1,14 +1,16 @@
 // Words the three lines of the header from what the DTM's model holds. A value that it lacks stays empty, and a field
 // whose value the device has not yet answered is left out: the model's value would only be the one it was created with.
+// A field is worded from the memory that holds the device's latest answer of it, the live values or the data set.
 #pragma once
 
+#include "common/MemoryId.h"
 #include "common/ParameterId.h"
 
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
 
+class CIdentificationAnswers;
 class IDirectParameterAccess;
 class ITextResource;
 struct HeaderField;
@@ -16,8 +18,8 @@ struct HeaderField;
 class CIdentificationLines {
 public:
     CIdentificationLines(IDirectParameterAccess& descriptions, const ITextResource& texts,
-                         const std::set<ParameterId>* answered = nullptr)
-        : m_descriptions(descriptions), m_texts(texts), m_answered(answered)
+                         const CIdentificationAnswers* answers = nullptr)
+        : m_descriptions(descriptions), m_texts(texts), m_answers(answers)
     {
     }
 
@@ -32,13 +34,13 @@ public:
 
 private:
     template <class Descriptor>
-    const Descriptor* Find(ParameterId id) const;
-    std::wstring Choice(ParameterId id) const;
+    const Descriptor* Find(ParameterId id, MemoryId memory = Memory::Diagnosis) const;
+    std::wstring Choice(ParameterId id, MemoryId memory) const;
     std::wstring Field(const wchar_t* labelKey, const std::wstring& value) const;
     std::wstring Line(const wchar_t* headingKey, std::span<const HeaderField> fields) const;
-    std::wstring ValueOf(const HeaderField& field) const;
+    std::wstring ValueOf(const HeaderField& field, MemoryId memory) const;
 
     IDirectParameterAccess& m_descriptions;
     const ITextResource& m_texts;
-    const std::set<ParameterId>* m_answered; ///< without it no field of the two lines is shown
+    const CIdentificationAnswers* m_answers; ///< without it no field of the two lines is shown
 };

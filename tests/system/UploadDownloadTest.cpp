@@ -123,6 +123,22 @@ TEST_F(UploadDownload, ASavedUploadMakesASecondDeviceEqualToTheFirst)
     EXPECT_EQ(AuditTrail(second), L"[Download started. Download finished. ]");
 }
 
+// What an upload's answers put into the data set is told as the data set's: a window that shows the positioner's live
+// values must not take it for an answer of its own, which that memory does not hold. A download's answers land in both.
+TEST_F(UploadDownload, WhatATransferReadsIsToldAsTheAnswerOfTheMemoryThatHoldsIt)
+{
+    const std::wstring bodySize = std::to_wstring(Param::VALVE_Body_Size);
+    ASSERT_EQ(Upload(), L"Success");
+    ASSERT_TRUE(ui.AwaitNotifications());
+    EXPECT_THAT(ui.Texts(Notification::DataSetParameterChanged), testing::Contains(bodySize));
+    EXPECT_THAT(ui.Texts(Notification::ParameterChanged), testing::Not(testing::Contains(bodySize)));
+
+    ASSERT_EQ(Download(), L"Success");
+    ASSERT_TRUE(ui.AwaitNotifications());
+    EXPECT_THAT(ui.Texts(Notification::DataSetParameterChanged), testing::Contains(bodySize));
+    EXPECT_THAT(ui.Texts(Notification::ParameterChanged), testing::Contains(bodySize));
+}
+
 TEST_F(UploadDownload, AFailureAtAnyReadRestoresThePreviousValues)
 {
     const Fault faults[] = {{FaultKind::ResponseCode, testbed::ResponseCode::kNotImplemented},

@@ -138,9 +138,11 @@ void CVirtualMemory::Took(CParameterBase& parameter)
     // Pages wait for this as the sign that their request was answered, so an unchanged value sends it too.
     if (!m_uiManager)
         return;
-    m_uiManager->NotifyAll(Notification::ParameterChanged, std::to_wstring(id));
+    const NotificationId notification =
+        m_holdsDeviceValues ? Notification::ParameterChanged : Notification::DataSetParameterChanged;
+    m_uiManager->NotifyAll(notification, std::to_wstring(id));
     for (const CParameterBase* dependent : parameter.GetDependentParameters())
-        m_uiManager->NotifyAll(Notification::ParameterChanged, std::to_wstring(dependent->GetId()));
+        m_uiManager->NotifyAll(notification, std::to_wstring(dependent->GetId()));
 }
 
 void CVirtualMemory::NotifyValueChanged(ParameterId id)

@@ -162,17 +162,17 @@ std::optional<std::wstring> CGlobalSupport::SetEngineeringValue(ParameterId id, 
     return answer.Str().empty() ? std::nullopt : std::optional(answer.Str());
 }
 
-const IParameterDescription& CGlobalSupport::GetDescription(ParameterId id) const
+const IParameterDescription& CGlobalSupport::GetDescription(ParameterId id, MemoryId memory) const
 {
-    const IParameterDescription* description = m_descriptions.Get(Memory::Diagnosis, id);
+    const IParameterDescription* description = m_descriptions.Get(memory, id);
     if (!description)
         throw std::runtime_error("The DTM does not describe parameter " + std::to_string(id));
     return *description;
 }
 
-const CEnumParameterDescriptor& CGlobalSupport::GetEnumDescription(ParameterId id) const
+const CEnumParameterDescriptor& CGlobalSupport::GetEnumDescription(ParameterId id, MemoryId memory) const
 {
-    const auto* description = dynamic_cast<const CEnumParameterDescriptor*>(&GetDescription(id));
+    const auto* description = dynamic_cast<const CEnumParameterDescriptor*>(&GetDescription(id, memory));
     if (!description)
         throw std::runtime_error("Parameter " + std::to_string(id) + " is no enumeration");
     return *description;
@@ -232,9 +232,9 @@ std::optional<std::wstring> CGlobalSupport::FindParameterTooltip(ParameterId id)
     }
 }
 
-std::wstring CGlobalSupport::GetEnumText(ParameterId id) const
+std::wstring CGlobalSupport::GetEnumText(ParameterId id, MemoryId memory) const
 {
-    return GetEnumDescription(id).GetSelectedChoice();
+    return GetEnumDescription(id, memory).GetSelectedChoice();
 }
 
 std::wstring CGlobalSupport::GetEnumChoice(ParameterId id, std::uint8_t value) const

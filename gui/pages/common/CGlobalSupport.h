@@ -7,6 +7,7 @@
 #include "common/ViewId.h"
 #include "gui/pages/common/AlarmCode.h"
 #include "gui/pages/common/CErrorClassTable.h"
+#include "gui/pages/common/CIdentificationAnswers.h"
 #include "gui/pages/common/CRestoringWrites.h"
 #include "gui/pages/common/Colours.h"
 #include "idl/Interfaces.h"
@@ -56,9 +57,9 @@ public:
         bool releasingCommunication = false; ///< the frame is taking the channel back; the DTM takes no request
         std::uint16_t communicationErrors = 0;
         std::wstring deviceTag;
-        /// The parameters of the identification lines that the device has answered since the communication last
+        /// Where the device has answered the values of the identification lines since the communication last
         /// changed; until then the model holds only what it was created with.
-        std::set<ParameterId> identificationAnswered;
+        CIdentificationAnswers identificationAnswers;
     };
 
     struct Choice {
@@ -114,7 +115,7 @@ public:
 
     // What the DTM's model holds. These throw for a parameter that it does not describe as such.
 
-    const IParameterDescription& GetDescription(ParameterId id) const;
+    const IParameterDescription& GetDescription(ParameterId id, MemoryId memory = Memory::Diagnosis) const;
     /// Locale-free, for any kind of parameter.
     std::wstring GetNumericText(ParameterId id) const;
     std::wstring GetStringValue(ParameterId id) const;
@@ -132,8 +133,8 @@ public:
     /// Nothing for a parameter that the DTM does not describe, or not now.
     std::optional<std::wstring> FindParameterTooltip(ParameterId id) const;
 
-    /// The caption of the present choice.
-    std::wstring GetEnumText(ParameterId id) const;
+    /// The caption of the present choice, in the live values or in the memory given.
+    std::wstring GetEnumText(ParameterId id, MemoryId memory = Memory::Diagnosis) const;
     std::wstring GetEnumChoice(ParameterId id, std::uint8_t value) const;
     int GetChoiceIndex(ParameterId id) const;
     std::vector<Choice> GetChoices(ParameterId id) const;
@@ -208,7 +209,7 @@ public:
     std::uint8_t GetErrorClass(std::uint8_t error) const { return m_errorClasses.Find(error); }
 
 private:
-    const CEnumParameterDescriptor& GetEnumDescription(ParameterId id) const;
+    const CEnumParameterDescriptor& GetEnumDescription(ParameterId id, MemoryId memory = Memory::Diagnosis) const;
 
     IDirectParameterAccess& m_descriptions;
     com::Ptr<IDTMParameterAccess> m_dtm;

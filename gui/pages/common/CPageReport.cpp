@@ -1,7 +1,5 @@
 #include "gui/pages/common/CPageReport.h"
 
-#include <algorithm>
-
 namespace {
 
 struct LineItem {
@@ -29,9 +27,10 @@ std::wstring Line(const CGlobalSupport& support, const wchar_t* headingKey, std:
 {
     std::wstring line;
     for (const auto& [labelKey, parameter] : items) {
-        if (!CPageReport::IsAnswered(support, parameter))
+        const std::optional<MemoryId> memory = CPageReport::AnsweredIn(support, parameter);
+        if (!memory)
             continue;
-        std::wstring caption = support.GetEnumText(parameter);
+        std::wstring caption = support.GetEnumText(parameter, *memory);
         if (parameter == Param::ACT_Manufact_Id)
             caption = CGlobalSupport::ReplaceText(caption, L"ä", L"a");
         line += (line.empty() ? support.Text(headingKey) + L" --> " : std::wstring(L", ")) + support.Text(labelKey) +
@@ -42,11 +41,11 @@ std::wstring Line(const CGlobalSupport& support, const wchar_t* headingKey, std:
 
 } // namespace
 
-bool CPageReport::IsAnswered(const CGlobalSupport& support, ParameterId id)
+std::optional<MemoryId> CPageReport::AnsweredIn(const CGlobalSupport& support, ParameterId id)
 {
-    const auto names = [id](const LineItem& item) { return item.parameter == id; };
-    const bool identifying = std::ranges::any_of(kActuatorItems, names) || std::ranges::any_of(kBodyItems, names);
-    return !identifying || support.state.identificationAnswered.contains(id);
+    if (!CIdentificationAnswers::IsField(id))
+        return Memory::Diagnosis;
+    return support.state.identificationAnswers.Find(id);
 }
 
 std::wstring CPageReport::DeviceLine() const

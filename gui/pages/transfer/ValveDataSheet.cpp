@@ -157,7 +157,8 @@ std::wstring LabelText(const Line& line, const CGlobalSupport& support)
     return text;
 }
 
-std::wstring ValueText(const Value& value, const CGlobalSupport& support)
+// The values of the identification lines are shown from where the device's answer stands; all others are live values.
+std::wstring ValueText(const Value& value, const CGlobalSupport& support, MemoryId memory)
 {
     const ParameterId id = value.parameter;
     switch (value.form) {
@@ -165,8 +166,8 @@ std::wstring ValueText(const Value& value, const CGlobalSupport& support)
     case Form::Nothing: return {};
     case Form::String: return support.GetStringValue(id);
     case Form::Date: return support.GetDateValue(id);
-    case Form::Choice: return support.GetEnumText(id);
-    case Form::Maker: return CGlobalSupport::ReplaceText(support.GetEnumText(id), L"ä", L"a");
+    case Form::Choice: return support.GetEnumText(id, memory);
+    case Form::Maker: return CGlobalSupport::ReplaceText(support.GetEnumText(id, memory), L"ä", L"a");
     case Form::Number: return CGlobalSupport::FormatNumber(support.GetDoubleValue(id), 1);
     case Form::Integer: return std::to_wstring(support.GetUInt16Value(id));
     case Form::SwitchBit:
@@ -188,10 +189,11 @@ void FillValveDataSheet(widgets::CReport& report, const CGlobalSupport& support)
 {
     for (const Line& line : kSheet) {
         report.SetText(line.labelField, LabelText(line, support));
-        for (const Value& value : line.values)
-            if (value.field)
-                report.SetText(value.field, CPageReport::IsAnswered(support, value.parameter)
-                                                ? ValueText(value, support)
-                                                : std::wstring());
+        for (const Value& value : line.values) {
+            if (!value.field)
+                continue;
+            const std::optional<MemoryId> memory = CPageReport::AnsweredIn(support, value.parameter);
+            report.SetText(value.field, memory ? ValueText(value, support, *memory) : std::wstring());
+        }
     }
 }

@@ -17,6 +17,7 @@
 #include <cwctype>
 #include <functional>
 #include <map>
+#include <span>
 #include <sstream>
 
 namespace {
@@ -245,6 +246,90 @@ TEST_F(DiagnosticView, DescribesActuatorAndBodyWithWhatTheDeviceHasAnswered)
     AwaitDtm();
     Connect();
     EXPECT_EQ(HeaderLine(IDC_THIRD_LINE), L"");
+}
+
+/// A value of a field of the two lines that the positioner holds, unlike the one that the model was created with.
+struct MountedValue {
+    ParameterId id;
+    std::uint8_t value;
+    const wchar_t* captionKey;
+};
+
+constexpr MountedValue kMountedActuator[] = {
+    {Param::ACT_Size, 3, L"ACT_Size_3_EnumDescr"},
+    {Param::ACT_Manufact_Id, 3, L"ACT_Manufact_Id_3_EnumDescr"},
+    {Param::ACT_Type_LR, 2, L"ACT_Type_LR_2_EnumDescr"},
+    {Param::ACT_Spring_Type, 2, L"ACT_Spring_Type_2_EnumDescr"},
+    {Param::ValveFailDirection, 3, L"DC_Fail_Position_3_EnumDescr"},
+};
+constexpr MountedValue kMountedBody[] = {
+    {Param::VALVE_Model, 3, L"VALVE_Model_3_EnumDescr"},
+    {Param::VALVE_Body_Size, 3, L"VALVE_Body_Size_3_EnumDescr"},
+    {Param::ValveFlowDirection, 8, L"VALVE_Flow_Dir_1_EnumDescr"},
+};
+
+class MountedDiagnosticView : public DiagnosticView {
+protected:
+    MountedDiagnosticView()
+    {
+        for (const auto values :
+             {std::span<const MountedValue>(kMountedActuator), std::span<const MountedValue>(kMountedBody)})
+            for (const MountedValue& mounted : values)
+                Device().Set(mounted.id, mounted.value);
+    }
+
+    /// The field's caption and the caption of the positioner's value.
+    std::wstring FieldText(const wchar_t* labelKey, const MountedValue& mounted) const
+    {
+        return TextOf(labelKey) + L" " + TextOf(mounted.captionKey);
+    }
+    std::wstring ActuatorLine() const
+    {
+        return TextOf(L"HEADACTINFO") + L" --> " + FieldText(L"IDC_STATICSIZE", kMountedActuator[0]) + L", " +
+               FieldText(L"IDC_STATICMAN", kMountedActuator[1]) + L", " +
+               FieldText(L"IDC_STATICTRTYPE", kMountedActuator[2]) + L", " +
+               FieldText(L"IDC_STATICSPRTYPE", kMountedActuator[3]) + L", " +
+               FieldText(L"IDC_STATICFAILPOS", kMountedActuator[4]);
+    }
+    std::wstring BodyLine() const
+    {
+        return TextOf(L"HEADBODINFO") + L" --> " + FieldText(L"IDC_STATICMODEL", kMountedBody[0]) + L", " +
+               FieldText(L"IDC_STATICBODSIZE", kMountedBody[1]) + L",  " +
+               FieldText(L"IDC_STATICBODFLOWDIR", kMountedBody[2]);
+    }
+};
+
+// The upload reads every value of the two lines, into the data set: the header shows them from there, and a page that
+// reads them to the live values later shows the same.
+TEST_F(MountedDiagnosticView, AfterAnUploadShowsWhatTheUploadRead)
+{
+    ASSERT_TRUE(Frame().Upload());
+    AwaitDtm();
+    EXPECT_EQ(HeaderLine(IDC_SECOND_LINE), ActuatorLine());
+    EXPECT_EQ(HeaderLine(IDC_THIRD_LINE), BodyLine());
+    SavePicture(L"HeaderAfterAnUpload");
+
+    Show(ActuatorInformation);
+    Show(BodyInformation);
+    EXPECT_EQ(HeaderLine(IDC_SECOND_LINE), ActuatorLine());
+    EXPECT_EQ(HeaderLine(IDC_THIRD_LINE), BodyLine());
+}
+
+// An upload that fails puts the data set back as it was before it, so nothing that it read is left to show: a field
+// shows what the device answered to the live values, or nothing.
+TEST_F(MountedDiagnosticView, AfterAFailedUploadShowsOnlyWhatThePagesRead)
+{
+    constexpr unsigned kLastUploadCommand = 244; // reads the last value of the upload
+    Show(ActuatorInformation);                   // the five values of the actuator's line, and the flow direction
+    Leave();
+    Device().Inject({testbed::FaultKind::CommunicationError, 0, kLastUploadCommand, 0, testbed::Fault::kAlways});
+    EXPECT_FALSE(Frame().Upload());
+    AwaitDtm();
+    Device().ClearFaults();
+
+    EXPECT_EQ(HeaderLine(IDC_SECOND_LINE), ActuatorLine());
+    EXPECT_EQ(HeaderLine(IDC_THIRD_LINE),
+              TextOf(L"HEADBODINFO") + L" --> " + FieldText(L"IDC_STATICBODFLOWDIR", kMountedBody[2]));
 }
 
 TEST_F(ObserverDiagnosticView, OffersOnlyTheRootAndTheDashboard)

@@ -698,6 +698,26 @@ TEST_F(ConfigurationTransferPage, PrintsTheValveBodyOnlyOnceTheDeviceHasAnswered
                                             after.at(L"FlowDirValue"));
 }
 
+// An upload reads the values of the identification lines into the data set, and the report prints them from there.
+TEST_F(ConfigurationTransferPage, PrintsTheValveBodyThatAnUploadRead)
+{
+    constexpr int kOneInch = 2; // the model was created with the smallest size
+    Device().Set(Param::VALVE_Body_Size, kOneInch);
+    AllowDialogs();
+    ASSERT_TRUE(Frame().Upload());
+    AwaitDtm();
+    Show(ViewId::ConfigurationTransfer);
+    Press(IDC_RETRIEVE);
+    Press(IDC_PRINT);
+    const auto printed = Printed();
+    ASSERT_THAT(printed, SizeIs(1)) << PrintToString(Dialogs());
+
+    const auto& sheet = printed[0].fields;
+    const std::wstring size = TextOf(L"VALVE_Body_Size_2_EnumDescr");
+    EXPECT_EQ(sheet.at(L"BodSizeValue"), size);
+    EXPECT_THAT(sheet.at(L"BodInfoLine"), HasSubstr(L", " + TextOf(L"IDC_STATICBODSIZE") + L" " + size + L", "));
+}
+
 TEST_F(ConfigurationTransferPage, AFailedReadOffersARetryThatEndsThePassAndAGridClickDoesNothing)
 {
     Show(ViewId::ConfigurationTransfer);
