@@ -11,7 +11,7 @@ namespace {
 using widgets::CLinearGauge;
 
 constexpr int kDecimals = 1;
-constexpr NumberFormat kCommandPercent{.minimum = -10, .maximum = 110, .decimals = kDecimals};
+constexpr NumberFormat kCommandPercent{.minimum = -10, .maximum = 110, .decimals = kDecimals, .unit = L"%"};
 constexpr double kTemperatureLow = -50;
 constexpr double kTemperatureHigh = 150;
 constexpr UINT kTickMilliseconds = 500;

@@ -78,7 +78,8 @@ TEST_F(DevicePage, TextThatWouldReachTheDeviceUnseenIsRefused)
     Item(IDC_WINDOW).SetText(L"five");
     Page().Send(WM_COMMAND, IDC_APPLY);
     Settle();
-    EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"ENTRY_REFUSED") + L"\n\nfive"));
+    EXPECT_THAT(Dialogs(),
+                ElementsAre(L"\"five\" is not a number from 0 to 327, so nothing was written to the positioner."));
     EXPECT_THAT(Device().Writes(), IsEmpty());
     EXPECT_TRUE(IsEnabled(IDC_APPLY));
 }

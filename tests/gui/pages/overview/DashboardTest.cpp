@@ -21,6 +21,9 @@ using testbed::Button;
 
 constexpr int kCommandPointer = widgets::CLinearGauge::kValuePointer;
 constexpr std::uint8_t kDigital = 0x01; // of ControlEnable
+constexpr const wchar_t* kCommandNotRead =
+    L"This value has not been read from the positioner yet, so nothing was written to it. Wait until the entry shows "
+    L"it, or type a number from -10 to 110 %.";
 
 // The texts that windows of this thread are given while it lives, each with the text that the window showed until then.
 class CTextsGiven {
@@ -605,7 +608,7 @@ TEST_F(Dashboard, KeepsACommandTypedBeforeTheFirstOneIsShown)
                 const std::size_t said = Dialogs().size();
                 Press(IDC_APPLY);
                 ASSERT_EQ(Dialogs().size(), said + 1);
-                EXPECT_EQ(Dialogs().back(), TextOf(L"ENTRY_REFUSED") + L"\n\n");
+                EXPECT_EQ(Dialogs().back(), kCommandNotRead);
                 EXPECT_THAT(Device().Writes(), IsEmpty());
             } else {
                 Type(IDC_DIGITAL_COMMAND, each.typed, each.leave);
@@ -616,6 +619,27 @@ TEST_F(Dashboard, KeepsACommandTypedBeforeTheFirstOneIsShown)
             EXPECT_THAT(Device().Writes(), ElementsAre(Wrote(Param::PARAMETER_CmdPctDigital, each.written)));
             Device().Set(Param::PARAMETER_CmdPctDigital, 30);
         }
+    }
+}
+
+// A refused entry says why, and which numbers it takes; nothing is written.
+TEST_F(Dashboard, ARefusedEntrySaysWhatItTakes)
+{
+    Device().Set(Param::PARAMETER_CmdPctDigital, 30);
+    Open(kDigital);
+    TickUntil([&] { return Text(IDC_DIGITAL_COMMAND) == L"30"; }, 12);
+    const std::pair<const wchar_t*, const wchar_t*> kEntries[] = {
+        {L"150", L"\"150\" is not a number from -10 to 110 %, so nothing was written to the positioner."},
+        {L"", L"The entry is empty, so nothing was written to the positioner. Type a number from -10 to 110 %."},
+    };
+    for (const auto& [typed, said] : kEntries) {
+        SCOPED_TRACE(Message() << "typed \"" << typed << "\"");
+        // Still being typed: the entry has not been left, so nothing has limited it.
+        Type(IDC_DIGITAL_COMMAND, typed, false);
+        Press(IDC_APPLY);
+        EXPECT_EQ(Dialogs().back(), said);
+        EXPECT_THAT(Device().Writes(), IsEmpty());
+        EXPECT_TRUE(IsEnabled(IDC_APPLY));
     }
 }
 
