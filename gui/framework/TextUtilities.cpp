@@ -21,6 +21,19 @@ std::wstring ReplaceFirst(std::wstring text, const std::wstring& pattern, const 
     return text;
 }
 
+std::wstring Filled(std::wstring text, std::wstring_view placeholder, std::initializer_list<std::wstring> values)
+{
+    std::size_t at = 0;
+    for (const std::wstring& value : values) {
+        at = text.find(placeholder, at);
+        if (at == std::wstring::npos)
+            break;
+        text.replace(at, placeholder.size(), value);
+        at += value.size();
+    }
+    return text;
+}
+
 std::wstring TruncateAtAny(const std::wstring& text, const std::wstring& characters)
 {
     return text.substr(0, text.find_first_of(characters));

@@ -1,7 +1,10 @@
 #include "gui/pages/calibration/CCalibrationZeroSupply.h"
 
 #include "gui/pages/calibration/CalibrationIds.h"
+#include "gui/pages/common/CNumberField.h"
 #include "platform/widgets/CLabel.h"
+
+#include <limits>
 
 CCalibrationZeroSupply::CCalibrationZeroSupply(CGlobalSupport& support)
     : CDevicePage(support, IDD_CALIBRATION_ZERO_SUPPLY, L"IDD_ZEROSUPPLY")
@@ -48,7 +51,8 @@ void CCalibrationZeroSupply::Capture()
 {
     const auto count = CGlobalSupport::TextToUInt16(Item(IDC_COUNT).Text());
     if (!count)
-        Refuse(Text(L"ENTRY_REFUSED") + L"\n\n" + Item(IDC_COUNT).Text());
+        Refuse(CNumberField::Refusal(*this, Item(IDC_COUNT).Text(), L"0",
+                                     std::to_wstring(std::numeric_limits<std::uint16_t>::max())));
     Put(Param::PsAdc16Cnt0Psi, *count);
     Send(WriteList({Param::PsAdc16Cnt0Psi}), [this] {
         Item(IDC_FINISH).Enable(true);

@@ -62,7 +62,8 @@ void CDevicePage::OnActivate()
     CPage::OnActivate();
     m_failure = Failure::None;
     m_refusalHeard.clear();
-    // Where the device would tell its state, a page without one says that nothing on it came from a device.
+    // Where the device would tell its state, a page without one says that it shows the data set: that may have been
+    // read from the positioner a moment ago, but nothing here follows it.
     if (!TalksToDevice() && Item(IDC_ALARM_DESCRIPTION).Exists())
         Item(IDC_ALARM_DESCRIPTION).SetText(Text(L"PAGE_WITHOUT_DEVICE"));
     else if (TalksToDevice())

@@ -1,5 +1,6 @@
 #include "gui/pages/common/CNumberField.h"
 
+#include "gui/framework/TextUtilities.h"
 #include "platform/widgets/CSpinEdit.h"
 
 #include <algorithm>
@@ -109,12 +110,29 @@ double CNumberField::Take()
 {
     // An entry that shows nothing holds no number to take, whether the user emptied it or it waits for one.
     if (HasTypedText() || m_showsNothing) {
-        const std::optional<double> typed = readTyped(m_entry.Text());
-        if (!typed || *typed < m_format.minimum || *typed > m_format.maximum)
-            CDevicePage::Refuse(m_page->Text(L"ENTRY_REFUSED") + L"\n\n" + m_entry.Text());
+        const std::wstring text = m_entry.Text();
+        const std::optional<double> typed = readTyped(text);
+        if (!typed || *typed < m_format.minimum || *typed > m_format.maximum) {
+            const std::wstring lowest = CGlobalSupport::FormatNumber(m_format.minimum, m_format.decimals);
+            std::wstring highest = CGlobalSupport::FormatNumber(m_format.maximum, m_format.decimals);
+            if (*m_format.unit)
+                highest += std::wstring(L" ") + m_format.unit;
+            // Nothing typed over a number that has not been read yet: the user has done nothing wrong.
+            if (m_showsNothing && text.empty())
+                CDevicePage::Refuse(Filled(m_page->Text(L"ENTRY_NOT_READ"), L"%s", {lowest, highest}));
+            CDevicePage::Refuse(Refusal(*m_page, text, lowest, highest));
+        }
         OnUserChanged(*typed);
     }
     return m_value;
+}
+
+std::wstring CNumberField::Refusal(const CPage& page, const std::wstring& text, const std::wstring& lowest,
+                                   const std::wstring& highest)
+{
+    if (text.empty())
+        return Filled(page.Text(L"ENTRY_EMPTY"), L"%s", {lowest, highest});
+    return Filled(page.Text(L"ENTRY_REFUSED"), L"%s", {text, lowest, highest});
 }
 
 void CNumberField::PutInto(CDevicePage& page, ParameterId id)

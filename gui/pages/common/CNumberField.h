@@ -15,6 +15,8 @@ struct NumberFormat {
     bool nearest = false;
     /// Where the arrows stop, when they may go beyond the greatest number that may be typed.
     std::optional<double> arrowsMaximum;
+    /// Follows the greatest number where a message names the range, as in "-10 to 110 %"; none when empty.
+    const wchar_t* unit = L"";
 };
 
 class CNumberField : public CModelField {
@@ -39,8 +41,8 @@ public:
 
     /// Shows what the device holds, even beyond the limits; the field is then untouched.
     void Show(double value);
-    /// Shows no number until the next Show; the field is then untouched, and a step takes its empty entry as one that
-    /// the user emptied.
+    /// Shows no number until the next Show, as one that has not been read yet; the field is then untouched, and a step
+    /// refuses its empty entry, saying so.
     void ShowNothing();
     /// Shows the model's value of the parameter, and shows it again whenever it changes while the field is untouched.
     void ShowModel(ParameterId id);
@@ -59,6 +61,11 @@ public:
     /// For a step: puts Take() if the field is touched. Otherwise the model keeps what it holds, which the field
     /// shows, and a write sends that.
     void PutInto(CDevicePage& page, ParameterId id);
+
+    /// Why an entry that shows the text gave no number to write: what it holds, or that it is empty, and the numbers,
+    /// from `lowest` to `highest`, that it takes.
+    static std::wstring Refusal(const CPage& page, const std::wstring& text, const std::wstring& lowest,
+                                const std::wstring& highest);
 
 private:
     void ShowFromModel() override;

@@ -1,5 +1,6 @@
 #include "gui/pages/configuration/CConfig_Cust_Edit_Var.h"
 
+#include "gui/pages/common/CNumberField.h"
 #include "gui/pages/configuration/CEditVariableIds.h"
 #include "gui/pages/configuration/HartDate.h"
 #include "platform/widgets/CLabel.h"
@@ -219,7 +220,7 @@ void CConfig_Cust_Edit_Var::Apply()
     // What was read and left alone is written as the DTM holds it, not as rounded for the entry.
     if (text != m_shownValue) {
         if (!IsInRange(text))
-            Refuse(Text(L"ENTRY_REFUSED") + L"\n\n" + text);
+            Refuse(CNumberField::Refusal(*this, text, m_lowLimit->Text(), m_highLimit->Text()));
         const Kind kind = KindOfVariable();
         if (kind == Kind::Number || kind == Kind::Code) {
             Put(m_variable->parameter, *CGlobalSupport::TextToDouble(text));

@@ -11,7 +11,7 @@ namespace {
 using widgets::CLinearGauge;
 
 constexpr int kDecimals = 1;
-constexpr NumberFormat kCommandPercent{.minimum = -10, .maximum = 110, .decimals = kDecimals};
+constexpr NumberFormat kCommandPercent{.minimum = -10, .maximum = 110, .decimals = kDecimals, .unit = L"%"};
 constexpr double kTemperatureLow = -50;
 constexpr double kTemperatureHigh = 150;
 constexpr UINT kTickMilliseconds = 500;
@@ -158,7 +158,31 @@ void CDashboard::Open()
 {
     if (!std::exchange(m_blankedForOpen, false))
         ShowUnread();
-    SendNamed(L"1", ReadList(kSetupValues), &CDashboard::ShowSetup);
+    m_startReadsDone = 0;
+    ReadStart();
+}
+
+const std::vector<CDashboard::StartRead>& CDashboard::StartReads()
+{
+    static const std::vector<StartRead> reads = {
+        {L"1", ReadList(kSetupValues), &CDashboard::ShowSetup},
+        {L"2", ReadOne(Param::DipSwSaved_AirAction), &CDashboard::ShowSwitchSettings},
+        {L"3", ReadOne(Param::PARAMETER_TRAVEL_units), &CDashboard::ShowUnits},
+        {L"4", ReadOne(Param::ControlEnable), &CDashboard::ShowModes},
+    };
+    return reads;
+}
+
+// An Apply, a released pointer or a switch of the source may come between two of these reads, and gives up the one
+// under way. The idle ticks then go on with the reads still owed, so that nothing of the start stays unshown.
+void CDashboard::ReadStart()
+{
+    const StartRead& read = StartReads().at(m_startReadsDone);
+    SendNamed(read.name, read.request, [this, show = read.show] {
+        (this->*show)();
+        if (++m_startReadsDone < StartReads().size())
+            Next(&CDashboard::ReadStart);
+    });
 }
 
 void CDashboard::ShowUnread()
@@ -185,23 +209,10 @@ void CDashboard::ShowUnread()
     m_sourceSwitch->ClearPosition();
 }
 
-void CDashboard::ReadSwitches()
-{
-    SendNamed(L"2", ReadOne(Param::DipSwSaved_AirAction), &CDashboard::ShowSwitchSettings);
-}
-
-void CDashboard::ReadUnits()
-{
-    SendNamed(L"3", ReadOne(Param::PARAMETER_TRAVEL_units), &CDashboard::ShowUnits);
-}
-
-void CDashboard::ReadModes()
-{
-    SendNamed(L"4", ReadOne(Param::ControlEnable), &CDashboard::ShowModes);
-}
-
 void CDashboard::Poll()
 {
+    if (m_startReadsDone < StartReads().size())
+        return ReadStart();
     SendNamed(L"IDLE", ReadList(kLiveValues), &CDashboard::ShowLiveValues);
 }
 
@@ -226,20 +237,17 @@ void CDashboard::ShowSetup()
                                   Support().GetDoubleValue(Param::POSA_Trvl_High_Alert));
     ShowCommandSource();
     EnableButtons(true);
-    Next(&CDashboard::ReadSwitches);
 }
 
 void CDashboard::ShowSwitchSettings()
 {
     for (const SwitchRow& row : m_switches)
         row.value->SetText(Support().GetEnumText(row.saved));
-    Next(&CDashboard::ReadUnits);
 }
 
 void CDashboard::ShowUnits()
 {
     Item(IDC_TEMPERATURE_UNIT).SetText(Support().GetEnumText(Param::TEMPERATURE_units));
-    Next(&CDashboard::ReadModes);
 }
 
 void CDashboard::ShowModes()

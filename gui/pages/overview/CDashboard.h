@@ -39,10 +39,16 @@ private:
     void OnRefused() override;
     void OnCommunicationError() override;
 
+    /// One of the reads that begin a visit, and a retry, before the live reads take over.
+    struct StartRead {
+        const wchar_t* name;
+        DeviceRequest request;
+        void (CDashboard::*show)();
+    };
+    static const std::vector<StartRead>& StartReads();
+
     // Steps
-    void ReadSwitches();
-    void ReadUnits();
-    void ReadModes();
+    void ReadStart();
     void ReadSource();
     void WriteSource();
     void WriteCommand();
@@ -103,4 +109,6 @@ private:
     bool m_buttonsEnabled = false;
     /// ShowUnread has run since the last Open, so that the next one, the first after an activation, need not again.
     bool m_blankedForOpen = false;
+    /// How many of the StartReads this visit, or this retry, has shown.
+    std::size_t m_startReadsDone = 0;
 };

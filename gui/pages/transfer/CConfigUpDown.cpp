@@ -2,6 +2,7 @@
 
 #include "common/CConversions.h"
 #include "common/ValueRules.h"
+#include "gui/framework/TextUtilities.h"
 #include "gui/framework/descriptors/CDateParameterDescriptor.h"
 #include "gui/framework/descriptors/CEnumParameterDescriptor.h"
 #include "gui/framework/descriptors/CNumericParameterDescriptor.h"
@@ -51,20 +52,6 @@ std::optional<double> ReadNumber(const std::wstring& text)
     } catch (const std::exception&) {
         return std::nullopt;
     }
-}
-
-/// The text with its placeholders, each the same, replaced in turn by the values.
-std::wstring Filled(std::wstring text, std::wstring_view placeholder, std::initializer_list<std::wstring> values)
-{
-    std::size_t at = 0;
-    for (const std::wstring& value : values) {
-        at = text.find(placeholder, at);
-        if (at == std::wstring::npos)
-            break;
-        text.replace(at, placeholder.size(), value);
-        at += value.size();
-    }
-    return text;
 }
 
 std::wstring Printable(std::wstring text)

@@ -78,7 +78,8 @@ TEST_F(DevicePage, TextThatWouldReachTheDeviceUnseenIsRefused)
     Item(IDC_WINDOW).SetText(L"five");
     Page().Send(WM_COMMAND, IDC_APPLY);
     Settle();
-    EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"ENTRY_REFUSED") + L"\n\nfive"));
+    EXPECT_THAT(Dialogs(),
+                ElementsAre(L"\"five\" is not a number from 0 to 327, so nothing was written to the positioner."));
     EXPECT_THAT(Device().Writes(), IsEmpty());
     EXPECT_TRUE(IsEnabled(IDC_APPLY));
 }
@@ -213,15 +214,17 @@ TEST_F(DevicePage, AFailureWhoseQuestionTheReleaseOvertakesAsksNothing)
     EXPECT_THAT(Dialogs(), Each(Not(StartsWith(TextOf(L"DTMCOMMERR")))));
 }
 
-// Where the device would tell its state, a page that talks to no device says so, in the one place of every page.
-TEST(DevicePageOffline, SaysThatNothingOnItWasRead)
+// Where the device would tell its state, a page that talks to no device says what it shows instead, in the one place of
+// every page: the data set, which an upload may just have read, but not what the positioner holds now.
+TEST(DevicePageOffline, SaysThatItShowsTheDataSet)
 {
     test::CPageDriver driver({.online = false});
     driver.AwaitDtm();
     for (const ViewId view : {ViewId::DipSwitches, ViewId::Gains, ViewId::PressureControl, ViewId::PilotRelay,
                               ViewId::TemperatureHumidity, ViewId::HdrlTest}) {
         driver.Show(view);
-        EXPECT_EQ(driver.Text(IDC_ALARM_DESCRIPTION), driver.TextOf(L"PAGE_WITHOUT_DEVICE")) << static_cast<int>(view);
+        EXPECT_EQ(driver.Text(IDC_ALARM_DESCRIPTION), L"Offline: the data set, not the positioner's live values")
+            << static_cast<int>(view);
         EXPECT_EQ(driver.Text(IDC_COMMAND_SOURCE), L"");
     }
     EXPECT_THAT(driver.Device().Exchanges(), IsEmpty());

@@ -21,6 +21,9 @@ using testbed::Button;
 
 constexpr int kCommandPointer = widgets::CLinearGauge::kValuePointer;
 constexpr std::uint8_t kDigital = 0x01; // of ControlEnable
+constexpr const wchar_t* kCommandNotRead =
+    L"This value has not been read from the positioner yet, so nothing was written to it. Wait until the entry shows "
+    L"it, or type a number from -10 to 110 %.";
 
 // The texts that windows of this thread are given while it lives, each with the text that the window showed until then.
 class CTextsGiven {
@@ -605,7 +608,7 @@ TEST_F(Dashboard, KeepsACommandTypedBeforeTheFirstOneIsShown)
                 const std::size_t said = Dialogs().size();
                 Press(IDC_APPLY);
                 ASSERT_EQ(Dialogs().size(), said + 1);
-                EXPECT_EQ(Dialogs().back(), TextOf(L"ENTRY_REFUSED") + L"\n\n");
+                EXPECT_EQ(Dialogs().back(), kCommandNotRead);
                 EXPECT_THAT(Device().Writes(), IsEmpty());
             } else {
                 Type(IDC_DIGITAL_COMMAND, each.typed, each.leave);
@@ -616,6 +619,97 @@ TEST_F(Dashboard, KeepsACommandTypedBeforeTheFirstOneIsShown)
             EXPECT_THAT(Device().Writes(), ElementsAre(Wrote(Param::PARAMETER_CmdPctDigital, each.written)));
             Device().Set(Param::PARAMETER_CmdPctDigital, 30);
         }
+    }
+}
+
+// The entry is enabled from the set-up read on, and the user may press Apply at any moment of the start: after any of
+// its reads, or while one is under way. The write, or the refusal of an empty entry, then goes first, and the start
+// goes on after it: every field that it sets shows what the positioner holds.
+TEST_F(Dashboard, AnApplyDuringTheStartLeavesNothingOfItUndone)
+{
+    Device().Set(Param::TEMPERATURE_units, 32); // degrees Celsius
+    Device().Set(Param::TemperatureC, 25);
+    Device().Set(Param::SLC_Limit_LowF, 5);
+    Device().Set(Param::SLC_Limit_HighF, 95);
+    Device().Set(Param::POSA_Trvl_Low_Alert, 2);
+    Device().Set(Param::POSA_Trvl_High_Alert, 98);
+    Device().Set(Param::PARAMETER_CmdPctDigital, 30);
+    Open(kDigital);
+    TickUntil([&] { return Text(IDC_RECEIVE) == L"IDLE"; }, 12);
+    std::vector<std::wstring> switchCaptions;
+    for (int row = 0; row < 7; ++row)
+        switchCaptions.push_back(Text(IDC_SWITCH_VALUE(row)));
+
+    const struct {
+        const wchar_t* read;
+        bool underWay; // else answered, with the next read not yet sent
+    } kMoments[] = {{L"1", false}, {L"2", true}, {L"2", false}, {L"3", true}, {L"3", false}, {L"4", true}};
+    const wchar_t* kStartReads[] = {L"1", L"2", L"3", L"4"};
+    for (const auto& [read, underWay] : kMoments) {
+        for (const bool typed : {false, true}) {
+            SCOPED_TRACE(Message() << (underWay ? "while " : "after ") << read << (typed ? ", typed" : ", empty"));
+            Leave();
+            ShowWithoutTicks(ViewId::Dashboard);
+            Device().ClearRecords();
+            const auto at = std::ranges::find(kStartReads, std::wstring_view(read));
+            if (underWay) {
+                TickUntil([&] { return Text(IDC_RECEIVE) == *(at - 1); }, 4);
+                Channel().HoldAnswers(true);
+                TickWithoutWaiting();
+                ASSERT_EQ(Text(IDC_TRANSMIT), read);
+            } else {
+                TickUntil([&] { return Text(IDC_RECEIVE) == read; }, 4);
+            }
+            ASSERT_EQ(Text(IDC_DIGITAL_COMMAND), L"");
+            const std::size_t said = Dialogs().size();
+            if (typed)
+                Type(IDC_DIGITAL_COMMAND, L"40");
+            Click(IDC_APPLY);
+            Channel().HoldAnswers(false);
+            TickUntil([&] { return Text(IDC_RECEIVE) == L"IDLE"; }, 12);
+            if (typed) {
+                EXPECT_THAT(Device().Writes(), ElementsAre(Wrote(Param::PARAMETER_CmdPctDigital, 40)));
+                EXPECT_EQ(Dialogs().size(), said);
+            } else {
+                EXPECT_THAT(Device().Writes(), IsEmpty());
+                ASSERT_EQ(Dialogs().size(), said + 1);
+                EXPECT_EQ(Dialogs().back(), kCommandNotRead);
+            }
+
+            EXPECT_EQ(Text(IDC_TEMPERATURE), L"25");
+            EXPECT_EQ(Text(IDC_TEMPERATURE_UNIT), L"\u00b0C");
+            const Stripes stripes = StripesOf(Item(IDC_COMMAND_GAUGE).Handle());
+            EXPECT_EQ(std::pair(stripes.bandLow, stripes.bandHigh), std::pair(5.0, 95.0));
+            EXPECT_EQ(std::pair(stripes.alertLow, stripes.alertHigh), std::pair(2.0, 98.0));
+            EXPECT_EQ(Text(IDC_SOURCE_SWITCH), L"1");
+            for (int row = 0; row < 7; ++row)
+                EXPECT_EQ(Text(IDC_SWITCH_VALUE(row)), switchCaptions[row]) << row;
+            EXPECT_EQ(Text(IDC_TIGHT_SHUTOFF), TextOf(L"STATUSINACTIVE"));
+            EXPECT_EQ(Text(IDC_STABILITY_STATE), TextOf(L"PCTRLTRACK"));
+            EXPECT_TRUE(IsEnabled(IDC_APPLY));
+            Device().Set(Param::PARAMETER_CmdPctDigital, 30);
+        }
+    }
+}
+
+// A refused entry says why, and which numbers it takes; nothing is written.
+TEST_F(Dashboard, ARefusedEntrySaysWhatItTakes)
+{
+    Device().Set(Param::PARAMETER_CmdPctDigital, 30);
+    Open(kDigital);
+    TickUntil([&] { return Text(IDC_DIGITAL_COMMAND) == L"30"; }, 12);
+    const std::pair<const wchar_t*, const wchar_t*> kEntries[] = {
+        {L"150", L"\"150\" is not a number from -10 to 110 %, so nothing was written to the positioner."},
+        {L"", L"The entry is empty, so nothing was written to the positioner. Type a number from -10 to 110 %."},
+    };
+    for (const auto& [typed, said] : kEntries) {
+        SCOPED_TRACE(Message() << "typed \"" << typed << "\"");
+        // Still being typed: the entry has not been left, so nothing has limited it.
+        Type(IDC_DIGITAL_COMMAND, typed, false);
+        Press(IDC_APPLY);
+        EXPECT_EQ(Dialogs().back(), said);
+        EXPECT_THAT(Device().Writes(), IsEmpty());
+        EXPECT_TRUE(IsEnabled(IDC_APPLY));
     }
 }
 
