@@ -19,7 +19,8 @@ CommandRequest OwnCommandWrite(ParameterId id, const std::wstring& value)
 {
     return {.text = CWriteSeveralParametersToModelAndDeviceXMLBuilder().AddParameter(id, value).GetXml(),
             .memory = Memory::Diagnosis,
-            .type = RequestType::KeptWriteSeveralValues};
+            .type = RequestType::KeptWriteSeveralValues,
+            .values = RequestValues::Of({id})};
 }
 
 /// The kind whose mode the request starts or ends, or for which it gives a value to put back; null for none.
