@@ -304,10 +304,10 @@ std::vector<CDeviceModes::RestoringWrite> CDeviceModes::TakeRestoringWrites()
         std::vector<std::uint64_t> pending;
         if (since != m_sinceTheEnd.end())
             pending = since->second.userWrites;
-        if (kind.restorer == Restorer::DtmCommand) {
-            // Its write cannot wait for the user's, which is newer.
+        // While a write of the user's that sets it is on its way, it waits on that as the others do.
+        if (kind.restorer == Restorer::DtmCommand && pending.empty()) {
             const OwedWriteKind::Parameter& parameter = kind.parameters.front();
-            if (!isTheUsers({parameter.id, {}}) && pending.empty())
+            if (!isTheUsers({parameter.id, {}}))
                 writes.emplace_back(OwnCommandWrite(parameter.id, parameter.normal.front()));
             m_values.erase(recorded);
             continue;
