@@ -66,7 +66,7 @@ constexpr std::size_t CountMostKept()
     std::size_t most = 0;
     for (const OwedWriteKind& kind : kKinds) {
         most += kind.restorer == Restorer::Page ? 1 : 0;
-        most += kind.HasMode() && kind.restorer != Restorer::DtmCommand ? 1 : 0;
+        most += kind.HasMode() ? 1 : 0;
     }
     return most;
 }

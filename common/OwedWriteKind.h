@@ -33,9 +33,11 @@ struct OwedWriteKind {
 
     /// Who puts the positioner back.
     enum class Restorer {
-        Page,       ///< a page hands the write as it is left; the DTM keeps it, and puts back a mode that is still on
-        Dtm,        ///< the DTM alone, at a release, by a write that it keeps until the positioner has taken it
-        DtmCommand, ///< the DTM alone, at a release, by the parameter's own command, which ends the mode at once
+        Page, ///< a page hands the write as it is left; the DTM keeps it, and puts back a mode that is still on
+        Dtm,  ///< the DTM alone, at a release, by a write that it keeps until the positioner has taken it
+        /// the DTM alone, at a release, by the parameter's own command, which ends the mode at once; while a write of
+        /// the user's that sets it is on its way, as Dtm
+        DtmCommand,
     };
 
     Id id;
@@ -68,6 +70,6 @@ struct OwedWriteKind {
     /// In the order in which the DTM puts the modes back at a release.
     static std::span<const OwedWriteKind> All();
     /// The most writes that the DTM may keep at once: one of each kind that a page hands, and one for each mode that
-    /// it puts back itself by a kept write when the frame takes the channel back.
+    /// it may put back itself by a kept write when the frame takes the channel back.
     static std::size_t MostKept();
 };

@@ -66,6 +66,10 @@ constexpr wchar_t kOwedTitleKey[] = L"DTMCOREIMPL_OWED_WRITES_TITLE";
 /// for the end.
 constexpr DWORD kWorkPatienceMs = 5'000;
 
+/// How long the end waits for the windows to take the news of what it drops; they take it at once unless one is
+/// inside a notification.
+constexpr DWORD kNoticePatienceMs = 2'000;
+
 std::wstring BesideModule(const wchar_t* file)
 {
     return CombinePath(GetModuleDirectory(GetOwnModule()), file);
@@ -190,6 +194,12 @@ bool CDTMCoreImpl::Callback_PrepareToRelease()
                              L"the worker waits for the frame's answer, inside which it is asked");
     if (!WaitUntilWithMessagePump([&] { return m_queue.IsIdle(); }, kWorkPatienceMs))
         throw CBaseException(Here(), ErrorCode::Busy, L"the work accepted before the end has not been done yet");
+    // What waits for the device to tell who it is will never reach it, and its windows hear so before they close.
+    const std::vector<CommandRequest> parked = m_queue.TakeParked();
+    for (const CommandRequest& request : parked)
+        OnRequestDropped(request);
+    if (!parked.empty() && !GetUIManager().AwaitNotifications(kNoticePatienceMs))
+        Trace(LogLevel::Warning, GetTraceContext(), L"The windows did not take the failures of the kept writes in time");
     return true;
 }
 
@@ -639,6 +649,8 @@ HRESULT CDTMCoreImpl::GetDocumentation(BSTR functionCall, BSTR* documentation)
 
 void CDTMCoreImpl::HandleCommandRequest(const CommandRequest& request)
 {
+    if (WentBehindParked(request))
+        return;
     // A download that stops on the way counts for the commands that the positioner carried out.
     std::vector<ParameterId> downloaded;
     TraceFailures(GetTraceContext(), [&] {
@@ -667,12 +679,34 @@ void CDTMCoreImpl::HandleCommandRequest(const CommandRequest& request)
     });
     if (request.kind == Kind::Download)
         EndUserWrite(request.serial, downloaded);
-    // The kept writes that the device gave no verdict on go once it has told who it is.
+    // The kept writes that the device gave no verdict on go, in their places, once it has told who it is.
     if (m_identity.IsKnown())
-        m_unsent.Queue(m_queue);
+        m_queue.Unpark();
     // What rests after its connections broke goes once more as soon as a new one holds.
     if (m_connection.GetHartAccess().HasAnswered())
         TraceFailures(GetTraceContext(), [&] { m_owed.Queue(m_queue, m_owed.OnAnswered()); });
+}
+
+// A request that shares a value with a kept write that waits for the device to tell who it is takes effect only after
+// it, whoever asked it: the device is asked now. Once it has answered, both go in the order asked. Without an answer, a
+// kept write waits as well, behind it; anything else fails as it would on its own turn, with nothing sent.
+bool CDTMCoreImpl::WentBehindParked(const CommandRequest& request)
+{
+    if (!m_queue.IsBehindParked(request))
+        return false;
+    using Verdict = CIdentityCheck::Verdict;
+    auto verdict = Verdict::None;
+    const bool online = m_modelStarted && GetStateMachine().IsCommunicationPossible();
+    if (online)
+        TraceFailures(GetTraceContext(), [&] { verdict = m_identity.Judge(request.ofUserInterface); });
+    if (verdict == Verdict::Expected) {
+        m_queue.Unpark(request);
+        return true;
+    }
+    const bool kept = request.kind == Kind::Parameter && IsKeptWrite(request.type);
+    if (!online || verdict != Verdict::None || !kept || !m_queue.Park(request))
+        OnRequestDropped(request, TransferOutcome::Failed);
+    return true;
 }
 
 void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
@@ -693,7 +727,7 @@ void CDTMCoreImpl::HandleParameterRequest(const CommandRequest& request)
             try {
                 outcome =
                     m_onlineRequests->HandleOnlineRequest(request.type, request.text, request.ofUserInterface,
-                                                          request.write.get(), [&] { return m_unsent.Keep(request); });
+                                                          request.write.get(), [&] { return m_queue.Park(request); });
             } catch (...) {
                 // A list that stopped on the way counts for the commands that the positioner carried out.
                 if (request.write && (request.Is(RequestType::WriteList) || request.Is(RequestType::KeptWriteList)))
@@ -741,7 +775,7 @@ void CDTMCoreImpl::TellFailure(const CommandRequest& request)
         GetUIManager().NotifyKey(request.window, Notification::RequestFailed, std::to_wstring(request.id));
 }
 
-void CDTMCoreImpl::OnRequestDropped(const CommandRequest& request)
+void CDTMCoreImpl::OnRequestDropped(const CommandRequest& request, TransferOutcome outcome)
 {
     // What it chose will not reach the positioner, and its values will not come.
     CloseWrite(request);
@@ -750,7 +784,7 @@ void CDTMCoreImpl::OnRequestDropped(const CommandRequest& request)
     if (request.kind == Kind::Identification)
         SignalFunctionFinished(request.text, false);
     else if (request.kind == Kind::Upload || request.kind == Kind::Download)
-        m_transfers.Abandon(request);
+        m_transfers.Abandon(request, outcome);
     EndUserWrite(request.serial, false);
 }
 

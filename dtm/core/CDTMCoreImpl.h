@@ -14,7 +14,6 @@
 #include "dtm/core/CPutValues.h"
 #include "dtm/core/CRequestQueue.h"
 #include "dtm/core/CTransferController.h"
-#include "dtm/core/CUnsentWrites.h"
 #include "dtm/core/CWrittenValues.h"
 #include "dtm/device_model/parameters/IParameterObserver.h"
 #include "dtm/documents/CSlaveAddressInfo.h"
@@ -93,6 +92,8 @@ private:
 
     void HandleCommandRequest(const CommandRequest& request);
     void HandleParameterRequest(const CommandRequest& request);
+    /// Whether the request shared a value with a kept write that waits for the device, and has been dealt with so.
+    bool WentBehindParked(const CommandRequest& request);
     void WriteOwed(const CommandRequest& request);
     /// Settles what the user's write took of the owed writes; what it leaves of them goes out again at once.
     template <class Taken>
@@ -108,7 +109,8 @@ private:
     /// Tells through the frame, in one message, what awaits telling while no window is open, no release is under
     /// way and nothing owed is on its way any more.
     void TellWithoutWindow();
-    void OnRequestDropped(const CommandRequest& request);
+    /// A transfer ends as `outcome`.
+    void OnRequestDropped(const CommandRequest& request, TransferOutcome outcome = TransferOutcome::Aborted);
     /// Tells the window that numbered the request that the DTM has done with it, after its failure if it failed.
     void TellEnd(const CommandRequest& request, bool failed);
     void TellFailure(const CommandRequest& request);
@@ -135,7 +137,6 @@ private:
     CTransferController m_transfers;
     CItemService m_items;
     CPutValues m_puts;
-    CUnsentWrites m_unsent;
     std::optional<COnlineRequestHandler> m_onlineRequests;
     /// Tells the worker that the model and m_onlineRequests are complete.
     std::atomic<bool> m_modelStarted = false;

@@ -19,7 +19,8 @@ CommandRequest OwnCommandWrite(ParameterId id, const std::wstring& value)
 {
     return {.text = CWriteSeveralParametersToModelAndDeviceXMLBuilder().AddParameter(id, value).GetXml(),
             .memory = Memory::Diagnosis,
-            .type = RequestType::KeptWriteSeveralValues};
+            .type = RequestType::KeptWriteSeveralValues,
+            .values = RequestValues::Of({id})};
 }
 
 /// The kind whose mode the request starts or ends, or for which it gives a value to put back; null for none.
@@ -303,10 +304,10 @@ std::vector<CDeviceModes::RestoringWrite> CDeviceModes::TakeRestoringWrites()
         std::vector<std::uint64_t> pending;
         if (since != m_sinceTheEnd.end())
             pending = since->second.userWrites;
-        if (kind.restorer == Restorer::DtmCommand) {
-            // Its write cannot wait for the user's, which is newer.
+        // While a write of the user's that sets it is on its way, it waits on that as the others do.
+        if (kind.restorer == Restorer::DtmCommand && pending.empty()) {
             const OwedWriteKind::Parameter& parameter = kind.parameters.front();
-            if (!isTheUsers({parameter.id, {}}) && pending.empty())
+            if (!isTheUsers({parameter.id, {}}))
                 writes.emplace_back(OwnCommandWrite(parameter.id, parameter.normal.front()));
             m_values.erase(recorded);
             continue;

@@ -64,7 +64,8 @@ public:
     using RestoringWrite = std::variant<CommandRequest, ModePutBack>;
     /// The writes that return the device to normal service from every mode that is on, in order, each without what a
     /// write of the user's has set since the mode's end was asked. A mode of which the user has set all counts as
-    /// ended; so does the trending while a write of the user's that sets it is on its way.
+    /// ended. The trending, which its own command puts back, is put back by a list that is owed instead while a write
+    /// of the user's that sets it is on its way, so that it waits on that write as the others do.
     std::vector<RestoringWrite> TakeRestoringWrites();
 
 private:

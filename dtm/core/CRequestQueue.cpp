@@ -109,11 +109,31 @@ bool CRequestQueue::Push(CommandRequest request, Position position)
     auto item = Admit(std::move(request));
     if (position == Position::Tail)
         return m_queue.Push(std::move(item));
-    if (position == Position::First)
-        return m_queue.PushFront(std::move(item));
     const CommandRequest& pushed = *item;
     return m_queue.PushAhead(std::move(item),
                              [&](const CommandRequest& waiting) { return SharesAValue(pushed, waiting); });
+}
+
+bool CRequestQueue::Park(CommandRequest request)
+{
+    if (m_queue.ParkedCount() >= kMostParked)
+        return false;
+    m_queue.Park(std::make_unique<CommandRequest>(std::move(request)));
+    return true;
+}
+
+// Whatever the worker takes past a kept write that waits for the device shares none of its values: a read for display,
+// an audit event, a write of other parameters.
+bool CRequestQueue::IsBehindParked(const CommandRequest& request) const
+{
+    return m_queue.AnyParked([&](const CommandRequest& parked) { return SharesAValue(request, parked); });
+}
+
+void CRequestQueue::Unpark(std::optional<CommandRequest> behind)
+{
+    if (behind)
+        m_queue.Park(std::make_unique<CommandRequest>(std::move(*behind)));
+    m_queue.Unpark();
 }
 
 bool CRequestQueue::PushLater(CommandRequest request, std::chrono::milliseconds pause)

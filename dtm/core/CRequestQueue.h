@@ -20,11 +20,12 @@ public:
     using Handler = std::function<void(const CommandRequest&)>;
     using Queue = Threading::CWorkerQueue<CommandRequest>;
     /// Ahead: before every waiting request that it shares no value with (`SharesAValue`), a value just entered or a
-    /// download, and behind the last one that it shares one with. First: at the head, for a request that was asked
-    /// before every one that waits and comes back to its turn, such as a kept write that met no verdict on the device.
-    enum class Position { Tail, Ahead, First };
+    /// download, and behind the last one that it shares one with.
+    enum class Position { Tail, Ahead };
 
     static constexpr std::size_t kDefaultLimit = 20;
+    /// As many kept writes as the queue holds may wait for the device: one that never answers does not pile them up.
+    static constexpr std::size_t kMostParked = kDefaultLimit;
 
     explicit CRequestQueue(Handler handler, Queue::TimeSource now = Queue::Clock::now);
 
@@ -52,6 +53,17 @@ public:
     /// At the tail, to be carried out no sooner than after the pause; what is queued behind it is carried out
     /// meanwhile. The worker carries it out at once when the queue is being stopped.
     [[nodiscard]] bool PushLater(CommandRequest request, std::chrono::milliseconds pause);
+    /// For the worker: a kept write that met no verdict on the device goes back to its place, behind the others that
+    /// wait so, to wait there, not ended, until the device has told who it is (`Unpark`), on this connection or the
+    /// next; a release does not take it out, nor carry it out. False when as many wait already.
+    [[nodiscard]] bool Park(CommandRequest request);
+    /// Whether the request shares a value with one that waits for the device: it may take effect only after it.
+    bool IsBehindParked(const CommandRequest& request) const;
+    /// The device has told who it is: what waits for it goes in its place, and `behind`, a request that shares a value
+    /// with one of them, right after them.
+    void Unpark(std::optional<CommandRequest> behind = std::nullopt);
+    /// Takes out, in order, what waits for the device.
+    std::vector<CommandRequest> TakeParked() { return m_queue.TakeParked(); }
     /// An identity for a request that is still to be pushed, for a caller that has to know it.
     RequestNumber NewId() { return ++m_lastId; }
     /// An identity for the window of this invoke identifier to name its next request by, which no other request will
@@ -59,7 +71,8 @@ public:
     RequestNumber Issue(const std::wstring& window);
     /// The window to which the identity was issued, while it names no request yet; from now on it names one.
     [[nodiscard]] std::optional<std::wstring> Redeem(RequestNumber id);
-    /// Copies of the requests that wait, and of the one that is being carried out, with their identities.
+    /// Copies of the requests that wait, also for the device, and of the one that is being carried out, with their
+    /// identities.
     std::vector<CommandRequest> Held() const;
 
     /// Drops the waiting parameter requests of this type, or of them only those with these identities, and answers
@@ -73,7 +86,7 @@ public:
     /// release, the requests for the data set.
     std::vector<CommandRequest> Flush(Ending ending);
 
-    /// Whether the same request (kind, type, memory and argument) waits or is being carried out.
+    /// Whether the same request (kind, type, memory and argument) waits, also for the device, or is being carried out.
     bool IsWaiting(const CommandRequest& request) const;
     /// Whether a request that matches waits or is being carried out.
     bool Holds(const std::function<bool(const CommandRequest&)>& matches) const;
@@ -81,17 +94,15 @@ public:
     /// Whether the calling thread is inside its answer to a call of the worker, which waits for it meanwhile.
     bool IsAnsweringTheWorker() const { return m_queue.IsAnsweringTheWorker(); }
 
-    /// The request that is being carried out does not count; one that waits for its time does.
+    /// The request that is being carried out does not count, nor one that waits for the device; one that waits for its
+    /// time does.
     bool IsEmpty() const { return m_queue.GetCount() == 0; }
-    /// Whether nothing waits and nothing is being carried out.
-    bool IsIdle() const
-    {
-        return !Holds([](const CommandRequest&) { return true; });
-    }
+    /// Whether nothing is being carried out and nothing waits but for the device.
+    bool IsIdle() const { return m_queue.IsIdle(); }
     /// For a test whose time source does not move with the clock: the worker looks again at what is due.
     void Wake() { m_queue.Wake(); }
 
-    /// Lets the worker carry out all that waits, and waits for its end.
+    /// Lets the worker carry out all that waits but for the device, and waits for its end.
     void Stop(bool pumpMessages) { m_queue.Stop(pumpMessages); }
 
 private:

@@ -65,11 +65,11 @@ void CTransferController::Cancel(const std::wstring& invokeId)
     }
 }
 
-void CTransferController::Abandon(const CommandRequest& transfer)
+void CTransferController::Abandon(const CommandRequest& transfer, TransferOutcome outcome)
 {
     Service(transfer.kind)->Forget(transfer.text);
     SignalFinished(transfer, false);
-    NotifyEnded(transfer, TransferOutcome::Aborted);
+    NotifyEnded(transfer, outcome);
 }
 
 std::vector<ParameterId> CTransferController::Run(const CommandRequest& transfer)

@@ -3,6 +3,7 @@
 
 #include "common/ParameterId.h"
 #include "dtm/core/CommandRequest.h"
+#include "dtm/device_model/services/transfer/ITransferService.h"
 
 #include <mutex>
 #include <optional>
@@ -13,8 +14,6 @@ class CDTMBase;
 class CRequestQueue;
 class CStringObject;
 class IDeviceModel;
-class ITransferService;
-enum class TransferOutcome;
 
 /// A transfer is a request of the kind Upload or Download, whose text is the frame's invoke identifier.
 class CTransferController {
@@ -31,8 +30,8 @@ public:
     /// Does nothing unless that transfer waits or runs. A transfer that stops for this raises no finished event; one
     /// that is waiting for an answer gives it up when it does not come soon.
     void Cancel(const std::wstring& invokeId);
-    /// Ends a transfer that was taken out of the queue.
-    void Abandon(const CommandRequest& transfer);
+    /// Ends a transfer that was taken out of the queue, as cancelled or, for one that could not start, as failed.
+    void Abandon(const CommandRequest& transfer, TransferOutcome outcome = TransferOutcome::Aborted);
 
     /// On the worker thread. The parameters of its list that the device has carried out, from the start of the list:
     /// all of them when the transfer finished, and as far as it came when it stopped on the way.

@@ -1,5 +1,5 @@
 // A queue that owns its items and runs them one by one, in order, on a thread with a COM apartment of its own; an item
-// may wait in it for its time, and lets those behind it run meanwhile.
+// may wait in it for its time, or parked for its owner's word, and lets those behind it run meanwhile.
 #pragma once
 
 #include "dtm/runtime/CAutoLock.h"
@@ -56,7 +56,7 @@ public:
         m_pauseRequested = m_paused = false;
     }
 
-    // Refuses new items, lets the worker run all that are queued and waits for its end.
+    // Refuses new items, lets the worker run all that are queued but the parked ones and waits for its end.
     void Stop(bool pumpMessages)
     {
         CAutoLock lock(m_lock);
@@ -96,6 +96,53 @@ public:
     // At the tail, to be run no sooner than at `due`; what is due behind it runs meanwhile. A queue that is being
     // stopped waits for no item's time.
     bool PushDue(std::unique_ptr<Item>&& item, Clock::time_point due) { return Insert(item, false, due); }
+
+    // Puts an item that has been run back, to wait in its place for its owner's word (Unpark): behind the items that
+    // are parked already, which were before it, and at the head where none is. A parked item is not run, not even by
+    // Stop, after which it waits for the next Start; it does not count in GetCount, and what follows it runs meanwhile.
+    // Takes it also while the queue is being stopped.
+    void Park(std::unique_ptr<Item>&& item)
+    {
+        if (!item)
+            return;
+        CAutoLock lock(m_lock);
+        const auto last = std::ranges::find_if(m_items.rbegin(), m_items.rend(), &Entry::parked);
+        m_items.insert(last.base(), Entry{std::move(item), {}, true});
+    }
+    // Every parked item is run in its place.
+    void Unpark()
+    {
+        CAutoLock lock(m_lock);
+        for (Entry& entry : m_items)
+            entry.parked = false;
+        m_wake.Set();
+    }
+    // Whether a parked item matches (`matches` answers under the queue's lock, so it must call nothing).
+    template <class Predicate>
+    bool AnyParked(Predicate matches) const
+    {
+        CAutoLock lock(m_lock);
+        return std::ranges::any_of(
+            m_items, [&](const Entry& entry) { return entry.parked && matches(std::as_const(*entry.item)); });
+    }
+    std::size_t ParkedCount() const
+    {
+        CAutoLock lock(m_lock);
+        return static_cast<std::size_t>(std::ranges::count_if(m_items, &Entry::parked));
+    }
+    // Takes the parked items out, in order.
+    std::vector<Item> TakeParked()
+    {
+        CAutoLock lock(m_lock);
+        std::vector<Item> taken;
+        m_items.remove_if([&](Entry& entry) {
+            if (!entry.parked)
+                return false;
+            taken.push_back(std::move(*entry.item));
+            return true;
+        });
+        return taken;
+    }
 
     Clock::time_point Now() const { return m_now(); }
     // Has the worker look again at what is due, for a time source that does not move with the clock.
@@ -139,11 +186,18 @@ public:
         return m_thread && m_workerLogicalThread == current;
     }
 
-    // The item that is being run no longer counts.
+    // The item that is being run no longer counts, nor does a parked one.
     std::size_t GetCount() const
     {
         CAutoLock lock(m_lock);
-        return m_items.size();
+        return static_cast<std::size_t>(std::ranges::count_if(m_items, std::not_fn(&Entry::parked)));
+    }
+
+    // Whether nothing is being run and nothing waits to be run but what is parked.
+    bool IsIdle() const
+    {
+        CAutoLock lock(m_lock);
+        return !m_current && std::ranges::all_of(m_items, &Entry::parked);
     }
 
     // Asks the worker to park before its next item, until Resume or Stop.
@@ -171,6 +225,7 @@ private:
     struct Entry {
         std::unique_ptr<Item> item;
         Clock::time_point due; ///< the clock's epoch for an item that may run at once
+        bool parked = false;   ///< waits for Unpark, whatever its time
     };
 
     bool Insert(std::unique_ptr<Item>& item, bool atFront, Clock::time_point due)
@@ -211,19 +266,20 @@ private:
             {
                 CAutoLock lock(m_lock);
                 m_paused = m_pauseRequested;
-                if (!m_running && m_items.empty())
+                const bool anyToRun = !std::ranges::all_of(m_items, &Entry::parked);
+                if (!m_running && !anyToRun)
                     return nullptr;
                 if (!m_paused) {
-                    const Clock::time_point now = m_items.empty() ? Clock::time_point{} : m_now();
+                    const Clock::time_point now = anyToRun ? m_now() : Clock::time_point{};
                     const auto due = std::ranges::find_if(
-                        m_items, [&](const Entry& entry) { return !m_running || entry.due <= now; });
+                        m_items, [&](const Entry& entry) { return !entry.parked && (!m_running || entry.due <= now); });
                     if (due != m_items.end()) {
                         std::unique_ptr<Item> item = std::move(due->item);
                         m_items.erase(due);
                         m_current = item.get();
                         return item;
                     }
-                    if (!m_items.empty())
+                    if (anyToRun)
                         patience = Patience(now);
                 }
             }
@@ -234,10 +290,14 @@ private:
         }
     }
 
-    // How long the worker may sleep until the first of the waiting items is due.
+    // How long the worker may sleep until the first of the waiting items is due; one at least is not parked.
     DWORD Patience(Clock::time_point now) const
     {
-        const Clock::time_point first = std::ranges::min_element(m_items, {}, &Entry::due)->due;
+        Clock::time_point first = Clock::time_point::max();
+        for (const Entry& entry : m_items) {
+            if (!entry.parked)
+                first = std::min(first, entry.due);
+        }
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(first - now).count();
         return static_cast<DWORD>(std::clamp<decltype(left)>(left, 1, INFINITE - 1));
     }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <span>
 
@@ -423,31 +424,47 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A device that answers its identity check busy at every try: the mode's end fails unsent, and so the mode is on again,
 // and the user's kept write, asked since, waits for the device to tell who it is. The release's put-back waits for the
-// user's write, which goes first on the next connection; nothing of the put-back goes over it.
-class AUsersKeptWriteForADeviceNotYetKnown : public AUsersWriteSinceAModesEnd {};
+// user's write, which goes first on the next connection: nothing of the put-back goes over it, and when the positioner
+// refuses the user's write the put-back goes, for every mode alike.
+class AUsersKeptWriteForADeviceNotYetKnown : public AUsersWriteSinceAModesEnd {
+protected:
+    /// Up to the next connection, on which the device answers and the positioner meets `fault`, if any.
+    void WriteAsTheUserAndConnectAgain(std::optional<testbed::Fault> fault = std::nullopt)
+    {
+        device.Inject({.kind = FaultKind::ResponseCode,
+                       .value = testbed::ResponseCode::kBusy,
+                       .command = 0,
+                       .count = testbed::Fault::kAlways});
+        StartTheMode();
+        HoldWorker();
+        RequestTheEndingWrite();
+        TellTheEnd();
+        ASSERT_TRUE(RequestTheUsersWrite());
+        ReleaseWorker();
+        Settle();
+        ASSERT_TRUE(frame.Disconnect());
+        EXPECT_THAT(WritesOfTheMode(), ::testing::IsEmpty());
+
+        device.ClearFaults();
+        device.ClearRecords();
+        if (fault)
+            device.Inject(*fault);
+        ASSERT_TRUE(frame.Connect(channel));
+        ASSERT_TRUE(RequestRead({Param::CmdAdc12CntRange}));
+        Settle();
+        ASSERT_TRUE(frame.Disconnect());
+    }
+
+    /// The user's write names only the settings that the user sets.
+    const Setting& UsersSetting() const
+    {
+        return *std::ranges::find_if(TheMode().settings, [](const Setting& setting) { return setting.users; });
+    }
+};
 
 TEST_P(AUsersKeptWriteForADeviceNotYetKnown, GoesBeforeWhatTheReleasePutsBackAndLeavesNothingOwed)
 {
-    device.Inject({.kind = FaultKind::ResponseCode,
-                   .value = testbed::ResponseCode::kBusy,
-                   .command = 0,
-                   .count = testbed::Fault::kAlways});
-    StartTheMode();
-    HoldWorker();
-    RequestTheEndingWrite();
-    TellTheEnd();
-    ASSERT_TRUE(RequestTheUsersWrite());
-    ReleaseWorker();
-    Settle();
-    ASSERT_TRUE(frame.Disconnect());
-    EXPECT_THAT(WritesOfTheMode(), ::testing::IsEmpty());
-
-    device.ClearFaults();
-    device.ClearRecords();
-    ASSERT_TRUE(frame.Connect(channel));
-    ASSERT_TRUE(RequestRead({Param::CmdAdc12CntRange}));
-    Settle();
-    ASSERT_TRUE(frame.Disconnect());
+    WriteAsTheUserAndConnectAgain();
     std::vector<testbed::VariableWrite> users;
     for (const Setting& setting : TheMode().settings) {
         if (setting.users)
@@ -456,9 +473,22 @@ TEST_P(AUsersKeptWriteForADeviceNotYetKnown, GoesBeforeWhatTheReleasePutsBackAnd
     EXPECT_EQ(WritesOfTheMode(), users);
 }
 
+TEST_P(AUsersKeptWriteForADeviceNotYetKnown, RefusedOnTheNextConnectionLeavesThePutBackToGo)
+{
+    WriteAsTheUserAndConnectAgain(testbed::Fault{.kind = FaultKind::ResponseCode,
+                                                 .value = testbed::ResponseCode::kBusy,
+                                                 .command = kWriteList,
+                                                 .variable = UsersSetting().parameter});
+    EXPECT_EQ(WritesOfTheMode(), NormalService());
+    for (const testbed::VariableWrite& normal : NormalService())
+        EXPECT_EQ(device.Get(normal.id), normal.value) << normal.id;
+}
+
+// The trending, which the release puts back by its own command once nothing of the user's is on its way.
 INSTANTIATE_TEST_SUITE_P(Modes, AUsersKeptWriteForADeviceNotYetKnown,
                          ::testing::Values(UsersCase{kStrokeCalibration, UsersWrite::KeptList, UsersEnd::Taken},
-                                           UsersCase{kHdrlRun, UsersWrite::KeptList, UsersEnd::Taken}),
+                                           UsersCase{kHdrlRun, UsersWrite::KeptList, UsersEnd::Taken},
+                                           UsersCase{kTrending, UsersWrite::KeptList, UsersEnd::Taken}),
                          [](const TestParamInfo<UsersCase>& info) { return std::string(info.param.mode.name); });
 
 } // namespace

@@ -202,4 +202,36 @@ TEST_F(AnUnansweredIdentityCheck, LeavesWhatIsKeptForTheConnectionOnWhichTheDevi
     }
 }
 
+// The trending that a release puts back meets a device that answers its identity check busy, and waits; on the next
+// connection, on which the device answers, the user freezes the trend by hand before anything else: the put-back goes
+// first, as it was asked first, and the positioner holds the user's choice.
+TEST_F(AnUnansweredIdentityCheck, LetsTheTrendingsPutBackGoBeforeWhatTheUserAsksOnTheNextConnection)
+{
+    constexpr double kFrozen = 1;
+    constexpr double kTrending = 0;
+    device.Set(Param::TrendConfig, kFrozen);
+    device.Inject({.kind = FaultKind::ResponseCode,
+                   .value = testbed::ResponseCode::kBusy,
+                   .command = 0,
+                   .count = Fault::kAlways});
+    ASSERT_TRUE(frame.SetItem(ItemName::kSetTrending, ItemName::kOff));
+    ASSERT_TRUE(RequestRead({kRead}));
+    Settle();
+    ASSERT_TRUE(frame.Disconnect());
+    ASSERT_EQ(device.Get(Param::TrendConfig), kFrozen) << "nothing reached the positioner";
+
+    device.ClearFaults();
+    ClearRecords();
+    ASSERT_TRUE(frame.Connect(channel));
+    ASSERT_TRUE(RequestWrite({{Param::TrendConfig, L"1"}}));
+    Settle();
+    std::vector<double> trend;
+    for (const testbed::VariableWrite& write : device.Writes())
+        if (write.id == Param::TrendConfig)
+            trend.push_back(write.value);
+    EXPECT_THAT(trend, ElementsAre(kTrending, kFrozen));
+    EXPECT_EQ(device.Get(Param::TrendConfig), kFrozen);
+    EXPECT_EQ(ModelNumber(Param::TrendConfig), kFrozen);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // A single write and a download go before the requests that wait, but only as far as the first one that shares a value
 // with them: a parameter that both send, or that one sends and the other stores, or the data set. Whatever shares a
-// value takes effect in the order asked, whichever way the earlier request ends; whatever shares none is overtaken.
+// value takes effect in the order asked, whichever way the earlier request ends; whatever shares none is overtaken. So
+// does a kept write that waits for a device that has not told who it is: what shares a value with it goes after it.
 #include "common/CParameterListBuilder.h"
 #include "tests/system/ConnectedDtm.h"
 
@@ -31,7 +32,9 @@ enum class Ask {
     Commit,
     RestartEditSession,
     AuditEvent,
-    Read
+    Read,
+    KeptList,         ///< names the window's value
+    KeptSeveralValues ///< names the window's value
 };
 
 /// How the earlier request ends, the fault hitting the first command that carries the limit, or an upload's first read.
@@ -165,7 +168,8 @@ struct Caller {
     RequestNumber number = 0;
 };
 
-class WhatSharesAValue : public ConnectedDtm, public WithParamInterface<Staging> {
+/// The positioner and the data set hold values of their own, with the device known.
+class SharedValues : public ConnectedDtm {
 protected:
     void SetUp() override
     {
@@ -177,10 +181,11 @@ protected:
         ASSERT_EQ(ModelNumber(kLimit), kPositioners);
     }
 
-    Caller Make(Ask ask)
+    /// A window's write writes `windows`.
+    Caller Make(Ask ask, double windows = kWindows)
     {
         const std::wstring single = std::to_wstring(kLimit);
-        const std::wstring value = Number(kWindows);
+        const std::wstring value = Number(windows);
         switch (ask) {
         case Ask::Upload:
             EXPECT_TRUE(frame.Ask(&IDtmOnlineParameter::UploadRequest, frame.NewInvokeId(), L"FDT"));
@@ -202,6 +207,13 @@ protected:
         case Ask::ListNamingTheValue:
             return {ask,
                     Numbered(RequestType::WriteList, CParameterListBuilder().AddParameter(kLimit, value).GetXml())};
+        case Ask::KeptList:
+            return {ask,
+                    Numbered(RequestType::KeptWriteList, CParameterListBuilder().AddParameter(kLimit, value).GetXml())};
+        case Ask::KeptSeveralValues:
+            return {ask, Numbered(RequestType::KeptWriteSeveralValues, L"<WriteSeveralParameterValues><Parameter id='" +
+                                                                           single + L"' engineeringValue='" + value +
+                                                                           L"'/></WriteSeveralParameterValues>")};
         default: break;
         }
         Put(kLimit, value);
@@ -227,22 +239,6 @@ protected:
     }
 
     static std::wstring Number(double value) { return std::to_wstring(static_cast<int>(value)); }
-
-    /// The fault that ends the earlier request as the staging has it.
-    void Inject(const Staging& staging)
-    {
-        const bool list = staging.earlier == Ask::List || staging.earlier == Ask::ListNamingTheValue;
-        testbed::Fault fault{.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy};
-        if (staging.end == End::FailedOnTheLine)
-            fault = {.kind = FaultKind::Abort};
-        if (staging.earlier == Ask::Upload)
-            fault.skip = 1; // its identity check goes
-        else if (list)
-            fault.command = kWriteList, fault.variable = kLimit;
-        else
-            fault.command = kWriteLimit;
-        device.Inject(fault);
-    }
 
     /// What the callers were told of their requests' ends, in the order told: a window whether its request failed
     /// and that it ended, the frame its transfer's last word.
@@ -304,13 +300,55 @@ protected:
             return ui.Texts(Notification::UploadEnded).size() + ui.Texts(Notification::DownloadEnded).size() >= count;
         });
     }
+
+    /// The fault that ends the earlier request as a staging has it, on the first command that carries the limit.
+    void Inject(Ask earlier, End end)
+    {
+        if (end != End::RefusedBusy && end != End::FailedOnTheLine)
+            return;
+        const bool list = earlier == Ask::List || earlier == Ask::ListNamingTheValue || earlier == Ask::KeptList;
+        testbed::Fault fault{.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kBusy};
+        if (end == End::FailedOnTheLine)
+            fault = {.kind = FaultKind::Abort};
+        if (earlier == Ask::Upload)
+            fault.skip = 1; // its identity check goes
+        else if (list)
+            fault.command = kWriteList, fault.variable = kLimit;
+        else
+            fault.command = kWriteLimit;
+        device.Inject(fault);
+    }
+
+    /// Whether what the callers were told, in order, is the end of the one that is told first, then the other's.
+    void ExpectTold(const Caller& earlier, bool earlierFailed, const Caller& later, bool laterFailed,
+                    bool laterGoesFirst) const
+    {
+        std::vector<std::wstring> first = TheEndOf(earlier, earlierFailed);
+        std::vector<std::wstring> second = TheEndOf(later, laterFailed);
+        if (laterGoesFirst)
+            std::swap(first, second);
+        first.insert(first.end(), second.begin(), second.end());
+        EXPECT_EQ(Told({earlier, later}), first);
+    }
+
+    /// At rest: the limits that the positioner took, in order, what it and the model hold, and what the data set holds
+    /// and a save stores.
+    void ExpectAtRest(const std::vector<double>& sent, double positioners, double dataSets)
+    {
+        EXPECT_THAT(LimitsSent(), ElementsAreArray(sent));
+        EXPECT_EQ(device.Get(kLimit), positioners);
+        EXPECT_EQ(ModelNumber(kLimit), positioners) << "the model holds what the positioner holds";
+        EXPECT_EQ(ModelNumber(kLimit, Memory::Configuration), dataSets);
+        EXPECT_EQ(StoredLimit(), dataSets);
+    }
 };
+
+class WhatSharesAValue : public SharedValues, public WithParamInterface<Staging> {};
 
 TEST_P(WhatSharesAValue, TakesEffectInTheOrderAsked)
 {
     const Staging& test = GetParam();
-    if (test.end == End::RefusedBusy || test.end == End::FailedOnTheLine)
-        Inject(test);
+    Inject(test.earlier, test.end);
     HoldWorker();
     const Caller earlier = Make(test.earlier);
     const Caller later = Make(test.later);
@@ -323,18 +361,8 @@ TEST_P(WhatSharesAValue, TakesEffectInTheOrderAsked)
                                   (test.later == Ask::Upload || test.later == Ask::Download);
     ASSERT_TRUE(TransfersEnded(transfers));
 
-    EXPECT_THAT(LimitsSent(), ElementsAreArray(test.sent));
-    EXPECT_EQ(device.Get(kLimit), test.positioners);
-    EXPECT_EQ(ModelNumber(kLimit), test.positioners) << "the model holds what the positioner holds";
-    EXPECT_EQ(ModelNumber(kLimit, Memory::Configuration), test.dataSets);
-    EXPECT_EQ(StoredLimit(), test.dataSets);
-
-    std::vector<std::wstring> first = TheEndOf(earlier, test.end != End::Taken);
-    std::vector<std::wstring> second = TheEndOf(later, false);
-    if (test.laterGoesFirst)
-        std::swap(first, second);
-    first.insert(first.end(), second.begin(), second.end());
-    EXPECT_EQ(Told({earlier, later}), first);
+    ExpectAtRest(test.sent, test.positioners, test.dataSets);
+    ExpectTold(earlier, test.end != End::Taken, later, false, test.laterGoesFirst);
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, WhatSharesAValue, ValuesIn(kStagings),
@@ -368,6 +396,255 @@ TEST_F(WhatSharesAValue, AListGoesBeforeASingleWriteWhoseCommandTakesItsValueAlo
     EXPECT_EQ(ModelNumber(Param::POSA_Trvl_High_Alert), 80);
     EXPECT_THAT(Ends({list, single}),
                 ElementsAre(::Told(Notification::RequestEnded, list), ::Told(Notification::RequestEnded, single)));
+}
+
+/// What the earlier request, a kept write of kKept, ends as, once it goes; and the later one's end.
+constexpr double kKept = 4;
+
+struct Unsent {
+    const char* name;
+    Ask earlier; ///< a kept write
+    End end;
+    Ask later;
+    /// The device answers its identity check again as the later one is asked; else only once that has ended.
+    bool answers;
+    bool laterGoesFirst;
+    std::vector<double> sent;
+    double positioners;
+    double dataSets;
+    bool laterFails = false;
+};
+
+void PrintTo(const Unsent& staging, std::ostream* out)
+{
+    *out << staging.name;
+}
+
+constexpr bool kAnswers = true;
+constexpr bool kStillBusy = false;
+
+const Unsent kUnsent[] = {
+    {"AKeptWriteThenASingleWrite",
+     Ask::KeptWrite,
+     End::Taken,
+     Ask::SingleWrite,
+     kAnswers,
+     false,
+     {kKept, kWindows},
+     kWindows,
+     kDataSets},
+    {"AKeptWriteThenAList",
+     Ask::KeptWrite,
+     End::Taken,
+     Ask::List,
+     kAnswers,
+     false,
+     {kKept, kWindows},
+     kWindows,
+     kDataSets},
+    {"AKeptWriteThenAKeptWrite",
+     Ask::KeptWrite,
+     End::Taken,
+     Ask::KeptWrite,
+     kAnswers,
+     false,
+     {kKept, kWindows},
+     kWindows,
+     kDataSets},
+    {"AKeptWriteThenADownload",
+     Ask::KeptWrite,
+     End::Taken,
+     Ask::Download,
+     kAnswers,
+     false,
+     {kKept, kDataSets},
+     kDataSets,
+     kDataSets},
+    {"AKeptWriteThenAnUpload", Ask::KeptWrite, End::Taken, Ask::Upload, kAnswers, false, {kKept}, kKept, kKept},
+    {"AKeptWriteThenACommit", Ask::KeptWrite, End::Taken, Ask::Commit, kStillBusy, true, {kKept}, kKept, kEdited},
+    {"AKeptWriteThenAnAuditEvent",
+     Ask::KeptWrite,
+     End::Taken,
+     Ask::AuditEvent,
+     kStillBusy,
+     true,
+     {kKept},
+     kKept,
+     kDataSets},
+    {"AKeptListThenAListNamingTheValue",
+     Ask::KeptList,
+     End::Taken,
+     Ask::ListNamingTheValue,
+     kAnswers,
+     false,
+     {kKept, kWindows},
+     kWindows,
+     kDataSets},
+    {"AKeptListThenAKeptList",
+     Ask::KeptList,
+     End::Taken,
+     Ask::KeptList,
+     kAnswers,
+     false,
+     {kKept, kWindows},
+     kWindows,
+     kDataSets},
+    {"SeveralKeptValuesThenASingleWrite",
+     Ask::KeptSeveralValues,
+     End::Taken,
+     Ask::SingleWrite,
+     kAnswers,
+     false,
+     {kKept, kWindows},
+     kWindows,
+     kDataSets},
+    {"SeveralKeptValuesThenAnUpload",
+     Ask::KeptSeveralValues,
+     End::Taken,
+     Ask::Upload,
+     kAnswers,
+     false,
+     {kKept},
+     kKept,
+     kKept},
+    {"AKeptWriteRefusedBusyThenASingleWrite",
+     Ask::KeptWrite,
+     End::RefusedBusy,
+     Ask::SingleWrite,
+     kAnswers,
+     false,
+     {kWindows},
+     kWindows,
+     kDataSets},
+    {"AKeptListFailedOnTheLineThenADownload",
+     Ask::KeptList,
+     End::FailedOnTheLine,
+     Ask::Download,
+     kAnswers,
+     false,
+     {kDataSets},
+     kDataSets,
+     kDataSets},
+    {"AKeptWriteThenASingleWriteWhileTheDeviceIsSilent",
+     Ask::KeptWrite,
+     End::Taken,
+     Ask::SingleWrite,
+     kStillBusy,
+     true,
+     {kKept},
+     kKept,
+     kDataSets,
+     true},
+    {"AKeptWriteThenADownloadWhileTheDeviceIsSilent",
+     Ask::KeptWrite,
+     End::Taken,
+     Ask::Download,
+     kStillBusy,
+     true,
+     {kKept},
+     kKept,
+     kDataSets,
+     true},
+    {"AKeptWriteThenAKeptListWhileTheDeviceIsSilent",
+     Ask::KeptWrite,
+     End::Taken,
+     Ask::KeptList,
+     kStillBusy,
+     false,
+     {kKept, kWindows},
+     kWindows,
+     kDataSets},
+};
+
+/// A kept write of kKept, asked on a new connection on which the device answers its identity check busy: it waits,
+/// not ended, for the device to tell who it is.
+class AKeptWriteThatMetNoVerdict : public SharedValues {
+protected:
+    Caller MeetNoVerdict(Ask kept)
+    {
+        EXPECT_TRUE(frame.Disconnect());
+        EXPECT_TRUE(frame.Connect(channel));
+        BusyIdentity();
+        ClearRecords();
+        // A read connects, and the DTM's own read of the tag, asked as it comes online, meets the busy check too.
+        EXPECT_TRUE(RequestRead({Param::CmdAdc12CntRange}));
+        EXPECT_TRUE(testbed::PumpUntil([&] { return std::ranges::count(Commands(), 0U) >= 2; }));
+        Settle();
+        ClearRecords();
+        const Caller earlier = Make(kept, kKept);
+        Settle();
+        EXPECT_THAT(Commands(), ElementsAre(0U)) << "it asked the device who it is, and sent nothing";
+        EXPECT_THAT(Told({earlier}), IsEmpty()) << "it has not ended";
+        return earlier;
+    }
+
+    void BusyIdentity()
+    {
+        device.Inject({.kind = FaultKind::ResponseCode,
+                       .value = testbed::ResponseCode::kBusy,
+                       .command = 0,
+                       .count = testbed::Fault::kAlways});
+    }
+
+    /// The device answers again, and a read asks it who it is.
+    void Answer()
+    {
+        device.ClearFaults();
+        ASSERT_TRUE(RequestRead({Param::CmdAdc12CntRange}));
+        Settle();
+    }
+};
+
+class AKeptWriteThatMetNoVerdictThenAnother : public AKeptWriteThatMetNoVerdict, public WithParamInterface<Unsent> {};
+
+TEST_P(AKeptWriteThatMetNoVerdictThenAnother, TakeEffectInTheOrderAsked)
+{
+    const Unsent& test = GetParam();
+    const Caller earlier = MeetNoVerdict(test.earlier);
+    if (test.answers) {
+        device.ClearFaults();
+        Inject(test.earlier, test.end);
+    }
+    const Caller later = Make(test.later);
+    Settle();
+    if (!test.answers)
+        Answer();
+    const std::size_t transfers = test.later == Ask::Upload || test.later == Ask::Download;
+    ASSERT_TRUE(TransfersEnded(transfers));
+    Settle();
+
+    ExpectAtRest(test.sent, test.positioners, test.dataSets);
+    ExpectTold(earlier, test.end != End::Taken, later, test.laterFails, test.laterGoesFirst);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, AKeptWriteThatMetNoVerdictThenAnother, ValuesIn(kUnsent),
+                         [](const TestParamInfo<Unsent>& info) { return std::string(info.param.name); });
+
+// The frame takes the channel back while the device still answers busy; what is asked on the next connection, on which
+// it answers, goes after the kept write.
+TEST_F(AKeptWriteThatMetNoVerdict, GoesOnTheNextConnectionBeforeWhatIsAskedThere)
+{
+    const Caller earlier = MeetNoVerdict(Ask::KeptWrite);
+    ASSERT_TRUE(frame.Disconnect());
+    EXPECT_EQ(device.Get(kLimit), kPositioners);
+    device.ClearFaults();
+    ASSERT_TRUE(frame.Connect(channel));
+    const Caller later = Make(Ask::SingleWrite);
+    Settle();
+
+    ExpectAtRest({kKept, kWindows}, kWindows, kDataSets);
+    ExpectTold(earlier, false, later, false, false);
+}
+
+// Nobody carries out what still waits for the device once the DTM ends: its window is told that it failed and ended.
+TEST_F(AKeptWriteThatMetNoVerdict, FailsAndEndsAtTheDtmsEnd)
+{
+    const Caller earlier = MeetNoVerdict(Ask::KeptList);
+    ASSERT_TRUE(frame.Close());
+    EXPECT_TRUE(testbed::PumpUntil([&] { return Told({earlier}) == TheEndOf(earlier, true); }))
+        << testing::PrintToString(Told({earlier}));
+    EXPECT_EQ(device.Get(kLimit), kPositioners);
+    EXPECT_THAT(LimitsSent(), IsEmpty());
 }
 
 } // namespace

@@ -587,18 +587,15 @@ TEST_F(OwedWrites, TellsOnceOfWhatIsNeitherOnItsWayNorWaitingOnTheUser)
 }
 
 // Whatever the DTM may keep at once it answers in one document, which its windows must be able to read: a write of
-// every kind that is kept, those that pages hand and the signature test's that the DTM keeps at a release, with every
-// identity, flag and value at its longest. The document is bounded by the largest set times the most writes that a
-// document may hold.
+// every kind that is kept, those that pages hand and those of the signature test and the trending that the DTM keeps
+// at a release, with every identity, flag and value at its longest. The document is bounded by the largest set times
+// the most writes that a document may hold.
 TEST(OwedWriteDocument, TheLargestSetTheDtmKeepsIsOneThatItsWindowsRead)
 {
     const std::wstring longestValue(OwedWrite::kMostValueCharacters, L'9');
     OwedWrite longest;
     std::vector<OwedWrite> kept;
     for (const OwedWriteKind& kind : OwedWriteKind::All()) {
-        // The trending is put back by its own command, which is never kept.
-        if (kind.restorer == OwedWriteKind::Restorer::DtmCommand)
-            continue;
         OwedWrite write{.modeKey = kind.endKey,
                         .modeValue = kind.endValue ? kind.endValue : L"",
                         .stillOnKey = kind.stillOnKey,

@@ -141,6 +141,47 @@ TEST(WorkerQueue, AQueueThatStopsWaitsForNoItemsTime)
     EXPECT_THAT(done, UnorderedElementsAre(1, 2));
 }
 
+// A parked item waits in its place for its owner's word: what follows it runs meanwhile, a stop leaves it for the next
+// start, and once unparked it runs, in the order parked, before what was queued behind it.
+TEST(WorkerQueue, AParkedItemWaitsInItsPlaceForItsOwnersWordEvenThroughAStop)
+{
+    std::mutex lock;
+    std::vector<int> done;
+    const auto ran = [&](int value) {
+        std::lock_guard guard(lock);
+        return std::ranges::count(done, value) > 0;
+    };
+    CWorkerQueue<int> queue;
+    const auto record = [&](int& value) {
+        std::lock_guard guard(lock);
+        done.push_back(value);
+    };
+    queue.Start(record);
+    ASSERT_TRUE(queue.Push(std::make_unique<int>(3)));
+    queue.Park(std::make_unique<int>(1));
+    queue.Park(std::make_unique<int>(2));
+    EXPECT_EQ(queue.ParkedCount(), 2u);
+    queue.Stop(true);
+    EXPECT_THAT(done, ElementsAre(3));
+    EXPECT_EQ(queue.GetCount(), 0u) << "a parked item does not count";
+    EXPECT_TRUE(queue.IsIdle());
+    EXPECT_TRUE(queue.AnyParked([](int value) { return value == 2; }));
+
+    queue.Start(record);
+    ASSERT_TRUE(queue.Push(std::make_unique<int>(4)));
+    ASSERT_TRUE(WaitUntilWithMessagePump([&] { return ran(4); }, kPatience));
+    queue.Pause();
+    ASSERT_TRUE(queue.Push(std::make_unique<int>(5)));
+    queue.Unpark();
+    queue.Resume();
+    queue.Stop(true);
+    EXPECT_THAT(done, ElementsAre(3, 4, 1, 2, 5));
+
+    queue.Park(std::make_unique<int>(6));
+    EXPECT_THAT(queue.TakeParked(), ElementsAre(6));
+    EXPECT_EQ(queue.ParkedCount(), 0u);
+}
+
 // The worker's thread is a single-threaded apartment: while it waits, for an item or for an item's time, the calls
 // and messages that other threads send it get through.
 TEST(WorkerQueue, AWaitingWorkerOfAnApartmentAnswersWhatIsSentToIt)
