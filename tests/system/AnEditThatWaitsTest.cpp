@@ -1,6 +1,6 @@
-// An edit of the data set that waits for its commit is its window's alone: what works on the data set as a whole
+// An edit of the data set that waits for its commit is the edit session's alone: what works on the data set as a whole
 // (transfers, the frame's parameters, saves, the release, the end) works on the committed values and leaves the edit
-// waiting, for its window to commit or drop.
+// waiting, for a commit or a restart, also where it equals the value that an upload read.
 #include "tests/system/ConnectedDtm.h"
 
 using testbed::CFrame;
@@ -14,6 +14,8 @@ namespace {
 // A whole byte, which both the upload and the download carry.
 constexpr ParameterId kEdited = Param::PstSchedHr;
 constexpr int kUploadReads = 43;
+// Late enough that the upload has read the edited value, which it reads among its last.
+constexpr int kCancelledAtStep = kUploadReads - 2;
 
 std::wstring EditedValueIn(const CFrame& frame)
 {
@@ -97,13 +99,27 @@ protected:
     std::function<void()> cancel;
 };
 
-enum class Operation { UploadTaken, UploadFailed, UploadCancelled, Download, SetParameters, Save, Release };
+enum class Operation {
+    UploadTaken,
+    // One upload that reads the edit's value, then one that reads another.
+    UploadsTaken,
+    UploadFailed,
+    UploadCancelled,
+    Download,
+    SetParameters,
+    Save,
+    Release
+};
+
+constexpr bool kEqual = true;
 
 struct Row {
     Operation operation;
     const char* name;
     /// What the caller that asked for the operation was told.
     const wchar_t* told;
+    /// Whether the edit equals the value that the positioner holds, so that the upload brings the edit's value.
+    bool equal = false;
 };
 
 constexpr Row kOperations[] = {
@@ -112,6 +128,9 @@ constexpr Row kOperations[] = {
     {Operation::UploadTaken, "an upload", L"Success"},
     {Operation::UploadFailed, "an upload that fails", L"Error"},
     {Operation::UploadCancelled, "an upload that the frame cancels", L"Canceled"},
+    {Operation::UploadFailed, "an upload that reads the edit's value and fails", L"Error", kEqual},
+    {Operation::UploadCancelled, "an upload that reads the edit's value and is cancelled", L"Canceled", kEqual},
+    {Operation::UploadsTaken, "an upload that reads the edit's value, then one that reads another", L"Success", kEqual},
     {Operation::Download, "a download", L"Success"},
     {Operation::SetParameters, "the frame's parameters", L"1"},
     {Operation::Save, "a save that clears the dirty state", L"1"},
@@ -124,13 +143,14 @@ enum class Then { Commit, Restart };
 
 TEST_F(AnEditThatWaits, IsLeftWaitingByWhatWorksOnTheWholeDataSetAndOnlyItsCommitStoresIt)
 {
-    int edit = 100;
+    int next = 100;
     for (const Row& row : kOperations) {
         for (const Then then : {Then::Commit, Then::Restart}) {
             SCOPED_TRACE(std::string(row.name) + (then == Then::Commit ? ", then a commit" : ", then a restart"));
             const int before = std::stoi(Committed());
             const int inDevice = before + 1;
-            edit += 8;
+            next += 6;
+            const int edit = row.equal ? inDevice : next;
             device.Set(kEdited, inDevice);
             frame.Save();
             ASSERT_FALSE(frame.IsDirty());
@@ -141,6 +161,11 @@ TEST_F(AnEditThatWaits, IsLeftWaitingByWhatWorksOnTheWholeDataSetAndOnlyItsCommi
             std::wstring told = L"1";
             switch (row.operation) {
             case Operation::UploadTaken: told = Upload(); break;
+            case Operation::UploadsTaken:
+                EXPECT_EQ(Upload(), L"Success");
+                device.Set(kEdited, inDevice + 1);
+                told = Upload();
+                break;
             case Operation::UploadFailed:
                 device.Inject({.kind = FaultKind::ResponseCode,
                                .value = testbed::ResponseCode::kNotImplemented,
@@ -149,7 +174,7 @@ TEST_F(AnEditThatWaits, IsLeftWaitingByWhatWorksOnTheWholeDataSetAndOnlyItsCommi
                 break;
             case Operation::UploadCancelled:
                 told = Upload([&](int step) {
-                    if (step == kUploadReads / 2)
+                    if (step == kCancelledAtStep)
                         cancel();
                 });
                 break;
@@ -170,7 +195,9 @@ TEST_F(AnEditThatWaits, IsLeftWaitingByWhatWorksOnTheWholeDataSetAndOnlyItsCommi
             Settle();
             EXPECT_EQ(told, row.told);
 
-            const std::wstring committed = std::to_wstring(row.operation == Operation::UploadTaken ? inDevice : before);
+            const int read = row.operation == Operation::UploadsTaken ? inDevice + 1 : inDevice;
+            const bool taken = row.operation == Operation::UploadTaken || row.operation == Operation::UploadsTaken;
+            const std::wstring committed = std::to_wstring(taken ? read : before);
             EXPECT_EQ(Committed(), committed);
             if (frame.Count(EventKind::SaveRequest) > 0) {
                 EXPECT_EQ(EditedValueIn(frame.Stored()), committed);

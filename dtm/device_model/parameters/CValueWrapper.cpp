@@ -52,7 +52,7 @@ void CValueWrapper::SetRawValue(ByteSpan bytes)
         throw std::invalid_argument("Too few bytes for the parameter's value");
     const CValueLock lock(m_memory);
     // The device's value is the committed one, beneath the user's edit.
-    if (IsUnchanged())
+    if (!IsEdited())
         m_memory.GetBuffer(EBuffer::Working).Write(bytes.first(m_size), m_offset);
     m_memory.GetBuffer(EBuffer::Live).Write(bytes.first(m_size), m_offset);
 }
@@ -61,12 +61,12 @@ void CValueWrapper::Commit()
 {
     const CValueLock lock(m_memory);
     m_memory.GetBuffer(EBuffer::Live).Write(ReadWorkingBytes(), m_offset);
+    m_memory.GetBufferAdministration().ForgetEdit(m_offset);
 }
 
-bool CValueWrapper::IsUnchanged() const
+bool CValueWrapper::IsEdited() const
 {
-    const CValueLock lock(m_memory);
-    return IsEqualToBuffer(m_memory.GetBuffer(EBuffer::Working));
+    return m_memory.GetBufferAdministration().IsEdited(m_offset);
 }
 
 bool CValueWrapper::IsEqualToBuffer(const CBinaryBuffer& buffer) const
@@ -76,10 +76,15 @@ bool CValueWrapper::IsEqualToBuffer(const CBinaryBuffer& buffer) const
 
 void CValueWrapper::Modify(const std::function<bool(CBinaryBuffer&)>& change)
 {
+    bool changed = false;
     {
         const CValueLock lock(m_memory);
-        if (!change(m_memory.GetBuffer(EBuffer::Working)))
-            return;
+        const std::vector<std::uint8_t> before = ReadWorkingBytes();
+        changed = change(m_memory.GetBuffer(EBuffer::Working));
+        // Some setters write without asking to be told, so the bytes say whether there is an edit.
+        if (ReadWorkingBytes() != before)
+            m_memory.GetBufferAdministration().MarkEdited(m_offset, m_size);
     }
-    m_memory.NotifyValueChanged(m_id);
+    if (changed)
+        m_memory.NotifyValueChanged(m_id);
 }

@@ -70,10 +70,12 @@ public:
     void SetRawValue(ByteSpan bytes);
     // The live bytes take the working ones: this value is committed, and the edits of other values still wait.
     void Commit();
+    // Whether an edit of this value waits for its commit, from the setter that changed it in the working buffer until
+    // its commit or the end of the edit session; the value that it holds does not matter.
+    bool IsEdited() const;
 
-    // These compare the live bytes: with the other's, with the working buffer, with the same slot of a buffer.
+    // These compare the live bytes: with the other's, with the same slot of a buffer.
     bool IsEqual(const CValueWrapper& other) const { return GetRawData() == other.GetRawData(); }
-    bool IsUnchanged() const;
     bool IsEqualToBuffer(const CBinaryBuffer& buffer) const;
 
 protected:
@@ -83,7 +85,8 @@ protected:
     [[noreturn]] static void Refuse();
 
     std::vector<std::uint8_t> ReadWorkingBytes() const;
-    // Runs the change on the working buffer under the lock. When it answers true, the parameter is told, unlocked.
+    // Runs the change on the working buffer under the lock, and records an edit where it changed the bytes. When it
+    // answers true, the parameter is told, unlocked.
     void Modify(const std::function<bool(CBinaryBuffer&)>& change);
 
 private:

@@ -107,7 +107,7 @@ std::vector<ParameterId> CVirtualMemory::GetChangedParameters()
     const CValueLock lock(*this);
     std::vector<ParameterId> changed;
     for (const auto& [id, parameter] : m_parameters)
-        if (!parameter->GetValueWrapper().IsUnchanged())
+        if (parameter->GetValueWrapper().IsEdited())
             changed.push_back(id);
     return changed;
 }
@@ -167,6 +167,7 @@ void CVirtualMemory::CreateBeforeImage()
 {
     const CValueLock lock(*this);
     m_beforeImage = *m_liveBuffer;
+    m_edits.clear();
 }
 
 bool CVirtualMemory::RefreshBeforeImage()
@@ -180,8 +181,10 @@ bool CVirtualMemory::RefreshBeforeImage()
 bool CVirtualMemory::CopyBeforeImageToLive()
 {
     const CValueLock lock(*this);
-    if (m_beforeImage)
+    if (m_beforeImage) {
         *m_liveBuffer = *m_beforeImage;
+        m_edits.clear();
+    }
     return m_beforeImage.has_value();
 }
 
@@ -194,35 +197,47 @@ void CVirtualMemory::SetLiveValues(const CBinaryBuffer& values)
     }
 
     // A value at a time, never a byte: an edit is laid over the new values whole, or not at all.
-    struct Edit {
-        std::size_t offset;
-        std::vector<std::uint8_t> bytes;
-    };
-    std::vector<Edit> edits;
-    for (const auto& [id, parameter] : m_parameters) {
-        const CPrimitiveParameter* primitive = AsPrimitive(parameter.get());
-        if (!primitive || primitive->GetValueWrapper().IsUnchanged())
+    CBinaryBuffer image(values.GetBytes());
+    for (auto edit = m_edits.begin(); edit != m_edits.end();) {
+        const auto [offset, size] = *edit;
+        if (offset + size > image.GetSize() || offset + size > m_beforeImage->GetSize()) {
+            edit = m_edits.erase(edit);
             continue;
-        const CValueWrapper& value = primitive->GetValueWrapper();
-        const ByteSpan edited = m_beforeImage->GetBytes().subspan(value.GetOffset(), value.GetSize());
-        edits.push_back({value.GetOffset(), {edited.begin(), edited.end()}});
+        }
+        image.Write(m_beforeImage->GetBytes().subspan(offset, size), offset);
+        ++edit;
     }
-
     m_liveBuffer->Assign(values.GetBytes());
-    m_beforeImage->Assign(values.GetBytes());
-    for (const Edit& edit : edits)
-        if (edit.offset + edit.bytes.size() <= m_beforeImage->GetSize())
-            m_beforeImage->Write(edit.bytes, edit.offset);
+    m_beforeImage->Assign(image.GetBytes());
+}
+
+void CVirtualMemory::MarkEdited(std::size_t offset, std::size_t size)
+{
+    const CValueLock lock(*this);
+    if (m_beforeImage)
+        m_edits[offset] = size;
+}
+
+void CVirtualMemory::ForgetEdit(std::size_t offset)
+{
+    const CValueLock lock(*this);
+    m_edits.erase(offset);
+}
+
+bool CVirtualMemory::IsEdited(std::size_t offset) const
+{
+    const CValueLock lock(*this);
+    return m_edits.contains(offset);
 }
 
 bool CVirtualMemory::IsEqualToBeforeImage() const
 {
     const CValueLock lock(*this);
-    return m_beforeImage && m_beforeImage->IsEqual(*m_liveBuffer);
+    return m_beforeImage && m_edits.empty();
 }
 
 bool CVirtualMemory::IsModified() const
 {
     const CValueLock lock(*this);
-    return m_beforeImage && m_beforeImage->IsNotEqual(*m_liveBuffer);
+    return m_beforeImage && !m_edits.empty();
 }

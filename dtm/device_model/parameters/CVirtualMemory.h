@@ -42,6 +42,9 @@ public:
     bool RefreshBeforeImage() override;
     bool CopyBeforeImageToLive() override;
     void SetLiveValues(const CBinaryBuffer& values) override;
+    void MarkEdited(std::size_t offset, std::size_t size) override;
+    void ForgetEdit(std::size_t offset) override;
+    bool IsEdited(std::size_t offset) const override;
     bool IsEqualToBeforeImage() const override;
     bool IsModified() const override;
 
@@ -52,6 +55,8 @@ private:
 
     CBinaryBuffer* m_liveBuffer;
     std::optional<CBinaryBuffer> m_beforeImage;
+    // The slots of the before image that hold an edit: offset and size.
+    std::map<std::size_t, std::size_t> m_edits;
     ICommonServices& m_services;
     std::wstring m_name;
     bool m_holdsDeviceValues;

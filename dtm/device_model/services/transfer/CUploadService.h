@@ -1,5 +1,6 @@
 // Uploads into the data set's committed values, and puts the previous ones back when the upload does not finish. The
-// edits that wait for their commit stay waiting either way: they are a window's, which commits or drops them itself.
+// edits that wait for their commit stay waiting either way, also one equal to what the upload read: only a commit or a
+// new edit session ends them.
 #pragma once
 
 #include "dtm/device_model/parameters/CBinaryBuffer.h"

@@ -122,7 +122,7 @@ void CParameterDescriptionBuilder::FillDescription(const xml::Element& element, 
         element.SetAttribute(L"label", Translate(parameter.GetLabel()));
     if (!parameter.GetTooltip().empty())
         element.SetAttribute(L"tooltip", Translate(parameter.GetTooltip()));
-    element.SetAttribute(L"modified", CConversions::to_string(primitive && !primitive->GetValueWrapper().IsUnchanged()))
+    element.SetAttribute(L"modified", CConversions::to_string(primitive && primitive->GetValueWrapper().IsEdited()))
         .SetAttribute(L"timestamp", FormatTimestamp(parameter.GetTimestamp()));
     if (parameter.GetAccessMode() == EAccessMode::ReadOnly)
         element.SetAttribute(L"enabled", L"0");

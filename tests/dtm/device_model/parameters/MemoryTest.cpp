@@ -1,6 +1,8 @@
 #include "dtm/device_model/parameters/CValidatorBase.h"
 #include "tests/dtm/device_model/parameters/ParameterFixture.h"
 
+#include <functional>
+#include <optional>
 #include <thread>
 
 using enum EValueType;
@@ -109,6 +111,61 @@ TEST_F(ParameterMemory, KeepsAnEditWaitingWhateverReplacesTheCommittedValues)
     EXPECT_EQ(memory.GetChangedParameters(), std::vector<ParameterId>{7});
     EXPECT_TRUE(memory.RefreshBeforeImage());
     EXPECT_EQ(number.GetValueText(), L"4");
+}
+
+// The memory records which values hold an edit as they are made: an edit that equals the committed value, or comes to
+// equal it, still waits, and whatever then replaces the committed value (the device, or values put back whole) leaves
+// it for its commit.
+TEST_F(ParameterMemory, AnEditEqualToTheCommittedValueStillWaits)
+{
+    memory.CreateBeforeImage();
+    const CBinaryBuffer zero = memory.GetBuffer(EBuffer::Live);
+    struct Case {
+        const char* name;
+        const wchar_t* edits[2];
+        // The committed value that the edit comes to equal, if any; then what replaces it.
+        std::optional<Bytes> equalled;
+        std::function<void()> replace;
+    };
+    const Case cases[] = {
+        {"the device sends the edit's value, then another",
+         {L"5"},
+         Bytes{5, 0},
+         [&] {
+             memory.SetRawValue(7, Bytes{9, 0});
+         }},
+        {"the device sends the edit's value, then the earlier values are put back",
+         {L"5"},
+         Bytes{5, 0},
+         [&] { memory.SetLiveValues(zero); }},
+        {"an edit typed back to the committed value, then the device sends another",
+         {L"5", L"0"},
+         std::nullopt,
+         [&] {
+             memory.SetRawValue(7, Bytes{9, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        memory.SetLiveValues(zero);
+        memory.RefreshBeforeImage();
+        for (const wchar_t* edit : c.edits)
+            if (edit)
+                Enter(number, edit);
+        const std::wstring edited = number.GetValueText();
+        if (c.equalled)
+            memory.SetRawValue(7, *c.equalled);
+        EXPECT_TRUE(memory.IsModified());
+        c.replace();
+
+        EXPECT_EQ(number.GetValueText(), edited) << "the edit was taken away";
+        EXPECT_EQ(memory.GetChangedParameters(), std::vector<ParameterId>{7});
+        EXPECT_TRUE(memory.IsModified());
+        EXPECT_TRUE(memory.CopyBeforeImageToLive());
+        EXPECT_EQ(number.GetValueText(), edited);
+        EXPECT_EQ(number.GetRawData(), (Bytes{static_cast<std::uint8_t>(std::stoi(edited)), 0}));
+        EXPECT_FALSE(memory.IsModified()) << "a commit ends the edit";
+    }
 }
 
 TEST_F(ParameterMemory, AReaderNeverSeesAValueThatIsHalfWrittenOrBeingMoved)

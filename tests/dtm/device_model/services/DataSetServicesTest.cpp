@@ -78,6 +78,26 @@ TEST_F(Persistence, ALoadLeavesTheEditsThatWaitWaiting)
     EXPECT_THAT(dtm.errors, IsEmpty());
 }
 
+// An edit that a loaded data set happens to equal is still an edit: the next data set loaded leaves it waiting.
+TEST_F(Persistence, AnEditEqualToTheLoadedValueStillWaits)
+{
+    Enter(dataSet, kLimit, L"94");
+    dataSet.CopyBeforeImageToLive();
+    const std::wstring with94 = persistence.WriteToXML();
+    Enter(dataSet, kLimit, L"13");
+    dataSet.CopyBeforeImageToLive();
+    const std::wstring with13 = persistence.WriteToXML();
+
+    Enter(dataSet, kLimit, L"94");
+    persistence.LoadFromXML(with94);
+    persistence.LoadFromXML(with13);
+    EXPECT_EQ(Value(dataSet, kLimit), L"94");
+    EXPECT_FALSE(persistence.IsDirty());
+    dataSet.CopyBeforeImageToLive();
+    EXPECT_TRUE(persistence.IsDirty());
+    EXPECT_THAT(dtm.errors, IsEmpty());
+}
+
 // A damaged image fails the load, so that nothing passes for the stored values; an image of another version is
 // reported and the load goes on without it.
 TEST_F(Persistence, AnImageDamagedOrOfAnotherVersionIsReportedAndLeavesTheMemoryAlone)
