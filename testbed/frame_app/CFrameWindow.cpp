@@ -16,6 +16,8 @@ constexpr wchar_t kTitle[] = L"Tarno 610 test frame";
 constexpr RECT kInitialBounds = win::MakeRect(0, 0, 1200, 860);
 constexpr UINT_PTR kHousekeepingTimer = 1;
 constexpr UINT kHousekeepingMilliseconds = 250;
+/// How long the frame's channel waits for the positioner's answer before it ends the transaction with its time-out.
+constexpr std::chrono::seconds kChannelTimeout{1};
 
 enum Pane { kConnectionPane, kProgressPane, kMessagePane };
 constexpr int kPaneEdges[] = {140, 340, -1};
@@ -74,6 +76,7 @@ CFrameWindow::CFrameWindow(const Options& options)
       m_channel(com::Make<CPositionerChannel>(m_unattended ? CPositioner::Clock::Virtual : CPositioner::Clock::Real)),
       m_trace(options.trace)
 {
+    m_channel->script.silenceTimeout = kChannelTimeout;
     CreateWindowOfClass(L"TestbedFrame", nullptr, kInitialBounds, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN);
     SetText(kTitle);
     Send(WM_SETICON, ICON_BIG, ::LoadIconW(win::ThisModule(), MAKEINTRESOURCEW(IDR_FRAME)));
@@ -118,7 +121,8 @@ void CFrameWindow::DefineCommands()
         {ID_DISCONNECT, [this] { Report(L"Disconnecting", Disconnect()); }, connected},
         {ID_UPLOAD, [this] { Report(L"The upload", m_frame->Upload()); }, connected},
         {ID_DOWNLOAD, [this] { Report(L"The download", m_frame->Download()); }, connected},
-        // A cable fault, as a channel sees it: the device answers nothing, and the channel gives up on the connection.
+        // A cable fault, as a channel sees it: the device answers nothing, and the channel ends each transaction with
+        // its time-out.
         {ID_SILENCE, [this] { Device().Inject({.kind = FaultKind::Silence, .count = Fault::kAlways}); }},
         {ID_REFUSE_CONNECTIONS, [this] { m_channel->script.failConnects = true; }},
         {ID_ANSWER_AGAIN,

@@ -5,6 +5,7 @@
 #include "platform/com/Bstr.h"
 #include "platform/window/CWindowBase.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace testbed {
@@ -58,17 +59,27 @@ public:
     }
 
     void WakeUp() const { PostMessageW(Handle(), WM_APP, 0, 0); }
+    /// Wakes the channel once the time has passed; a later call replaces an earlier one.
+    void WakeUpAfter(std::chrono::milliseconds wait) const
+    {
+        SetTimer(Handle(), kTimer, static_cast<UINT>(std::max<std::chrono::milliseconds::rep>(wait.count(), 1)),
+                 nullptr);
+    }
 
 protected:
     win::Result OnMessage(const win::Message& message) override
     {
-        if (message.id != WM_APP)
+        if (message.id == WM_TIMER && message.wParam == kTimer)
+            KillTimer(Handle(), kTimer);
+        else if (message.id != WM_APP)
             return CWindowBase::OnMessage(message);
         m_channel.DeliverAnswers();
         return 0;
     }
 
 private:
+    static constexpr UINT_PTR kTimer = 1;
+
     CPositionerChannel& m_channel;
 };
 
@@ -192,10 +203,18 @@ bool CPositionerChannel::Transact(const std::wstring& invokeId, const std::wstri
         script.alterExchange(exchange);
     if (exchange.fault == FaultKind::Abort || exchange.fault == FaultKind::LostAnswer)
         DropConnection();
-    else if (exchange.fault != FaultKind::Silence)
-        Queue([sink = m_sink, invokeId, answer = Altered(ExchangeDocument(exchange, m_reference))] {
-            sink->OnTransactionResponse(com::Bstr(invokeId), com::Bstr(answer));
-        });
+    else if (exchange.fault != FaultKind::Silence || script.silenceTimeout) {
+        Moment due{};
+        if (exchange.fault == FaultKind::Silence) {
+            exchange.fault = FaultKind::CommunicationError;
+            due = std::chrono::steady_clock::now() + *script.silenceTimeout;
+        }
+        Queue(
+            [sink = m_sink, invokeId, answer = Altered(ExchangeDocument(exchange, m_reference))] {
+                sink->OnTransactionResponse(com::Bstr(invokeId), com::Bstr(answer));
+            },
+            due);
+    }
     return true;
 }
 
@@ -205,9 +224,9 @@ void CPositionerChannel::Disconnect()
     m_sink.Reset();
 }
 
-void CPositionerChannel::Queue(std::function<void()> answer)
+void CPositionerChannel::Queue(std::function<void()> answer, Moment due)
 {
-    m_answers.push_back(std::move(answer));
+    m_answers.push_back({std::move(answer), due});
     m_window->WakeUp();
 }
 
@@ -225,7 +244,12 @@ void CPositionerChannel::DeliverAnswers()
         return;
     const com::Ptr<CPositionerChannel> keepAlive = this;
     while (!m_held && !m_answers.empty()) {
-        const std::function<void()> answer = std::move(m_answers.front());
+        const auto wait = m_answers.front().due - std::chrono::steady_clock::now();
+        if (wait > decltype(wait)::zero()) {
+            m_window->WakeUpAfter(std::chrono::ceil<std::chrono::milliseconds>(wait));
+            break;
+        }
+        const std::function<void()> answer = std::move(m_answers.front().deliver);
         m_answers.pop_front();
         // What a sink makes of an answer is its own affair.
         com::Guard([&] {

@@ -5,6 +5,7 @@
 #include "platform/com/Object.h"
 #include "testbed/positioner/CPositioner.h"
 
+#include <chrono>
 #include <deque>
 #include <functional>
 
@@ -24,6 +25,10 @@ struct ChannelScript {
     std::function<void(Exchange&)> alterExchange{};
     /// Changes each answer document (connect, transaction, disconnect) before it is sent, as a faulty frame would.
     std::function<void(std::wstring&)> alterDocument{};
+    /// Without one, a transaction that the device leaves unanswered is never answered, which is what tests need that
+    /// hold the DTM waiting on it. With one, the channel ends it after that long with its time-out error, as a real
+    /// channel does; the answers queued behind it wait for it.
+    std::optional<std::chrono::milliseconds> silenceTimeout{};
 };
 
 /// Create it with com::Make on a thread that dispatches messages: like a real channel it accepts a request at once
@@ -59,12 +64,19 @@ public:
 
 private:
     class CWakeUpWindow;
+    using Moment = std::chrono::steady_clock::time_point;
+
+    /// An answer and the moment from which it may go.
+    struct Answer {
+        std::function<void()> deliver;
+        Moment due;
+    };
 
     HRESULT Accept(VARIANT_BOOL* result, const std::function<bool()>& request);
     void Connect(com::Ptr<IFdtCommunicationEvents> sink, const std::wstring& invokeId);
     bool Transact(const std::wstring& invokeId, const std::wstring& document);
     void Disconnect();
-    void Queue(std::function<void()> answer);
+    void Queue(std::function<void()> answer, Moment due = {});
     std::wstring Altered(std::wstring document) const;
     void DeliverAnswers();
 
@@ -72,7 +84,7 @@ private:
     std::unique_ptr<CWakeUpWindow> m_window;
     com::Ptr<IFdtCommunicationEvents> m_sink;
     std::wstring m_reference;
-    std::deque<std::function<void()>> m_answers;
+    std::deque<Answer> m_answers;
     bool m_held = false;
     bool m_delivering = false;
     std::vector<std::wstring> m_connectDocuments;

@@ -15,6 +15,7 @@
 #include "platform/widgets/grid/CGrid.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <mutex>
 
 namespace {
@@ -161,6 +162,15 @@ void CConfigUpDown::SetPassButtons(bool running) const
 {
     EnableItems({IDC_APPLY, IDC_RETRIEVE, IDC_LOAD, IDC_SAVE, IDC_PRINT, IDC_PRINT_PARAMETERS}, !running);
     EnableItems({IDC_ABORT}, running);
+    if (running)
+        ShowOutcome({});
+}
+
+// The line above the buttons says how the last Apply, Save or Load ended, until the next one or a pass begins: the
+// grid alone does not tell a technician whether the values went anywhere.
+void CConfigUpDown::ShowOutcome(const std::wstring& text) const
+{
+    Item(IDC_OUTCOME).SetText(text);
 }
 
 void CConfigUpDown::FillGrid()
@@ -388,6 +398,7 @@ void CConfigUpDown::FinishWrite()
     m_loaded.assign(m_loaded.size(), {});
     SetPassButtons(false);
     EnableItems({IDC_APPLY}, false);
+    ShowOutcome(Text(L"CFGAPPLIED"));
 }
 
 void CConfigUpDown::EndPass()
@@ -464,6 +475,7 @@ void CConfigUpDown::Save()
     const auto path = AskFileToSave(options);
     if (!path)
         return;
+    ShowOutcome({});
     try {
         widgets::CGridModel file;
         file.SetColumns({{m_grid->GetCell(0, kNumberColumn)},
@@ -475,8 +487,9 @@ void CConfigUpDown::Save()
                          m_grid->GetCell(row, kValueColumn), m_exact[row]});
         file.Save(*path);
     } catch (const std::exception&) {
-        ShowError(Text(L"FILESAVEERR"));
+        return ShowError(Text(L"FILESAVEERR"));
     }
+    ShowOutcome(Filled(Text(L"CFGSAVED"), L"%s", {std::filesystem::path(*path).filename().wstring()}));
 }
 
 void CConfigUpDown::Load()
@@ -487,6 +500,7 @@ void CConfigUpDown::Load()
     const auto path = AskFileToOpen(options);
     if (!path)
         return;
+    ShowOutcome({});
 
     // The file must prove readable and fit the list before the grid changes. Its values stay the page's own until a
     // write pass gives them to the positioner: the model holds the positioner's meanwhile.
@@ -517,7 +531,10 @@ void CConfigUpDown::Load()
     SetProgressRange(IDC_PROGRESS, 0, m_grid->GetRowCount() - 1);
     m_grid->ShowRow(1);
     EnableItems({IDC_PRINT, IDC_PRINT_PARAMETERS}, true);
-    EnableItems({IDC_APPLY}, Support().IsOnlineParameterize());
+    const bool online = Support().IsOnlineParameterize();
+    EnableItems({IDC_APPLY}, online);
+    ShowOutcome(Filled(Text(online ? L"CFGLOADED" : L"CFGLOADEDOFFLINE"), L"%s",
+                       {std::filesystem::path(*path).filename().wstring()}));
 }
 
 std::variant<std::vector<std::wstring>, std::wstring> CConfigUpDown::ReadLoaded(const widgets::CGridModel& file) const

@@ -67,6 +67,7 @@ private:
     /// Which rows a pass stopped by the write of the row has given the positioner.
     std::wstring WrittenBefore(int row) const;
     void SetPassButtons(bool running) const;
+    void ShowOutcome(const std::wstring& text) const;
 
     void Save();
     void Load();

@@ -10,3 +10,4 @@
 #define IDC_LOAD 104
 #define IDC_SAVE 105
 #define IDC_PRINT_PARAMETERS 106
+#define IDC_OUTCOME 107

@@ -407,6 +407,45 @@ TEST_F(FrameProgramSerial, ConnectsAndUploadsFromItsMenu)
     EXPECT_EQ(frame.ExitCode(), 0u);
 }
 
+// A positioner that falls silent is what a technician meets at a cut cable: the channel ends each unanswered exchange
+// with its time-out, the page asks whether to retry, and once the positioner answers again a retry brings the page
+// back to the device's values.
+TEST_F(FrameProgramSerial, EndsTheExchangesOfASilentPositionerWithTheChannelsTimeOut)
+{
+    const test::CProcess frame =
+        Start(L"--view " + std::to_wstring(static_cast<int>(ViewId::Dashboard)) + L" --trace exchanges.txt");
+    HWND window = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (window = ::FindWindowW(nullptr, kFrameTitle)) != nullptr; }));
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    ASSERT_TRUE(PumpUntil([] { return ConnectionShown() == L"Online"; }));
+
+    HWND question = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        ::PostMessageW(window, WM_COMMAND, ID_SILENCE, 0);
+        return (question = DialogShownBy(process)) != nullptr;
+    })) << "the page still waits for an answer";
+    EXPECT_TRUE(
+        FindDescendant(question, L"Static", L"Communication with the positioner has failed.\n\nDo you want to retry?"));
+
+    ::PostMessageW(window, WM_COMMAND, ID_ANSWER_AGAIN, 0);
+    const std::size_t silent = Exchanges().size();
+    // The frame may still have been busy when it was told; a refused exchange after this would ask again.
+    ASSERT_TRUE(PumpUntil([&] {
+        if (const HWND shown = DialogShownBy(process)) {
+            ::PostMessageW(window, WM_COMMAND, ID_ANSWER_AGAIN, 0);
+            ::PostMessageW(shown, WM_COMMAND, IDYES, 0);
+        }
+        const std::vector<std::string> lines = Exchanges();
+        return lines.size() > silent && !lines.back().ends_with(" -");
+    })) << "nothing was answered after the retry";
+    EXPECT_TRUE(PumpUntil([&] { return !DialogShownBy(process); }));
+
+    ::PostMessageW(window, WM_COMMAND, ID_EXIT, 0);
+    ASSERT_TRUE(PumpUntil([&] { return frame.HasEnded(); }));
+    EXPECT_EQ(frame.ExitCode(), 0u);
+}
+
 // A frame with a window allows the DTM its own dialogs, which the pages' Load, Save and Print need: the configuration
 // transfer's Load opens its file dialog, not the words that the frame allows none.
 TEST_F(FrameProgramSerial, LetsTheDtmOpenItsFileDialogs)

@@ -35,7 +35,7 @@ constexpr unsigned kWriteList = 201;
 
 class ConfigurationTransferPage : public Test, public test::CPageDriver {
 protected:
-    ConfigurationTransferPage()
+    explicit ConfigurationTransferPage(const test::DriverOptions& options = {}) : CPageDriver(options)
     {
         std::ofstream(test::InstallFolder() / L"varnum.txt") << kList;
         SetUp(12.34, -1.5, 2, L"FIRST VALVE", 0.25);
@@ -484,6 +484,87 @@ TEST_F(ConfigurationTransferPage, AFileWithAValueThatTheDtmRefusesChangesNothing
     // The grid and the model still hold what was read, which Apply writes.
     Press(IDC_APPLY);
     EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::PARAMETER_TightShutoffUpr, 12.34)));
+}
+
+// The line above the buttons says how the last Apply, Save or Load ended, and nothing once a pass begins or one of them
+// fails: a word left from an earlier success would mislead.
+TEST_F(ConfigurationTransferPage, SaysHowTheLastApplySaveOrLoadEnded)
+{
+    constexpr wchar_t kApplied[] = L"Apply is done: the positioner has taken each setting that was written.";
+    AllowDialogs();
+    Show(ViewId::ConfigurationTransfer);
+    EXPECT_EQ(Text(IDC_OUTCOME), L"");
+    Press(IDC_RETRIEVE);
+    EXPECT_EQ(Text(IDC_OUTCOME), L"") << "the grid shows what was read";
+
+    const auto file = ChooseFile(L"kept.cfg");
+    Press(IDC_SAVE);
+    EXPECT_EQ(Text(IDC_OUTCOME), L"The configuration has been saved in kept.cfg.");
+    ChooseFile(file);
+    Press(IDC_LOAD);
+    EXPECT_EQ(Text(IDC_OUTCOME), L"kept.cfg is loaded and shown; Apply writes it to the positioner.");
+    Press(IDC_APPLY);
+    EXPECT_EQ(Text(IDC_OUTCOME), kApplied);
+    Click(IDC_RETRIEVE);
+    EXPECT_EQ(Text(IDC_OUTCOME), L"") << "a pass under way";
+    Settle();
+
+    const struct {
+        const char* what;
+        std::function<void()> fail;
+    } failures[] = {
+        {"a Save into a folder that is not there",
+         [&] {
+             ChooseFile(L"nowhere/kept.cfg");
+             Press(IDC_SAVE);
+         }},
+        {"a Load of a file that is none",
+         [&] {
+             std::ofstream("broken.cfg") << "not a configuration";
+             ChooseFile(L"broken.cfg");
+             Press(IDC_LOAD);
+         }},
+        {"an Apply that the positioner refuses",
+         [&] {
+             Device().Inject({.kind = testbed::FaultKind::ResponseCode,
+                              .value = testbed::ResponseCode::kBusy,
+                              .command = kWriteList});
+             Press(IDC_APPLY);
+         }},
+    };
+    for (const auto& each : failures) {
+        SCOPED_TRACE(each.what);
+        ChooseFile(file);
+        Press(IDC_LOAD);
+        ASSERT_THAT(Text(IDC_OUTCOME), StartsWith(L"kept.cfg is loaded"));
+        Frame().ClearEvents();
+        each.fail();
+        EXPECT_THAT(Dialogs(), SizeIs(1));
+        EXPECT_EQ(Text(IDC_OUTCOME), L"");
+        Leave();
+        Show(ViewId::ConfigurationTransfer);
+        Press(IDC_RETRIEVE);
+    }
+}
+
+class ConfigurationTransferOffline : public ConfigurationTransferPage {
+protected:
+    ConfigurationTransferOffline() : ConfigurationTransferPage({.online = false}) {}
+};
+
+// Offline a loaded file is only shown: the line says that it reaches a positioner through Apply, online.
+TEST_F(ConfigurationTransferOffline, SaysThatALoadedFileIsOnlyShown)
+{
+    AllowDialogs();
+    Show(ViewId::ConfigurationTransfer);
+    widgets::CGridModel file;
+    file.SetColumns({{}, {}, {}, {}});
+    file.AddRow({L"59", L"", L"20", L"20"});
+    file.Save(ChooseFile(L"offline.cfg").wstring());
+    Press(IDC_LOAD);
+    EXPECT_THAT(Dialogs(), IsEmpty());
+    EXPECT_EQ(Text(IDC_OUTCOME), L"offline.cfg is loaded and shown; only Apply, online, writes it to a positioner.");
+    EXPECT_FALSE(IsEnabled(IDC_APPLY));
 }
 
 TEST_F(ConfigurationTransferPage, AbortStopsTheReadAndLeavesTheRestUnread)
