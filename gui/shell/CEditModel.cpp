@@ -78,7 +78,8 @@ void CEditModel::StartSession()
     m_controller->SetControlFactory(std::make_unique<CFdtControlFactory>(this));
     m_descriptions = std::make_unique<CParameterDescriptionFactory>(m_access);
     m_support = std::make_unique<CGlobalSupport>(*m_descriptions, m_access, *m_texts, m_invokeId);
-    m_genericViews = std::make_unique<CGenericViews>(*m_controller, m_access, *m_descriptions, *m_texts);
+    m_genericViews = std::make_unique<CGenericViews>(*m_controller, m_access, *m_descriptions, *m_texts,
+                                                     m_support->state.deviceAnswers);
 
     LONG mode = Memory::Current;
     m_access->GetUserInterfaceMode(com::Bstr(m_functionCall), &mode);
@@ -268,7 +269,7 @@ void CEditModel::RefreshCurrentView(bool requestReads)
     const ViewId view = m_controller->GetCurrentViewId();
     com::Bstr viewData;
     com::Check(m_access->GetViewData(m_mode, static_cast<LONG>(view), viewData.Out()));
-    m_controller->SetViewData(view, viewData.Str());
+    m_controller->SetViewData(view, m_genericViews ? m_genericViews->Shown(viewData.Str()) : viewData.Str());
     if (requestReads)
         RequestViewParameters(viewData.Str());
 }

@@ -15,6 +15,12 @@ void CDeviceAnswers::DataSetPutBack()
     }
 }
 
+bool CDeviceAnswers::Holds(ParameterId id, MemoryId memory) const
+{
+    const auto answers = m_values.find(id);
+    return answers != m_values.end() && (memory == Memory::Diagnosis ? answers->second.live : answers->second.dataSet);
+}
+
 std::optional<MemoryId> CDeviceAnswers::Find(ParameterId id) const
 {
     const auto answers = m_values.find(id);

@@ -19,6 +19,8 @@ public:
 
     /// Where the latest answer of the value still stands; nothing when the device has not answered it there.
     std::optional<MemoryId> Find(ParameterId id) const;
+    /// Whether the memory holds an answer of the value, the latest or not.
+    bool Holds(ParameterId id, MemoryId memory) const;
 
 private:
     struct Answers {
