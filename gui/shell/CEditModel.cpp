@@ -78,7 +78,8 @@ void CEditModel::StartSession()
     m_controller->SetControlFactory(std::make_unique<CFdtControlFactory>(this));
     m_descriptions = std::make_unique<CParameterDescriptionFactory>(m_access);
     m_support = std::make_unique<CGlobalSupport>(*m_descriptions, m_access, *m_texts, m_invokeId);
-    m_genericViews = std::make_unique<CGenericViews>(*m_controller, m_access, *m_descriptions, *m_texts);
+    m_genericViews = std::make_unique<CGenericViews>(*m_controller, m_access, *m_descriptions, *m_texts,
+                                                     m_support->state.deviceAnswers);
 
     LONG mode = Memory::Current;
     m_access->GetUserInterfaceMode(com::Bstr(m_functionCall), &mode);
@@ -268,7 +269,7 @@ void CEditModel::RefreshCurrentView(bool requestReads)
     const ViewId view = m_controller->GetCurrentViewId();
     com::Bstr viewData;
     com::Check(m_access->GetViewData(m_mode, static_cast<LONG>(view), viewData.Out()));
-    m_controller->SetViewData(view, viewData.Str());
+    m_controller->SetViewData(view, m_genericViews ? m_genericViews->Shown(viewData.Str()) : viewData.Str());
     if (requestReads)
         RequestViewParameters(viewData.Str());
 }
@@ -359,7 +360,7 @@ void CEditModel::OnOnlineChange(OnlineChange change)
 {
     // Pages are removed before the mode changes, so that each ends in the mode in which it began.
     m_support->state.releasingCommunication = false;
-    m_support->state.identificationAnswers.Clear();
+    m_support->state.deviceAnswers.Clear();
     switch (change) {
     case OnlineChange::CommunicationSet:
         Tree().Clear();
@@ -396,17 +397,17 @@ void CEditModel::OnFreeWindow(ViewId view)
 }
 
 // The data set's answers come only from an upload or a download, and online every window shows the live values: there
-// they are no window's, nor the tag's, and only the header shows them, from the memory where they stand.
+// they are no window's, nor the tag's, and only the header and the reports show them, from the memory where they stand.
 void CEditModel::OnParameterChanged(const std::wstring& parameter, MemoryId memory)
 {
     const bool shown = memory == Memory::Diagnosis || !IsOnline();
     const ViewId view = m_controller->GetCurrentViewId();
+    m_support->state.deviceAnswers.Answered(CConversions::to_int(parameter), memory);
     if (parameter == std::to_wstring(Param::tag)) {
         if (memory == Memory::Diagnosis)
             OnDeviceTag();
-    } else if (const auto id = CIdentificationLines::FieldOf(parameter)) {
+    } else if (CIdentificationLines::FieldOf(parameter)) {
         // Each field joins the lines as its value arrives; one that has not come shows nothing of the model's.
-        m_support->state.identificationAnswers.Answered(*id, memory);
         ShowIdentificationLines();
     }
     if (!shown)
@@ -420,13 +421,13 @@ void CEditModel::OnUploadEnded(const std::wstring& outcome)
 {
     if (outcome == Notification::kTransferSucceeded)
         return;
-    m_support->state.identificationAnswers.DataSetPutBack();
+    m_support->state.deviceAnswers.DataSetPutBack();
     ShowIdentificationLines();
 }
 
 void CEditModel::ShowIdentificationLines()
 {
-    const CIdentificationLines lines(*m_descriptions, *m_texts, &m_support->state.identificationAnswers);
+    const CIdentificationLines lines(*m_descriptions, *m_texts, &m_support->state.deviceAnswers);
     m_controller->GetIdentificationArea()->SetSecondLine(lines.ActuatorLine());
     m_controller->GetIdentificationArea()->SetThirdLine(lines.BodyLine());
 }

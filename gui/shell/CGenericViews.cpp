@@ -12,6 +12,7 @@
 #include "gui/framework/events/CComboBoxSetEvent.h"
 #include "gui/framework/events/CTextDataGetEvent.h"
 #include "gui/framework/events/CValueSetEvent.h"
+#include "gui/pages/common/CDeviceAnswers.h"
 #include "platform/com/Bstr.h"
 
 namespace {
@@ -87,11 +88,30 @@ void CGenericViews::OnParameterChanged(ViewId view, const std::wstring& paramete
     m_controller.SetViewData(view, changed + L"</ViewData>");
 }
 
+std::wstring CGenericViews::Shown(const std::wstring& viewData) const
+{
+    if (m_memory != Memory::Diagnosis)
+        return viewData;
+    const xml::Document document = LoadXmlDocument(viewData);
+    if (!document)
+        return viewData;
+    // A control that is given no value keeps showing what it showed, which is nothing until the device has answered.
+    for (const xml::Node& control : document.SelectAll(L"/ViewData/ControlData[@tag]"))
+        if (const std::optional<ParameterId> id = ParameterOf(control.Attribute(L"tag")); id && IsUnread(*id))
+            control.RemoveAttribute(L"value");
+    return document.Xml();
+}
+
+bool CGenericViews::IsUnread(ParameterId id) const
+{
+    return m_memory == Memory::Diagnosis && !m_answers.Holds(id, Memory::Diagnosis);
+}
+
 template <class Event>
 bool CGenericViews::Answer(Event& event)
 {
     const std::optional<ParameterId> id = ParameterOf(event.GetTag());
-    if (!id)
+    if (!id || IsUnread(*id))
         return false;
     try {
         const IParameterDescription* description = m_descriptions.Get(m_memory, *id);

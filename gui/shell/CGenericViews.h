@@ -3,12 +3,14 @@
 #pragma once
 
 #include "common/MemoryId.h"
+#include "common/ParameterId.h"
 #include "common/ViewId.h"
 #include "idl/Interfaces.h"
 
 #include <set>
 #include <string>
 
+class CDeviceAnswers;
 class CUIEventBase;
 class IDirectParameterAccess;
 class ITextResource;
@@ -17,8 +19,12 @@ class IUIController;
 class CGenericViews {
 public:
     CGenericViews(IUIController& controller, com::Ptr<IDTMParameterAccess> access, IDirectParameterAccess& descriptions,
-                  const ITextResource& texts)
-        : m_controller(controller), m_access(std::move(access)), m_descriptions(descriptions), m_texts(texts)
+                  const ITextResource& texts, const CDeviceAnswers& answers)
+        : m_controller(controller),
+          m_access(std::move(access)),
+          m_descriptions(descriptions),
+          m_texts(texts),
+          m_answers(answers)
     {
     }
 
@@ -31,6 +37,9 @@ public:
 
     /// Gives the controls of the parameter in the view what the DTM now holds.
     void OnParameterChanged(ViewId view, const std::wstring& parameter) const;
+    /// The DTM's data of a view as its controls are to show it: without the values that the device has not answered,
+    /// when the views show the device's values.
+    std::wstring Shown(const std::wstring& viewData) const;
 
     /// Answers the events of the controls of these views; false for any other event.
     bool HandleEvent(CUIEventBase& event);
@@ -38,6 +47,8 @@ public:
 private:
     template <class Event>
     bool Answer(Event& event);
+    /// Online, the model's value of a parameter that the device has not answered is only the one it was created with.
+    bool IsUnread(ParameterId id) const;
     /// Into the model, and on to the device when the views show the device's values. A refusal marks the event.
     void Write(CUIEventBase& event, const std::wstring& tag, const std::wstring& value) const;
 
@@ -45,6 +56,7 @@ private:
     com::Ptr<IDTMParameterAccess> m_access;
     IDirectParameterAccess& m_descriptions;
     const ITextResource& m_texts;
+    const CDeviceAnswers& m_answers;
     MemoryId m_memory = Memory::Current;
     std::set<ViewId> m_views;
 };

@@ -4,7 +4,7 @@
 #include "gui/framework/descriptors/CEnumParameterDescriptor.h"
 #include "gui/framework/descriptors/CStringParameterDescriptor.h"
 #include "gui/framework/descriptors/IDirectParameterAccess.h"
-#include "gui/pages/common/CIdentificationAnswers.h"
+#include "gui/pages/common/CDeviceAnswers.h"
 
 /// One value of a header line, behind its caption.
 struct HeaderField {

@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-class CIdentificationAnswers;
+class CDeviceAnswers;
 class IDirectParameterAccess;
 class ITextResource;
 struct HeaderField;
@@ -18,7 +18,7 @@ struct HeaderField;
 class CIdentificationLines {
 public:
     CIdentificationLines(IDirectParameterAccess& descriptions, const ITextResource& texts,
-                         const CIdentificationAnswers* answers = nullptr)
+                         const CDeviceAnswers* answers = nullptr)
         : m_descriptions(descriptions), m_texts(texts), m_answers(answers)
     {
     }
@@ -42,5 +42,5 @@ private:
 
     IDirectParameterAccess& m_descriptions;
     const ITextResource& m_texts;
-    const CIdentificationAnswers* m_answers; ///< without it no field of the two lines is shown
+    const CDeviceAnswers* m_answers; ///< without it no field of the two lines is shown
 };

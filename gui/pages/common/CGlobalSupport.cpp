@@ -178,31 +178,31 @@ const CEnumParameterDescriptor& CGlobalSupport::GetEnumDescription(ParameterId i
     return *description;
 }
 
-std::wstring CGlobalSupport::GetNumericText(ParameterId id) const
+std::wstring CGlobalSupport::GetNumericText(ParameterId id, MemoryId memory) const
 {
-    return GetDescription(id).GetValue();
+    return GetDescription(id, memory).GetValue();
 }
 
-std::wstring CGlobalSupport::GetStringValue(ParameterId id) const
+std::wstring CGlobalSupport::GetStringValue(ParameterId id, MemoryId memory) const
 {
     // A text that does not fill its parameter is padded with nulls.
-    const std::wstring& value = GetDescription(id).GetValue();
+    const std::wstring& value = GetDescription(id, memory).GetValue();
     return value.substr(0, value.find(L'\0'));
 }
 
-double CGlobalSupport::GetDoubleValue(ParameterId id) const
+double CGlobalSupport::GetDoubleValue(ParameterId id, MemoryId memory) const
 {
-    return CConversions::to_double(GetNumericText(id));
+    return CConversions::to_double(GetNumericText(id, memory));
 }
 
-std::uint8_t CGlobalSupport::GetUInt8Value(ParameterId id) const
+std::uint8_t CGlobalSupport::GetUInt8Value(ParameterId id, MemoryId memory) const
 {
-    return CConversions::to_uchar(GetNumericText(id));
+    return CConversions::to_uchar(GetNumericText(id, memory));
 }
 
-std::uint16_t CGlobalSupport::GetUInt16Value(ParameterId id) const
+std::uint16_t CGlobalSupport::GetUInt16Value(ParameterId id, MemoryId memory) const
 {
-    return CConversions::to_ushort(GetNumericText(id));
+    return CConversions::to_ushort(GetNumericText(id, memory));
 }
 
 std::uint32_t CGlobalSupport::GetUInt32Value(ParameterId id) const

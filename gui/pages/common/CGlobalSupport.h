@@ -6,8 +6,8 @@
 #include "common/RequestType.h"
 #include "common/ViewId.h"
 #include "gui/pages/common/AlarmCode.h"
+#include "gui/pages/common/CDeviceAnswers.h"
 #include "gui/pages/common/CErrorClassTable.h"
-#include "gui/pages/common/CIdentificationAnswers.h"
 #include "gui/pages/common/CRestoringWrites.h"
 #include "gui/pages/common/Colours.h"
 #include "idl/Interfaces.h"
@@ -57,9 +57,9 @@ public:
         bool releasingCommunication = false; ///< the frame is taking the channel back; the DTM takes no request
         std::uint16_t communicationErrors = 0;
         std::wstring deviceTag;
-        /// Where the device has answered the values of the identification lines since the communication last
-        /// changed; until then the model holds only what it was created with.
-        CIdentificationAnswers identificationAnswers;
+        /// Where the device has answered each value since the communication last changed; until then the model holds
+        /// only what it was created with.
+        CDeviceAnswers deviceAnswers;
     };
 
     struct Choice {
@@ -116,17 +116,28 @@ public:
     // What the DTM's model holds. These throw for a parameter that it does not describe as such.
 
     const IParameterDescription& GetDescription(ParameterId id, MemoryId memory = Memory::Diagnosis) const;
+    // Of the live values, or of the memory given.
+
     /// Locale-free, for any kind of parameter.
-    std::wstring GetNumericText(ParameterId id) const;
-    std::wstring GetStringValue(ParameterId id) const;
+    std::wstring GetNumericText(ParameterId id, MemoryId memory = Memory::Diagnosis) const;
+    std::wstring GetStringValue(ParameterId id, MemoryId memory = Memory::Diagnosis) const;
     /// Year, month and day, as in "2026-03-07".
-    std::wstring GetDateValue(ParameterId id) const { return GetNumericText(id); }
-    double GetDoubleValue(ParameterId id) const;
-    std::uint8_t GetUInt8Value(ParameterId id) const;
-    std::uint16_t GetUInt16Value(ParameterId id) const;
+    std::wstring GetDateValue(ParameterId id, MemoryId memory = Memory::Diagnosis) const
+    {
+        return GetNumericText(id, memory);
+    }
+    double GetDoubleValue(ParameterId id, MemoryId memory = Memory::Diagnosis) const;
+    std::uint8_t GetUInt8Value(ParameterId id, MemoryId memory = Memory::Diagnosis) const;
+    std::uint16_t GetUInt16Value(ParameterId id, MemoryId memory = Memory::Diagnosis) const;
     std::uint32_t GetUInt32Value(ParameterId id) const;
-    std::uint8_t GetEnumValue(ParameterId id) const { return GetUInt8Value(id); }
-    std::uint8_t GetBitEnumValue(ParameterId id) const { return GetUInt8Value(id); }
+    std::uint8_t GetEnumValue(ParameterId id, MemoryId memory = Memory::Diagnosis) const
+    {
+        return GetUInt8Value(id, memory);
+    }
+    std::uint8_t GetBitEnumValue(ParameterId id, MemoryId memory = Memory::Diagnosis) const
+    {
+        return GetUInt8Value(id, memory);
+    }
     int GetValueType(ParameterId id) const;
     /// Never throws; says so in its answer instead.
     std::wstring GetParameterTooltip(ParameterId id) const;

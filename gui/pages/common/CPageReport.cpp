@@ -27,7 +27,7 @@ std::wstring Line(const CGlobalSupport& support, const wchar_t* headingKey, std:
 {
     std::wstring line;
     for (const auto& [labelKey, parameter] : items) {
-        const std::optional<MemoryId> memory = CPageReport::AnsweredIn(support, parameter);
+        const std::optional<MemoryId> memory = support.state.deviceAnswers.Find(parameter);
         if (!memory)
             continue;
         std::wstring caption = support.GetEnumText(parameter, *memory);
@@ -40,13 +40,6 @@ std::wstring Line(const CGlobalSupport& support, const wchar_t* headingKey, std:
 }
 
 } // namespace
-
-std::optional<MemoryId> CPageReport::AnsweredIn(const CGlobalSupport& support, ParameterId id)
-{
-    if (!CIdentificationAnswers::IsField(id))
-        return Memory::Diagnosis;
-    return support.state.identificationAnswers.Find(id);
-}
 
 std::wstring CPageReport::DeviceLine() const
 {

@@ -5,7 +5,6 @@
 #include "platform/widgets/report/CReport.h"
 
 #include <functional>
-#include <optional>
 
 struct ReportTemplate {
     const wchar_t* file; ///< in the installation's Reports folder
@@ -34,11 +33,6 @@ public:
     std::wstring DeviceLine() const;
     std::wstring ActuatorLine() const;
     std::wstring BodyLine() const;
-
-    /// The memory to print the value from: for a value of the identification lines, the one that holds the device's
-    /// latest answer of it, and nothing while it has none, as the model holds only what it was created with. Every
-    /// other value is the live values' to print.
-    static std::optional<MemoryId> AnsweredIn(const CGlobalSupport& support, ParameterId id);
 
     /// What a check box prints.
     static std::wstring CheckBoxMarkText(bool checked) { return checked ? L"X" : L""; }

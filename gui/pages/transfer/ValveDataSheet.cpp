@@ -1,7 +1,5 @@
 #include "gui/pages/transfer/ValveDataSheet.h"
 
-#include "gui/pages/common/CPageReport.h"
-
 #include <array>
 
 namespace {
@@ -157,34 +155,36 @@ std::wstring LabelText(const Line& line, const CGlobalSupport& support)
     return text;
 }
 
-// The values of the identification lines are shown from where the device's answer stands; all others are live values.
+// Each value is printed from the memory that holds the device's latest answer of it.
 std::wstring ValueText(const Value& value, const CGlobalSupport& support, MemoryId memory)
 {
     const ParameterId id = value.parameter;
     switch (value.form) {
     case Form::Key:
     case Form::Nothing: return {};
-    case Form::String: return support.GetStringValue(id);
-    case Form::Date: return support.GetDateValue(id);
+    case Form::String: return support.GetStringValue(id, memory);
+    case Form::Date: return support.GetDateValue(id, memory);
     case Form::Choice: return support.GetEnumText(id, memory);
     case Form::Maker: return CGlobalSupport::ReplaceText(support.GetEnumText(id, memory), L"ä", L"a");
-    case Form::Number: return CGlobalSupport::FormatNumber(support.GetDoubleValue(id), 1);
-    case Form::Integer: return std::to_wstring(support.GetUInt16Value(id));
+    case Form::Number: return CGlobalSupport::FormatNumber(support.GetDoubleValue(id, memory), 1);
+    case Form::Integer: return std::to_wstring(support.GetUInt16Value(id, memory));
     case Form::SwitchBit:
         return support.GetEnumChoice(value.choices,
-                                     static_cast<std::uint8_t>(support.GetBitEnumValue(id) & value.mask));
-    case Form::AreaUnit: return support.GetEnumValue(id) == kSquareCentimetres ? L"sq.cm" : L"sq.in";
+                                     static_cast<std::uint8_t>(support.GetBitEnumValue(id, memory) & value.mask));
+    case Form::AreaUnit: return support.GetEnumValue(id, memory) == kSquareCentimetres ? L"sq.cm" : L"sq.in";
     case Form::PressureControl:
-        return support.Text((support.GetBitEnumValue(id) & kPressureControlBit) != 0 ? L"ISENABLED" : L"ISDISABLED");
+        return support.Text((support.GetBitEnumValue(id, memory) & kPressureControlBit) != 0 ? L"ISENABLED"
+                                                                                             : L"ISDISABLED");
     case Form::FeedbackRotation:
-        return support.Text(support.GetUInt8Value(id) == 0 ? L"ISCLOCKWISE" : L"ISCOUNTERCLOCKWISE");
+        return support.Text(support.GetUInt8Value(id, memory) == 0 ? L"ISCLOCKWISE" : L"ISCOUNTERCLOCKWISE");
     }
     return {};
 }
 
 } // namespace
 
-// A value of the identification lines that the device has not answered stays blank, as in the header.
+// A value that the device has not answered stays blank, as in the header: the model's would be the one it was created
+// with, and the sheet would pass it off as the valve's.
 void FillValveDataSheet(widgets::CReport& report, const CGlobalSupport& support)
 {
     for (const Line& line : kSheet) {
@@ -192,7 +192,7 @@ void FillValveDataSheet(widgets::CReport& report, const CGlobalSupport& support)
         for (const Value& value : line.values) {
             if (!value.field)
                 continue;
-            const std::optional<MemoryId> memory = CPageReport::AnsweredIn(support, value.parameter);
+            const std::optional<MemoryId> memory = support.state.deviceAnswers.Find(value.parameter);
             report.SetText(value.field, memory ? ValueText(value, support, *memory) : std::wstring());
         }
     }

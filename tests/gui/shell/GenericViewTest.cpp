@@ -138,6 +138,26 @@ TEST_F(GenericView, ShowsTheDeviceIdentificationAndWritesANewTag)
     SavePicture(L"GenericIdentification");
 }
 
+// The upload reads the number into the data set, not the live values that the view shows; the view reads it itself,
+// and while the positioner does not answer that read, the field shows nothing rather than the model's first value.
+TEST_F(GenericView, ShowsNothingOfAValueThatTheDeviceHasNotAnswered)
+{
+    constexpr unsigned kReadFinalAssemblyNumber = 16;
+    Device().Set(Param::final_assembly_number, 4711);
+    ASSERT_TRUE(Frame().Upload());
+    AwaitDtm();
+    Device().Inject({testbed::FaultKind::CommunicationError, 0, kReadFinalAssemblyNumber, 0, testbed::Fault::kAlways});
+    Open(kIdentificationView);
+    EXPECT_EQ(Field(0).Text(), L"FV-101  ");
+    EXPECT_EQ(Field(2).Text(), L"");
+    SavePicture(L"GenericIdentificationUnanswered");
+
+    Device().ClearFaults();
+    Open(ViewId{9002});
+    Open(kIdentificationView);
+    EXPECT_EQ(Field(2).Text(), L"4711");
+}
+
 TEST_F(GenericFixtureView, ShowsEveryKindOfControlWithTheDeviceValues)
 {
     Device().Set(Param::PARAMETER_PressureControlWindow, 2.5);

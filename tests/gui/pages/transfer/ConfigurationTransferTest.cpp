@@ -799,6 +799,75 @@ TEST_F(ConfigurationTransferPage, PrintsTheValveBodyThatAnUploadRead)
     EXPECT_THAT(sheet.at(L"BodInfoLine"), HasSubstr(L", " + TextOf(L"IDC_STATICBODSIZE") + L" " + size + L", "));
 }
 
+/// A value of the data sheet that the positioner holds, unlike the one that the model was created with, and the text
+/// that the sheet prints for it: the caption of that choice, or the number.
+struct MountedSheetValue {
+    ParameterId id;
+    double value;
+    const wchar_t* field;
+    const wchar_t* captionKey;
+    const wchar_t* number = nullptr;
+};
+
+// None of them is on the page's list, so only the upload reads them.
+const MountedSheetValue kMountedSheet[] = {
+    {Param::VALVE_Manufact, 3, L"ManufValue", L"VALVE_Manufact_3_EnumDescr"},
+    {Param::VALVE_Body_Mat, 3, L"BodMatValue", L"VALVE_Body_Mat_3_EnumDescr"},
+    {Param::VALVE_End_Con, 4, L"EndConnValue", L"VALVE_End_Con_4_EnumDescr"},
+    {Param::VALVE_Body_Size, 3, L"BodSizeValue", L"VALVE_Body_Size_3_EnumDescr"},
+    {Param::VALVE_Stem_Diam, 2.5, L"StemDiamValue", nullptr, L"2.5"},
+    {Param::MinCloseTime, 7, L"TimeCloseValue", nullptr, L"7"},
+    {Param::PGainMaxOpn, 12, L"PGainOpnVal", nullptr, L"12"},
+    {Param::PARAMETER_Open_LimitF, 42.5, L"RateOpenVal", nullptr, L"42.5"},
+};
+
+class MountedConfigurationTransferPage : public ConfigurationTransferPage {
+protected:
+    MountedConfigurationTransferPage()
+    {
+        for (const MountedSheetValue& mounted : kMountedSheet)
+            Device().Set(mounted.id, mounted.value);
+        AllowDialogs();
+    }
+
+    std::map<std::wstring, std::wstring> PrintSheet()
+    {
+        Show(ViewId::ConfigurationTransfer);
+        Press(IDC_RETRIEVE);
+        Press(IDC_PRINT);
+        const auto printed = Printed();
+        EXPECT_THAT(printed, SizeIs(1)) << PrintToString(Dialogs());
+        return printed.empty() ? std::map<std::wstring, std::wstring>() : printed[0].fields;
+    }
+};
+
+// The upload reads the valve's values into the data set, and the sheet prints them from there, not the values that the
+// model was created with.
+TEST_F(MountedConfigurationTransferPage, PrintsTheDataSheetThatAnUploadRead)
+{
+    ASSERT_TRUE(Frame().Upload());
+    AwaitDtm();
+    const auto sheet = PrintSheet();
+    SavePrintedPages(L"ConfigurationReportAfterAnUpload");
+    for (const MountedSheetValue& mounted : kMountedSheet)
+        EXPECT_EQ(sheet.at(mounted.field), mounted.captionKey ? TextOf(mounted.captionKey) : mounted.number)
+            << PrintToString(std::wstring(mounted.field));
+}
+
+// An upload that fails puts the data set back, so nothing that it read is left to print, and a value that no read has
+// brought is left blank.
+TEST_F(MountedConfigurationTransferPage, LeavesBlankWhatOnlyAFailedUploadRead)
+{
+    constexpr unsigned kLastUploadCommand = 244; // reads the last value of the upload
+    Device().Inject({testbed::FaultKind::CommunicationError, 0, kLastUploadCommand, 0, testbed::Fault::kAlways});
+    EXPECT_FALSE(Frame().Upload());
+    AwaitDtm();
+    Device().ClearFaults();
+    const auto sheet = PrintSheet();
+    for (const MountedSheetValue& mounted : kMountedSheet)
+        EXPECT_EQ(sheet.at(mounted.field), L"") << PrintToString(std::wstring(mounted.field));
+}
+
 TEST_F(ConfigurationTransferPage, AFailedReadOffersARetryThatEndsThePassAndAGridClickDoesNothing)
 {
     Show(ViewId::ConfigurationTransfer);
