@@ -22,7 +22,8 @@ public:
 
     /// Forgets everything and runs the step on the next tick.
     void Restart(Step opening);
-    /// Forgets what was under way and stands still until Restart or Request.
+    /// Forgets what was under way and stands still until Restart or Request. A step of the opening that it stops is
+    /// owed, as one that a request gives up.
     void Halt();
 
     /// The end of a request that the step has made.
@@ -55,8 +56,8 @@ public:
     void Tick();
 
     bool IsWaiting() const { return !m_awaited.empty(); }
-    /// Something other than the idle step is under way or comes next.
-    bool IsBusy() const { return IsWaiting() || m_next || m_request || m_openingOwed; }
+    /// Something other than the idle step is under way or comes next. A halted machine owes nothing until a request.
+    bool IsBusy() const { return IsWaiting() || m_next || m_request || (m_openingOwed && !m_halted); }
     /// True from the first answer after a restart.
     bool IsSynchronised() const { return m_synchronised; }
 

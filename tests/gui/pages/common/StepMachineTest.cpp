@@ -132,8 +132,10 @@ TEST_F(StepMachine, AnOpeningStepThatARequestGivesUpRunsAfterIt)
         if (c.answered)
             machine.OnEnded(kRead);
         Tick(c.ticks - 1);
-        if (c.halted)
+        if (c.halted) {
             machine.Halt();
+            EXPECT_FALSE(machine.IsBusy()) << "a halted machine runs nothing before a request";
+        }
         const std::size_t before = steps.size();
         machine.Request([this] {
             steps.emplace_back("write");
