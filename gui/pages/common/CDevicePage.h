@@ -85,7 +85,8 @@ public:
 
     // For the user's actions
 
-    /// Gives up what is under way, even after a communication error, and runs the step on the next tick.
+    /// Gives up what is under way, even after a communication error, and runs the step on the next tick. A read of the
+    /// page's opening that it gives up is made again once the step and those that it names are done.
     void Request(Step step);
     /// A click on the item disables the buttons and requests the step.
     void MapRequest(int id, Step step);

@@ -5,7 +5,9 @@
 
 void CStepMachine::Restart(Step opening)
 {
-    Halt();
+    Clear();
+    m_openingOwed = nullptr;
+    m_opening = true;
     m_halted = false;
     m_synchronised = false;
     m_next = std::move(opening);
@@ -13,17 +15,31 @@ void CStepMachine::Restart(Step opening)
 
 void CStepMachine::Halt()
 {
-    m_next = m_then = m_request = nullptr;
+    GiveUpOpening();
+    Clear();
+}
+
+void CStepMachine::Clear()
+{
+    m_next = m_then = m_request = m_awaitedBy = nullptr;
     m_awaited.clear();
     m_made.clear();
     m_held = false;
     m_halted = true;
 }
 
+// The step that made the awaited read makes it again; one that was only named runs as it would have.
+void CStepMachine::GiveUpOpening()
+{
+    if (std::exchange(m_opening, false))
+        m_openingOwed = IsWaiting() ? m_awaitedBy : m_next;
+}
+
 void CStepMachine::Await(std::vector<RequestNumber> requests, Step then)
 {
     m_awaited = std::move(requests);
     m_then = std::move(then);
+    m_awaitedBy = m_current;
 }
 
 void CStepMachine::Made(RequestNumber request)
@@ -48,6 +64,7 @@ bool CStepMachine::HasMade(RequestNumber request) const
 
 void CStepMachine::Request(Step step)
 {
+    GiveUpOpening();
     m_request = std::move(step);
     m_next = m_then = nullptr;
     m_patience = kPatience;
@@ -68,30 +85,39 @@ void CStepMachine::Tick()
     }
     if (m_halted || m_held || IsWaiting() || m_request)
         return;
-    const Step step = std::exchange(m_next, nullptr);
-    Run(step ? step : m_idle);
+    if (const Step step = std::exchange(m_next, nullptr))
+        return Run(step);
+    if (const Step owed = std::exchange(m_openingOwed, nullptr)) {
+        m_opening = true;
+        return Run(owed);
+    }
+    m_opening = false;
+    Run(m_idle);
 }
 
 void CStepMachine::TakeRequest()
 {
     const Step request = std::move(m_request);
-    Halt();
+    Clear();
     m_halted = false;
     Run(request);
 }
 
 void CStepMachine::Run(const Step& step)
 {
-    if (m_running)
+    if (m_inStep)
         return step();
-    m_running = true;
+    m_inStep = true;
+    m_current = step;
     try {
         step();
     } catch (...) {
-        m_running = false;
+        m_inStep = false;
+        m_current = nullptr;
         throw;
     }
-    m_running = false;
+    m_inStep = false;
+    m_current = nullptr;
     Finish();
 }
 
@@ -106,7 +132,7 @@ void CStepMachine::OnEnded(RequestNumber request)
 
 void CStepMachine::Finish()
 {
-    if (m_running || m_held || IsWaiting())
+    if (m_inStep || m_held || IsWaiting())
         return;
     if (const Step then = std::exchange(m_then, nullptr))
         Run(then);

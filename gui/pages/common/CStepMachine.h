@@ -8,7 +8,9 @@
 
 /// A step runs on a tick. It may await the end of a request that it made and say what happens then, and either of the
 /// two may name the step for the next tick. A tick with nothing awaited and nothing named runs the idle step. The DTM
-/// tells the window of the end of each request of its own, by its number.
+/// tells the window of the end of each request of its own, by its number. The steps from a restart to the first idle
+/// tick are the opening, which reads what the page shows: a request or a halt that gives up one of them leaves it owed,
+/// and it runs again once what the request named is done, before the idle step, so that no opening is left half done.
 class CStepMachine {
 public:
     using Step = std::function<void()>;
@@ -20,7 +22,8 @@ public:
 
     /// Forgets everything and runs the step on the next tick.
     void Restart(Step opening);
-    /// Forgets what was under way and stands still until Restart or Request.
+    /// Forgets what was under way and stands still until Restart or Request. A step of the opening that it stops is
+    /// owed, as one that a request gives up.
     void Halt();
 
     /// The end of a request that the step has made.
@@ -42,7 +45,8 @@ public:
     void OnEnded(RequestNumber request);
 
     /// Gives up what is under way for a step that the user asked for. A request that is still due is left to end
-    /// first, unused: ending later, the values that it brings could overwrite a value that the step has put.
+    /// first, unused: ending later, the values that it brings could overwrite a value that the step has put. A step of
+    /// the opening that it gives up is owed, and runs once the user's step and those that it named are done.
     void Request(Step step);
 
     /// While held no step runs, and an end that comes is kept for later.
@@ -52,12 +56,15 @@ public:
     void Tick();
 
     bool IsWaiting() const { return !m_awaited.empty(); }
-    /// Something other than the idle step is under way or comes next.
-    bool IsBusy() const { return IsWaiting() || m_next || m_request; }
+    /// Something other than the idle step is under way or comes next. A halted machine owes nothing until a request.
+    bool IsBusy() const { return IsWaiting() || m_next || m_request || (m_openingOwed && !m_halted); }
     /// True from the first answer after a restart.
     bool IsSynchronised() const { return m_synchronised; }
 
 private:
+    /// Keeps the step of the opening that is under way, or comes next, to run again later.
+    void GiveUpOpening();
+    void Clear();
     void TakeRequest();
     void Run(const Step& step);
     void Finish();
@@ -66,11 +73,18 @@ private:
     Step m_next;
     Step m_then;
     Step m_request;
+    /// The top-level step that is running, and the one that made the requests awaited.
+    Step m_current;
+    Step m_awaitedBy;
+    /// The step of the opening that a request or a halt gave up.
+    Step m_openingOwed;
     std::vector<RequestNumber> m_awaited;
     std::vector<RequestNumber> m_made;
     int m_patience = 0;
     bool m_held = false;
-    bool m_running = false;
+    bool m_inStep = false;
+    /// The steps that run are the opening's.
+    bool m_opening = false;
     bool m_halted = true;
     bool m_synchronised = false;
 };

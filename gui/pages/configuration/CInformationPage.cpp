@@ -22,9 +22,10 @@ void CInformationPage::OnInitDialog()
         m_models->FillModels();
         EnableItems({IDC_APPLY}, false);
     });
+    // Apply writes every value of the page, so it waits, as Retrieve does, until they have been read and shown.
     MapCommand(m_modelItems->model.id, CBN_SELCHANGE, [this] {
         OnModelChosen();
-        EnableItems({IDC_APPLY}, true);
+        EnableItems({IDC_APPLY}, Item(IDC_RETRIEVE).IsEnabled());
     });
 }
 

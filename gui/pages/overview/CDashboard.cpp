@@ -173,8 +173,8 @@ const std::vector<CDashboard::StartRead>& CDashboard::StartReads()
     return reads;
 }
 
-// An Apply, a released pointer or a switch of the source may come between two of these reads, and gives up the one
-// under way. The idle ticks then go on with the reads still owed, so that nothing of the start stays unshown.
+// A table rather than a chain from Open, so that the read that an Apply, a released pointer or a switch of the source
+// gives up is made again after it without blanking what the others have shown.
 void CDashboard::ReadStart()
 {
     const StartRead& read = StartReads().at(m_startReadsDone);
@@ -211,8 +211,6 @@ void CDashboard::ShowUnread()
 
 void CDashboard::Poll()
 {
-    if (m_startReadsDone < StartReads().size())
-        return ReadStart();
     SendNamed(L"IDLE", ReadList(kLiveValues), &CDashboard::ShowLiveValues);
 }
 

@@ -101,6 +101,65 @@ TEST_F(StepMachine, HaltedMachineMovesOnlyForARequest)
     EXPECT_THAT(steps, ElementsAre("read", "stop"));
 }
 
+// The steps up to the first idle tick open the page. A request, or a halt and then a request, that gives one of them up
+// has it run again after the request and what it named: the step that made the awaited read, or the one named next.
+TEST_F(StepMachine, AnOpeningStepThatARequestGivesUpRunsAfterIt)
+{
+    const struct {
+        const char* moment;
+        int ticks;                      // after the restart
+        bool answered;                  // the read has ended
+        bool halted;                    // a failure stopped the machine before the request
+        std::vector<std::string> after; // what runs after the request's own steps
+    } kCases[] = {
+        {"while the read is awaited", 1, false, false, {"read", "shown", "second", "idle"}},
+        {"once its answer named the next", 1, true, false, {"second", "idle"}},
+        {"halted while the read is awaited", 1, false, true, {"read", "shown", "second", "idle"}},
+        {"after the opening", 3, true, false, {"idle"}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.moment);
+        steps.clear();
+        machine.Restart([this] {
+            steps.emplace_back("read");
+            machine.Made(kRead);
+            machine.Await(kRead, [this] {
+                steps.emplace_back("shown");
+                machine.Next(Note("second"));
+            });
+        });
+        Tick();
+        if (c.answered)
+            machine.OnEnded(kRead);
+        Tick(c.ticks - 1);
+        if (c.halted) {
+            machine.Halt();
+            EXPECT_FALSE(machine.IsBusy()) << "a halted machine runs nothing before a request";
+        }
+        const std::size_t before = steps.size();
+        machine.Request([this] {
+            steps.emplace_back("write");
+            machine.Made(kWrite);
+            machine.Await(kWrite, [this] { machine.Next(Note("written")); });
+        });
+        if (!c.answered)
+            machine.OnEnded(kRead);
+        Tick();
+        machine.OnEnded(kWrite);
+        Tick();
+        ASSERT_EQ(std::vector(steps.begin() + static_cast<std::ptrdiff_t>(before), steps.end()),
+                  (std::vector<std::string>{"write", "written"}));
+        machine.Tick();
+        if (c.after.front() == "read")
+            machine.OnEnded(kRead);
+        Tick(3);
+        EXPECT_EQ(std::vector(steps.begin() + static_cast<std::ptrdiff_t>(before) + 2,
+                              steps.begin() + static_cast<std::ptrdiff_t>(before + 2 + c.after.size())),
+                  c.after);
+        EXPECT_FALSE(machine.IsBusy());
+    }
+}
+
 // Each request may fail until its own end, whatever the page awaits: a write that goes to the head of the DTM's queue
 // may end before a read made ahead of it, and a request posted after the awaited one may end after it.
 TEST_F(StepMachine, KeepsEachRequestThatMayStillFailUntilItsEnd)

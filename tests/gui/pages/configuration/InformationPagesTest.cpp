@@ -39,6 +39,33 @@ protected:
     }
 };
 
+// A model chosen before the page has read what it shows offers no Apply: its write names every value of the form, and
+// would send to the positioner those that the page has not read yet.
+TEST_F(InformationPage, AModelChosenBeforeTheValuesAreReadOffersNoApply)
+{
+    const struct {
+        ViewId view;
+        int maker;
+        int reads; // that open the page
+    } kPages[] = {{ViewId::ActuatorInformation, 7, 1}, {ViewId::BodyInformation, 1, 2}};
+    for (const auto& [view, maker, reads] : kPages) {
+        SCOPED_TRACE(static_cast<int>(view));
+        Leave();
+        ShowWithoutTicks(view);
+        for (int answered = 0; answered < reads; ++answered) {
+            Choose(IDC_MAKER, maker);
+            Choose(IDC_MODEL, 0);
+            EXPECT_FALSE(IsEnabled(IDC_APPLY)) << answered << " answers";
+            Tick();
+        }
+        Settle();
+        EXPECT_THAT(Device().Writes(), IsEmpty());
+        Choose(IDC_MAKER, maker);
+        Choose(IDC_MODEL, 0);
+        EXPECT_TRUE(IsEnabled(IDC_APPLY)) << "once they are shown";
+    }
+}
+
 // Actuator
 
 TEST_F(InformationPage, ActuatorModelBringsItsAreaAndApplyWritesTheForm)
