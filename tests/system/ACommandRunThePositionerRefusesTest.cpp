@@ -72,15 +72,6 @@ protected:
         ClearRecords();
     }
 
-    void Put(ParameterId id, const std::wstring& value)
-    {
-        com::Bstr answer;
-        ASSERT_EQ(
-            frame.As<IDTMParameterAccess>()->SetEngineeringValue(Memory::Diagnosis, id, com::Bstr(value), answer.Out()),
-            S_OK);
-        ASSERT_EQ(answer.Str(), L"");
-    }
-
     /// What the window was told right before it heard that the request failed; nothing when it did not hear that.
     std::optional<RecordedNotification> ToldBeforeFailure(RequestNumber request) const
     {

@@ -17,15 +17,6 @@ constexpr unsigned kTagCommand = 18;
 
 class AWriteSendsWhatWasPut : public ConnectedDtm {
 protected:
-    void Put(ParameterId id, const std::wstring& value)
-    {
-        com::Bstr answer;
-        ASSERT_EQ(
-            frame.As<IDTMParameterAccess>()->SetEngineeringValue(Memory::Diagnosis, id, com::Bstr(value), answer.Out()),
-            S_OK);
-        ASSERT_EQ(answer.Str(), L"");
-    }
-
     /// A list that names the parameter and leaves its value to the model, as a page's end of a mode does.
     bool RequestListOf(ParameterId id)
     {

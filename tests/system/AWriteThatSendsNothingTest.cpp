@@ -37,15 +37,6 @@ void PrintTo(const Case& row, std::ostream* out)
 
 class AWriteThatSendsNothing : public ConnectedDtm, public WithParamInterface<Case> {
 protected:
-    void Put(ParameterId id, const std::wstring& value)
-    {
-        com::Bstr answer;
-        ASSERT_EQ(
-            frame.As<IDTMParameterAccess>()->SetEngineeringValue(Memory::Diagnosis, id, com::Bstr(value), answer.Out()),
-            S_OK);
-        ASSERT_EQ(answer.Str(), L"");
-    }
-
     /// Whether any exchange wrote the parameter, by whatever command.
     bool WasWritten(ParameterId id) const
     {

@@ -71,6 +71,11 @@ protected:
         };
     }
 
+    /// Puts a value into the model of the live values, as a window does before it asks for a write.
+    void Put(ParameterId id, const std::wstring& value)
+    {
+        EXPECT_EQ(frame.AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Diagnosis, id, value), L"");
+    }
     std::wstring ModelValue(ParameterId id, MemoryId memory = Memory::Diagnosis);
     double ModelNumber(ParameterId id, MemoryId memory = Memory::Diagnosis);
     /// The parameters that were notified as changed, in order.

@@ -25,11 +25,6 @@ protected:
         ClearRecords();
     }
 
-    void Put(ParameterId id, const std::wstring& value)
-    {
-        EXPECT_EQ(frame.AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Diagnosis, id, value), L"");
-    }
-
     /// From now on, the first time that the frame is asked to lock its data set, its thread does what a page's step
     /// does meanwhile: puts a value, reads the model and asks for a write.
     void WorkWhileTheFrameIsAskedToLock()

@@ -23,15 +23,6 @@ protected:
         GoOnline();
     }
 
-    void Put(ParameterId id, const std::wstring& value)
-    {
-        com::Bstr answer;
-        ASSERT_EQ(
-            frame.As<IDTMParameterAccess>()->SetEngineeringValue(Memory::Diagnosis, id, com::Bstr(value), answer.Out()),
-            S_OK);
-        ASSERT_EQ(answer.Str(), L"");
-    }
-
     bool WriteOf(ParameterId id) { return Request(RequestType::WriteParameter, std::to_wstring(id)); }
 
     bool SentTagCommand() const { return std::ranges::count(Commands(), kTagCommand) != 0; }

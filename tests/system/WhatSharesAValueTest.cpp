@@ -225,11 +225,6 @@ protected:
         return {ask, Numbered(RequestType::WriteList, CParameterListBuilder().AddParameter(kLimit, L"").GetXml())};
     }
 
-    void Put(ParameterId id, const std::wstring& value)
-    {
-        EXPECT_EQ(frame.AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Diagnosis, id, value), L"");
-    }
-
     RequestNumber NumberedIn(MemoryId memory, RequestType type, const std::wstring& argument = L"")
     {
         const RequestNumber number = NewNumber(*frame.As<IDTMBaseServices>(), ui.InvokeId());
