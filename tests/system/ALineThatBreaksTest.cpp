@@ -271,7 +271,7 @@ TEST_P(ALineThatBreaksAtEveryConnection, EndsInARestAndTheWriteGoesOnTheFramesNe
 
 INSTANTIATE_TEST_SUITE_P(Lines, ALineThatBreaksAtEveryConnection, Combine(ValuesIn(kBreaks), Bool()), NameOf);
 
-// The line holds for reads and breaks under every write of what is owed, for as long as the session runs: each new
+// The line holds for reads and breaks under every write of what is owed, for as long as the test runs: each new
 // connection on which the positioner answers sends the resting write once more, a few times in all, and then the DTM
 // makes no connection more for it, and the user has heard of it once.
 class ALineThatBreaksUnderEveryWriteLong : public TestWithParam<Break>, public CBrokenLineDriver {};
