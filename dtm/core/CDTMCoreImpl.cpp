@@ -199,7 +199,8 @@ bool CDTMCoreImpl::Callback_PrepareToRelease()
     for (const CommandRequest& request : parked)
         OnRequestDropped(request);
     if (!parked.empty() && !GetUIManager().AwaitNotifications(kNoticePatienceMs))
-        Trace(LogLevel::Warning, GetTraceContext(), L"The windows did not take the failures of the kept writes in time");
+        Trace(LogLevel::Warning, GetTraceContext(),
+              L"The windows did not take the failures of the kept writes in time");
     return true;
 }
 
