@@ -53,10 +53,12 @@ std::wstring ClassOf(HWND window)
     return name;
 }
 
+/// How long a message sent to the frame may take, in milliseconds; it answers at once unless it hangs.
+constexpr UINT kPatience = 1000;
+
 /// Through the window's own WM_GETTEXT: across processes GetWindowText reads only a title, which an edit does not keep.
 std::wstring TextOf(HWND window)
 {
-    constexpr UINT kPatience = 1000; // milliseconds; the frame answers at once unless it hangs
     wchar_t text[128]{};
     DWORD_PTR copied = 0;
     ::SendMessageTimeoutW(window, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
@@ -469,10 +471,13 @@ TEST_F(FrameProgramSerial, KeepsThePositionerSilentForAWhileThatEndsByItself)
     ::GetWindowThreadProcessId(window, &process);
     ASSERT_TRUE(PumpUntil([] { return ConnectionShown() == L"Online"; }));
 
+    // Sent, not posted, so that the frame's queue never fills with them: a window timer fires only when it is empty.
+    // The frame takes no notice while it is busy, so it is asked again until the question comes.
     HWND question = nullptr;
     ASSERT_TRUE(PumpUntil([&] {
-        ::PostMessageW(window, WM_COMMAND, ID_SILENCE_A_WHILE, 0);
-        return (question = DialogShownBy(process)) != nullptr;
+        if (!(question = DialogShownBy(process)))
+            ::SendMessageTimeoutW(window, WM_COMMAND, ID_SILENCE_A_WHILE, 0, SMTO_NORMAL, kPatience, nullptr);
+        return question != nullptr;
     })) << "the positioner did not fall silent";
     ::PostMessageW(question, WM_COMMAND, IDNO, 0);
     EXPECT_TRUE(PumpUntil([&] {
@@ -481,9 +486,10 @@ TEST_F(FrameProgramSerial, KeepsThePositionerSilentForAWhileThatEndsByItself)
 
     ::PostMessageW(window, WM_COMMAND, ID_VIEW_ONLINE, 0);
     const std::size_t before = Exchanges().size();
+    HWND answered = nullptr;
     ASSERT_TRUE(PumpUntil([&] {
-        if (const HWND shown = DialogShownBy(process))
-            ::PostMessageW(shown, WM_COMMAND, IDYES, 0);
+        if (const HWND shown = DialogShownBy(process); shown && shown != answered)
+            ::PostMessageW(answered = shown, WM_COMMAND, IDYES, 0);
         const std::vector<std::string> lines = Exchanges();
         return lines.size() > before && !lines.back().ends_with(" -");
     })) << "the positioner stayed silent";
