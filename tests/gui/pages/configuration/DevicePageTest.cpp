@@ -237,7 +237,7 @@ TEST(DevicePageOffline, SaysWhatItShowsWithoutTheDevice)
         const bool files = std::ranges::find(kLoadingFilesOffline, view) != std::end(kLoadingFilesOffline);
         loadingFiles += files ? 1 : 0;
         EXPECT_EQ(driver.Text(IDC_ALARM_DESCRIPTION), files ? L"Offline: not the positioner's values; Load opens a file"
-                                                            : L"Offline: the positioner's values show only online")
+                                                            : L"Offline: the positioner's values appear only online")
             << static_cast<int>(view);
         EXPECT_EQ(driver.Text(IDC_COMMAND_SOURCE), L"");
     }

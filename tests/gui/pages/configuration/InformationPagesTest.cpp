@@ -61,7 +61,7 @@ TEST_F(InformationPage, OfflineAfterAnUploadTheHeaderSaysThatTheFieldsShowOnlyOn
     for (const auto& [view, fields] : kPages) {
         SCOPED_TRACE(static_cast<int>(view));
         Show(view);
-        EXPECT_EQ(Text(IDC_ALARM_DESCRIPTION), L"Offline: the positioner's values show only online");
+        EXPECT_EQ(Text(IDC_ALARM_DESCRIPTION), L"Offline: the positioner's values appear only online");
         for (const int id : fields)
             EXPECT_EQ(Text(id), L"") << id;
     }
