@@ -11,7 +11,7 @@
 namespace testbed {
 
 inline constexpr char kUsage[] =
-    "frame [--offline] [--view ID] [--screenshot FILE.png|FILE.bmp] [--trace FILE] [--tour FOLDER]";
+    "frame [--offline] [--view ID] [--screenshot FILE.png|FILE.bmp] [--trace FILE] [--tour FOLDER] [--print FOLDER]";
 /// The frame program is started through this script, which also knows the views' names.
 inline constexpr char kMoreHelp[] = "scripts/run --help says what each option does and lists the views.";
 
@@ -22,6 +22,8 @@ struct Options {
     std::filesystem::path screenshot;
     std::filesystem::path trace;
     std::filesystem::path tour;
+    /// Where the pages print, in place of a printer: each page of a report as a picture.
+    std::filesystem::path print;
 
     /// The program does its work and ends; nobody is there to answer a dialog.
     bool IsUnattended() const { return !screenshot.empty() || !tour.empty(); }
