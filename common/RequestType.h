@@ -9,7 +9,8 @@ enum class RequestType : std::int32_t {
     CommitEditSession = 2,
     RestartEditSession = 3,
     ReadParameter = 4,
-    WriteParameter = 5, // goes to the head of the queue
+    // Goes ahead of the waiting requests, but no further than the last of them that shares a value with it.
+    WriteParameter = 5,
     DropQueuedReads = 6,
     DropQueuedWrites = 7,
     PrintDocumentation = 8,

@@ -93,6 +93,9 @@ CFrameWindow::CFrameWindow(const Options& options)
     m_progress = win::CreateChild(PROGRESS_CLASSW, m_statusBar.Handle(), {}, WS_CHILD);
     m_progress.Show(false);
     m_host.emplace(m_hwnd).scriptFileDialogs = m_unattended;
+    // Wine has no printer: the reports then go into the folder, which the control is told by its full path.
+    if (!options.print.empty())
+        m_host->printFolder = std::filesystem::absolute(options.print).wstring();
     Arrange();
     ::ShowWindow(m_hwnd, SW_SHOW);
 

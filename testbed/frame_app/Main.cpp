@@ -57,6 +57,9 @@ void RequireFolders(const testbed::Options& options)
         RequireFilePlace("picture", options.screenshot);
     if (!options.trace.empty())
         RequireFilePlace("trace file", options.trace);
+    // The reports go into the folder as they would to a printer, which makes no folder either.
+    if (!options.print.empty())
+        RequireFolder("Cannot print into " + Typed(options.print), options.print);
     if (!options.tour.empty()) {
         if (std::filesystem::exists(options.tour) && !std::filesystem::is_directory(options.tour))
             throw std::runtime_error("Cannot save the tour's pictures in " + Typed(options.tour) + ": " +

@@ -9,7 +9,8 @@
 namespace testbed {
 namespace {
 
-constexpr std::wstring_view kOptionsWithValue[] = {L"--screenshot", L"--silence", L"--trace", L"--tour", L"--view"};
+constexpr std::wstring_view kOptionsWithValue[] = {L"--screenshot", L"--trace", L"--tour",
+                                                   L"--view",       L"--print", L"--silence"};
 
 /// The picture's format follows its name; these are the two that the frame writes.
 constexpr const wchar_t* kPictureExtensions[] = {L".png", L".bmp"};
@@ -72,6 +73,8 @@ void SetValue(Options& options, std::wstring_view name, std::wstring_view value)
         options.trace = value;
     else if (name == L"--tour")
         options.tour = value;
+    else if (name == L"--print")
+        options.print = value;
     else
         options.view = ReadView(value);
 }

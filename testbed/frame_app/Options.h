@@ -12,7 +12,7 @@
 namespace testbed {
 
 inline constexpr char kUsage[] =
-    "frame [--offline] [--view ID] [--screenshot FILE.png|FILE.bmp] [--trace FILE] [--tour FOLDER]"
+    "frame [--offline] [--view ID] [--screenshot FILE.png|FILE.bmp] [--trace FILE] [--tour FOLDER] [--print FOLDER]"
     " [--silence SECONDS]";
 /// The frame program is started through this script, which also knows the views' names.
 inline constexpr char kMoreHelp[] = "scripts/run --help says what each option does and lists the views.";
@@ -24,6 +24,8 @@ struct Options {
     std::filesystem::path screenshot;
     std::filesystem::path trace;
     std::filesystem::path tour;
+    /// Where the pages print, in place of a printer: each page of a report as a picture.
+    std::filesystem::path print;
     /// How long the silence of the Device menu's "Positioner falls silent for a while" lasts.
     std::chrono::seconds silence{kDefaultSilence};
 

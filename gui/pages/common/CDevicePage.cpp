@@ -63,10 +63,11 @@ void CDevicePage::OnActivate()
     m_stopped = false;
     m_failure = Failure::None;
     m_refusalHeard.clear();
-    // Where the device would tell its state, a page without one says that it shows the data set: that may have been
-    // read from the positioner a moment ago, but nothing here follows it.
+    // Where the device would tell its state, a page without one says what it shows instead. No page reads anything
+    // offline, neither the positioner nor the data set: its fields stay empty, but for what a file fills.
     if (!TalksToDevice() && Item(IDC_ALARM_DESCRIPTION).Exists())
-        Item(IDC_ALARM_DESCRIPTION).SetText(Text(L"PAGE_WITHOUT_DEVICE"));
+        Item(IDC_ALARM_DESCRIPTION)
+            .SetText(Text(LoadsFilesOffline() ? L"PAGE_WITHOUT_DEVICE_FILES" : L"PAGE_WITHOUT_DEVICE"));
     else if (TalksToDevice())
         ShowStatusUnread();
     // What the positioner did not take as the page was left is the page's again: it ends it itself, as its Abort does.

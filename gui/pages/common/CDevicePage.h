@@ -135,6 +135,8 @@ protected:
     /// Without a device nothing is applied, so the page's entries are read-only there; but for those that the page
     /// names here, whose values go into a file or into what the page draws.
     virtual bool KeepsEntryOffline(int /*id*/) const { return false; }
+    /// Whether the page's Load shows a file without a device, which the header then names as what the page can show.
+    virtual bool LoadsFilesOffline() const { return false; }
     virtual int StatusInterval() const { return 10; }
     /// The step that refreshes the status header.
     virtual void ReadStatus();

@@ -22,6 +22,7 @@ private:
     void OnInitDialog() override;
     void EnableButtons(bool enable) override;
     bool KeepsEntryOffline(int id) const override;
+    bool LoadsFilesOffline() const override { return true; }
 
     void Open() override;
     void ReadCurve();

@@ -24,6 +24,7 @@ private:
     void OnCommunicationError() override;
     void OnRetry() override;
     void OnRetryDeclined() override;
+    bool LoadsFilesOffline() const override { return true; }
 
     void EnableSettings(bool enable) const;
     void StartLog();

@@ -61,6 +61,7 @@ protected:
     void OnCommunicationError() override;
     void OnRetry() override;
     void OnRetryDeclined() override;
+    bool LoadsFilesOffline() const override { return true; }
 
     // CSignatureRun::IEvents
     void OnSlotTaken() override;

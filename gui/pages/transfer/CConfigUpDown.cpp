@@ -76,16 +76,16 @@ void CConfigUpDown::OnInitDialog()
     FillGrid();
 
     MapClick(IDC_RETRIEVE, [this] {
-        SetPassButtons(true);
+        BeginPass(Pass::Read);
         Request(&CConfigUpDown::StartRead);
     });
     MapClick(IDC_APPLY, [this] {
-        SetPassButtons(true);
+        BeginPass(Pass::Write);
         Request(&CConfigUpDown::StartWrite);
     });
     MapClick(IDC_ABORT, [this] {
         EnableItems({IDC_ABORT}, false);
-        Request(&CConfigUpDown::EndPass);
+        Request(&CConfigUpDown::AbortPass);
     });
     MapClick(IDC_SAVE, [this] { Save(); });
     MapClick(IDC_LOAD, [this] { Load(); });
@@ -147,8 +147,13 @@ std::wstring CConfigUpDown::WrittenBefore(int row) const
 {
     const auto written = std::ranges::find_if(m_rows.begin() + 1, m_rows.begin() + row,
                                               [this](const Row& plan) { return plan.listed && plan.writable; });
-    const std::wstring label = L"\"" + m_grid->GetCell(row, kDescriptionColumn) + L"\"";
-    return Filled(Text(written == m_rows.begin() + row ? L"CFGSTOPPEDATFIRST" : L"CFGSTOPPEDAT"), L"%s", {label});
+    return Filled(Text(written == m_rows.begin() + row ? L"CFGSTOPPEDATFIRST" : L"CFGSTOPPEDAT"), L"%s",
+                  {RowLabel(row)});
+}
+
+std::wstring CConfigUpDown::RowLabel(int row) const
+{
+    return L"\"" + m_grid->GetCell(std::min(row, m_grid->GetRowCount() - 1), kDescriptionColumn) + L"\"";
 }
 
 // A pass that failed is not resumed: the user starts it again.
@@ -156,6 +161,25 @@ void CConfigUpDown::OnRetry()
 {
     EndPass();
     Reopen();
+}
+
+// The pass is named at the click: an Abort before the tick that starts it stops it too.
+void CConfigUpDown::BeginPass(Pass pass)
+{
+    SetPassButtons(true);
+    m_pass = pass;
+    m_row = 1;
+}
+
+// What the stopped pass leaves, said at the row where it stopped: Abort gives up the request under way, which the
+// positioner may still carry out.
+void CConfigUpDown::AbortPass()
+{
+    if (m_pass == Pass::Write)
+        ShowOutcome(WrittenBefore(m_writing ? m_writing->firstRow : m_row));
+    else
+        ShowOutcome(Filled(Text(L"CFGREADSTOPPEDAT"), L"%s", {RowLabel(m_row)}));
+    EndPass();
 }
 
 void CConfigUpDown::SetPassButtons(bool running) const
@@ -166,8 +190,8 @@ void CConfigUpDown::SetPassButtons(bool running) const
         ShowOutcome({});
 }
 
-// The line above the buttons says how the last Apply, Save or Load ended, until the next one or a pass begins: the
-// grid alone does not tell a technician whether the values went anywhere.
+// The line above the buttons says how the last Retrieve, Apply, Save or Load ended, until the next one or a pass
+// begins: the grid alone does not tell a technician whether the values went anywhere, or came from the positioner.
 void CConfigUpDown::ShowOutcome(const std::wstring& text) const
 {
     Item(IDC_OUTCOME).SetText(text);
@@ -323,6 +347,7 @@ void CConfigUpDown::FinishRead()
 {
     SetPassButtons(false);
     m_grid->ShowRow(1);
+    ShowOutcome(Text(L"CFGRETRIEVED"));
 }
 
 // Writing: a row loaded from a file names the file's value in its own write, and puts it as that write is asked for,
@@ -489,7 +514,8 @@ void CConfigUpDown::Save()
     } catch (const std::exception&) {
         return ShowError(Text(L"FILESAVEERR"));
     }
-    ShowOutcome(Filled(Text(L"CFGSAVED"), L"%s", {std::filesystem::path(*path).filename().wstring()}));
+    const std::filesystem::path saved(*path);
+    ShowOutcome(Filled(Text(L"CFGSAVED"), L"%s", {saved.filename().wstring(), saved.parent_path().wstring()}));
 }
 
 void CConfigUpDown::Load()

@@ -30,6 +30,7 @@ private:
     void OnRefused() override;
     std::wstring WrittenSoFar() const override;
     void EnableButtons(bool) override {}
+    bool LoadsFilesOffline() const override { return true; }
 
     /// The rows that a list gives: their texts, and what each stands for.
     struct Listing {
@@ -66,6 +67,11 @@ private:
     void ShowUnwritten();
     /// Which rows a pass stopped by the write of the row has given the positioner.
     std::wstring WrittenBefore(int row) const;
+    enum class Pass { Read, Write };
+    void BeginPass(Pass pass);
+    void AbortPass();
+    /// The row's description in quotes, as the messages name it; the last row's for a row past the end.
+    std::wstring RowLabel(int row) const;
     void SetPassButtons(bool running) const;
     void ShowOutcome(const std::wstring& text) const;
 
@@ -102,4 +108,5 @@ private:
     /// What the last write pass that stopped gave the positioner, for the message that tells it.
     std::wstring m_stopped;
     int m_row = 1; ///< the next row of a pass
+    Pass m_pass = Pass::Read;
 };

@@ -29,6 +29,7 @@ private:
     void OnCommunicationError() override;
     void OnRetry() override;
     void OnRetryDeclined() override;
+    bool LoadsFilesOffline() const override { return true; }
     void OnLeave() override;
 
     // The run, step by step

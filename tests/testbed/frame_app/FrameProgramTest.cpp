@@ -381,6 +381,9 @@ TEST_F(FrameProgramSerial, SaysWhatIsWrongWithItsArguments)
         {L"--offline --trace nowhere/exchanges.txt",
          1,
          {"Cannot write the trace file nowhere/exchanges.txt: there is no folder nowhere."}},
+        {L"--print nowhere", 1, {"Cannot print into nowhere: there is no folder nowhere."}},
+        {L"--print a-file", 1, {"Cannot print into a-file: a-file is not a folder."}},
+        {L"--offline --print \"\"", 2, {"--print needs a value after it, not an empty one.", kMoreHelp}},
         {L"--help", 0, {kUsage, kMoreHelp}},
     };
     std::ofstream("a-file") << "not a folder";
@@ -524,6 +527,45 @@ TEST_F(FrameProgramSerial, LetsTheDtmOpenItsFileDialogs)
     ASSERT_TRUE(PumpUntil([&] { return !DialogShownBy(process); }));
     ::PostMessageW(window, WM_COMMAND, ID_EXIT, 0);
     EXPECT_EQ(frame.ExitCode(), 0u);
+}
+
+// Wine has no printer here: a page's Print says that the report could not be printed, unless the frame prints into a
+// folder in the printer's place, where each page of the report lands as a picture.
+TEST_F(FrameProgramSerial, PrintsIntoTheFolderThatItIsGiven)
+{
+    std::filesystem::create_directory("printed");
+    for (const bool intoFolder : {false, true}) {
+        SCOPED_TRACE(intoFolder ? "into a folder" : "to the printer");
+        const test::CProcess frame = Start(L"--offline --view " + std::to_wstring(static_cast<int>(ViewId::RampTest)) +
+                                           (intoFolder ? L" --print printed" : L""));
+        HWND window = nullptr;
+        HWND print = nullptr;
+        ASSERT_TRUE(PumpUntil([&] {
+            window = ::FindWindowW(nullptr, kFrameTitle);
+            return window && (print = FindDescendant(window, L"Button", L"Print Report")) && ::IsWindowVisible(print) &&
+                   ::IsWindowEnabled(print);
+        }));
+        DWORD process = 0;
+        ::GetWindowThreadProcessId(window, &process);
+
+        ::PostMessageW(print, BM_CLICK, 0, 0);
+        if (intoFolder) {
+            EXPECT_TRUE(PumpUntil([] { return std::filesystem::exists("printed/print-1.txt"); }));
+            EXPECT_TRUE(std::filesystem::exists("printed/print-1-page-1.png"));
+            EXPECT_FALSE(DialogShownBy(process));
+        } else {
+            HWND dialog = nullptr;
+            ASSERT_TRUE(PumpUntil([&] { return (dialog = DialogShownBy(process)) != nullptr; }));
+            EXPECT_TRUE(
+                FindDescendant(dialog, L"Static",
+                               L"The report could not be printed. Check that a default printer is set up and ready."));
+            EXPECT_TRUE(std::filesystem::is_empty("printed"));
+            ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+            ASSERT_TRUE(PumpUntil([&] { return !DialogShownBy(process); }));
+        }
+        ::PostMessageW(window, WM_COMMAND, ID_EXIT, 0);
+        EXPECT_EQ(frame.ExitCode(), 0u);
+    }
 }
 
 // Keys that come while a menu of the frame is open are the menu's: a letter that names none of its commands, an arrow,

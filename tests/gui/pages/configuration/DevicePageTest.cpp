@@ -214,19 +214,34 @@ TEST_F(DevicePage, AFailureWhoseQuestionTheReleaseOvertakesAsksNothing)
     EXPECT_THAT(Dialogs(), Each(Not(StartsWith(TextOf(L"DTMCOMMERR")))));
 }
 
-// Where the device would tell its state, a page that talks to no device says what it shows instead, in the one place of
-// every page: the data set, which an upload may just have read, but not what the positioner holds now.
-TEST(DevicePageOffline, SaysThatItShowsTheDataSet)
+// Where the device would tell its state, a page that talks to no device says what it shows instead. No page reads
+// anything offline, the data set no more than the positioner: what a page shows there comes from a file, through its
+// Load, or nothing does.
+constexpr ViewId kLoadingFilesOffline[] = {ViewId::RampTest,
+                                           ViewId::StepTest,
+                                           ViewId::PartialStrokeTest,
+                                           ViewId::HdrlTest,
+                                           ViewId::DataLogger,
+                                           ViewId::ConfigurationTransfer,
+                                           ViewId::CustomCharacterization};
+
+TEST(DevicePageOffline, SaysWhatItShowsWithoutTheDevice)
 {
     test::CPageDriver driver({.online = false});
     driver.AwaitDtm();
-    for (const ViewId view : {ViewId::DipSwitches, ViewId::Gains, ViewId::PressureControl, ViewId::PilotRelay,
-                              ViewId::TemperatureHumidity, ViewId::HdrlTest}) {
+    int loadingFiles = 0;
+    for (const ViewId view : kDeviceViews) {
         driver.Show(view);
-        EXPECT_EQ(driver.Text(IDC_ALARM_DESCRIPTION), L"Offline: the data set, not the positioner's live values")
+        if (driver.CurrentView() != view || !driver.Page().Item(IDC_ALARM_DESCRIPTION).Exists())
+            continue; // a menu, or a page without the header
+        const bool files = std::ranges::find(kLoadingFilesOffline, view) != std::end(kLoadingFilesOffline);
+        loadingFiles += files ? 1 : 0;
+        EXPECT_EQ(driver.Text(IDC_ALARM_DESCRIPTION), files ? L"Offline: not the positioner's values; Load opens a file"
+                                                            : L"Offline: the positioner's values appear only online")
             << static_cast<int>(view);
         EXPECT_EQ(driver.Text(IDC_COMMAND_SOURCE), L"");
     }
+    EXPECT_EQ(loadingFiles, std::ssize(kLoadingFilesOffline));
     EXPECT_THAT(driver.Device().Exchanges(), IsEmpty());
 }
 

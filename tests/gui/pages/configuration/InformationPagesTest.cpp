@@ -1,3 +1,4 @@
+#include "gui/pages/configuration/CHartInfoIds.h"
 #include "gui/pages/configuration/CInformationIds.h"
 #include "testbed/positioner/Units.h"
 #include "tests/support/pages/CPageDriver.h"
@@ -38,6 +39,33 @@ protected:
         EXPECT_THAT(Device().Writes(), UnorderedElementsAreArray(expected));
     }
 };
+
+// The information pages show only what they read from the positioner, and offline they read nothing: not even a data
+// set that an upload has just filled gives them a value, and their header says so.
+TEST_F(InformationPage, OfflineAfterAnUploadTheHeaderSaysThatTheFieldsShowOnlyOnline)
+{
+    Device().Set(Param::VALVE_Body_Mat, 3);
+    Device().SetText(Param::VALVE_Sn, L"SN-H4");
+    ASSERT_TRUE(Frame().Upload());
+    ASSERT_TRUE(Frame().Disconnect());
+    AwaitDtm();
+    const struct {
+        ViewId view;
+        std::vector<int> fields;
+    } kPages[] = {
+        {ViewId::ActuatorInformation, {IDC_MAKER, IDC_MODEL, IDC_AREA, IDC_FAIL_POSITION}},
+        {ViewId::BodyInformation, {IDC_TAG, IDC_SERIAL_NUMBER, IDC_MAKER, IDC_BODY_MATERIAL, IDC_LEAK_CLASS}},
+        {ViewId::TrimInformation, {IDC_TRIM_MATERIAL, IDC_STROKE_LENGTH, IDC_STEM_DIAMETER, IDC_PACKING}},
+        {ViewId::HartInformation, {IDC_MESSAGE, IDC_DESCRIPTOR, IDC_YEAR, IDC_HOURS}},
+    };
+    for (const auto& [view, fields] : kPages) {
+        SCOPED_TRACE(static_cast<int>(view));
+        Show(view);
+        EXPECT_EQ(Text(IDC_ALARM_DESCRIPTION), L"Offline: the positioner's values appear only online");
+        for (const int id : fields)
+            EXPECT_EQ(Text(id), L"") << id;
+    }
+}
 
 // A model chosen before the page has read what it shows offers no Apply: its write names every value of the form, and
 // would send to the positioner those that the page has not read yet.

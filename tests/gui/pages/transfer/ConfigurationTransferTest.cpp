@@ -486,20 +486,24 @@ TEST_F(ConfigurationTransferPage, AFileWithAValueThatTheDtmRefusesChangesNothing
     EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::PARAMETER_TightShutoffUpr, 12.34)));
 }
 
-// The line above the buttons says how the last Apply, Save or Load ended, and nothing once a pass begins or one of them
-// fails: a word left from an earlier success would mislead.
-TEST_F(ConfigurationTransferPage, SaysHowTheLastApplySaveOrLoadEnded)
+// The line above the buttons says how the last Retrieve, Apply, Save or Load ended, and nothing once a pass begins or
+// one of them fails: a word left from an earlier success would mislead.
+TEST_F(ConfigurationTransferPage, SaysHowTheLastRetrieveApplySaveOrLoadEnded)
 {
     constexpr wchar_t kApplied[] = L"Apply is done: the positioner has taken each setting that was written.";
     AllowDialogs();
     Show(ViewId::ConfigurationTransfer);
     EXPECT_EQ(Text(IDC_OUTCOME), L"");
     Press(IDC_RETRIEVE);
-    EXPECT_EQ(Text(IDC_OUTCOME), L"") << "the grid shows what was read";
+    EXPECT_EQ(Text(IDC_OUTCOME), L"Retrieve is done: the grid shows the values that the positioner holds.");
 
+    // The folder too: the dialog may have been taken anywhere.
     const auto file = ChooseFile(L"kept.cfg");
     Press(IDC_SAVE);
-    EXPECT_EQ(Text(IDC_OUTCOME), L"The configuration has been saved in kept.cfg.");
+    EXPECT_EQ(Text(IDC_OUTCOME),
+              L"The configuration has been saved as kept.cfg in the folder " + file.parent_path().wstring());
+    ASSERT_FALSE(file.parent_path().empty());
+    SavePicture(L"ConfigurationTransferSaved");
     ChooseFile(file);
     Press(IDC_LOAD);
     EXPECT_EQ(Text(IDC_OUTCOME), L"kept.cfg is loaded and shown; Apply writes it to the positioner.");
@@ -579,6 +583,67 @@ TEST_F(ConfigurationTransferPage, AbortStopsTheReadAndLeavesTheRestUnread)
     EXPECT_FALSE(IsEnabled(IDC_ABORT));
     EXPECT_FALSE(IsEnabled(IDC_APPLY));
     EXPECT_EQ(Cell(kListedRows, 2), L"");
+}
+
+// A pass stopped by Abort says at which row it stopped: a read has read the rows above it and no other, a write has
+// written the rows above it and none below it (the row itself may have gone, unconfirmed).
+TEST_F(ConfigurationTransferPage, AbortSaysWhereThePassStopped)
+{
+    // The variables of kList, by row, and whether a write pass writes them.
+    constexpr std::pair<ParameterId, bool> kRows[] = {{Param::PARAMETER_TightShutoffUpr, true},
+                                                      {Param::PARAMETER_TightShutoffLwr, true},
+                                                      {13, false},
+                                                      {96, false},
+                                                      {Param::ACT_Manufact_Id, true},
+                                                      {Param::message, true},
+                                                      {Param::CharacterizationCurveSelect, true}};
+    const auto stoppedAt = [&](const std::wstring& text, const std::wstring& before) {
+        const auto quoted = text.find(L'"', before.size());
+        for (int row = 1; row < Rows(); ++row)
+            if (text.compare(before.size(), quoted - before.size(), Cell(row, 1)) == 0 && quoted != text.npos)
+                return row;
+        return 0;
+    };
+    const auto written = [&](ParameterId id) {
+        return std::ranges::any_of(Device().Writes(),
+                                   [id](const testbed::VariableWrite& write) { return write.id == id; });
+    };
+
+    Show(ViewId::ConfigurationTransfer);
+    Press(IDC_RETRIEVE);
+    Click(IDC_RETRIEVE);
+    Tick(4);
+    Click(IDC_ABORT);
+    Settle();
+    const std::wstring readBefore = L"Retrieve was stopped at \"";
+    ASSERT_THAT(Text(IDC_OUTCOME), StartsWith(readBefore));
+    const int readStop = stoppedAt(Text(IDC_OUTCOME), readBefore);
+    ASSERT_GT(readStop, 1);
+    EXPECT_THAT(Text(IDC_OUTCOME),
+                EndsWith(L"\": that row and the rows below it have not been read from the positioner."));
+    for (int row = 1; row < Rows(); ++row)
+        EXPECT_EQ(Cell(row, 2).empty(), row >= readStop) << row;
+
+    Press(IDC_RETRIEVE);
+    Device().ClearRecords();
+    Click(IDC_APPLY);
+    Tick(4);
+    Click(IDC_ABORT);
+    Settle();
+    const std::wstring writeBefore = L"The rows above \"";
+    ASSERT_THAT(Text(IDC_OUTCOME), StartsWith(writeBefore));
+    EXPECT_THAT(Text(IDC_OUTCOME), EndsWith(L"That row and the rows below it have not been, or the positioner has not "
+                                            L"confirmed them."));
+    SavePicture(L"ConfigurationTransferApplyStopped");
+    const int writeStop = stoppedAt(Text(IDC_OUTCOME), writeBefore);
+    ASSERT_GT(writeStop, 1);
+    ASSERT_LE(writeStop, std::ssize(kRows));
+    for (int row = 1; row <= std::ssize(kRows); ++row) {
+        const auto [id, writable] = kRows[row - 1];
+        if (writable && row != writeStop) {
+            EXPECT_EQ(written(id), row < writeStop) << row;
+        }
+    }
 }
 
 // A line may name a parameter that this DTM does not know: there is nothing to read or write for it, and the rest of
