@@ -74,13 +74,19 @@ void Require(bool holds, const char* otherwise)
 CFrameWindow::CFrameWindow(const Options& options)
     : m_unattended(options.IsUnattended()),
       m_channel(com::Make<CPositionerChannel>(m_unattended ? CPositioner::Clock::Virtual : CPositioner::Clock::Real)),
-      m_trace(options.trace)
+      m_trace(options.trace),
+      m_silence(options.silence)
 {
     m_channel->script.silenceTimeout = kChannelTimeout;
     CreateWindowOfClass(L"TestbedFrame", nullptr, kInitialBounds, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN);
     SetText(kTitle);
     Send(WM_SETICON, ICON_BIG, ::LoadIconW(win::ThisModule(), MAKEINTRESOURCEW(IDR_FRAME)));
     ::SetMenu(m_hwnd, ::LoadMenuW(win::ThisModule(), MAKEINTRESOURCEW(IDR_FRAME)));
+    // The menu says how long, as --silence set it.
+    const std::wstring silenceItem =
+        L"Positioner falls silent for a &while (" + std::to_wstring(m_silence.count()) + L" s)";
+    ::ModifyMenuW(::GetMenu(m_hwnd), ID_SILENCE_A_WHILE, MF_BYCOMMAND | MF_STRING, ID_SILENCE_A_WHILE,
+                  silenceItem.c_str());
     m_statusBar =
         win::CreateChild(STATUSCLASSNAMEW, m_hwnd, {}, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | SBARS_SIZEGRIP);
     m_statusBar.Send(SB_SETPARTS, std::size(kPaneEdges), +kPaneEdges);
@@ -127,12 +133,9 @@ void CFrameWindow::DefineCommands()
         // A cable fault, as a channel sees it: the device answers nothing, and the channel ends each transaction with
         // its time-out.
         {ID_SILENCE, [this] { Device().Inject({.kind = FaultKind::Silence, .count = Fault::kAlways}); }},
+        {ID_SILENCE_A_WHILE, [this] { FallSilentForAWhile(); }},
         {ID_REFUSE_CONNECTIONS, [this] { m_channel->script.failConnects = true; }},
-        {ID_ANSWER_AGAIN,
-         [this] {
-             Device().ClearFaults();
-             m_channel->script.failConnects = false;
-         }},
+        {ID_ANSWER_AGAIN, [this] { AnswerAgain(); }},
         {ID_BREAK_CONNECTION, [this] { m_channel->DropConnection(); }, [this] { return m_channel->IsConnected(); }},
         {ID_ADD_TECHNICIAN, addPages(ItemName::kAddTech), open},
         {ID_ADD_ANALOG_OUT, addPages(ItemName::kAddAo), open},
@@ -183,6 +186,11 @@ void CFrameWindow::Arrange() const
 // each wait looks in a watch of its own.
 void CFrameWindow::Housekeep()
 {
+    if (m_silenceEnds && std::chrono::steady_clock::now() >= *m_silenceEnds) {
+        Device().ClearFaults();
+        m_silenceEnds.reset();
+        ShowStatus(kMessagePane, L"The positioner answers again.");
+    }
     m_trace.Drain(Device());
     if (m_frame)
         m_frame->ClearEvents();
@@ -331,6 +339,21 @@ void CFrameWindow::ShowConnection() const
 {
     const bool hasChannel = m_frame && m_frame->IsConnected();
     ShowStatus(kConnectionPane, !hasChannel ? L"Offline" : m_online ? L"Online" : L"Channel set");
+}
+
+void CFrameWindow::FallSilentForAWhile()
+{
+    Device().Inject({.kind = FaultKind::Silence, .count = Fault::kAlways});
+    m_silenceEnds = std::chrono::steady_clock::now() + m_silence;
+    ShowStatus(kMessagePane,
+               L"The positioner is silent for " + std::to_wstring(m_silence.count()) + L" s, then answers again.");
+}
+
+void CFrameWindow::AnswerAgain()
+{
+    Device().ClearFaults();
+    m_channel->script.failConnects = false;
+    m_silenceEnds.reset();
 }
 
 void CFrameWindow::ShowStatus(int pane, const std::wstring& text) const

@@ -55,6 +55,9 @@ private:
     Button ShowDialog(const UserMessage& message) const;
     void ShowConnection() const;
     void ShowStatus(int pane, const std::wstring& text) const;
+    /// A silence that ends by itself, so that a retry question that is open meanwhile can be answered after it.
+    void FallSilentForAWhile();
+    void AnswerAgain();
 
     const bool m_unattended;
     com::Ptr<CPositionerChannel> m_channel;
@@ -65,6 +68,9 @@ private:
     win::CWindow m_statusBar;
     win::CWindow m_progress;
     std::vector<Command> m_commands;
+    const std::chrono::seconds m_silence;
+    /// When the silence of FallSilentForAWhile ends; the housekeeping timer ends it, and runs while a dialog is open.
+    std::optional<std::chrono::steady_clock::time_point> m_silenceEnds;
     /// As the DTM last told the frame.
     bool m_online = false;
     /// Commands dispatch messages while they wait for the DTM, and none may start inside another.

@@ -9,7 +9,8 @@
 namespace testbed {
 namespace {
 
-constexpr std::wstring_view kOptionsWithValue[] = {L"--screenshot", L"--trace", L"--tour", L"--view", L"--print"};
+constexpr std::wstring_view kOptionsWithValue[] = {L"--screenshot", L"--trace", L"--tour",
+                                                   L"--view",       L"--print", L"--silence"};
 
 /// The picture's format follows its name; these are the two that the frame writes.
 constexpr const wchar_t* kPictureExtensions[] = {L".png", L".bmp"};
@@ -33,6 +34,21 @@ ViewId ReadView(std::wstring_view value)
     return view;
 }
 
+std::chrono::seconds ReadSilence(std::wstring_view value)
+{
+    const auto refuse = [&] {
+        return CUsageError("--silence takes a whole number of seconds from 1 to " +
+                           std::to_string(Options::kLongestSilence.count()) + ", and " + Quoted(value) + " is none.");
+    };
+    if (value.empty() || !std::ranges::all_of(value, [](wchar_t c) { return c >= L'0' && c <= L'9'; }) ||
+        value.size() > 4)
+        throw refuse();
+    const std::chrono::seconds silence{CConversions::to_int(value)};
+    if (silence < std::chrono::seconds{1} || silence > Options::kLongestSilence)
+        throw refuse();
+    return silence;
+}
+
 std::filesystem::path ReadPicture(std::wstring_view value)
 {
     const std::filesystem::path file(value);
@@ -51,6 +67,8 @@ void SetValue(Options& options, std::wstring_view name, std::wstring_view value)
         throw CUsageError(widgets::ToUtf8(name) + " needs a value after it, not an empty one.");
     if (name == L"--screenshot")
         options.screenshot = ReadPicture(value);
+    else if (name == L"--silence")
+        options.silence = ReadSilence(value);
     else if (name == L"--trace")
         options.trace = value;
     else if (name == L"--tour")

@@ -3,6 +3,7 @@
 
 #include "common/ViewId.h"
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -11,7 +12,8 @@
 namespace testbed {
 
 inline constexpr char kUsage[] =
-    "frame [--offline] [--view ID] [--screenshot FILE.png|FILE.bmp] [--trace FILE] [--tour FOLDER] [--print FOLDER]";
+    "frame [--offline] [--view ID] [--screenshot FILE.png|FILE.bmp] [--trace FILE] [--tour FOLDER] [--print FOLDER]"
+    " [--silence SECONDS]";
 /// The frame program is started through this script, which also knows the views' names.
 inline constexpr char kMoreHelp[] = "scripts/run --help says what each option does and lists the views.";
 
@@ -24,6 +26,11 @@ struct Options {
     std::filesystem::path tour;
     /// Where the pages print, in place of a printer: each page of a report as a picture.
     std::filesystem::path print;
+    /// How long the silence of the Device menu's "Positioner falls silent for a while" lasts.
+    std::chrono::seconds silence{kDefaultSilence};
+
+    static constexpr std::chrono::seconds kDefaultSilence{20};
+    static constexpr std::chrono::seconds kLongestSilence{3600};
 
     /// The program does its work and ends; nobody is there to answer a dialog.
     bool IsUnattended() const { return !screenshot.empty() || !tour.empty(); }

@@ -60,6 +60,7 @@ void CDevicePage::OnWindowCreated()
 void CDevicePage::OnActivate()
 {
     CPage::OnActivate();
+    m_stopped = false;
     m_failure = Failure::None;
     m_refusalHeard.clear();
     // Where the device would tell its state, a page without one says what it shows instead. No page reads anything
@@ -115,7 +116,9 @@ void CDevicePage::Tick()
     if (!IsActive() || std::exchange(m_ticking, true))
         return;
     win::Guard(Handle(), [this] {
-        OnTick();
+        // A stopped page's clocks and blinking would pass for the positioner's.
+        if (!m_stopped)
+            OnTick();
         if (m_failure == Failure::ToReport)
             OfferRetry();
         else if (m_failure == Failure::None)
@@ -255,6 +258,7 @@ CDevicePage::Step CDevicePage::Then(Step step)
 
 void CDevicePage::Request(Step step)
 {
+    EndStop();
     m_machine.Request(Guarded(std::move(step)));
 }
 
@@ -374,12 +378,41 @@ void CDevicePage::OnRetryAnswer(DialogAnswer answer)
     m_failure = Failure::None;
     if (answer != DialogAnswer::Yes) {
         HidePanes(false);
+        ShowStopped();
         OnRetryDeclined();
     } else if (IsSynchronised()) {
         OnRetry();
     } else {
         Reopen();
     }
+}
+
+// What the page shows stays as it was last read, under the header that says so; only what would pass for the
+// positioner's present state goes: its status, its command source and the lamps. A flag legend is no reading.
+void CDevicePage::ShowStopped()
+{
+    m_stopped = true;
+    const std::wstring stopped = Text(L"PAGE_STOPPED");
+    if (Item(IDC_ALARM_DESCRIPTION).Exists())
+        Item(IDC_ALARM_DESCRIPTION).SetText(stopped);
+    if (Item(IDC_COMMAND_SOURCE).Exists())
+        Blank(Item(IDC_COMMAND_SOURCE));
+    for (HWND child = ::GetWindow(Handle(), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (auto* lamp = dynamic_cast<widgets::CLed*>(win::CWindowBase::FromHandle(child));
+            lamp && win::CWindow(child).Id() != IDC_LEGEND_LED)
+            lamp->SetColour(Colour::kDimGrey);
+    }
+    // Pages without the header say it too, and the status bar has room for the whole of it.
+    ShowTitle(Text(L"PAGE_STOPPED_HOW"));
+}
+
+// The user's step reads again what the page shows; until its status read the header shows nothing.
+void CDevicePage::EndStop()
+{
+    if (!std::exchange(m_stopped, false))
+        return;
+    ShowStatusUnread();
+    ShowTitle();
 }
 
 unsigned CDevicePage::QueryState() const

@@ -112,7 +112,9 @@ protected:
     virtual void OnCommunicationError() { EnableButtons(false); }
     /// The user wants to retry. By default, and always before the page has had its first answer, it opens again.
     virtual void OnRetry() { Reopen(); }
-    /// The page stays stopped, with the navigation back, until a Request or the next visit.
+    /// The page stays stopped, with the navigation back, until a Request or the next visit. The page base has already
+    /// said so, in the status header and the status bar, and greyed every lamp; a page whose values are all live blanks
+    /// them here.
     virtual void OnRetryDeclined() {}
     /// The page is being left; no answer will reach it any more. The place to end a special mode, with TryPost, or
     /// through CGlobalSupport::Restores when the positioner must not be left so unnoticed.
@@ -149,6 +151,8 @@ protected:
     [[nodiscard]] bool TryPost(const DeviceRequest& request);
     /// True from the answer to Open.
     bool IsSynchronised() const { return m_machine.IsSynchronised(); }
+    /// From No to the retry question until the page is shown again or the user asks for a step.
+    bool IsStopped() const { return m_stopped; }
 
     void OnWindowCreated() override;
     unsigned QueryState() const override;
@@ -172,6 +176,9 @@ private:
     void ShowStatus();
     void OfferRetry();
     void OnRetryAnswer(DialogAnswer answer);
+    /// Says that the page reads nothing any more and how to go on, and shows no lamp as lit.
+    void ShowStopped();
+    void EndStop();
     CStepMachine::Step Guarded(Step step);
     void RunStep(const Step& step);
     void TakeBackPuts();
@@ -187,4 +194,5 @@ private:
     /// Why the positioner refused the page's request, for the retry question; empty when communication failed.
     std::wstring m_refusal;
     bool m_ticking = false;
+    bool m_stopped = false;
 };

@@ -174,9 +174,17 @@ void CPage::RunFollowers(const std::wstring* changed)
 void CPage::OnActivate()
 {
     CApplicationViewBase::OnActivate();
-    GetController()->GetStatusArea()->SetStatusText(Text(m_titleKey));
+    ShowTitle();
     // A page shown again heard nothing while it was hidden: what its fields show from the model may be old.
     RunFollowers(nullptr);
+}
+
+void CPage::ShowTitle(const std::wstring& addition) const
+{
+    const std::wstring title = Text(m_titleKey);
+    GetController()->GetStatusArea()->SetStatusText(addition.empty() ? title
+                                                    : title.empty()  ? addition
+                                                                     : title + L": " + addition);
 }
 
 void CPage::OnDeactivate()

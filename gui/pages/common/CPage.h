@@ -87,6 +87,9 @@ protected:
     /// Called before a question of Ask is shown, and again before its answer is acted on.
     virtual void OnQuestion(bool /*open*/) {}
 
+    /// Puts the page's title into the status bar, followed by the addition when there is one.
+    void ShowTitle(const std::wstring& addition = {}) const;
+
     /// Shows one of the DTM's dialogs and waits for the notification that carries its answer.
     void OpenDialog(const wchar_t* itemName, const std::wstring& text, NotificationId answeredBy,
                     std::function<void(DialogAnswer)> onAnswer);

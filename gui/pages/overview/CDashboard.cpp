@@ -86,7 +86,10 @@ void CDashboard::OnInitDialog()
     m_command.onChange = [this](double) { StartTimer(kTickTimer, kTickMilliseconds); };
     MapRequest(IDC_APPLY, &CDashboard::WriteCommand);
     // The source changes under the page when the frame or another window switches it.
-    Follow(m_sourceSwitch, {Param::ControlEnable}, [this] { ShowCommandSource(); });
+    Follow(m_sourceSwitch, {Param::ControlEnable}, [this] {
+        if (!IsStopped())
+            ShowCommandSource();
+    });
     EnableButtons(false);
 }
 

@@ -38,6 +38,8 @@ private:
     void EnableButtons(bool enable) override;
     void OnRefused() override;
     void OnCommunicationError() override;
+    /// Everything here is live: a stopped dashboard shows nothing, as before its first read.
+    void OnRetryDeclined() override { ShowUnread(); }
 
     /// One of the reads that begin a visit, and a retry, before the live reads take over.
     struct StartRead {

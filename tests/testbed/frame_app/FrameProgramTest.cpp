@@ -53,10 +53,16 @@ std::wstring ClassOf(HWND window)
     return name;
 }
 
+/// How long a message sent to the frame may take, in milliseconds; it answers at once unless it hangs.
+constexpr UINT kPatience = 1000;
+
+/// Through the window's own WM_GETTEXT: across processes GetWindowText reads only a title, which an edit does not keep.
 std::wstring TextOf(HWND window)
 {
     wchar_t text[128]{};
-    ::GetWindowTextW(window, text, std::size(text));
+    DWORD_PTR copied = 0;
+    ::SendMessageTimeoutW(window, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                          kPatience, &copied);
     return text;
 }
 
@@ -361,6 +367,12 @@ TEST_F(FrameProgramSerial, SaysWhatIsWrongWithItsArguments)
         {L"--tour a-file", 1, {"Cannot save the tour's pictures in a-file: a-file is not a folder."}},
         {L"--view 1 --offline --view 1", 2, {"--view is given twice.", kMoreHelp}},
         {L"--offline --offline", 2, {"--offline is given twice.", kMoreHelp}},
+        {L"--silence 0",
+         2,
+         {"--silence takes a whole number of seconds from 1 to 3600, and \"0\" is none.", kMoreHelp}},
+        {L"--silence 3601", 2, {"from 1 to 3600, and \"3601\" is none.", kMoreHelp}},
+        {L"--silence 2.5", 2, {"from 1 to 3600, and \"2.5\" is none.", kMoreHelp}},
+        {L"--silence -5", 2, {"from 1 to 3600, and \"-5\" is none.", kMoreHelp}},
         // An empty value is not the option left out: an empty tour never ended, an empty trace was none.
         {L"--tour \"\"", 2, {"--tour needs a value after it, not an empty one.", kMoreHelp}},
         {L"--trace \"\" --offline", 2, {"--trace needs a value after it, not an empty one.", kMoreHelp}},
@@ -442,6 +454,48 @@ TEST_F(FrameProgramSerial, EndsTheExchangesOfASilentPositionerWithTheChannelsTim
         const std::vector<std::string> lines = Exchanges();
         return lines.size() > silent && !lines.back().ends_with(" -");
     })) << "nothing was answered after the retry";
+    EXPECT_TRUE(PumpUntil([&] { return !DialogShownBy(process); }));
+
+    ::PostMessageW(window, WM_COMMAND, ID_EXIT, 0);
+    ASSERT_TRUE(PumpUntil([&] { return frame.HasEnded(); }));
+    EXPECT_EQ(frame.ExitCode(), 0u);
+}
+
+// While a page's retry question is up a person cannot open the frame's menu, so a silence that ends by itself is how
+// the question meets a positioner that answers again. No leaves the page saying that it has stopped and how to go on;
+// the page opened again then reads the positioner, and Yes to a question that comes meanwhile retries it.
+TEST_F(FrameProgramSerial, KeepsThePositionerSilentForAWhileThatEndsByItself)
+{
+    const test::CProcess frame = Start(L"--view " + std::to_wstring(static_cast<int>(ViewId::Dashboard)) +
+                                       L" --silence 2 --trace exchanges.txt");
+    HWND window = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (window = ::FindWindowW(nullptr, kFrameTitle)) != nullptr; }));
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    ASSERT_TRUE(PumpUntil([] { return ConnectionShown() == L"Online"; }));
+
+    // Sent, not posted, so that the frame's queue never fills with them: a window timer fires only when it is empty.
+    // The frame takes no notice while it is busy, so it is asked again until the question comes.
+    HWND question = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        if (!(question = DialogShownBy(process)))
+            ::SendMessageTimeoutW(window, WM_COMMAND, ID_SILENCE_A_WHILE, 0, SMTO_NORMAL, kPatience, nullptr);
+        return question != nullptr;
+    })) << "the positioner did not fall silent";
+    ::PostMessageW(question, WM_COMMAND, IDNO, 0);
+    EXPECT_TRUE(PumpUntil([&] {
+        return FindDescendant(window, L"Edit", L"Stopped: to go on, leave this page and come back");
+    })) << "the page does not say that it has stopped";
+
+    ::PostMessageW(window, WM_COMMAND, ID_VIEW_ONLINE, 0);
+    const std::size_t before = Exchanges().size();
+    HWND answered = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        if (const HWND shown = DialogShownBy(process); shown && shown != answered)
+            ::PostMessageW(answered = shown, WM_COMMAND, IDYES, 0);
+        const std::vector<std::string> lines = Exchanges();
+        return lines.size() > before && !lines.back().ends_with(" -");
+    })) << "the positioner stayed silent";
     EXPECT_TRUE(PumpUntil([&] { return !DialogShownBy(process); }));
 
     ::PostMessageW(window, WM_COMMAND, ID_EXIT, 0);

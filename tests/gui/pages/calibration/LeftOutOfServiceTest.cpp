@@ -135,6 +135,8 @@ protected:
         AwaitDtm();
         EXPECT_TRUE(IsInNormalService());
         EXPECT_TRUE(IsEnabled(IDC_START));
+        // A page that No had stopped runs again for its Abort, and no longer says that it has stopped.
+        EXPECT_NE(Text(IDC_ALARM_DESCRIPTION), TextOf(L"PAGE_STOPPED"));
     }
 };
 
