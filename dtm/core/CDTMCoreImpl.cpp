@@ -157,6 +157,8 @@ bool CDTMCoreImpl::Callback_SetCommunication()
     m_retriesEnd.Reset();
     m_owed.OnNewChannel();
     m_identity.Forget();
+    // Another device may answer on the new channel.
+    m_model.GetParameters()->ForgetAnswers();
     Require(m_model.GetOperations()).Resume();
     return true;
 }
@@ -349,6 +351,9 @@ void CDTMCoreImpl::OnStateChanged(DtmState, DtmState current, const std::wstring
         if (m_restartRequested)
             notify(OnlineChange::OnlineAfterRestart);
     } else {
+        // Offline nothing shows what a device answered last.
+        if (current == DtmState::Configured)
+            m_model.GetParameters()->ForgetAnswers();
         notify(current == DtmState::Configured ? OnlineChange::CommunicationReleased : OnlineChange::CommunicationSet);
     }
     SignalFunctionChanged();

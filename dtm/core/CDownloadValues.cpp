@@ -30,6 +30,8 @@ void CDownloadValues::Exchanged(bool carriedOut)
         if (!dynamic_cast<const CPrimitiveParameter*>(m_online.GetParameter(id)))
             continue;
         const auto answer = answered.find(id);
+        if (answer == answered.end())
+            m_online.KeepAnswer(id, sent);
         m_puts.Answered(CPutValues::Of(m_online, id), answer != answered.end() ? answer->second : sent, &sent);
     }
     m_write.Took(packed);

@@ -29,9 +29,11 @@ void CSentValues::Exchanged(bool carriedOut)
         return;
     }
     for (const auto& [id, bytes] : packed) {
-        // A value that the response did not bring back is the one that went out.
-        if (!answered.contains(id))
+        // A value that the response did not bring back is the one that went out, and what the positioner now holds.
+        if (!answered.contains(id)) {
+            m_memory.KeepAnswer(id, bytes);
             m_puts.Took(CPutValues::Of(m_memory, id), bytes);
+        }
     }
     m_write.Took(packed);
 }

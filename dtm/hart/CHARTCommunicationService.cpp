@@ -230,12 +230,14 @@ void CHARTCommunicationService::ReportResponse(const HartResponseStatus& status,
         return;
     }
 
+    // A command that the DTM does not know has no table of its codes, but the positioner's refusal fails it all the
+    // same: the window hears the code, with no meaning, as it hears one that a known command's table lacks.
     const CHARTCommand* command = FindCommand(identifier);
-    if (!command)
-        return;
-    const CHARTResponseCode* code = command->FindResponseCode(status.value, identifier.transaction);
+    const CHARTResponseCode* code = command ? command->FindResponseCode(status.value, identifier.transaction) : nullptr;
     if (!code)
-        Services().GetDeviceModelLogger().Log(ModelLogLevel::Warning, L"Unknown response code received",
+        Services().GetDeviceModelLogger().Log(ModelLogLevel::Warning,
+                                              command ? L"Unknown response code received"
+                                                      : L"Response to a command that the DTM does not know",
                                               L"Command " + std::to_wstring(identifier.number) + L" Transaction " +
                                                   std::to_wstring(identifier.transaction));
     Notify(Notification::ResponseCode, ResponseCodeInfo(identifier, status.value, code));

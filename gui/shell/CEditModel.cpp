@@ -78,8 +78,8 @@ void CEditModel::StartSession()
     m_controller->SetControlFactory(std::make_unique<CFdtControlFactory>(this));
     m_descriptions = std::make_unique<CParameterDescriptionFactory>(m_access);
     m_support = std::make_unique<CGlobalSupport>(*m_descriptions, m_access, *m_texts, m_invokeId);
-    m_genericViews = std::make_unique<CGenericViews>(*m_controller, m_access, *m_descriptions, *m_texts,
-                                                     m_support->state.deviceAnswers);
+    m_genericViews =
+        std::make_unique<CGenericViews>(*m_controller, m_access, *m_descriptions, *m_texts, m_support->DeviceAnswers());
 
     LONG mode = Memory::Current;
     m_access->GetUserInterfaceMode(com::Bstr(m_functionCall), &mode);
@@ -302,7 +302,6 @@ void CEditModel::Update(NotificationId id, const std::wstring& text)
     case Notification::AddTechnicianPages: return Tree().ToggleTechnicianEntries(mayAddPages && IsOnline());
     case Notification::ParameterChanged: return OnParameterChanged(text, Memory::Diagnosis);
     case Notification::DataSetParameterChanged: return OnParameterChanged(text, Memory::Configuration);
-    case Notification::UploadEnded: return OnUploadEnded(text);
     default: return Tree().UpdateCardEntries(id, mayAddPages);
     }
 }
@@ -360,7 +359,6 @@ void CEditModel::OnOnlineChange(OnlineChange change)
 {
     // Pages are removed before the mode changes, so that each ends in the mode in which it began.
     m_support->state.releasingCommunication = false;
-    m_support->state.deviceAnswers.Clear();
     switch (change) {
     case OnlineChange::CommunicationSet:
         Tree().Clear();
@@ -397,12 +395,12 @@ void CEditModel::OnFreeWindow(ViewId view)
 }
 
 // The data set's answers come only from an upload or a download, and online every window shows the live values: there
-// they are no window's, nor the tag's, and only the header and the reports show them, from the memory where they stand.
+// they are no window's, nor the tag's, and only the header, the reports and the generic views show them, as the DTM
+// keeps each answer.
 void CEditModel::OnParameterChanged(const std::wstring& parameter, MemoryId memory)
 {
     const bool shown = memory == Memory::Diagnosis || !IsOnline();
     const ViewId view = m_controller->GetCurrentViewId();
-    m_support->state.deviceAnswers.Answered(CConversions::to_int(parameter), memory);
     if (parameter == std::to_wstring(Param::tag)) {
         if (memory == Memory::Diagnosis)
             OnDeviceTag();
@@ -410,24 +408,17 @@ void CEditModel::OnParameterChanged(const std::wstring& parameter, MemoryId memo
         // Each field joins the lines as its value arrives; one that has not come shows nothing of the model's.
         ShowIdentificationLines();
     }
-    if (!shown)
-        return;
+    // Online the generic views show the device's latest answers, whichever memory they went to.
     if (m_genericViews)
         m_genericViews->OnParameterChanged(view, parameter);
-    m_controller->NotifyViewDataChanged(view, parameter);
-}
-
-void CEditModel::OnUploadEnded(const std::wstring& outcome)
-{
-    if (outcome == Notification::kTransferSucceeded)
+    if (!shown)
         return;
-    m_support->state.deviceAnswers.DataSetPutBack();
-    ShowIdentificationLines();
+    m_controller->NotifyViewDataChanged(view, parameter);
 }
 
 void CEditModel::ShowIdentificationLines()
 {
-    const CIdentificationLines lines(*m_descriptions, *m_texts, &m_support->state.deviceAnswers);
+    const CIdentificationLines lines(*m_descriptions, *m_texts, &m_support->DeviceAnswers());
     m_controller->GetIdentificationArea()->SetSecondLine(lines.ActuatorLine());
     m_controller->GetIdentificationArea()->SetThirdLine(lines.BodyLine());
 }

@@ -53,7 +53,6 @@ private:
     void OnOnlineChange(OnlineChange change);
     void OnFreeWindow(ViewId view);
     void OnParameterChanged(const std::wstring& parameter, MemoryId memory);
-    void OnUploadEnded(const std::wstring& outcome);
     void ShowIdentificationLines();
     void OnDeviceTag();
 

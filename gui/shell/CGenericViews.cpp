@@ -85,7 +85,7 @@ void CGenericViews::OnParameterChanged(ViewId view, const std::wstring& paramete
     std::wstring changed = L"<ViewData>";
     for (const xml::Node& control : document.SelectAll(L"/ViewData/ControlData[@tag='" + std::to_wstring(*id) + L"']"))
         changed += control.Xml();
-    m_controller.SetViewData(view, changed + L"</ViewData>");
+    m_controller.SetViewData(view, Shown(changed + L"</ViewData>"));
 }
 
 std::wstring CGenericViews::Shown(const std::wstring& viewData) const
@@ -95,26 +95,37 @@ std::wstring CGenericViews::Shown(const std::wstring& viewData) const
     const xml::Document document = LoadXmlDocument(viewData);
     if (!document)
         return viewData;
-    // A control that is given no value keeps showing what it showed, which is nothing until the device has answered.
-    for (const xml::Node& control : document.SelectAll(L"/ViewData/ControlData[@tag]"))
-        if (const std::optional<ParameterId> id = ParameterOf(control.Attribute(L"tag")); id && IsUnread(*id))
+    // A control shows the device's latest answer, whatever a window has put into the model since; one that is given
+    // no value keeps showing what it showed, which is nothing until the device has answered.
+    for (const xml::Node& control : document.SelectAll(L"/ViewData/ControlData[@tag]")) {
+        const std::optional<ParameterId> id = ParameterOf(control.Attribute(L"tag"));
+        if (!id)
+            continue;
+        if (const std::unique_ptr<CParameterDescriptor> answer = m_answers.Find(*id))
+            control.SetAttribute(L"value", answer->GetValue());
+        else
             control.RemoveAttribute(L"value");
+    }
     return document.Xml();
-}
-
-bool CGenericViews::IsUnread(ParameterId id) const
-{
-    return m_memory == Memory::Diagnosis && !m_answers.Holds(id, Memory::Diagnosis);
 }
 
 template <class Event>
 bool CGenericViews::Answer(Event& event)
 {
     const std::optional<ParameterId> id = ParameterOf(event.GetTag());
-    if (!id || IsUnread(*id))
+    if (!id)
         return false;
     try {
-        const IParameterDescription* description = m_descriptions.Get(m_memory, *id);
+        // Online a control shows the device's latest answer, never a put nor a value that the device has not
+        // answered; offline the data set, edits and all, which is what the views change there.
+        std::unique_ptr<CParameterDescriptor> answer;
+        const IParameterDescription* description = nullptr;
+        if (m_memory == Memory::Diagnosis) {
+            answer = m_answers.Find(*id);
+            description = answer.get();
+        } else {
+            description = m_descriptions.Get(m_memory, *id);
+        }
         if (!description)
             return false;
         Fill(event, *description);

@@ -37,8 +37,8 @@ public:
 
     /// Gives the controls of the parameter in the view what the DTM now holds.
     void OnParameterChanged(ViewId view, const std::wstring& parameter) const;
-    /// The DTM's data of a view as its controls are to show it: without the values that the device has not answered,
-    /// when the views show the device's values.
+    /// The DTM's data of a view as its controls are to show it: online with the device's latest answers in place of
+    /// the model's values, and without the values that the device has not answered.
     std::wstring Shown(const std::wstring& viewData) const;
 
     /// Answers the events of the controls of these views; false for any other event.
@@ -47,8 +47,6 @@ public:
 private:
     template <class Event>
     bool Answer(Event& event);
-    /// Online, the model's value of a parameter that the device has not answered is only the one it was created with.
-    bool IsUnread(ParameterId id) const;
     /// Into the model, and on to the device when the views show the device's values. A refusal marks the event.
     void Write(CUIEventBase& event, const std::wstring& tag, const std::wstring& value) const;
 

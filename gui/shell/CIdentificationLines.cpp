@@ -1,7 +1,6 @@
 #include "gui/shell/CIdentificationLines.h"
 
 #include "gui/framework/ITextResource.h"
-#include "gui/framework/descriptors/CEnumParameterDescriptor.h"
 #include "gui/framework/descriptors/CStringParameterDescriptor.h"
 #include "gui/framework/descriptors/IDirectParameterAccess.h"
 #include "gui/pages/common/CDeviceAnswers.h"
@@ -42,19 +41,13 @@ std::optional<ParameterId> CIdentificationLines::FieldOf(const std::wstring& not
 }
 
 template <class Descriptor>
-const Descriptor* CIdentificationLines::Find(ParameterId id, MemoryId memory) const
+const Descriptor* CIdentificationLines::Find(ParameterId id) const
 {
     try {
-        return dynamic_cast<const Descriptor*>(m_descriptions.Get(memory, id));
+        return dynamic_cast<const Descriptor*>(m_descriptions.Get(Memory::Diagnosis, id));
     } catch (const std::exception&) {
         return nullptr;
     }
-}
-
-std::wstring CIdentificationLines::Choice(ParameterId id, MemoryId memory) const
-{
-    const auto* descriptor = Find<CEnumParameterDescriptor>(id, memory);
-    return descriptor ? descriptor->GetSelectedChoice() : L"";
 }
 
 std::wstring CIdentificationLines::Field(const wchar_t* labelKey, const std::wstring& value) const
@@ -73,22 +66,16 @@ std::wstring CIdentificationLines::TagLine(const std::wstring& dtmName, const st
     return dtmName + L"           " + Field(L"DEVTAGID", tag);
 }
 
-std::wstring CIdentificationLines::ValueOf(const HeaderField& field, MemoryId memory) const
-{
-    const std::wstring caption = Choice(field.id, memory);
-    return field.translated ? m_texts.Translate(caption) : caption;
-}
-
 // A line without a single answered field stays empty.
 std::wstring CIdentificationLines::Line(const wchar_t* headingKey, std::span<const HeaderField> fields) const
 {
     std::wstring line;
     for (const HeaderField& field : fields) {
-        const std::optional<MemoryId> memory = m_answers ? m_answers->Find(field.id) : std::nullopt;
-        if (!memory)
+        const std::optional<std::wstring> caption = m_answers ? m_answers->Choice(field.id) : std::nullopt;
+        if (!caption)
             continue;
         line += line.empty() ? m_texts.GetText(headingKey) + L" --> " : std::wstring(field.separator);
-        line += Field(field.labelKey, ValueOf(field, *memory));
+        line += Field(field.labelKey, field.translated ? m_texts.Translate(*caption) : *caption);
     }
     return line;
 }

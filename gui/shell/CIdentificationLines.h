@@ -1,6 +1,6 @@
-// Words the three lines of the header from what the DTM's model holds. A value that it lacks stays empty, and a field
-// whose value the device has not yet answered is left out: the model's value would only be the one it was created with.
-// A field is worded from the memory that holds the device's latest answer of it, the live values or the data set.
+// Words the three lines of the header. The tag is the model's; each field of the two lines below it is worded from
+// the device's latest answer of it, whichever request brought that, and a field that the device has not answered is
+// left out: the model's value would only be the one it was created with, or an edit.
 #pragma once
 
 #include "common/MemoryId.h"
@@ -34,11 +34,9 @@ public:
 
 private:
     template <class Descriptor>
-    const Descriptor* Find(ParameterId id, MemoryId memory = Memory::Diagnosis) const;
-    std::wstring Choice(ParameterId id, MemoryId memory) const;
+    const Descriptor* Find(ParameterId id) const;
     std::wstring Field(const wchar_t* labelKey, const std::wstring& value) const;
     std::wstring Line(const wchar_t* headingKey, std::span<const HeaderField> fields) const;
-    std::wstring ValueOf(const HeaderField& field, MemoryId memory) const;
 
     IDirectParameterAccess& m_descriptions;
     const ITextResource& m_texts;

@@ -138,6 +138,44 @@ INSTANTIATE_TEST_SUITE_P(Answers, ARefusedCommandRun, Combine(ValuesIn(kCases), 
                                     (std::get<1>(info.param) == Asked::Run ? "Run" : "WithValues");
                          });
 
+// A command that the DTM does not know has no table of its codes, and the positioner, which does not know it either,
+// refuses it as not implemented: the run fails all the same, after the 551 that gives the code without a meaning, and
+// a value that it was given goes back out of the model.
+class AnUnknownCommandRun : public CommandRuns, public WithParamInterface<Asked> {};
+
+TEST_P(AnUnknownCommandRun, ThatThePositionerRefusesFailsAndGivesBackWhatItPut)
+{
+    constexpr unsigned kUnknownToBoth = 126;
+    RequestNumber run = 0;
+    if (GetParam() == Asked::Run) {
+        run = Numbered(RequestType::RunCommand, CommandIdentifier(kUnknownToBoth));
+    } else {
+        run = Numbered(RequestType::KeptWriteSeveralValues,
+                       L"<WriteSeveralParameterValues><Parameter id='" + std::to_wstring(kHighAlert) +
+                           L"' engineeringValue='" + kGivenText + L"'/>" + CommandIdentifier(kUnknownToBoth) +
+                           L"</WriteSeveralParameterValues>");
+    }
+    Settle();
+
+    EXPECT_THAT(Ends({run}),
+                ElementsAre(Told(Notification::RequestFailed, run), Told(Notification::RequestEnded, run)));
+    const std::optional<RecordedNotification> why = ToldBeforeFailure(run);
+    ASSERT_TRUE(why) << "the failure is told right after what says why";
+    EXPECT_EQ(why->id, Notification::ResponseCode);
+    EXPECT_THAT(why->text, HasSubstr(L"commandNumber=\"126\""));
+    EXPECT_THAT(why->text, HasSubstr(LR"(responseCode="64" responseCodeType="")"));
+    EXPECT_EQ(device.Get(kHighAlert), kPositioners);
+    EXPECT_EQ(ModelNumber(kHighAlert), kPositioners) << "the put is given back";
+    if (GetParam() == Asked::WithValues) {
+        EXPECT_THAT(ui.Texts(Notification::WriteSeveralFailed), SizeIs(1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AnUnknownCommandRun, Values(Asked::Run, Asked::WithValues),
+                         [](const TestParamInfo<Asked>& info) {
+                             return info.param == Asked::Run ? "Run" : "WithValues";
+                         });
+
 // A read that the positioner answers with a warning has carried nothing to the model: the run is told failed, as a
 // read of the same parameter is, and the model keeps what it held; the same read answered with code 0 is done.
 TEST_F(CommandRuns, AReadAnsweredWithAWarningBringsNothingAndFails)

@@ -178,6 +178,8 @@ bool CCommandAssembler::ProcessResponse(const std::wstring& text, const CommandI
         const auto value = UnpackParameter(response, parameter, item);
         if (!value)
             return false;
+        // Kept before the model takes it, so that whoever is told of the value finds the answer kept.
+        m_parameters.KeepAnswer(item.parameter, *value);
         if (values)
             values->Store(parameter, *value);
         else

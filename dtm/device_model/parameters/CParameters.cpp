@@ -31,6 +31,30 @@ IVirtualMemory& CParameters::GetMemory(MemoryId set) const
     return *found->second;
 }
 
+IVirtualMemory* CParameters::DeviceValues() const
+{
+    const auto found = m_memories.find(Memory::Diagnosis);
+    return found == m_memories.end() ? nullptr : found->second;
+}
+
+void CParameters::KeepAnswer(ParameterId id, ByteSpan bytes)
+{
+    if (IVirtualMemory* memory = DeviceValues())
+        memory->KeepAnswer(id, bytes);
+}
+
+void CParameters::ForgetAnswers()
+{
+    if (IVirtualMemory* memory = DeviceValues())
+        memory->ForgetAnswers();
+}
+
+bool CParameters::ReadAnswer(ParameterId id, const std::function<void()>& read)
+{
+    IVirtualMemory* memory = DeviceValues();
+    return memory && memory->ReadAnswer(id, read);
+}
+
 void CParameters::SelectMemory(MemoryId set)
 {
     m_selected = &GetMemory(set);

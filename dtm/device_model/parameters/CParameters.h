@@ -36,6 +36,10 @@ public:
     {
         return Selected().SetRawValueIf(id, expected, bytes);
     }
+    // The answers to every memory are kept in the memory of the device's values; without one, none is kept.
+    void KeepAnswer(ParameterId id, ByteSpan bytes) override;
+    void ForgetAnswers() override;
+    bool ReadAnswer(ParameterId id, const std::function<void()>& read) override;
     void NotifyValueChanged(ParameterId id) override { Selected().NotifyValueChanged(id); }
     void RunAllUpdaters() override { Selected().RunAllUpdaters(); }
     void SetUIManager(IUINotifier* manager) override { Selected().SetUIManager(manager); }
@@ -44,6 +48,7 @@ public:
 
 private:
     IVirtualMemory& Selected() const;
+    IVirtualMemory* DeviceValues() const;
     MemoryId FindSetByName(const std::wstring& name) const;
 
     std::map<MemoryId, IVirtualMemory*> m_memories;

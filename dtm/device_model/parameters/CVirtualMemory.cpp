@@ -99,6 +99,8 @@ void CVirtualMemory::SetBuffer(CBinaryBuffer& buffer)
 
 CBinaryBuffer& CVirtualMemory::GetBuffer(EBuffer which)
 {
+    if (which == EBuffer::Working && m_readingAnswers)
+        return *m_answers;
     return which == EBuffer::Working && m_beforeImage ? *m_beforeImage : *m_liveBuffer;
 }
 
@@ -143,6 +145,47 @@ void CVirtualMemory::Took(CParameterBase& parameter)
     m_uiManager->NotifyAll(notification, std::to_wstring(id));
     for (const CParameterBase* dependent : parameter.GetDependentParameters())
         m_uiManager->NotifyAll(notification, std::to_wstring(dependent->GetId()));
+}
+
+void CVirtualMemory::KeepAnswer(ParameterId id, ByteSpan bytes)
+{
+    const CPrimitiveParameter* parameter = AsPrimitive(Find(id));
+    if (!m_holdsDeviceValues || !parameter)
+        return;
+    const CValueWrapper& value = parameter->GetValueWrapper();
+    if (bytes.size() < value.GetSize())
+        return;
+    const CValueLock lock(*this);
+    if (!m_answers)
+        m_answers.emplace(m_liveBuffer->GetBytes());
+    m_answers->Write(bytes.first(value.GetSize()), value.GetOffset());
+    m_answered.insert(id);
+}
+
+void CVirtualMemory::ForgetAnswers()
+{
+    const CValueLock lock(*this);
+    m_answered.clear();
+    // The next answer starts the copy anew, so that a value that an answer's text takes along (a unit, a scale) is no
+    // older than the model's at that moment.
+    m_answers.reset();
+}
+
+bool CVirtualMemory::ReadAnswer(ParameterId id, const std::function<void()>& read)
+{
+    const CValueLock lock(*this);
+    if (!m_answered.contains(id))
+        return false;
+    // Every other thread reads the values under the same lock, so none of them sees the answers in their place.
+    m_readingAnswers = true;
+    try {
+        read();
+    } catch (...) {
+        m_readingAnswers = false;
+        throw;
+    }
+    m_readingAnswers = false;
+    return true;
 }
 
 void CVirtualMemory::NotifyValueChanged(ParameterId id)

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 class ICommonServices;
 
@@ -29,6 +30,9 @@ public:
 
     void SetRawValue(ParameterId id, ByteSpan bytes) override;
     bool SetRawValueIf(ParameterId id, ByteSpan expected, ByteSpan bytes) override;
+    void KeepAnswer(ParameterId id, ByteSpan bytes) override;
+    void ForgetAnswers() override;
+    bool ReadAnswer(ParameterId id, const std::function<void()>& read) override;
     void NotifyValueChanged(ParameterId id) override;
     void RunAllUpdaters() override;
     void SetUIManager(IUINotifier* manager) override { m_uiManager = manager; }
@@ -60,6 +64,10 @@ private:
     ICommonServices& m_services;
     std::wstring m_name;
     bool m_holdsDeviceValues;
+    // The device's latest answers, in the layout of the live buffer, and the values that they hold.
+    std::optional<CBinaryBuffer> m_answers;
+    std::set<ParameterId> m_answered;
+    bool m_readingAnswers = false; ///< only while the lock is held
     IUINotifier* m_uiManager = nullptr;
     IParameters* m_registry = nullptr;
     std::map<ParameterId, std::unique_ptr<CParameterBase>> m_parameters;

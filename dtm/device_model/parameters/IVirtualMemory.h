@@ -5,6 +5,7 @@
 #include "dtm/device_model/parameters/CBinaryBuffer.h"
 #include "dtm/device_model/parameters/IParameterBufferAdministration.h"
 
+#include <functional>
 #include <memory>
 
 class CParameterBase;
@@ -49,6 +50,14 @@ public:
     virtual void SetRawValue(ParameterId id, ByteSpan bytes) = 0;
     // The same, only while the value is `expected`, at one moment with the test; whether it took it.
     virtual bool SetRawValueIf(ParameterId id, ByteSpan expected, ByteSpan bytes) = 0;
+    // The device's latest answer of each value, kept apart from the values, so that what the memory takes afterwards
+    // (a put, an edit, a put back, the data set's values) leaves it. Only a memory of device values keeps them, for
+    // the answers to every memory of its registry; the registry keeps them there. Forgotten when the channel changes.
+    virtual void KeepAnswer(ParameterId id, ByteSpan bytes) = 0;
+    virtual void ForgetAnswers() = 0;
+    // Runs `read` with the lock held and every typed access to the memory's values reading their latest answers; false,
+    // without running it, when the device has not answered this value.
+    virtual bool ReadAnswer(ParameterId id, const std::function<void()>& read) = 0;
     virtual void NotifyValueChanged(ParameterId id) = 0;
     virtual void RunAllUpdaters() = 0;
     virtual void SetUIManager(IUINotifier* manager) = 0;

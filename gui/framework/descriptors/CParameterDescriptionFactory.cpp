@@ -54,3 +54,16 @@ std::unique_ptr<CParameterDescriptor> CParameterDescriptionFactory::Create(Memor
         descriptor->Parse(description.Str());
     return descriptor;
 }
+
+std::unique_ptr<CParameterDescriptor>
+CParameterDescriptionFactory::Describe(const com::Ptr<IDTMParameterAccess>& access, MemoryId memory, ParameterId id)
+{
+    long kind = 0;
+    com::Bstr description;
+    if (FAILED(access->GetParameterDescription(memory, id, &kind, description.Out())) || description.Str().empty())
+        return nullptr;
+    auto descriptor = MakeDescriptor(kind, id, access);
+    if (descriptor)
+        descriptor->Parse(description.Str());
+    return descriptor;
+}

@@ -14,6 +14,11 @@ public:
     IParameterDescription* Get(MemoryId memory, ParameterId id) override;
     IParameterDescription* Find(MemoryId memory, ParameterId id) override;
 
+    /// A descriptor of its own, which no later request refreshes: what the DTM says of the parameter now. Null when
+    /// the DTM gives no description, as of a value that the device has not answered (`Memory::DeviceAnswers`).
+    static std::unique_ptr<CParameterDescriptor> Describe(const com::Ptr<IDTMParameterAccess>& access, MemoryId memory,
+                                                          ParameterId id);
+
 private:
     std::unique_ptr<CParameterDescriptor> Create(MemoryId memory, ParameterId id) const;
 

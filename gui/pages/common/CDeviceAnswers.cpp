@@ -1,31 +1,25 @@
 #include "gui/pages/common/CDeviceAnswers.h"
 
-void CDeviceAnswers::Answered(ParameterId id, MemoryId memory)
-{
-    Answers& answers = m_values[id];
-    (memory == Memory::Diagnosis ? answers.live : answers.dataSet) = true;
-    answers.latest = memory;
-}
+#include "common/MemoryId.h"
+#include "gui/framework/descriptors/CEnumParameterDescriptor.h"
+#include "gui/framework/descriptors/CParameterDescriptionFactory.h"
 
-void CDeviceAnswers::DataSetPutBack()
+std::unique_ptr<CParameterDescriptor> CDeviceAnswers::Find(ParameterId id) const
 {
-    for (auto& [id, answers] : m_values) {
-        answers.dataSet = false;
-        answers.latest = Memory::Diagnosis;
+    if (!m_access)
+        return nullptr;
+    try {
+        return CParameterDescriptionFactory::Describe(m_access, Memory::DeviceAnswers, id);
+    } catch (const std::exception&) {
+        return nullptr; // a description that cannot be read shows nothing, as no answer does
     }
 }
 
-bool CDeviceAnswers::Holds(ParameterId id, MemoryId memory) const
+std::optional<std::wstring> CDeviceAnswers::Choice(ParameterId id) const
 {
-    const auto answers = m_values.find(id);
-    return answers != m_values.end() && (memory == Memory::Diagnosis ? answers->second.live : answers->second.dataSet);
-}
-
-std::optional<MemoryId> CDeviceAnswers::Find(ParameterId id) const
-{
-    const auto answers = m_values.find(id);
-    if (answers == m_values.end())
+    const std::unique_ptr<CParameterDescriptor> answer = Find(id);
+    if (!answer)
         return std::nullopt;
-    const bool holds = answers->second.latest == Memory::Diagnosis ? answers->second.live : answers->second.dataSet;
-    return holds ? std::optional(answers->second.latest) : std::nullopt;
+    const auto* choices = dynamic_cast<const CEnumParameterDescriptor*>(answer.get());
+    return choices ? choices->GetSelectedChoice() : std::wstring();
 }

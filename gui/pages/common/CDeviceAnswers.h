@@ -1,33 +1,26 @@
-// Keeps, for each parameter, the memory in which the device's latest answer of it stands: what a window shows or
-// prints of the device comes only from there, and a value that the device has not answered is shown as nothing.
+// What the device last answered of each value, whichever request brought the answer and whatever memory it went to:
+// the DTM keeps every answer apart from the values that windows put or edit and that an upload puts back, so that a
+// field that shows the device shows only that, and a value that the device has not answered as nothing.
 #pragma once
 
-#include "common/MemoryId.h"
 #include "common/ParameterId.h"
+#include "gui/framework/descriptors/CParameterDescriptor.h"
+#include "idl/Interfaces.h"
 
-#include <map>
+#include <memory>
 #include <optional>
+#include <string>
 
 class CDeviceAnswers {
 public:
-    /// The device's answer of the value landed in that memory: the live values' or the data set.
-    void Answered(ParameterId id, MemoryId memory);
-    /// An upload that did not finish has put the data set back as it was before it: none of its answers is left there,
-    /// and a value then stands only where the live values hold an answer of it.
-    void DataSetPutBack();
-    void Clear() { m_values.clear(); }
+    explicit CDeviceAnswers(com::Ptr<IDTMParameterAccess> access) : m_access(std::move(access)) {}
 
-    /// Where the latest answer of the value still stands; nothing when the device has not answered it there.
-    std::optional<MemoryId> Find(ParameterId id) const;
-    /// Whether the memory holds an answer of the value, the latest or not.
-    bool Holds(ParameterId id, MemoryId memory) const;
+    /// The parameter as the device's latest answer has it; null when the device has not answered it since the DTM
+    /// was given its channel.
+    std::unique_ptr<CParameterDescriptor> Find(ParameterId id) const;
+    /// The same, for an enumeration: the caption of the answer's choice; nothing when there is no answer.
+    std::optional<std::wstring> Choice(ParameterId id) const;
 
 private:
-    struct Answers {
-        bool live = false;
-        bool dataSet = false;
-        MemoryId latest = Memory::Diagnosis;
-    };
-
-    std::map<ParameterId, Answers> m_values;
+    com::Ptr<IDTMParameterAccess> m_access;
 };

@@ -57,9 +57,6 @@ public:
         bool releasingCommunication = false; ///< the frame is taking the channel back; the DTM takes no request
         std::uint16_t communicationErrors = 0;
         std::wstring deviceTag;
-        /// Where the device has answered each value since the communication last changed; until then the model holds
-        /// only what it was created with.
-        CDeviceAnswers deviceAnswers;
     };
 
     struct Choice {
@@ -112,6 +109,8 @@ public:
     [[nodiscard]] std::optional<std::wstring> SetEngineeringValue(ParameterId id, const std::wstring& value) const;
     /// What the pages that have been left owe the positioner, as far as the window tells of it.
     CRestoringWrites& Restores() { return m_restores; }
+    /// What the device last answered of each value: where a field shows the device rather than the model.
+    const CDeviceAnswers& DeviceAnswers() const { return m_deviceAnswers; }
 
     // What the DTM's model holds. These throw for a parameter that it does not describe as such.
 
@@ -224,6 +223,7 @@ private:
 
     IDirectParameterAccess& m_descriptions;
     com::Ptr<IDTMParameterAccess> m_dtm;
+    CDeviceAnswers m_deviceAnswers{m_dtm};
     const std::wstring m_invokeId;
     ITextResource& m_texts;
     CErrorClassTable m_errorClasses;

@@ -21,20 +21,19 @@ constexpr LineItem kBodyItems[] = {
     {L"IDC_STATICBODFLOWDIR", Param::ValveFlowDirection},
 };
 
-// As in the header, a field that the device has not answered is left out, and a line without one stays empty: the
-// model's value would be the one it was created with.
+// As in the header, each field is the device's latest answer; one that the device has not answered is left out, and a
+// line without one stays empty: the model's value would be the one it was created with, or an edit.
 std::wstring Line(const CGlobalSupport& support, const wchar_t* headingKey, std::span<const LineItem> items)
 {
     std::wstring line;
     for (const auto& [labelKey, parameter] : items) {
-        const std::optional<MemoryId> memory = support.state.deviceAnswers.Find(parameter);
-        if (!memory)
+        std::optional<std::wstring> caption = support.DeviceAnswers().Choice(parameter);
+        if (!caption)
             continue;
-        std::wstring caption = support.GetEnumText(parameter, *memory);
         if (parameter == Param::ACT_Manufact_Id)
-            caption = CGlobalSupport::ReplaceText(caption, L"ä", L"a");
+            caption = CGlobalSupport::ReplaceText(*caption, L"ä", L"a");
         line += (line.empty() ? support.Text(headingKey) + L" --> " : std::wstring(L", ")) + support.Text(labelKey) +
-                L" " + caption;
+                L" " + *caption;
     }
     return line;
 }

@@ -1,5 +1,8 @@
 #include "gui/pages/transfer/ValveDataSheet.h"
 
+#include "common/CConversions.h"
+#include "gui/framework/descriptors/CEnumParameterDescriptor.h"
+
 #include <array>
 
 namespace {
@@ -155,28 +158,35 @@ std::wstring LabelText(const Line& line, const CGlobalSupport& support)
     return text;
 }
 
-// Each value is printed from the memory that holds the device's latest answer of it.
-std::wstring ValueText(const Value& value, const CGlobalSupport& support, MemoryId memory)
+std::wstring SelectedChoice(const IParameterDescription& answer)
 {
-    const ParameterId id = value.parameter;
+    const auto* choices = dynamic_cast<const CEnumParameterDescriptor*>(&answer);
+    return choices ? choices->GetSelectedChoice() : std::wstring();
+}
+
+std::uint8_t Byte(const IParameterDescription& answer)
+{
+    return CConversions::to_uchar(answer.GetValue());
+}
+
+// Each value is printed as the device last answered it.
+std::wstring ValueText(const Value& value, const CGlobalSupport& support, const IParameterDescription& answer)
+{
     switch (value.form) {
     case Form::Key:
     case Form::Nothing: return {};
-    case Form::String: return support.GetStringValue(id, memory);
-    case Form::Date: return support.GetDateValue(id, memory);
-    case Form::Choice: return support.GetEnumText(id, memory);
-    case Form::Maker: return CGlobalSupport::ReplaceText(support.GetEnumText(id, memory), L"ä", L"a");
-    case Form::Number: return CGlobalSupport::FormatNumber(support.GetDoubleValue(id, memory), 1);
-    case Form::Integer: return std::to_wstring(support.GetUInt16Value(id, memory));
+    case Form::String: return answer.GetValue().substr(0, answer.GetValue().find(L'\0'));
+    case Form::Date: return answer.GetValue();
+    case Form::Choice: return SelectedChoice(answer);
+    case Form::Maker: return CGlobalSupport::ReplaceText(SelectedChoice(answer), L"ä", L"a");
+    case Form::Number: return CGlobalSupport::FormatNumber(CConversions::to_double(answer.GetValue()), 1);
+    case Form::Integer: return std::to_wstring(CConversions::to_ushort(answer.GetValue()));
     case Form::SwitchBit:
-        return support.GetEnumChoice(value.choices,
-                                     static_cast<std::uint8_t>(support.GetBitEnumValue(id, memory) & value.mask));
-    case Form::AreaUnit: return support.GetEnumValue(id, memory) == kSquareCentimetres ? L"sq.cm" : L"sq.in";
+        return support.GetEnumChoice(value.choices, static_cast<std::uint8_t>(Byte(answer) & value.mask));
+    case Form::AreaUnit: return Byte(answer) == kSquareCentimetres ? L"sq.cm" : L"sq.in";
     case Form::PressureControl:
-        return support.Text((support.GetBitEnumValue(id, memory) & kPressureControlBit) != 0 ? L"ISENABLED"
-                                                                                             : L"ISDISABLED");
-    case Form::FeedbackRotation:
-        return support.Text(support.GetUInt8Value(id, memory) == 0 ? L"ISCLOCKWISE" : L"ISCOUNTERCLOCKWISE");
+        return support.Text((Byte(answer) & kPressureControlBit) != 0 ? L"ISENABLED" : L"ISDISABLED");
+    case Form::FeedbackRotation: return support.Text(Byte(answer) == 0 ? L"ISCLOCKWISE" : L"ISCOUNTERCLOCKWISE");
     }
     return {};
 }
@@ -184,7 +194,7 @@ std::wstring ValueText(const Value& value, const CGlobalSupport& support, Memory
 } // namespace
 
 // A value that the device has not answered stays blank, as in the header: the model's would be the one it was created
-// with, and the sheet would pass it off as the valve's.
+// with, or an edit, and the sheet would pass it off as the valve's.
 void FillValveDataSheet(widgets::CReport& report, const CGlobalSupport& support)
 {
     for (const Line& line : kSheet) {
@@ -192,8 +202,8 @@ void FillValveDataSheet(widgets::CReport& report, const CGlobalSupport& support)
         for (const Value& value : line.values) {
             if (!value.field)
                 continue;
-            const std::optional<MemoryId> memory = support.state.deviceAnswers.Find(value.parameter);
-            report.SetText(value.field, memory ? ValueText(value, support, *memory) : std::wstring());
+            const std::unique_ptr<CParameterDescriptor> answer = support.DeviceAnswers().Find(value.parameter);
+            report.SetText(value.field, answer ? ValueText(value, support, *answer) : std::wstring());
         }
     }
 }

@@ -1,4 +1,4 @@
-// The data sheet of the valve assembly that the configuration report prints, from what the DTM's model holds.
+// The data sheet of the valve assembly that the configuration report prints, from what the device last answered.
 #pragma once
 
 #include "gui/pages/common/CGlobalSupport.h"

@@ -1,6 +1,8 @@
 // The control as a technician meets it: its trees, its header and status bar, its keyboard, and how it closes.
 
 #include "common/ItemName.h"
+#include "common/MemoryId.h"
+#include "common/RequestType.h"
 #include "gui/framework/Resource.h"
 #include "gui/pages/configuration/CSetPointPairIds.h"
 #include "gui/pages/transfer/CConfigUpDownIds.h"
@@ -17,6 +19,7 @@
 #include <cwctype>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <span>
 #include <sstream>
 
@@ -315,22 +318,77 @@ TEST_F(MountedDiagnosticView, AfterAnUploadShowsWhatTheUploadRead)
     EXPECT_EQ(HeaderLine(IDC_THIRD_LINE), BodyLine());
 }
 
-// An upload that fails puts the data set back as it was before it, so nothing that it read is left to show: a field
-// shows what the device answered to the live values, or nothing.
-TEST_F(MountedDiagnosticView, AfterAFailedUploadShowsOnlyWhatThePagesRead)
+// What a failed upload read is what the positioner answered all the same, although it puts the data set back: the
+// header shows that answer, not the older one of a page's read.
+TEST_F(MountedDiagnosticView, AfterAFailedUploadShowsWhatTheUploadRead)
 {
     constexpr unsigned kLastUploadCommand = 244; // reads the last value of the upload
-    Show(ActuatorInformation);                   // the five values of the actuator's line, and the flow direction
+    constexpr MountedValue kResized{Param::ACT_Size, 2, L"ACT_Size_2_EnumDescr"};
+    Show(ActuatorInformation); // the five values of the actuator's line, and the flow direction
     Leave();
+    ASSERT_EQ(HeaderLine(IDC_SECOND_LINE), ActuatorLine());
+    Device().Set(kResized.id, kResized.value);
     Device().Inject({testbed::FaultKind::CommunicationError, 0, kLastUploadCommand, 0, testbed::Fault::kAlways});
     EXPECT_FALSE(Frame().Upload());
     AwaitDtm();
     Device().ClearFaults();
 
-    EXPECT_EQ(HeaderLine(IDC_SECOND_LINE), ActuatorLine());
-    EXPECT_EQ(HeaderLine(IDC_THIRD_LINE),
-              TextOf(L"HEADBODINFO") + L" --> " + FieldText(L"IDC_STATICBODFLOWDIR", kMountedBody[2]));
+    std::wstring actuator = ActuatorLine();
+    const std::wstring size = FieldText(L"IDC_STATICSIZE", kMountedActuator[0]);
+    actuator.replace(actuator.find(size), size.size(), FieldText(L"IDC_STATICSIZE", kResized));
+    EXPECT_EQ(HeaderLine(IDC_SECOND_LINE), actuator);
+    EXPECT_EQ(HeaderLine(IDC_THIRD_LINE), BodyLine());
 }
+
+/// A change of the actuator's size in the model that does not reach the positioner.
+enum class ModelChange { DataSetEdit, CommittedDataSetEdit, LivePut };
+
+void PrintTo(ModelChange change, std::ostream* out)
+{
+    constexpr const char* kNames[] = {"DataSetEdit", "CommittedDataSetEdit", "LivePut"};
+    *out << kNames[static_cast<int>(change)];
+}
+
+class MountedViewAfterAChange : public MountedDiagnosticView, public WithParamInterface<ModelChange> {};
+
+// The header shows the positioner's answer whatever the model holds since: an edit of the data set, waiting or
+// committed, or a value that a window has put into the live values and not written. A later answer of another field
+// words the lines anew, and still from the answers.
+TEST_P(MountedViewAfterAChange, TheHeaderKeepsShowingWhatThePositionerAnswered)
+{
+    ASSERT_TRUE(Frame().Upload());
+    AwaitDtm();
+    if (GetParam() == ModelChange::LivePut) {
+        Show(ActuatorInformation); // the latest answers of the actuator's line go to the live values
+        Leave();
+    }
+    ASSERT_EQ(HeaderLine(IDC_SECOND_LINE), ActuatorLine());
+
+    const auto set = [&](MemoryId memory) {
+        EXPECT_EQ(Frame().AskText(&IDTMParameterAccess::SetEngineeringValue, static_cast<long>(memory),
+                                  static_cast<long>(Param::ACT_Size), std::wstring(L"2")),
+                  L"");
+    };
+    switch (GetParam()) {
+    case ModelChange::DataSetEdit: set(Memory::Configuration); break;
+    case ModelChange::CommittedDataSetEdit:
+        set(Memory::Configuration);
+        EXPECT_TRUE(Frame().Ask(&IDTMParameterAccess::RequestTransfer, static_cast<long>(Memory::Configuration),
+                                static_cast<long>(RequestType::CommitEditSession), std::wstring()));
+        break;
+    case ModelChange::LivePut: set(Memory::Diagnosis); break;
+    }
+    AwaitDtm();
+    Show(BodyInformation); // reads the body's size, and not the actuator's
+
+    EXPECT_EQ(HeaderLine(IDC_SECOND_LINE), ActuatorLine());
+    EXPECT_EQ(HeaderLine(IDC_THIRD_LINE), BodyLine());
+    EXPECT_EQ(Device().Get(Param::ACT_Size), kMountedActuator[0].value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, MountedViewAfterAChange,
+                         Values(ModelChange::DataSetEdit, ModelChange::CommittedDataSetEdit, ModelChange::LivePut),
+                         [](const TestParamInfo<ModelChange>& info) { return PrintToString(info.param); });
 
 TEST_F(ObserverDiagnosticView, OffersOnlyTheRootAndTheDashboard)
 {

@@ -1,3 +1,4 @@
+#include "common/MemoryId.h"
 #include "common/ParameterId.h"
 #include "tests/support/pages/CPageDriver.h"
 
@@ -138,24 +139,34 @@ TEST_F(GenericView, ShowsTheDeviceIdentificationAndWritesANewTag)
     SavePicture(L"GenericIdentification");
 }
 
-// The upload reads the number into the data set, not the live values that the view shows; the view reads it itself,
-// and while the positioner does not answer that read, the field shows nothing rather than the model's first value.
-TEST_F(GenericView, ShowsNothingOfAValueThatTheDeviceHasNotAnswered)
+// A field shows what the device last answered, whichever request brought it: nothing while nobody has read the value,
+// the upload's answer, which goes to the data set, as it comes, and that answer still when a value that a window put
+// into the live values and did not write is there and the view's own read fails.
+TEST_F(GenericView, ShowsTheDevicesLatestAnswerWhicheverRequestBroughtIt)
 {
     constexpr unsigned kReadFinalAssemblyNumber = 16;
+    const testbed::Fault unanswered{testbed::FaultKind::CommunicationError, 0, kReadFinalAssemblyNumber, 0,
+                                    testbed::Fault::kAlways};
     Device().Set(Param::final_assembly_number, 4711);
-    ASSERT_TRUE(Frame().Upload());
-    AwaitDtm();
-    Device().Inject({testbed::FaultKind::CommunicationError, 0, kReadFinalAssemblyNumber, 0, testbed::Fault::kAlways});
+    Device().Inject(unanswered);
     Open(kIdentificationView);
     EXPECT_EQ(Field(0).Text(), L"FV-101  ");
     EXPECT_EQ(Field(2).Text(), L"");
     SavePicture(L"GenericIdentificationUnanswered");
 
     Device().ClearFaults();
+    ASSERT_TRUE(Frame().Upload());
+    AwaitDtm();
+    EXPECT_EQ(Field(2).Text(), L"4711");
+
+    EXPECT_EQ(Frame().AskText(&IDTMParameterAccess::SetEngineeringValue, static_cast<long>(Memory::Diagnosis),
+                              static_cast<long>(Param::final_assembly_number), std::wstring(L"99")),
+              L"");
+    Device().Inject(unanswered);
     Open(ViewId{9002});
     Open(kIdentificationView);
     EXPECT_EQ(Field(2).Text(), L"4711");
+    EXPECT_EQ(Device().Get(Param::final_assembly_number), 4711);
 }
 
 TEST_F(GenericFixtureView, ShowsEveryKindOfControlWithTheDeviceValues)

@@ -58,8 +58,20 @@ std::wstring CUIService::GetParameterDescription(MemoryId memory, ParameterId id
         kind = ParameterDescriptionKind::NotPrimitive;
         return IParameterDescriptionBuilder::kEmptyDescription;
     }
-    builder->SetMemory(m_parameters.GetMemory(memory));
-    return builder->GetCustomParameterDescription(id, kind);
+    if (memory != Memory::DeviceAnswers) {
+        builder->SetMemory(m_parameters.GetMemory(memory));
+        return builder->GetCustomParameterDescription(id, kind);
+    }
+    // The answer is described by the parameter of the device's values, read from the answer; a value that the device
+    // has not answered has no description at all.
+    std::wstring description;
+    kind = ParameterDescriptionKind::NotPrimitive;
+    IVirtualMemory& device = m_parameters.GetMemory(Memory::Diagnosis);
+    device.ReadAnswer(id, [&] {
+        builder->SetMemory(device);
+        description = builder->GetCustomParameterDescription(id, kind);
+    });
+    return description;
 }
 
 std::wstring CUIService::GetParameterDescription(MemoryId memory, ParameterId id)

@@ -7,10 +7,12 @@
 #include "platform/widgets/grid/CGridModel.h"
 #include "tests/support/DeviceModes.h"
 #include "tests/support/pages/CPageDriver.h"
+#include "tests/support/pages/DataSet.h"
 
 #include <array>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <regex>
 #include <set>
 
@@ -919,9 +921,9 @@ TEST_F(MountedConfigurationTransferPage, PrintsTheDataSheetThatAnUploadRead)
             << PrintToString(std::wstring(mounted.field));
 }
 
-// An upload that fails puts the data set back, so nothing that it read is left to print, and a value that no read has
-// brought is left blank.
-TEST_F(MountedConfigurationTransferPage, LeavesBlankWhatOnlyAFailedUploadRead)
+// What a failed upload read is what the positioner answered, although the upload puts the data set back: the sheet
+// prints it.
+TEST_F(MountedConfigurationTransferPage, PrintsWhatAFailedUploadRead)
 {
     constexpr unsigned kLastUploadCommand = 244; // reads the last value of the upload
     Device().Inject({testbed::FaultKind::CommunicationError, 0, kLastUploadCommand, 0, testbed::Fault::kAlways});
@@ -930,8 +932,58 @@ TEST_F(MountedConfigurationTransferPage, LeavesBlankWhatOnlyAFailedUploadRead)
     Device().ClearFaults();
     const auto sheet = PrintSheet();
     for (const MountedSheetValue& mounted : kMountedSheet)
-        EXPECT_EQ(sheet.at(mounted.field), L"") << PrintToString(std::wstring(mounted.field));
+        EXPECT_EQ(sheet.at(mounted.field), mounted.captionKey ? TextOf(mounted.captionKey) : mounted.number)
+            << PrintToString(std::wstring(mounted.field));
 }
+
+/// A change of the body's material and size in the model that does not reach the positioner.
+enum class ModelChange { DataSetEdit, CommittedDataSetEdit, LivePut };
+
+void PrintTo(ModelChange change, std::ostream* out)
+{
+    constexpr const char* kNames[] = {"DataSetEdit", "CommittedDataSetEdit", "LivePut"};
+    *out << kNames[static_cast<int>(change)];
+}
+
+class MountedSheetAfterAChange : public MountedConfigurationTransferPage, public WithParamInterface<ModelChange> {};
+
+// The sheet and the report's body line print the positioner's answer whatever the model holds since: an edit of the
+// data set, waiting or committed, or a value that a window has put into the live values and not written.
+TEST_P(MountedSheetAfterAChange, PrintsWhatThePositionerAnswered)
+{
+    const std::wstring kChanged = L"2"; // Stainless Steel 304, and one inch
+    ASSERT_TRUE(Frame().Upload());
+    AwaitDtm();
+    if (GetParam() == ModelChange::LivePut) {
+        Show(ViewId::BodyInformation); // the latest answers of material and size go to the live values
+        Leave();
+    }
+    for (const ParameterId id : {Param::VALVE_Body_Mat, Param::VALVE_Body_Size}) {
+        const auto put = [&](MemoryId memory) {
+            EXPECT_EQ(Frame().AskText(&IDTMParameterAccess::SetEngineeringValue, static_cast<long>(memory),
+                                      static_cast<long>(id), kChanged),
+                      L"");
+        };
+        switch (GetParam()) {
+        case ModelChange::DataSetEdit: put(Memory::Configuration); break;
+        case ModelChange::CommittedDataSetEdit: test::SetInTheDataSet(*this, id, kChanged); break;
+        case ModelChange::LivePut: put(Memory::Diagnosis); break;
+        }
+    }
+    AwaitDtm();
+
+    const auto sheet = PrintSheet();
+    const std::wstring size = TextOf(L"VALVE_Body_Size_3_EnumDescr");
+    EXPECT_EQ(sheet.at(L"BodMatValue"), TextOf(L"VALVE_Body_Mat_3_EnumDescr"));
+    EXPECT_EQ(sheet.at(L"BodSizeValue"), size);
+    EXPECT_THAT(sheet.at(L"BodInfoLine"), HasSubstr(L", " + TextOf(L"IDC_STATICBODSIZE") + L" " + size + L", "));
+    EXPECT_EQ(Device().Get(Param::VALVE_Body_Mat), 3);
+    EXPECT_EQ(Device().Get(Param::VALVE_Body_Size), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, MountedSheetAfterAChange,
+                         Values(ModelChange::DataSetEdit, ModelChange::CommittedDataSetEdit, ModelChange::LivePut),
+                         [](const TestParamInfo<ModelChange>& info) { return PrintToString(info.param); });
 
 TEST_F(ConfigurationTransferPage, AFailedReadOffersARetryThatEndsThePassAndAGridClickDoesNothing)
 {
