@@ -113,6 +113,7 @@ enum class Owed {
     Resting,   ///< an owed write whose connections broke under it, each time: it rests
     Unreached, ///< an owed write that found no connection: the channel refuses them
     Parked,    ///< a kept write of the frame's that waits, as the device answered its identity check busy
+    PutBack,   ///< what a release put back of a mode that was on, which it could not deliver
 };
 
 /// How the line comes back, and what then reaches the device.
@@ -124,8 +125,10 @@ enum class Back {
     OfflineOnline, ///< the frame takes the channel back while the line still fails, and sets it again once it holds
 };
 
-constexpr std::pair<const char*, Owed> kOwed[] = {
-    {"RestingWrite", Owed::Resting}, {"UnreachedWrite", Owed::Unreached}, {"ParkedKeptWrite", Owed::Parked}};
+constexpr std::pair<const char*, Owed> kOwed[] = {{"RestingWrite", Owed::Resting},
+                                                  {"UnreachedWrite", Owed::Unreached},
+                                                  {"ParkedKeptWrite", Owed::Parked},
+                                                  {"ReleasesPutBack", Owed::PutBack}};
 constexpr std::pair<const char*, Back> kBack[] = {{"WindowsPoll", Back::WindowsPoll},
                                                   {"FramesRead", Back::FramesRead},
                                                   {"Nothing", Back::Nothing},
@@ -142,7 +145,9 @@ std::string NameOf(const TestParamInfo<Case>& info)
 class WhatTheDtmOwes : public TestWithParam<Case>, public CClockDriver {
 protected:
     const OwedWrite m_write = OwedWriteKind::Of(Kind::OutputCard1).Owe();
-    ParameterId OwedParameter() const { return m_write.values.front().id; }
+    /// What the release puts back of a stroke calibration that is on.
+    const OwedWrite m_putBack = OwedWriteKind::Of(Kind::StrokeCalibration).Owe();
+    const OwedWrite& WriteOf(Owed owed) const { return owed == Owed::PutBack ? m_putBack : m_write; }
 
     /// The line fails the work; returns once the DTM's tries in a row have met it, and its own are yet to come.
     void Stage(Owed owed)
@@ -152,8 +157,19 @@ protected:
             TakeOutOfService(m_write);
             Device().Inject({.kind = FaultKind::Abort, .count = Fault::kAlways});
             ASSERT_TRUE(Frame().SetItem(ItemName::kHandOwedWrites, OwedWrite::Write({m_write})));
-            Await([&] { return WritesOf(OwedParameter()) >= kTries; }, "The DTM did not try the owed write");
+            Await([&] { return WritesOf(m_write.values.front().id) >= kTries; }, "The DTM did not try the owed write");
             break;
+        case Owed::PutBack: {
+            // The release tries it once, and the frame's next channel sends it again, with the line still failing.
+            const ParameterId state = m_putBack.values.front().id;
+            TakeOutOfService(m_putBack);
+            ASSERT_TRUE(Frame().SetItem(ItemName::kSetCalibration, ItemName::kOn));
+            Device().Inject({.kind = FaultKind::Abort, .count = Fault::kAlways});
+            ASSERT_TRUE(Frame().Disconnect());
+            ASSERT_TRUE(Frame().Connect(com::Ptr<IFdtCommunication>(&Channel())));
+            Await([&] { return WritesOf(state) >= 1 + kTries; }, "The DTM did not try the put-back");
+            break;
+        }
         case Owed::Unreached: {
             TakeOutOfService(m_write);
             const std::size_t before = Connections();
@@ -176,12 +192,15 @@ protected:
         Channel().script.failConnects = false;
     }
 
-    bool IsDone(Owed owed) { return owed == Owed::Parked ? Device().Get(kKept) == kKeptValue : IsInService(m_write); }
+    bool IsDone(Owed owed)
+    {
+        return owed == Owed::Parked ? Device().Get(kKept) == kKeptValue : IsInService(WriteOf(owed));
+    }
     std::size_t Writes(Owed owed)
     {
         return owed == Owed::Parked
                    ? static_cast<std::size_t>(std::ranges::count(Device().Writes(), kKept, &testbed::VariableWrite::id))
-                   : WritesOf(OwedParameter());
+                   : WritesOf(WriteOf(owed).values.front().id);
     }
 };
 
@@ -227,7 +246,7 @@ TEST_P(WhatTheDtmOwes, GoesOnceTheLineIsBackWhoeverReachesTheDevice)
         ReopenWindow(comesBack);
     else
         comesBack();
-    EXPECT_LE(test::TimesTold(*this, m_write.stillOnKey.c_str()), 1);
+    EXPECT_LE(test::TimesTold(*this, WriteOf(owed).stillOnKey.c_str()), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, WhatTheDtmOwes, Combine(ValuesIn(kOwed), ValuesIn(kBack)), NameOf);
