@@ -154,6 +154,8 @@ bool CDTMCoreImpl::Callback_SetCommunication()
 {
     // A channel that is refused leaves the last release's tries as they were.
     m_connection.Open(m_tag.GetValue(), m_slaveAddress.GetSlaveAddress());
+    // The worker holds nothing: the release before waited for it to end.
+    m_checks = 0;
     m_retriesEnd.Reset();
     m_owed.OnNewChannel();
     m_identity.Forget();
@@ -194,6 +196,9 @@ bool CDTMCoreImpl::Callback_PrepareToRelease()
     if (m_queue.IsAnsweringTheWorker())
         throw CBaseException(Here(), ErrorCode::Busy,
                              L"the worker waits for the frame's answer, inside which it is asked");
+    // What waits for a time of the DTM's own, a try of what is owed or a check of the device, goes now: nothing would
+    // be tried after it.
+    m_queue.Hurry();
     if (!WaitUntilWithMessagePump([&] { return m_queue.IsIdle(); }, kWorkPatienceMs))
         throw CBaseException(Here(), ErrorCode::Busy, L"the work accepted before the end has not been done yet");
     // What waits for the device to tell who it is will never reach it, and its windows hear so before they close.
@@ -355,6 +360,13 @@ void CDTMCoreImpl::OnStateChanged(DtmState, DtmState current, const std::wstring
         if (current == DtmState::Configured)
             m_model.GetParameters()->ForgetAnswers();
         notify(current == DtmState::Configured ? OnlineChange::CommunicationReleased : OnlineChange::CommunicationSet);
+        // On the frame's next channel what the DTM owes goes by itself, and what waits for the device asks it who it
+        // is: a frame that makes no request would otherwise leave the positioner as the last channel did.
+        if (current == DtmState::CommunicationSet) {
+            m_owed.Queue(m_queue, m_owed.SendAgain());
+            if (m_queue.HasParked() && !m_checkQueued.exchange(true))
+                m_checkQueued = m_queue.Push({.kind = Kind::Check, .memory = Memory::Diagnosis});
+        }
     }
     SignalFunctionChanged();
 }
@@ -681,16 +693,35 @@ void CDTMCoreImpl::HandleCommandRequest(const CommandRequest& request)
             break;
         case Kind::Parameter: HandleParameterRequest(request); break;
         case Kind::OwedWrite: WriteOwed(request); break;
+        case Kind::Check:
+            m_checkQueued = false;
+            if (m_queue.HasParked() && m_modelStarted && GetStateMachine().IsCommunicationPossible())
+                m_identity.Judge(false);
+            break;
         }
     });
     if (request.kind == Kind::Download)
         EndUserWrite(request.serial, downloaded);
-    // The kept writes that the device gave no verdict on go, in their places, once it has told who it is.
-    if (m_identity.IsKnown())
-        m_queue.Unpark();
+    TraceFailures(GetTraceContext(), [&] { ServeParked(); });
     // What rests after its connections broke goes once more as soon as a new one holds.
     if (m_connection.GetHartAccess().HasAnswered())
         TraceFailures(GetTraceContext(), [&] { m_owed.Queue(m_queue, m_owed.OnAnswered()); });
+}
+
+// The check goes at the tail after its pause, so that what is queued meanwhile goes first, and a request that shares a
+// value with a kept write still meets it in its place. A release, which ends the tries, checks once itself.
+void CDTMCoreImpl::ServeParked()
+{
+    if (m_identity.IsKnown()) {
+        m_checks = 0;
+        m_queue.Unpark();
+        return;
+    }
+    if (m_checkQueued || m_checks >= COwedWrites::kMostOwnTries || !m_queue.HasParked() || m_retriesEnd.Wait(0) ||
+        !GetStateMachine().IsCommunicationPossible())
+        return;
+    m_checkQueued =
+        m_queue.PushLater({.kind = Kind::Check, .memory = Memory::Diagnosis}, COwedWrites::OwnWait(++m_checks));
 }
 
 // A request that shares a value with a kept write that waits for the device to tell who it is takes effect only after
@@ -789,6 +820,8 @@ void CDTMCoreImpl::OnRequestDropped(const CommandRequest& request, TransferOutco
     // The frame waits for the end of everything that it was told had been accepted.
     if (request.kind == Kind::Identification)
         SignalFunctionFinished(request.text, false);
+    else if (request.kind == Kind::Check)
+        m_checkQueued = false;
     else if (request.kind == Kind::Upload || request.kind == Kind::Download)
         m_transfers.Abandon(request, outcome);
     EndUserWrite(request.serial, false);
@@ -811,16 +844,18 @@ void CDTMCoreImpl::WriteOwed(const CommandRequest& request)
             return Outcome::Refused;
         if (m_onlineRequests->WriteListToDevice(list))
             return Outcome::Taken;
-        // How the line stands after the failure tells a connection that broke under the write from the rest.
-        return m_connection.GetConnectionState() == ConnectionState::Aborted ? Outcome::Broken : Outcome::Refused;
+        // How the line stands after the failure tells a connection that broke under the write, and one that could
+        // not be made, from a positioner that refused.
+        switch (m_connection.GetConnectionState()) {
+        case ConnectionState::Aborted: return Outcome::Broken;
+        case ConnectionState::Online: return Outcome::Refused;
+        default: return Outcome::Unreached;
+        }
     };
-    // A positioner that refused is given time; a connection that broke is made again by the next try, as by the next
-    // request.
     const auto again = [&](const CommandRequest& sending, std::chrono::milliseconds pause) {
         if (m_retriesEnd.Wait(0) || !GetStateMachine().IsCommunicationPossible())
             return false;
-        const bool connected = GetStateMachine().GetState() == DtmState::Online;
-        return m_queue.PushLater(sending, connected ? pause : std::chrono::milliseconds::zero());
+        return m_queue.PushLater(sending, pause);
     };
     auto delivery = COwedWrites::Delivery::Left;
     TraceFailures(GetTraceContext(), [&] { delivery = m_owed.Deliver(request, write, again); });

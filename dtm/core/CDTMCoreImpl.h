@@ -95,6 +95,9 @@ private:
     /// Whether the request shared a value with a kept write that waits for the device, and has been dealt with so.
     bool WentBehindParked(const CommandRequest& request);
     void WriteOwed(const CommandRequest& request);
+    /// After a request: the kept writes that wait for the device go once it has told who it is; while it has not, the
+    /// DTM asks it again at times of its own, a few at most, where no other request would.
+    void ServeParked();
     /// Settles what the user's write took of the owed writes; what it leaves of them goes out again at once.
     template <class Taken>
     void EndUserWrite(std::uint64_t serial, const Taken& taken)
@@ -130,6 +133,10 @@ private:
     /// The DTM's own thread only: its message is up, and whether another telling came meanwhile.
     bool m_telling = false;
     bool m_tellAgain = false;
+    /// Whether the worker's check of the device waits in the queue, and how many it has queued since the device last
+    /// told who it is or the channel was set.
+    std::atomic<bool> m_checkQueued = false;
+    std::atomic<int> m_checks = 0;
     CRequestQueue m_queue;
     CConnection m_connection;
     CHARTDeviceModel m_model;

@@ -206,7 +206,9 @@ std::vector<CommandRequest> COwedWrites::OnAnswered()
     {
         CAutoLock lock(m_lock);
         for (Entry& kept : m_kept) {
-            if (!kept.awaitsAnswer || !kept.Rests() || !kept.waitsOn.empty() || kept.IsOnItsWay())
+            // A sending that waits for the DTM's own next try gives way: the positioner answers now.
+            const bool waitsForItsTime = kept.retrying && kept.underWay == 0;
+            if (!kept.awaitsAnswer || !kept.Rests() || !kept.waitsOn.empty() || (kept.IsOnItsWay() && !waitsForItsTime))
                 continue;
             // One try: should this connection break under it too, it rests again.
             kept.awaitsAnswer = false;
@@ -371,28 +373,43 @@ void COwedWrites::OnSent(const CommandRequest& sending, bool taken)
     Notify();
 }
 
-bool COwedWrites::TryAgain(const CommandRequest& sending, Outcome outcome)
+std::optional<std::chrono::milliseconds> COwedWrites::TryAgain(const CommandRequest& sending, Outcome outcome)
 {
     CAutoLock lock(m_lock);
     const auto kept = Find(sending.serial);
     if (kept == m_kept.end() || kept->underWay != sending.serial)
-        return false;
+        return std::nullopt;
     if (outcome == Outcome::Broken)
         ++kept->broken;
-    // The sending that a new connection queued after this one broke would only make the next connection. Only a
-    // connection made after this rest may send it again.
+    // Where nothing reached the positioner, nothing else may reach it either: a channel that refuses connections, or a
+    // line that breaks at each, makes no connection by itself when it comes back.
+    const auto ownTry = [&]() -> std::optional<std::chrono::milliseconds> {
+        if (outcome == Outcome::Refused || !kept->waitsOn.empty() || kept->ownTries >= kMostOwnTries)
+            return std::nullopt;
+        return OwnWait(++kept->ownTries);
+    };
+    std::optional<std::chrono::milliseconds> pause;
     if (kept->Rests()) {
+        // The sending that a new connection queued after this one broke would only make the next connection. Only a
+        // connection made after this rest, or the DTM's own try, may send it again.
         kept->queued = 0;
         kept->retrying = false;
         kept->awaitsAnswer = false;
-        return false;
+        pause = ownTry();
+    } else if (kept->queued != 0 || !kept->waitsOn.empty()) {
+        return std::nullopt;
+    } else if (++kept->tries < kMostTries) {
+        // A connection that broke, or could not be made, is made again by the next try, as by the next request.
+        pause = outcome == Outcome::Refused ? kRetryWait : std::chrono::milliseconds::zero();
+    } else {
+        pause = ownTry();
     }
-    if (kept->queued != 0 || !kept->waitsOn.empty() || ++kept->tries >= kMostTries)
-        return false;
+    if (!pause)
+        return std::nullopt;
     kept->underWay = 0;
     kept->queued = sending.serial;
     kept->retrying = true;
-    return true;
+    return pause;
 }
 
 COwedWrites::Delivery COwedWrites::Deliver(const CommandRequest& sending, const Writer& write, const Requeuer& again)
@@ -402,8 +419,11 @@ COwedWrites::Delivery COwedWrites::Deliver(const CommandRequest& sending, const 
         const std::optional<std::wstring> list = Begin(sending);
         const Outcome outcome = list ? write(*list) : Outcome::Refused;
         taken = outcome == Outcome::Taken;
-        if (list && !taken && TryAgain(sending, outcome) && again(sending, kRetryWait))
-            return Delivery::Again;
+        if (list && !taken) {
+            if (const std::optional<std::chrono::milliseconds> pause = TryAgain(sending, outcome);
+                pause && again(sending, *pause))
+                return Delivery::Again;
+        }
     } catch (...) {
         OnSent(sending, false);
         throw;

@@ -34,6 +34,14 @@ public:
     /// with a single try whose broken connection leaves it to rest again. After that it rests until it goes out
     /// afresh, so that a line that breaks under every write and holds for reads still ends.
     static constexpr int kMostWakes = 3;
+    /// Where the tries of a sending found no positioner to reach, as no connection could be made or each broke, and
+    /// nothing else may reach it, the DTM tries once more at times of its own, each pause twice the one before, as
+    /// often as this; then the write rests, and the user is told. Its clock is the worker's queue, so that what is
+    /// queued keeps its order.
+    static constexpr int kMostOwnTries = 3;
+    static constexpr std::chrono::milliseconds kFirstOwnWait{1'000};
+    /// The pause before the DTM's own try of this number, counted from 1.
+    static constexpr std::chrono::milliseconds OwnWait(int number) { return kFirstOwnWait * (1 << (number - 1)); }
 
     /// Keeps the writes that pages hand, each in place of one that holds any of the same parameters, whose told flag it
     /// keeps, and whose sending it takes over when that still waits in the queue. Throws for a write whose mode request
@@ -92,9 +100,10 @@ public:
 
     /// How one try went.
     enum class Outcome {
-        Taken,   ///< the positioner has taken the whole list
-        Refused, ///< not taken: the positioner refused it or did not answer in time, or no connection could be made
-        Broken,  ///< not taken: the connection that it went on broke off before the positioner's answer came
+        Taken,     ///< the positioner has taken the whole list
+        Refused,   ///< not taken: the positioner refused it or did not answer in time, on a connection that holds
+        Broken,    ///< not taken: the connection that it went on broke off before the positioner's answer came
+        Unreached, ///< not taken: no connection could be made
     };
     /// Writes a list to the positioner.
     using Writer = std::function<Outcome(const std::wstring& list)>;
@@ -107,10 +116,12 @@ public:
         Left,  ///< not taken, and no longer on its way: given up, no longer owed, or waiting on the user's write
     };
     /// For the worker: one try of the sending. While the positioner refuses the write (busy, another response code, a
-    /// lost answer) the sending goes back into the queue to write it again after kRetryWait, kMostTries times in all,
-    /// as long as it is still owed; the worker carries out everything else meanwhile. Once taken, its mode ends and it
-    /// is forgotten; otherwise, at the end of its tries, it is owed, no longer on its way. The kMostTries-th try whose
-    /// connection broke also withdraws the sending that the connection made after it has queued: the write rests.
+    /// lost answer) the sending goes back into the queue to write it again after kRetryWait, and at once after a try
+    /// that reached no positioner, kMostTries times in all, as long as it is still owed; the worker carries out
+    /// everything else meanwhile. Once taken, its mode ends and it is forgotten. The kMostTries-th try whose connection
+    /// broke also withdraws the sending that the connection made after it has queued: the write rests. A write whose
+    /// last try reached no positioner then has the DTM's own tries (kMostOwnTries), and is still on its way; at their
+    /// end, or after tries that the positioner refused, it is owed, no longer on its way.
     Delivery Deliver(const CommandRequest& sending, const Writer& write, const Requeuer& again);
 
     /// Queues the sendings; one that the queue does not take, or whose queueing throws, is not on its way. Whether
@@ -134,6 +145,7 @@ private:
         /// rests: a new connection does not send it.
         int broken = 0;
         int wakes = 0;             ///< the connections that have sent it once more since it first rested
+        int ownTries = 0;          ///< the DTM's own tries since it last went out afresh
         bool awaitsAnswer = false; ///< it rests, and a connection has been made since: an answer on it sends it
         /// The sending that waits in the queue, and the one that the worker carries out; 0 for none. A sending that
         /// waits writes the write as it is when its turn comes, so one is enough.
@@ -147,6 +159,7 @@ private:
         {
             broken = 0;
             wakes = 0;
+            ownTries = 0;
             awaitsAnswer = false;
         }
         bool Carries(std::uint64_t serial) const { return serial != 0 && (queued == serial || underWay == serial); }
@@ -168,8 +181,9 @@ private:
     /// one. The sending is under way from then on.
     std::optional<std::wstring> Begin(const CommandRequest& sending);
     /// Counts the sending's try, which did not get the write taken. Unless that was its last, the write waits on the
-    /// user's, or another sending of it waits in the queue, the sending waits there again from now on.
-    bool TryAgain(const CommandRequest& sending, Outcome outcome);
+    /// user's, or another sending of it waits in the queue, the sending waits there again from now on: answers the
+    /// pause before its next try.
+    std::optional<std::chrono::milliseconds> TryAgain(const CommandRequest& sending, Outcome outcome);
     /// The sending has ended; once the positioner has taken the write, its mode ends and it is forgotten.
     void OnSent(const CommandRequest& sending, bool taken);
     void Settle(std::vector<Entry>::iterator kept);

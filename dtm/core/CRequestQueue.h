@@ -62,6 +62,7 @@ public:
     /// The device has told who it is: what waits for it goes in its place, and `behind`, a request that shares a value
     /// with one of them, right after them.
     void Unpark(std::optional<CommandRequest> behind = std::nullopt);
+    bool HasParked() const { return m_queue.ParkedCount() > 0; }
     /// Takes out, in order, what waits for the device.
     std::vector<CommandRequest> TakeParked() { return m_queue.TakeParked(); }
     /// An identity for a request that is still to be pushed, for a caller that has to know it.
@@ -99,6 +100,8 @@ public:
     bool IsEmpty() const { return m_queue.GetCount() == 0; }
     /// Whether nothing is being carried out and nothing waits but for the device.
     bool IsIdle() const { return m_queue.IsIdle(); }
+    /// Whatever waits for its time is due now.
+    void Hurry() { m_queue.Hurry(); }
     /// For a test whose time source does not move with the clock: the worker looks again at what is due.
     void Wake() { m_queue.Wake(); }
 

@@ -33,8 +33,9 @@ struct RequestValues {
 };
 
 struct CommandRequest {
-    /// An owed write is a ParameterList that puts the positioner back in its normal service, for COwedWrites.
-    enum class Kind { Upload, Download, Identification, Parameter, OwedWrite };
+    /// An owed write is a ParameterList that puts the positioner back in its normal service, for COwedWrites. A check
+    /// is the DTM's own question to the device who it is, for the kept writes that wait for its answer.
+    enum class Kind { Upload, Download, Identification, Parameter, OwedWrite, Check };
 
     Kind kind = Kind::Parameter;
     /// The argument of a parameter request; for the other kinds, the frame's invoke identifier.

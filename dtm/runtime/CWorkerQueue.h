@@ -16,6 +16,7 @@
 #include <list>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace Threading {
@@ -109,13 +110,16 @@ public:
         const auto last = std::ranges::find_if(m_items.rbegin(), m_items.rend(), &Entry::parked);
         m_items.insert(last.base(), Entry{std::move(item), {}, true});
     }
-    // Every parked item is run in its place.
+    // Every parked item is run in its place. The worker is woken only when there was one: it runs behind every
+    // request, and a wake for nothing costs it a turn of its wait.
     void Unpark()
     {
         CAutoLock lock(m_lock);
+        bool any = false;
         for (Entry& entry : m_items)
-            entry.parked = false;
-        m_wake.Set();
+            any = std::exchange(entry.parked, false) || any;
+        if (any)
+            m_wake.Set();
     }
     // Whether a parked item matches (`matches` answers under the queue's lock, so it must call nothing).
     template <class Predicate>
@@ -142,6 +146,15 @@ public:
             return true;
         });
         return taken;
+    }
+
+    // Every item that waits for its time may run now, in its place.
+    void Hurry()
+    {
+        CAutoLock lock(m_lock);
+        for (Entry& entry : m_items)
+            entry.due = {};
+        m_wake.Set();
     }
 
     Clock::time_point Now() const { return m_now(); }

@@ -1,9 +1,9 @@
 // A closed page has handed the DTM a write that it still owes the positioner, and then the line breaks at every
 // connection, before the positioner's answer comes. The DTM tries the write a few times, each on a connection of its
-// own, and then rests: the user hears of it once, whether a window of the DTM's is open or not, and a request that
-// connects again on that channel sends nothing of it while the line still breaks. What is owed stays owed, and goes
-// once a new connection holds and the positioner has answered on it, a few times at most, or once the frame sets a
-// channel again.
+// own, then a few times more at times of its own, and then rests: the user hears of it once, whether a window of the
+// DTM's is open or not, and a request that connects again on that channel sends nothing of it while the line still
+// breaks. What is owed stays owed, and goes once a new connection holds and the positioner has answered on it, a few
+// times at most, or once the frame sets a channel again.
 #include "common/CConversions.h"
 #include "common/CParameterListBuilder.h"
 #include "common/ItemName.h"
@@ -26,13 +26,16 @@ using Kind = OwedWriteKind::Id;
 
 constexpr unsigned kReadList = 200;
 constexpr unsigned kWriteList = 201;
-/// How often the DTM writes an owed write whose connection breaks each time, in a row, before it rests.
+/// How often the DTM writes an owed write whose connection breaks each time before it rests: in a row, and then a few
+/// times more at times of its own, where nothing else would reach the positioner.
 constexpr std::size_t kTries = 3;
+constexpr std::size_t kOwnTries = 3;
+constexpr std::size_t kAllTries = kTries + kOwnTries;
 /// How many connections made after the rest, on which the positioner answers, send the resting write once more.
 constexpr std::size_t kWakes = 3;
 /// Each try makes at most one connection, and each new connection asks for one read of the tag, which makes at most
 /// one connection itself.
-constexpr std::size_t kMostConnections = 2 * kTries;
+constexpr std::size_t kMostConnections = 2 * kAllTries;
 /// What the frame reads: nothing that the owed writes touch.
 constexpr ParameterId kRead = Param::SignatureConfig;
 
@@ -143,8 +146,8 @@ protected:
 
             ASSERT_TRUE(Frame().SetItem(ItemName::kHandOwedWrites, OwedWrite::Write({write})));
             AwaitDtm();
-            EXPECT_EQ(WritesOf(owed), kTries);
-            EXPECT_LE(Commands(kReadList), kTries) << "reads of the tag";
+            EXPECT_EQ(WritesOf(owed), kAllTries);
+            EXPECT_LE(Commands(kReadList), kAllTries) << "reads of the tag";
             EXPECT_LE(Connections() - connections, kMostConnections);
             EXPECT_EQ(test::TimesTold(*this, write.stillOnKey.c_str()), 1);
             EXPECT_THAT(Dialogs(), SizeIs(1));
@@ -153,7 +156,7 @@ protected:
             // Another request on the same channel connects again, and the line breaks again: the write rests.
             ASSERT_TRUE(ReadFromTheFrame());
             AwaitDtm();
-            EXPECT_EQ(WritesOf(owed), kTries) << "a request that connects again on the channel";
+            EXPECT_EQ(WritesOf(owed), kAllTries) << "a request that connects again on the channel";
             EXPECT_THAT(Kept(), SizeIs(1));
 
             // The frame takes the channel back while the line still breaks, and sets it again once the line holds.
@@ -192,12 +195,12 @@ TEST_F(AWriteThatRestsOnABrokenLine, GoesOutAfreshOnlyAtWhatSendsItAgain)
         {"the frame's read", [&] { ASSERT_TRUE(ReadFromTheFrame()); }, 0},
         {"the frame's upload", [&] { EXPECT_FALSE(Frame().Upload()) << "it cannot succeed"; }, 0},
         {"a window that opens", [&] { OpenSecondWindow(); }, 0},
-        {"the user's retry", [&] { ASSERT_TRUE(Frame().SetItem(ItemName::kSendOwedWrites)); }, kTries},
-        {"a window's closing", [&] { ReopenWindow(); }, kTries},
+        {"the user's retry", [&] { ASSERT_TRUE(Frame().SetItem(ItemName::kSendOwedWrites)); }, kAllTries},
+        {"a window's closing", [&] { ReopenWindow(); }, kAllTries},
         // The user's own list, then the owed write afresh.
         {"a write of the user's that fails",
          [&] { request(RequestType::WriteList, CParameterListBuilder().AddParameter(owed, L"1").GetXml()); },
-         1 + kTries},
+         1 + kAllTries},
         // The release ends the tries: it sends once.
         {"the release", [&] { ASSERT_TRUE(Frame().Disconnect()); }, 1},
         {"the frame's next channel",
@@ -205,13 +208,13 @@ TEST_F(AWriteThatRestsOnABrokenLine, GoesOutAfreshOnlyAtWhatSendsItAgain)
              ASSERT_TRUE(Frame().Connect(com::Ptr<IFdtCommunication>(&Channel())));
              ASSERT_TRUE(ReadFromTheFrame());
          },
-         kTries},
+         kAllTries},
     };
     TakeOutOfService(write);
     Device().Inject({.kind = FaultKind::Abort, .count = testbed::Fault::kAlways});
     ASSERT_TRUE(Frame().SetItem(ItemName::kHandOwedWrites, OwedWrite::Write({write})));
     AwaitDtm();
-    ASSERT_EQ(WritesOf(owed), kTries);
+    ASSERT_EQ(WritesOf(owed), kAllTries);
     for (const auto& [name, act, writes] : cases) {
         SCOPED_TRACE(name);
         Device().ClearRecords();
@@ -236,7 +239,7 @@ TEST_P(ALineThatBreaksAtEveryConnection, AndThenHoldsSendsWhatRestsOnceThePositi
         Device().Inject({.kind = line.fault, .count = testbed::Fault::kAlways});
         ASSERT_TRUE(Frame().SetItem(ItemName::kHandOwedWrites, OwedWrite::Write({write})));
         AwaitDtm();
-        ASSERT_EQ(WritesOf(owed), kTries);
+        ASSERT_EQ(WritesOf(owed), kAllTries);
         ASSERT_THAT(Kept(), ElementsAre(Field(&OwedWrite::told, true))) << "it rests";
 
         Device().ClearFaults();
@@ -298,9 +301,11 @@ TEST_P(ALineThatBreaksUnderEveryWriteLong, EndsInARestAndOneMessageHoweverLongTh
         if (static_cast<std::size_t>(round) == kWakes)
             afterTheWakes = Connections();
     }
-    EXPECT_EQ(WritesOf(owed), kTries + kWakes);
+    // The DTM's own tries go between the wakes as the reads leave them time.
+    EXPECT_GE(WritesOf(owed), kTries + kWakes);
+    EXPECT_LE(WritesOf(owed), kAllTries + kWakes);
     EXPECT_EQ(Connections(), afterTheWakes) << "connections made once the wakes were over";
-    EXPECT_LE(Connections() - before, kMostConnections + kWakes + 1);
+    EXPECT_LE(Connections() - before, kMostConnections + 2 * kWakes + 1);
     EXPECT_EQ(test::TimesTold(*this, write.stillOnKey.c_str()), 1);
     EXPECT_THAT(Dialogs(), SizeIs(1));
     EXPECT_THAT(Kept(), ElementsAre(AllOf(Field(&OwedWrite::onItsWay, false), Field(&OwedWrite::told, true))));

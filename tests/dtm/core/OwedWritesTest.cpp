@@ -236,23 +236,30 @@ TEST_F(OwedWrites, ANewConnectionSendsAlsoWhatIsStillOnItsWay)
 // The worker on a line whose tries go as a pattern says, over and over: a try that finds the line down connects anew,
 // unless no connection can be made, and the new connection sends what is owed while the try is under way, as the
 // DTM's state does. Whatever the pattern, the tries end; once three of them have broken since the write last went out
-// afresh, it rests, so that no new connection sends it, until the frame's next channel.
+// afresh, it rests, so that no new connection sends it, until the frame's next channel. Where the last try reached no
+// positioner, the DTM tries a few times more at times of its own, each pause twice the one before.
 TEST_F(OwedWrites, ALineThatBreaksUnderTheWriteEndsItsTriesInARest)
 {
     enum class Line { Breaks, Refuses, CannotConnect };
+    using std::chrono::milliseconds;
+    const std::vector<milliseconds> ownWaits = {COwedWrites::OwnWait(1), COwedWrites::OwnWait(2),
+                                                COwedWrites::OwnWait(3)};
+    ASSERT_EQ(COwedWrites::kMostOwnTries, 3);
+    EXPECT_THAT(ownWaits, ElementsAre(milliseconds(1'000), milliseconds(2'000), milliseconds(4'000)));
     const struct {
         const char* name;
         std::vector<Line> pattern;
         bool rests;
+        std::size_t ownTries; ///< the DTM's own tries at the end, until one reaches a positioner that refuses
     } cases[] = {
-        {"breaks at every connection", {Line::Breaks}, true},
-        {"breaks, and cannot connect, by turns", {Line::Breaks, Line::CannotConnect}, true},
-        {"breaks twice, then holds and refuses", {Line::Breaks, Line::Breaks, Line::Refuses}, true},
-        {"refuses", {Line::Refuses}, false},
-        {"cannot connect", {Line::CannotConnect}, false},
+        {"breaks at every connection", {Line::Breaks}, true, 3},
+        {"breaks, and cannot connect, by turns", {Line::Breaks, Line::CannotConnect}, true, 3},
+        {"breaks twice, then holds and refuses", {Line::Breaks, Line::Breaks, Line::Refuses}, true, 2},
+        {"refuses", {Line::Refuses}, false, 0},
+        {"cannot connect", {Line::CannotConnect}, false, 3},
     };
     constexpr int kEnough = 100;
-    for (const auto& [name, pattern, rests] : cases) {
+    for (const auto& [name, pattern, rests, ownTries] : cases) {
         CDeviceModes caseModes;
         COwedWrites caseOwed{caseModes};
         std::deque<CommandRequest> queue;
@@ -260,6 +267,7 @@ TEST_F(OwedWrites, ALineThatBreaksUnderTheWriteEndsItsTriesInARest)
         bool up = true;
         int tries = 0;
         int broken = 0;
+        std::vector<milliseconds> longWaits;
         while (!queue.empty() && tries < kEnough) {
             const CommandRequest sending = queue.front();
             queue.pop_front();
@@ -271,19 +279,27 @@ TEST_F(OwedWrites, ALineThatBreaksUnderTheWriteEndsItsTriesInARest)
                         std::ranges::copy(caseOwed.SendOnNewConnection(), std::back_inserter(queue));
                     up = line == Line::Refuses;
                     broken += line == Line::Breaks ? 1 : 0;
-                    return line == Line::Breaks ? Outcome::Broken : Outcome::Refused;
+                    switch (line) {
+                    case Line::Breaks: return Outcome::Broken;
+                    case Line::Refuses: return Outcome::Refused;
+                    case Line::CannotConnect: break;
+                    }
+                    return Outcome::Unreached;
                 },
-                [&](const CommandRequest& again, std::chrono::milliseconds) {
+                [&](const CommandRequest& again, milliseconds pause) {
+                    if (pause > COwedWrites::kRetryWait)
+                        longWaits.push_back(pause);
                     queue.push_back(again);
                     return true;
                 }));
         }
         EXPECT_LT(tries, kEnough) << name << ": the tries end";
+        EXPECT_EQ(longWaits, std::vector<milliseconds>(ownWaits.begin(), ownWaits.begin() + ownTries)) << name;
         EXPECT_THAT(caseOwed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, false))) << name;
         EXPECT_EQ(caseOwed.SendOnNewConnection().empty(), rests) << name << ": the next connection";
         if (!rests)
             continue;
-        EXPECT_EQ(broken, COwedWrites::kMostTries) << name;
+        EXPECT_GE(broken, COwedWrites::kMostTries) << name;
         caseOwed.OnNewChannel();
         EXPECT_THAT(caseOwed.SendOnNewConnection(), SizeIs(1)) << name << ": the frame's next channel";
     }
@@ -294,6 +310,8 @@ TEST_F(OwedWrites, ALineThatBreaksUnderTheWriteEndsItsTriesInARest)
 // afresh gives it all of that again.
 TEST_F(OwedWrites, ARestingWriteGoesOnceMoreOnAFewConnectionsOnWhichThePositionerAnswers)
 {
+    // A line that breaks under every try has the DTM try it at times of its own too, before it rests.
+    constexpr int kAllTries = COwedWrites::kMostTries + COwedWrites::kMostOwnTries;
     std::deque<CommandRequest> queue;
     const auto requeue = [&](const CommandRequest& again, std::chrono::milliseconds) {
         queue.push_back(again);
@@ -319,7 +337,7 @@ TEST_F(OwedWrites, ARestingWriteGoesOnceMoreOnAFewConnectionsOnWhichThePositione
     const auto newConnection = [&] { std::ranges::copy(owed.SendOnNewConnection(), std::back_inserter(queue)); };
     const auto restOnABrokenLine = [&] {
         std::ranges::copy(owed.Hand({kTimeline}), std::back_inserter(queue));
-        ASSERT_EQ(run(Outcome::Broken), COwedWrites::kMostTries);
+        ASSERT_EQ(run(Outcome::Broken), kAllTries);
     };
 
     restOnABrokenLine();
@@ -342,7 +360,7 @@ TEST_F(OwedWrites, ARestingWriteGoesOnceMoreOnAFewConnectionsOnWhichThePositione
     // connection, as one that never rested.
     owed.OnNewChannel();
     newConnection();
-    EXPECT_EQ(run(Outcome::Broken), COwedWrites::kMostTries) << "the frame's next channel";
+    EXPECT_EQ(run(Outcome::Broken), kAllTries) << "the frame's next channel";
     newConnection();
     answered();
     EXPECT_EQ(run(Outcome::Refused), COwedWrites::kMostTries);

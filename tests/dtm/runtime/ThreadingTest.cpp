@@ -141,6 +141,30 @@ TEST(WorkerQueue, AQueueThatStopsWaitsForNoItemsTime)
     EXPECT_THAT(done, UnorderedElementsAre(1, 2));
 }
 
+// What waits for its time runs at once once hurried, in its place, though the clock stands still; a parked item stays.
+TEST(WorkerQueue, AHurriedItemRunsWithoutWaitingForItsTime)
+{
+    TestClock clock;
+    std::mutex lock;
+    std::vector<int> done;
+    CWorkerQueue<int> queue(Apartment::SingleThreaded, clock.Source());
+    queue.Start([&](int& value) {
+        std::lock_guard guard(lock);
+        done.push_back(value);
+    });
+    queue.Park(std::make_unique<int>(1));
+    ASSERT_TRUE(queue.PushDue(std::make_unique<int>(2), clock.In(3'600'000)));
+    ASSERT_TRUE(queue.PushDue(std::make_unique<int>(3), clock.In(60'000)));
+    queue.Hurry();
+    ASSERT_TRUE(WaitUntilWithMessagePump([&] { return queue.IsIdle(); }, kPatience));
+    {
+        std::lock_guard guard(lock);
+        EXPECT_THAT(done, ElementsAre(2, 3));
+    }
+    EXPECT_EQ(queue.ParkedCount(), 1u);
+    queue.Stop(true);
+}
+
 // A parked item waits in its place for its owner's word: what follows it runs meanwhile, a stop leaves it for the next
 // start, and once unparked it runs, in the order parked, before what was queued behind it.
 TEST(WorkerQueue, AParkedItemWaitsInItsPlaceForItsOwnersWordEvenThroughAStop)
