@@ -16,6 +16,11 @@ inline constexpr wchar_t kOwedWrites[] = L"OwedWrites";
 /// its next request by (NumberedArgument); nothing for a window that is not registered. It is good for one request: an
 /// argument that names a number that the DTM did not issue, or one used already, is read as it stands.
 inline constexpr wchar_t kNewRequest[] = L"NewRequest";
+/// Asked as "DeviceAnswer", a space and a parameter identifier in decimal (DeviceAnswerItem): what the device last
+/// answered of that value, whichever memory the answer went to and whatever was put, edited or put back since, as the
+/// parameter's kind of description in decimal, a space and its ControlData; nothing when the device has not answered
+/// it.
+inline constexpr wchar_t kDeviceAnswer[] = L"DeviceAnswer";
 
 // SetItem. Several of these answer "not handled" although they were carried out: only the HRESULT tells of failure.
 inline constexpr wchar_t kShowHelp[] = L"ShowHelp";       ///< value: the help context number

@@ -9,7 +9,4 @@ namespace Memory {
 inline constexpr MemoryId Current = 0;       // no memory of its own; requests for it go to the device
 inline constexpr MemoryId Configuration = 1; // "ConfigurationParameters", the offline data set
 inline constexpr MemoryId Diagnosis = 2;     // "DiagnosisParameters", the positioner's values
-// No memory of its own either: what the device last answered of each value, whichever memory the answer went to,
-// which no put, edit or put back changes. Only read; a value that the device has not answered has no description.
-inline constexpr MemoryId DeviceAnswers = 3;
 } // namespace Memory

@@ -2,6 +2,7 @@
 
 #include "common/CConversions.h"
 #include "common/CParameterListBuilder.h"
+#include "common/DeviceAnswerItem.h"
 #include "common/DeviceIdentity.h"
 #include "common/ItemName.h"
 #include "common/xml/Escape.h"
@@ -264,6 +265,13 @@ void CDTMCoreImpl::Callback_GetItem(const std::wstring& key, com::Variant& value
     if (const std::optional<std::wstring_view> window = ReadNewRequestItem(key)) {
         if (GetUIManager().IsKeyRegistered(std::wstring(*window)))
             value = com::Variant(std::to_wstring(m_queue.Issue(std::wstring(*window))));
+        return;
+    }
+    if (const std::optional<ParameterId> answered = ReadDeviceAnswerItem(key)) {
+        auto kind = ParameterDescriptionKind::NotPrimitive;
+        const std::wstring description = Require(m_model.GetUIService()).GetAnswerDescription(*answered, kind);
+        value = description.empty() ? com::Variant()
+                                    : com::Variant(WriteDeviceAnswer(static_cast<long>(kind), description));
         return;
     }
     const std::optional<std::wstring> text = m_items.GetItem(key);

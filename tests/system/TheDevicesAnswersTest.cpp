@@ -3,6 +3,7 @@
 // it took, an upload, one that failed later on, a download. No change of the model that does not reach the positioner
 // (an edit of the data set, its commit, a put of a window, a write that the positioner refuses) is taken for an answer,
 // and nothing is given before the device has answered or once the channel has gone.
+#include "common/DeviceAnswerItem.h"
 #include "tests/system/ConnectedDtm.h"
 
 #include <ostream>
@@ -37,12 +38,16 @@ protected:
     /// The value of the device's latest answer; nothing when the DTM gives none.
     std::optional<std::wstring> Answer(ParameterId id)
     {
-        long kind = 0;
-        const std::wstring description =
-            frame.AskText(&IDTMParameterAccess::GetParameterDescription, Memory::DeviceAnswers, id, &kind);
-        if (description.empty())
+        com::Variant item;
+        com::Check(frame.As<IDTMBaseServices>()->GetItem(com::Bstr(DeviceAnswerItem(id)), item.Out()));
+        if (item.vt == VT_EMPTY)
             return std::nullopt;
-        return testbed::XmlValue(description, L"/ControlData/@value");
+        EXPECT_EQ(item.vt, VT_BSTR);
+        const auto answer = ReadDeviceAnswer(com::ToString(item.bstrVal));
+        EXPECT_TRUE(answer) << com::ToString(item.bstrVal);
+        if (!answer)
+            return std::nullopt;
+        return testbed::XmlValue(std::wstring(answer->second), L"/ControlData/@value");
     }
 
     void ReadTheSize()

@@ -62,8 +62,15 @@ CParameterDescriptionFactory::Describe(const com::Ptr<IDTMParameterAccess>& acce
     com::Bstr description;
     if (FAILED(access->GetParameterDescription(memory, id, &kind, description.Out())) || description.Str().empty())
         return nullptr;
+    return Describe(access, id, kind, description.Str());
+}
+
+std::unique_ptr<CParameterDescriptor>
+CParameterDescriptionFactory::Describe(const com::Ptr<IDTMParameterAccess>& access, ParameterId id, long kind,
+                                       const std::wstring& description)
+{
     auto descriptor = MakeDescriptor(kind, id, access);
     if (descriptor)
-        descriptor->Parse(description.Str());
+        descriptor->Parse(description);
     return descriptor;
 }

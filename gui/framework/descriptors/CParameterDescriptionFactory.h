@@ -15,9 +15,12 @@ public:
     IParameterDescription* Find(MemoryId memory, ParameterId id) override;
 
     /// A descriptor of its own, which no later request refreshes: what the DTM says of the parameter now. Null when
-    /// the DTM gives no description, as of a value that the device has not answered (`Memory::DeviceAnswers`).
+    /// the DTM gives no description.
     static std::unique_ptr<CParameterDescriptor> Describe(const com::Ptr<IDTMParameterAccess>& access, MemoryId memory,
                                                           ParameterId id);
+    /// The same, from a description of the given kind that the DTM gave otherwise (what the device last answered).
+    static std::unique_ptr<CParameterDescriptor> Describe(const com::Ptr<IDTMParameterAccess>& access, ParameterId id,
+                                                          long kind, const std::wstring& description);
 
 private:
     std::unique_ptr<CParameterDescriptor> Create(MemoryId memory, ParameterId id) const;

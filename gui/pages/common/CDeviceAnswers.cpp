@@ -1,6 +1,6 @@
 #include "gui/pages/common/CDeviceAnswers.h"
 
-#include "common/MemoryId.h"
+#include "common/DeviceAnswerItem.h"
 #include "gui/framework/descriptors/CEnumParameterDescriptor.h"
 #include "gui/framework/descriptors/CParameterDescriptionFactory.h"
 
@@ -9,7 +9,15 @@ std::unique_ptr<CParameterDescriptor> CDeviceAnswers::Find(ParameterId id) const
     if (!m_access)
         return nullptr;
     try {
-        return CParameterDescriptionFactory::Describe(m_access, Memory::DeviceAnswers, id);
+        com::Variant answer;
+        const auto services = m_access.As<IDTMBaseServices>();
+        if (!services || FAILED(services->GetItem(com::Bstr(DeviceAnswerItem(id)), answer.Out())) ||
+            answer.vt != VT_BSTR)
+            return nullptr;
+        const auto read = ReadDeviceAnswer(com::ToString(answer.bstrVal));
+        if (!read)
+            return nullptr;
+        return CParameterDescriptionFactory::Describe(m_access, id, read->first, std::wstring(read->second));
     } catch (const std::exception&) {
         return nullptr; // a description that cannot be read shows nothing, as no answer does
     }

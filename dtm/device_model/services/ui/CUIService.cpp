@@ -58,14 +58,21 @@ std::wstring CUIService::GetParameterDescription(MemoryId memory, ParameterId id
         kind = ParameterDescriptionKind::NotPrimitive;
         return IParameterDescriptionBuilder::kEmptyDescription;
     }
-    if (memory != Memory::DeviceAnswers) {
-        builder->SetMemory(m_parameters.GetMemory(memory));
-        return builder->GetCustomParameterDescription(id, kind);
+    builder->SetMemory(m_parameters.GetMemory(memory));
+    return builder->GetCustomParameterDescription(id, kind);
+}
+
+std::wstring CUIService::GetAnswerDescription(ParameterId id, ParameterDescriptionKind& kind)
+{
+    auto* builder = dynamic_cast<ICustomParameterDescriptionBuilder*>(m_descriptionBuilder.get());
+    kind = ParameterDescriptionKind::NotPrimitive;
+    if (!builder) {
+        LogMissingBuilder(L"GetAnswerDescription", L"custom parameter description");
+        return {};
     }
     // The answer is described by the parameter of the device's values, read from the answer; a value that the device
     // has not answered has no description at all.
     std::wstring description;
-    kind = ParameterDescriptionKind::NotPrimitive;
     IVirtualMemory& device = m_parameters.GetMemory(Memory::Diagnosis);
     device.ReadAnswer(id, [&] {
         builder->SetMemory(device);

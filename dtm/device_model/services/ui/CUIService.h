@@ -23,6 +23,7 @@ public:
     std::wstring GetLayoutDescription(MemoryId memory) override;
     std::wstring GetParameterDescription(MemoryId memory, ParameterId id, ParameterDescriptionKind& kind) override;
     std::wstring GetParameterDescription(MemoryId memory, ParameterId id) override;
+    std::wstring GetAnswerDescription(ParameterId id, ParameterDescriptionKind& kind) override;
     std::wstring SetEngineeringValue(MemoryId memory, ParameterId id, const std::wstring& value) override;
     void SetParameterDescriptionBuilder(std::unique_ptr<IParameterDescriptionBuilder> builder) override;
 

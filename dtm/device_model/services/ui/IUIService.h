@@ -24,6 +24,9 @@ public:
     /// A parameter that the memory does not hold has the empty description and the kind NotPrimitive.
     virtual std::wstring GetParameterDescription(MemoryId memory, ParameterId id, ParameterDescriptionKind& kind) = 0;
     virtual std::wstring GetParameterDescription(MemoryId memory, ParameterId id) = 0;
+    /// The description of what the device last answered of the parameter, whichever memory the answer went to; the
+    /// empty text for a value that the device has not answered since the DTM was given its channel.
+    virtual std::wstring GetAnswerDescription(ParameterId id, ParameterDescriptionKind& kind) = 0;
 
     /// Changes the model only. Answers the empty text when the value was taken, otherwise why not; never throws.
     virtual std::wstring SetEngineeringValue(MemoryId memory, ParameterId id, const std::wstring& value) = 0;
