@@ -1,6 +1,7 @@
 // What the DTM owes the positioner stands in the queue's one order with everything else: an owed write that a page
-// hands after a kept write of the same values, which waits for the device to tell who it is, goes after it, and a write
-// of the user's asked while an owed write waits in the queue goes after it.
+// hands after a kept write of the same values, which waits for the device to tell who it is, goes after it; a write of
+// the user's asked while an owed write waits in the queue goes after it; and the trending's put-back at a release waits
+// for the device behind as many kept writes as callers may leave waiting.
 #include "common/CParameterListBuilder.h"
 #include "common/ItemName.h"
 #include "common/OwedWrite.h"
@@ -22,6 +23,8 @@ constexpr double kOriginalCommand = 42.5;
 constexpr double kUsersCommand = 55;
 constexpr double kRunsCommand = 80;
 constexpr ParameterId kRead = Param::CmdAdc12CntRange;
+/// As many kept writes of callers as the DTM lets wait for the device.
+constexpr int kMostParked = 20;
 
 constexpr std::chrono::seconds kHangGuard{sizeof(void*) == 8 ? 90 : 200};
 
@@ -171,6 +174,41 @@ TEST_F(OwedInTheOrder, AWriteOfTheUsersAskedWhileAnOwedWriteWaitsGoesAfterIt)
         if (HasFailure())
             break;
     }
+}
+
+// Callers leave as many kept writes waiting for a device that answers its identity check busy as the DTM lets wait,
+// and the frame takes the channel back after the trending was turned off: the trending's put-back, which the DTM owes
+// the positioner itself, waits too, and goes on the next connection on which the device answers.
+TEST_F(OwedInTheOrder, TheTrendingsPutBackWaitsBehindAsManyKeptWritesAsCallersMayLeave)
+{
+    const test::CWatchdog guard(kHangGuard, "The trending's put-back behind waiting kept writes");
+    constexpr ParameterId kKept = Param::PGainMaxCls;
+    constexpr double kFrozen = 1;
+    constexpr double kTrending = 0;
+    device.Set(Param::TrendConfig, kFrozen);
+    device.Inject({.kind = FaultKind::ResponseCode,
+                   .value = testbed::ResponseCode::kBusy,
+                   .command = 0,
+                   .count = Fault::kAlways});
+    ASSERT_TRUE(frame.SetItem(ItemName::kSetTrending, ItemName::kOff));
+    ASSERT_TRUE(RequestRead({kRead}));
+    Settle();
+    for (int value = 1; value <= kMostParked; ++value) {
+        ASSERT_TRUE(Request(RequestType::KeptWriteList,
+                            CParameterListBuilder().AddParameter(kKept, std::to_wstring(value)).GetXml()))
+            << value;
+        Settle();
+    }
+    ASSERT_TRUE(frame.Disconnect());
+    ASSERT_THAT(device.Writes(), IsEmpty()) << "nothing reached the positioner";
+
+    device.ClearFaults();
+    ASSERT_TRUE(frame.Connect(channel));
+    ASSERT_TRUE(RequestRead({kRead}));
+    Settle();
+    EXPECT_EQ(std::ranges::count(device.Writes(), kKept, &testbed::VariableWrite::id), kMostParked);
+    EXPECT_EQ(device.Get(kKept), kMostParked);
+    EXPECT_THAT(WritesOf(Param::TrendConfig), ElementsAre(kTrending));
 }
 
 } // namespace
