@@ -118,6 +118,7 @@ std::vector<CommandRequest> COwedWrites::Hand(std::vector<OwedWrite> writes)
             // A user's write that the older one waits on may still reach the positioner, and this one waits on it too.
             std::uint64_t queued = 0;
             std::uint64_t ahead = 0;
+            bool parked = false;
             std::vector<std::uint64_t> waitsOn;
             std::erase_if(m_kept, [&](const Entry& kept) {
                 if (!Overlaps(kept.write, write))
@@ -126,6 +127,7 @@ std::vector<CommandRequest> COwedWrites::Hand(std::vector<OwedWrite> writes)
                 if (queued == 0) {
                     queued = kept.queued;
                     ahead = kept.ahead;
+                    parked = kept.parked;
                 }
                 for (const std::uint64_t user : kept.waitsOn) {
                     if (!Contains(waitsOn, user))
@@ -136,6 +138,7 @@ std::vector<CommandRequest> COwedWrites::Hand(std::vector<OwedWrite> writes)
             Entry& kept = *Keep(std::move(write));
             kept.queued = queued;
             kept.ahead = ahead;
+            kept.parked = parked;
             kept.waitsOn = std::move(waitsOn);
             if (kept.waitsOn.empty()) {
                 if (std::optional<CommandRequest> sending = NewSending(kept))
