@@ -118,6 +118,7 @@ std::vector<CommandRequest> COwedWrites::Hand(std::vector<OwedWrite> writes)
             // A user's write that the older one waits on may still reach the positioner, and this one waits on it too.
             std::uint64_t queued = 0;
             std::uint64_t ahead = 0;
+            bool retrying = false;
             bool parked = false;
             std::vector<std::uint64_t> waitsOn;
             std::erase_if(m_kept, [&](const Entry& kept) {
@@ -127,6 +128,7 @@ std::vector<CommandRequest> COwedWrites::Hand(std::vector<OwedWrite> writes)
                 if (queued == 0) {
                     queued = kept.queued;
                     ahead = kept.ahead;
+                    retrying = kept.retrying;
                     parked = kept.parked;
                 }
                 for (const std::uint64_t user : kept.waitsOn) {
@@ -138,9 +140,11 @@ std::vector<CommandRequest> COwedWrites::Hand(std::vector<OwedWrite> writes)
             Entry& kept = *Keep(std::move(write));
             kept.queued = queued;
             kept.ahead = ahead;
+            kept.retrying = retrying;
             kept.parked = parked;
             kept.waitsOn = std::move(waitsOn);
-            if (kept.waitsOn.empty()) {
+            // The sending that it takes over, also one that waits for its next try, goes for it.
+            if (kept.waitsOn.empty() && kept.queued == 0) {
                 if (std::optional<CommandRequest> sending = NewSending(kept))
                     requests.push_back(std::move(*sending));
             }

@@ -525,6 +525,27 @@ TEST_F(OwedWrites, ASendingAskedBeforeTheUsersWriteGoesAndOneThatWaitsForItsTryW
         << "what the user chose is the user's";
 }
 
+// A write handed again while its sending waits for its next try takes that try over, and it still waits for its time:
+// a write of the user's asked meanwhile, which the queue lets go before it, makes it wait.
+TEST_F(OwedWrites, AWriteHandedAgainWhileItsSendingWaitsForItsTryWaitsOnTheUsersWrite)
+{
+    std::vector<CommandRequest> requeued;
+    const COwedWrites::Requeuer keep = [&](const CommandRequest& again, std::chrono::milliseconds) {
+        requeued.push_back(again);
+        return true;
+    };
+    int writes = 0;
+    const COwedWrites::Writer refuse = [&](const std::wstring&) {
+        ++writes;
+        return Outcome::Refused;
+    };
+    ASSERT_EQ(owed.Deliver(owed.Hand({kTimeline}).at(0), refuse, keep), COwedWrites::Delivery::Again);
+    EXPECT_THAT(owed.Hand({kTimeline}), IsEmpty()) << "nothing piles up";
+    owed.OnUserWrite({{Param::EventTimelineConfig, L"0"}}, Chose({Param::EventTimelineConfig}));
+    EXPECT_EQ(owed.Deliver(requeued.at(0), refuse, keep), COwedWrites::Delivery::Left);
+    EXPECT_EQ(writes, 1) << "the try that waited for its time writes nothing over the user's write";
+}
+
 // A sending that waits for the device to tell who it is is not under way: its write awaits telling. A write handed
 // again in its place waits in the same place, and goes once the sending has its turn.
 TEST_F(OwedWrites, ASendingThatWaitsForTheDeviceLeavesItsWriteToBeTold)
