@@ -734,10 +734,13 @@ void CDTMCoreImpl::ServeParked()
 
 // A request that shares a value with a kept write that waits for the device to tell who it is takes effect only after
 // it, whoever asked it: the device is asked now. Once it has answered, both go in the order asked. Without an answer, a
-// kept write waits as well, behind it; anything else fails as it would on its own turn, with nothing sent.
+// kept write waits as well, behind it, and so does what the DTM owes the positioner; anything else fails as it would on
+// its own turn, with nothing sent. A sending of what is owed that cannot go, offline or to another kind of device, is
+// a try as on its own turn, which sends nothing either.
 bool CDTMCoreImpl::WentBehindParked(const CommandRequest& request)
 {
-    if (!m_queue.IsBehindParked(request))
+    const bool owed = request.kind == Kind::OwedWrite;
+    if ((owed && !m_owed.Carries(request)) || !m_queue.IsBehindParked(request))
         return false;
     using Verdict = CIdentityCheck::Verdict;
     auto verdict = Verdict::None;
@@ -748,9 +751,17 @@ bool CDTMCoreImpl::WentBehindParked(const CommandRequest& request)
         m_queue.Unpark(request);
         return true;
     }
-    const bool kept = request.kind == Kind::Parameter && IsKeptWrite(request.type);
-    if (!online || verdict != Verdict::None || !kept || !m_queue.Park(request))
-        OnRequestDropped(request, TransferOutcome::Failed);
+    const bool kept = owed || (request.kind == Kind::Parameter && IsKeptWrite(request.type));
+    if (online && verdict == Verdict::None && kept && m_queue.Park(request)) {
+        if (owed) {
+            m_owed.OnParked(request);
+            PostTelling();
+        }
+        return true;
+    }
+    if (owed)
+        return false;
+    OnRequestDropped(request, TransferOutcome::Failed);
     return true;
 }
 
@@ -822,6 +833,12 @@ void CDTMCoreImpl::TellFailure(const CommandRequest& request)
 
 void CDTMCoreImpl::OnRequestDropped(const CommandRequest& request, TransferOutcome outcome)
 {
+    // A sending of what is owed leaves its write owed, to be told of once nothing of it is on its way.
+    if (request.kind == Kind::OwedWrite) {
+        m_owed.OnDropped(request);
+        PostTelling();
+        return;
+    }
     // What it chose will not reach the positioner, and its values will not come.
     CloseWrite(request);
     TellEnd(request, true);

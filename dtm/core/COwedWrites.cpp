@@ -1,5 +1,6 @@
 #include "dtm/core/COwedWrites.h"
 
+#include "common/OwedWriteKind.h"
 #include "dtm/core/CDeviceModes.h"
 #include "dtm/core/CRequestQueue.h"
 #include "dtm/runtime/CAutoLock.h"
@@ -13,6 +14,22 @@ namespace {
 bool Overlaps(const OwedWrite& one, const OwedWrite& other)
 {
     return std::ranges::any_of(one.values, [&](const OwedWrite::Value& value) { return other.Holds(value.id); });
+}
+
+/// What a sending of the write carries for the queue's order: every parameter of the kinds that the write is of. A
+/// write of fewer (a mode's put-back without what the user has set since) may be handed again in full in its place,
+/// and takes its sending over, which then still carries all that it writes.
+std::shared_ptr<const RequestValues> SentBy(const OwedWrite& write)
+{
+    std::vector<ParameterId> sends;
+    for (const OwedWrite::Value& value : write.values)
+        sends.push_back(value.id);
+    for (const OwedWriteKind& kind : OwedWriteKind::All()) {
+        if (std::ranges::any_of(kind.parameters,
+                                [&](const OwedWriteKind::Parameter& each) { return write.Holds(each.id); }))
+            std::ranges::transform(kind.parameters, std::back_inserter(sends), &OwedWriteKind::Parameter::id);
+    }
+    return RequestValues::Of(std::move(sends));
 }
 
 template <class Range, class Value>
@@ -37,6 +54,31 @@ std::vector<COwedWrites::Entry>::iterator COwedWrites::Find(std::uint64_t sendin
     return std::ranges::find_if(m_kept, [&](const Entry& each) { return each.Carries(sending); });
 }
 
+std::vector<COwedWrites::Entry>::const_iterator COwedWrites::Find(std::uint64_t sending) const
+{
+    return std::ranges::find_if(m_kept, [&](const Entry& each) { return each.Carries(sending); });
+}
+
+bool COwedWrites::Carries(const CommandRequest& sending) const
+{
+    CAutoLock lock(m_lock);
+    return IsOwedWrite(sending) && Find(sending.serial) != m_kept.end();
+}
+
+void COwedWrites::OnParked(const CommandRequest& sending)
+{
+    {
+        CAutoLock lock(m_lock);
+        const auto kept = Find(sending.serial);
+        if (kept == m_kept.end() || kept->queued != sending.serial)
+            return;
+        // It waits for the verdict now, not for its time: a user's write asked from now on is queued behind it.
+        kept->parked = true;
+        kept->retrying = false;
+    }
+    Notify();
+}
+
 std::optional<CommandRequest> COwedWrites::NewSending(Entry& kept, Start start)
 {
     if (start == Start::Afresh)
@@ -46,12 +88,14 @@ std::optional<CommandRequest> COwedWrites::NewSending(Entry& kept, Start start)
     if (kept.queued != 0 && !kept.retrying)
         return std::nullopt;
     kept.retrying = false;
+    kept.parked = false;
     kept.tries = 0;
     kept.queued = ++m_lastSerial;
     return CommandRequest{.kind = CommandRequest::Kind::OwedWrite,
                           .text = kept.write.List(),
                           .memory = Memory::Diagnosis,
-                          .serial = kept.queued};
+                          .serial = kept.queued,
+                          .values = SentBy(kept.write)};
 }
 
 std::vector<CommandRequest> COwedWrites::Hand(std::vector<OwedWrite> writes)
@@ -73,12 +117,20 @@ std::vector<CommandRequest> COwedWrites::Hand(std::vector<OwedWrite> writes)
             // that has not begun writes this one, so that the same write handed again and again piles nothing up.
             // A user's write that the older one waits on may still reach the positioner, and this one waits on it too.
             std::uint64_t queued = 0;
+            std::uint64_t ahead = 0;
+            bool retrying = false;
+            bool parked = false;
             std::vector<std::uint64_t> waitsOn;
             std::erase_if(m_kept, [&](const Entry& kept) {
                 if (!Overlaps(kept.write, write))
                     return false;
                 write.told = write.told || kept.write.told;
-                queued = queued != 0 ? queued : kept.queued;
+                if (queued == 0) {
+                    queued = kept.queued;
+                    ahead = kept.ahead;
+                    retrying = kept.retrying;
+                    parked = kept.parked;
+                }
                 for (const std::uint64_t user : kept.waitsOn) {
                     if (!Contains(waitsOn, user))
                         waitsOn.push_back(user);
@@ -87,8 +139,12 @@ std::vector<CommandRequest> COwedWrites::Hand(std::vector<OwedWrite> writes)
             });
             Entry& kept = *Keep(std::move(write));
             kept.queued = queued;
+            kept.ahead = ahead;
+            kept.retrying = retrying;
+            kept.parked = parked;
             kept.waitsOn = std::move(waitsOn);
-            if (kept.waitsOn.empty()) {
+            // The sending that it takes over, also one that waits for its next try, goes for it.
+            if (kept.waitsOn.empty() && kept.queued == 0) {
                 if (std::optional<CommandRequest> sending = NewSending(kept))
                     requests.push_back(std::move(*sending));
             }
@@ -104,7 +160,7 @@ std::vector<OwedWrite> COwedWrites::Kept() const
     std::vector<OwedWrite> owed;
     for (const Entry& kept : m_kept) {
         owed.push_back(kept.write);
-        owed.back().onItsWay = kept.IsOnItsWay();
+        owed.back().onItsWay = kept.IsUnderTries();
         owed.back().waits = !kept.waitsOn.empty();
     }
     return owed;
@@ -143,11 +199,12 @@ bool COwedWrites::Tell(std::uint32_t id)
 std::vector<OwedWrite> COwedWrites::TellAll()
 {
     CAutoLock lock(m_lock);
-    if (std::ranges::any_of(m_kept, &Entry::IsOnItsWay))
+    if (std::ranges::any_of(m_kept, &Entry::IsUnderTries))
         return {};
     std::vector<OwedWrite> told;
     for (Entry& kept : m_kept) {
         OwedWrite write = kept.write;
+        write.onItsWay = kept.IsUnderTries();
         write.waits = !kept.waitsOn.empty();
         if (write.AwaitsTelling()) {
             kept.write.told = true;
@@ -268,6 +325,11 @@ std::uint64_t COwedWrites::OnUserWrite(const std::vector<OwedWrite::Value>& give
         bool concerned = m_modes.OnUserWrite(user, CWrittenValues::Parameters(gives));
         for (Entry& kept : m_kept) {
             if (std::ranges::any_of(gives, [&](const OwedWrite::Value& value) { return kept.write.Holds(value.id); })) {
+                // A sending that waits in the queue, not for a new try, shares a value with the user's write, which is
+                // queued behind it; one that waits for its time, or none, would come after the user's write.
+                const bool ahead =
+                    kept.queued != 0 && !kept.retrying && (kept.waitsOn.empty() || kept.ahead == kept.queued);
+                kept.ahead = ahead ? kept.queued : 0;
                 kept.waitsOn.push_back(user);
                 concerned = true;
             }
@@ -341,11 +403,12 @@ std::optional<std::wstring> COwedWrites::Begin(const CommandRequest& sending)
 {
     CAutoLock lock(m_lock);
     const auto kept = Find(sending.serial);
-    if (kept == m_kept.end() || !kept->waitsOn.empty())
+    if (kept == m_kept.end() || (!kept->waitsOn.empty() && kept->ahead != sending.serial))
         return std::nullopt;
     if (kept->queued == sending.serial) {
         kept->queued = 0;
         kept->retrying = false;
+        kept->parked = false;
         kept->underWay = sending.serial;
     }
     return kept->write.List();
@@ -361,6 +424,7 @@ void COwedWrites::OnSent(const CommandRequest& sending, bool taken)
         if (kept->queued == sending.serial) {
             kept->queued = 0;
             kept->retrying = false;
+            kept->parked = false;
         } else {
             kept->underWay = 0;
         }

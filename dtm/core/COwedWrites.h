@@ -131,6 +131,13 @@ public:
     bool Queue(const Pusher& push, const std::vector<CommandRequest>& sendings);
     /// A sending that was taken out of the queue before its turn: its write is no longer on its way.
     void OnDropped(const CommandRequest& sending) { OnSent(sending, false); }
+    /// Whether the sending is still the one that writes a write that is owed; one that another has taken over from
+    /// writes nothing.
+    bool Carries(const CommandRequest& sending) const;
+    /// The sending waits in its place in the queue behind a kept write that the device has given no verdict on, and
+    /// goes once the device has told who it is: meanwhile the positioner may stay where the write would take it from,
+    /// so the write awaits telling as one that is not on its way.
+    void OnParked(const CommandRequest& sending);
 
     static bool IsOwedWrite(const CommandRequest& request) { return request.kind == CommandRequest::Kind::OwedWrite; }
 
@@ -151,9 +158,15 @@ private:
         /// waits writes the write as it is when its turn comes, so one is enough.
         std::uint64_t queued = 0;
         std::uint64_t underWay = 0;
+        bool parked = false; ///< the sending that waits in the queue waits there for the device's verdict
         std::vector<std::uint64_t> waitsOn; ///< the user's writes that give any of its parameters, while on their way
+        /// The sending that waited in the queue when every one of those was asked, and so stands before them in the
+        /// queue's order: it goes at its turn, as asked, and they go after it. 0 for none.
+        std::uint64_t ahead = 0;
 
         bool IsOnItsWay() const { return queued != 0 || underWay != 0; }
+        /// Whether anything of it may reach the positioner before the device has told who it is.
+        bool IsUnderTries() const { return IsOnItsWay() && !(parked && underWay == 0); }
         bool Rests() const { return broken >= kMostTries; }
         void RestNoMore()
         {
@@ -171,6 +184,7 @@ private:
 
     std::vector<Entry>::iterator Keep(OwedWrite write);
     std::vector<Entry>::iterator Find(std::uint64_t sending);
+    std::vector<Entry>::const_iterator Find(std::uint64_t sending) const;
     /// Whether a sending goes out afresh, its count of broken tries begun anew, or for a new connection, which counts
     /// on.
     enum class Start { Afresh, OnNewConnection };

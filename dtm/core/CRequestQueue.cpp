@@ -114,9 +114,12 @@ bool CRequestQueue::Push(CommandRequest request, Position position)
                              [&](const CommandRequest& waiting) { return SharesAValue(pushed, waiting); });
 }
 
+// The limit bounds what callers ask. What the DTM owes the positioner itself (a release's put-back, the sending of an
+// owed write) is bounded by what it keeps, and is never dropped for want of room.
 bool CRequestQueue::Park(CommandRequest request)
 {
-    if (m_queue.ParkedCount() >= kMostParked)
+    const auto isCallers = [](const CommandRequest& parked) { return parked.ofUserInterface; };
+    if (isCallers(request) && m_queue.ParkedCount(isCallers) >= kMostParked)
         return false;
     m_queue.Park(std::make_unique<CommandRequest>(std::move(request)));
     return true;

@@ -24,7 +24,8 @@ public:
     enum class Position { Tail, Ahead };
 
     static constexpr std::size_t kDefaultLimit = 20;
-    /// As many kept writes as the queue holds may wait for the device: one that never answers does not pile them up.
+    /// As many kept writes of callers as the queue holds may wait for the device: one that never answers does not pile
+    /// them up. The DTM's own work that waits so does not count.
     static constexpr std::size_t kMostParked = kDefaultLimit;
 
     explicit CRequestQueue(Handler handler, Queue::TimeSource now = Queue::Clock::now);
@@ -55,7 +56,8 @@ public:
     [[nodiscard]] bool PushLater(CommandRequest request, std::chrono::milliseconds pause);
     /// For the worker: a kept write that met no verdict on the device goes back to its place, behind the others that
     /// wait so, to wait there, not ended, until the device has told who it is (`Unpark`), on this connection or the
-    /// next; a release does not take it out, nor carry it out. False when as many wait already.
+    /// next; a release does not take it out, nor carry it out. An owed write's sending may wait so too. False for a
+    /// caller's request when kMostParked of the callers' wait already.
     [[nodiscard]] bool Park(CommandRequest request);
     /// Whether the request shares a value with one that waits for the device: it may take effect only after it.
     bool IsBehindParked(const CommandRequest& request) const;

@@ -131,8 +131,15 @@ public:
     }
     std::size_t ParkedCount() const
     {
+        return ParkedCount([](const Item&) { return true; });
+    }
+    // How many parked items match (`matches` answers under the queue's lock, so it must call nothing).
+    template <class Predicate>
+    std::size_t ParkedCount(Predicate matches) const
+    {
         CAutoLock lock(m_lock);
-        return static_cast<std::size_t>(std::ranges::count_if(m_items, &Entry::parked));
+        return static_cast<std::size_t>(std::ranges::count_if(
+            m_items, [&](const Entry& entry) { return entry.parked && matches(std::as_const(*entry.item)); }));
     }
     // Takes the parked items out, in order.
     std::vector<Item> TakeParked()

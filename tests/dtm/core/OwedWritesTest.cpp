@@ -503,6 +503,88 @@ TEST_F(OwedWrites, AWriteThatGoesOutAgainInAPauseGoesAtOnceWithTriesOfItsOwn)
     EXPECT_THAT(owed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, false)));
 }
 
+// A sending that waits in the queue as the user's write of its values is asked stands before that write in the queue's
+// order, and goes at its turn; one that waits for its next try, which the queue lets the user's write overtake, waits
+// on it, and so does every try after the first.
+TEST_F(OwedWrites, ASendingAskedBeforeTheUsersWriteGoesAndOneThatWaitsForItsTryWaitsOnIt)
+{
+    StartHdrl(modes, L"0", L"42.5");
+    const std::vector<CommandRequest> sent = owed.Hand({kHdrl});
+    ASSERT_THAT(sent, SizeIs(1));
+    ASSERT_TRUE(sent[0].values);
+    EXPECT_THAT(sent[0].values->sends, UnorderedElementsAre(Param::ControlEnable, Param::PARAMETER_CmdPctDigital))
+        << "the queue orders it by the values that it writes";
+    const std::uint64_t first = owed.OnUserWrite({{Param::ControlEnable, L"1"}}, Chose({Param::ControlEnable}));
+    EXPECT_THAT(owed.Kept(), ElementsAre(Field(&OwedWrite::waits, true)));
+
+    std::vector<CommandRequest> requeued;
+    const COwedWrites::Requeuer keep = [&](const CommandRequest& again, std::chrono::milliseconds) {
+        requeued.push_back(again);
+        return true;
+    };
+    int writes = 0;
+    const COwedWrites::Writer refuse = [&](const std::wstring&) {
+        ++writes;
+        return Outcome::Refused;
+    };
+    EXPECT_EQ(owed.Deliver(sent[0], refuse, keep), COwedWrites::Delivery::Left)
+        << "no try again after the user's write";
+    EXPECT_EQ(writes, 1) << "the sending asked before the user's write goes";
+    const std::vector<CommandRequest> rest = owed.OnUserWriteEnded(first, false);
+    ASSERT_THAT(rest, SizeIs(1));
+
+    // Refused again, its next try waits for its time when the user writes again: that try writes nothing.
+    ASSERT_EQ(owed.Deliver(rest[0], refuse, keep), COwedWrites::Delivery::Again);
+    const std::uint64_t second = owed.OnUserWrite({{Param::ControlEnable, L"1"}}, Chose({Param::ControlEnable}));
+    EXPECT_EQ(owed.Deliver(requeued.at(0), refuse, keep), COwedWrites::Delivery::Left);
+    EXPECT_EQ(writes, 2);
+    EXPECT_THAT(Texts(owed.OnUserWriteEnded(second, true)),
+                ElementsAre(OwedWrite{.values = {{Param::PARAMETER_CmdPctDigital, L"42.5"}}}.List()))
+        << "what the user chose is the user's";
+}
+
+// A write handed again while its sending waits for its next try takes that try over, and it still waits for its time:
+// a write of the user's asked meanwhile, which the queue lets go before it, makes it wait.
+TEST_F(OwedWrites, AWriteHandedAgainWhileItsSendingWaitsForItsTryWaitsOnTheUsersWrite)
+{
+    std::vector<CommandRequest> requeued;
+    const COwedWrites::Requeuer keep = [&](const CommandRequest& again, std::chrono::milliseconds) {
+        requeued.push_back(again);
+        return true;
+    };
+    int writes = 0;
+    const COwedWrites::Writer refuse = [&](const std::wstring&) {
+        ++writes;
+        return Outcome::Refused;
+    };
+    ASSERT_EQ(owed.Deliver(owed.Hand({kTimeline}).at(0), refuse, keep), COwedWrites::Delivery::Again);
+    EXPECT_THAT(owed.Hand({kTimeline}), IsEmpty()) << "nothing piles up";
+    owed.OnUserWrite({{Param::EventTimelineConfig, L"0"}}, Chose({Param::EventTimelineConfig}));
+    EXPECT_EQ(owed.Deliver(requeued.at(0), refuse, keep), COwedWrites::Delivery::Left);
+    EXPECT_EQ(writes, 1) << "the try that waited for its time writes nothing over the user's write";
+}
+
+// A sending that waits for the device to tell who it is is not under way: its write awaits telling. A write handed
+// again in its place waits in the same place, and goes once the sending has its turn.
+TEST_F(OwedWrites, ASendingThatWaitsForTheDeviceLeavesItsWriteToBeTold)
+{
+    OwedWrite untold = kTimeline;
+    const std::vector<CommandRequest> sent = owed.Hand({untold});
+    ASSERT_THAT(sent, SizeIs(1));
+    owed.OnParked(sent[0]);
+    EXPECT_TRUE(owed.Carries(sent[0]));
+    EXPECT_THAT(owed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, false)));
+    EXPECT_THAT(owed.Hand({untold}), IsEmpty()) << "the waiting sending writes it";
+    EXPECT_THAT(owed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, false)));
+    EXPECT_THAT(owed.SendOnNewConnection(), IsEmpty());
+    const std::vector<OwedWrite> told = owed.TellAll();
+    EXPECT_THAT(told, SizeIs(1));
+
+    EXPECT_THAT(Deliver(owed, sent[0], true), ElementsAre(untold.List()));
+    EXPECT_THAT(owed.Kept(), IsEmpty());
+    EXPECT_FALSE(owed.Carries(sent[0]));
+}
+
 // The keeper and the queue together, on a clock that the test moves: a refused write waits in the queue for its next
 // try, and what is queued behind it is carried out meanwhile. The tries come no sooner than their pause.
 TEST_F(OwedWrites, WhileARefusedWriteWaitsForItsNextTryTheQueueCarriesOutTheRest)
