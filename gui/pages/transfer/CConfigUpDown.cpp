@@ -163,6 +163,14 @@ void CConfigUpDown::OnRetry()
     Reopen();
 }
 
+// The pass waits for Abort, but the question that said how far it went is gone: the line under the grid says it on.
+void CConfigUpDown::OnRetryDeclined()
+{
+    if (!Item(IDC_ABORT).IsEnabled())
+        return;
+    ShowOutcome(m_pass == Pass::Write ? WrittenSoFar() : Filled(Text(L"CFGREADSTOPPEDAT"), L"%s", {RowLabel(m_row)}));
+}
+
 // The pass is named at the click: an Abort before the tick that starts it stops it too.
 void CConfigUpDown::BeginPass(Pass pass)
 {

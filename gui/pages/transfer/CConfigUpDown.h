@@ -27,6 +27,7 @@ private:
     void Open() override;
     void OnCommunicationError() override;
     void OnRetry() override;
+    void OnRetryDeclined() override;
     void OnRefused() override;
     std::wstring WrittenSoFar() const override;
     void EnableButtons(bool) override {}
