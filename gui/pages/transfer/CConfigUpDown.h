@@ -68,6 +68,8 @@ private:
     void ShowUnwritten();
     /// Which rows a pass stopped by the write of the row has given the positioner.
     std::wstring WrittenBefore(int row) const;
+    /// That a read pass stopped at its present row, which it has not read, nor any below it.
+    std::wstring ReadStoppedAt() const;
     enum class Pass { Read, Write };
     void BeginPass(Pass pass);
     void AbortPass();
