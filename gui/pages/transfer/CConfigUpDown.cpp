@@ -151,6 +151,11 @@ std::wstring CConfigUpDown::WrittenBefore(int row) const
                   {RowLabel(row)});
 }
 
+std::wstring CConfigUpDown::ReadStoppedAt() const
+{
+    return Filled(Text(L"CFGREADSTOPPEDAT"), L"%s", {RowLabel(m_row)});
+}
+
 std::wstring CConfigUpDown::RowLabel(int row) const
 {
     return L"\"" + m_grid->GetCell(std::min(row, m_grid->GetRowCount() - 1), kDescriptionColumn) + L"\"";
@@ -161,6 +166,14 @@ void CConfigUpDown::OnRetry()
 {
     EndPass();
     Reopen();
+}
+
+// The pass waits for Abort, but the question that said how far it went is gone: the line under the grid says it on.
+void CConfigUpDown::OnRetryDeclined()
+{
+    if (!Item(IDC_ABORT).IsEnabled())
+        return;
+    ShowOutcome(m_pass == Pass::Write ? WrittenSoFar() : ReadStoppedAt());
 }
 
 // The pass is named at the click: an Abort before the tick that starts it stops it too.
@@ -178,7 +191,7 @@ void CConfigUpDown::AbortPass()
     if (m_pass == Pass::Write)
         ShowOutcome(WrittenBefore(m_writing ? m_writing->firstRow : m_row));
     else
-        ShowOutcome(Filled(Text(L"CFGREADSTOPPEDAT"), L"%s", {RowLabel(m_row)}));
+        ShowOutcome(ReadStoppedAt());
     EndPass();
 }
 

@@ -27,6 +27,7 @@ private:
     void Open() override;
     void OnCommunicationError() override;
     void OnRetry() override;
+    void OnRetryDeclined() override;
     void OnRefused() override;
     std::wstring WrittenSoFar() const override;
     void EnableButtons(bool) override {}
@@ -67,6 +68,8 @@ private:
     void ShowUnwritten();
     /// Which rows a pass stopped by the write of the row has given the positioner.
     std::wstring WrittenBefore(int row) const;
+    /// That a read pass stopped at its present row, which it has not read, nor any below it.
+    std::wstring ReadStoppedAt() const;
     enum class Pass { Read, Write };
     void BeginPass(Pass pass);
     void AbortPass();

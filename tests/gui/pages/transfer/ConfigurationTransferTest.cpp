@@ -314,6 +314,8 @@ TEST_F(ConfigurationTransferBetweenRows, AWriteThatDoesNotReachThePositionerIsRe
                                     : RefusalQuestion(testbed::ResponseCode::kInvalidSelection, L"invalid_selection");
         question.insert(question.rfind(TextOf(L"DTMCOMMRETRY")), written + L"\n\n");
         EXPECT_THAT(Dialogs(), ElementsAre(question));
+        // Once the question is gone, the page still says under its grid how far the pass went.
+        EXPECT_EQ(Text(IDC_OUTCOME), written);
         for (int row = refusal.firstRow; row < Rows(); ++row)
             EXPECT_EQ(Cell(row, 2), L"") << "row " << row << " shows a value that the positioner does not hold";
         for (const int row : kReadOnlyRows)
@@ -488,8 +490,8 @@ TEST_F(ConfigurationTransferPage, AFileWithAValueThatTheDtmRefusesChangesNothing
     EXPECT_THAT(Device().Writes(), Contains(Wrote(Param::PARAMETER_TightShutoffUpr, 12.34)));
 }
 
-// The line above the buttons says how the last Retrieve, Apply, Save or Load ended, and nothing once a pass begins or
-// one of them fails: a word left from an earlier success would mislead.
+// The line above the buttons says how the last Retrieve, Apply, Save or Load ended, and nothing once a pass begins or a
+// Save or Load fails: a word left from an earlier success would mislead. A pass that a failure stopped says where.
 TEST_F(ConfigurationTransferPage, SaysHowTheLastRetrieveApplySaveOrLoadEnded)
 {
     constexpr wchar_t kApplied[] = L"Apply is done: the positioner has taken each setting that was written.";
@@ -515,28 +517,35 @@ TEST_F(ConfigurationTransferPage, SaysHowTheLastRetrieveApplySaveOrLoadEnded)
     EXPECT_EQ(Text(IDC_OUTCOME), L"") << "a pass under way";
     Settle();
 
+    // A refused Apply leaves its pass waiting for Abort: the line says how far it went, once its question is gone.
+    std::wstring firstRowRefused = TextOf(L"CFGSTOPPEDATFIRST");
+    firstRowRefused.replace(firstRowRefused.find(L"%s"), 2, L"\"" + Cell(1, 1) + L"\"");
     const struct {
         const char* what;
         std::function<void()> fail;
+        std::wstring outcome;
     } failures[] = {
         {"a Save into a folder that is not there",
          [&] {
              ChooseFile(L"nowhere/kept.cfg");
              Press(IDC_SAVE);
-         }},
+         },
+         L""},
         {"a Load of a file that is none",
          [&] {
              std::ofstream("broken.cfg") << "not a configuration";
              ChooseFile(L"broken.cfg");
              Press(IDC_LOAD);
-         }},
+         },
+         L""},
         {"an Apply that the positioner refuses",
          [&] {
              Device().Inject({.kind = testbed::FaultKind::ResponseCode,
                               .value = testbed::ResponseCode::kBusy,
                               .command = kWriteList});
              Press(IDC_APPLY);
-         }},
+         },
+         firstRowRefused},
     };
     for (const auto& each : failures) {
         SCOPED_TRACE(each.what);
@@ -546,7 +555,7 @@ TEST_F(ConfigurationTransferPage, SaysHowTheLastRetrieveApplySaveOrLoadEnded)
         Frame().ClearEvents();
         each.fail();
         EXPECT_THAT(Dialogs(), SizeIs(1));
-        EXPECT_EQ(Text(IDC_OUTCOME), L"");
+        EXPECT_EQ(Text(IDC_OUTCOME), each.outcome);
         Leave();
         Show(ViewId::ConfigurationTransfer);
         Press(IDC_RETRIEVE);
@@ -571,6 +580,28 @@ TEST_F(ConfigurationTransferOffline, SaysThatALoadedFileIsOnlyShown)
     EXPECT_THAT(Dialogs(), IsEmpty());
     EXPECT_EQ(Text(IDC_OUTCOME), L"offline.cfg is loaded and shown; only Apply, online, writes it to a positioner.");
     EXPECT_FALSE(IsEnabled(IDC_APPLY));
+}
+
+// Declined, the retry leaves the read waiting for Abort, as stopped; the line under the grid says where it stopped, as
+// Abort then does too.
+TEST_F(ConfigurationTransferPage, AFailedReadThatIsNotRetriedSaysWhereItStopped)
+{
+    Show(ViewId::ConfigurationTransfer);
+    Device().Inject({testbed::FaultKind::CommunicationError, 0, std::nullopt, 3});
+    Answer(testbed::Button::No);
+    Press(IDC_RETRIEVE);
+    ASSERT_THAT(Dialogs(), ElementsAre(TextOf(L"DTMCOMMERR") + L"\n\n" + TextOf(L"DTMCOMMRETRY")));
+    const std::wstring stopped = Text(IDC_OUTCOME);
+    EXPECT_THAT(stopped, StartsWith(L"Retrieve was stopped at \""));
+    EXPECT_THAT(stopped, EndsWith(L"\": that row and the rows below it have not been read from the positioner."));
+    EXPECT_TRUE(IsEnabled(IDC_ABORT));
+    EXPECT_FALSE(IsEnabled(IDC_RETRIEVE));
+
+    Click(IDC_ABORT);
+    Settle();
+    EXPECT_EQ(Text(IDC_OUTCOME), stopped);
+    EXPECT_TRUE(IsEnabled(IDC_RETRIEVE));
+    EXPECT_FALSE(IsEnabled(IDC_ABORT));
 }
 
 TEST_F(ConfigurationTransferPage, AbortStopsTheReadAndLeavesTheRestUnread)
