@@ -43,8 +43,9 @@ protected:
         if (item.vt == VT_EMPTY)
             return std::nullopt;
         EXPECT_EQ(item.vt, VT_BSTR);
-        const auto answer = ReadDeviceAnswer(com::ToString(item.bstrVal));
-        EXPECT_TRUE(answer) << com::ToString(item.bstrVal);
+        const std::wstring text = com::ToString(item.bstrVal);
+        const auto answer = ReadDeviceAnswer(text);
+        EXPECT_TRUE(answer) << text;
         if (!answer)
             return std::nullopt;
         return testbed::XmlValue(std::wstring(answer->second), L"/ControlData/@value");

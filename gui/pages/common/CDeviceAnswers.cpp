@@ -3,6 +3,8 @@
 #include "common/DeviceAnswerItem.h"
 #include "gui/framework/descriptors/CEnumParameterDescriptor.h"
 #include "gui/framework/descriptors/CParameterDescriptionFactory.h"
+#include "platform/com/Bstr.h"
+#include "platform/com/Variant.h"
 
 std::unique_ptr<CParameterDescriptor> CDeviceAnswers::Find(ParameterId id) const
 {
@@ -14,7 +16,8 @@ std::unique_ptr<CParameterDescriptor> CDeviceAnswers::Find(ParameterId id) const
         if (!services || FAILED(services->GetItem(com::Bstr(DeviceAnswerItem(id)), answer.Out())) ||
             answer.vt != VT_BSTR)
             return nullptr;
-        const auto read = ReadDeviceAnswer(com::ToString(answer.bstrVal));
+        const std::wstring text = com::ToString(answer.bstrVal);
+        const auto read = ReadDeviceAnswer(text);
         if (!read)
             return nullptr;
         return CParameterDescriptionFactory::Describe(m_access, id, read->first, std::wstring(read->second));
