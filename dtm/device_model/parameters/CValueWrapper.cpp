@@ -74,6 +74,11 @@ bool CValueWrapper::IsEqualToBuffer(const CBinaryBuffer& buffer) const
     return std::ranges::equal(GetRawData(), SlotOf(buffer));
 }
 
+bool CValueWrapper::HoldSameValue(ByteSpan first, ByteSpan second) const
+{
+    return std::ranges::equal(first, second);
+}
+
 void CValueWrapper::Modify(const std::function<bool(CBinaryBuffer&)>& change)
 {
     bool changed = false;
@@ -81,9 +86,19 @@ void CValueWrapper::Modify(const std::function<bool(CBinaryBuffer&)>& change)
         const CValueLock lock(m_memory);
         const std::vector<std::uint8_t> before = ReadWorkingBytes();
         changed = change(m_memory.GetBuffer(EBuffer::Working));
-        // Some setters write without asking to be told, so the bytes say whether there is an edit.
-        if (ReadWorkingBytes() != before)
-            m_memory.GetBufferAdministration().MarkEdited(m_offset, m_size);
+        IParameterBufferAdministration& edits = m_memory.GetBufferAdministration();
+        const std::vector<std::uint8_t> after = ReadWorkingBytes();
+        const ByteSpan committed = SlotOf(m_memory.GetBuffer(EBuffer::Live));
+        // What the user typed back to the committed value is no edit, whatever was typed before, and the value follows
+        // the committed one again to the byte. Some setters write without asking to be told, so the bytes say whether
+        // there is a new edit.
+        if (HoldSameValue(after, committed)) {
+            m_memory.GetBuffer(EBuffer::Working)
+                .Write(std::vector<std::uint8_t>(committed.begin(), committed.end()), m_offset);
+            edits.ForgetEdit(m_offset);
+        } else if (after != before) {
+            edits.MarkEdited(m_offset, m_size);
+        }
     }
     if (changed)
         m_memory.NotifyValueChanged(m_id);
