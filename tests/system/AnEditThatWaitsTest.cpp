@@ -438,3 +438,30 @@ TEST_F(AnEditThatWaits, OfThePollingAddressOutlivesTheFramesParameters)
         EXPECT_EQ(DescribedIn(frame, Param::polling_address), row.committed);
     }
 }
+
+// What an upload under way has read is not committed until it ends: a value typed equal to it is an edit, which waits
+// over the values that a failed upload puts back.
+TEST_F(AnEditThatWaits, TypedDuringAnUploadAsItsReadIsKeptWhenTheUploadFails)
+{
+    const std::wstring before = Committed();
+    const int inDevice = std::stoi(before) + 1;
+    device.Set(kEdited, inDevice);
+    device.Inject(
+        {.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kNotImplemented, .skip = kUploadReads - 2});
+    bool typed = false;
+    EXPECT_EQ(Upload([&](int) {
+                  if (!typed && Shown() == std::to_wstring(inDevice)) {
+                      Edit(inDevice);
+                      typed = true;
+                  }
+              }),
+              L"Error");
+    Settle();
+    ASSERT_TRUE(typed) << "the upload failed before it read the value";
+    EXPECT_EQ(Committed(), before);
+    EXPECT_EQ(Shown(), std::to_wstring(inDevice)) << "what was typed is lost";
+    EXPECT_EQ(DescribedIn(frame, kEdited, L"modified"), L"1");
+    ClearRecords();
+    EXPECT_TRUE(Commit());
+    EXPECT_TRUE(AwaitStored(std::to_wstring(inDevice)));
+}

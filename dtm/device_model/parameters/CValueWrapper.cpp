@@ -84,19 +84,21 @@ void CValueWrapper::Modify(const std::function<bool(CBinaryBuffer&)>& change)
     bool changed = false;
     {
         const CValueLock lock(m_memory);
-        const std::vector<std::uint8_t> before = ReadWorkingBytes();
         changed = change(m_memory.GetBuffer(EBuffer::Working));
         IParameterBufferAdministration& edits = m_memory.GetBufferAdministration();
-        const std::vector<std::uint8_t> after = ReadWorkingBytes();
+        const std::vector<std::uint8_t> typed = ReadWorkingBytes();
         const ByteSpan committed = SlotOf(m_memory.GetBuffer(EBuffer::Live));
-        // What the user typed back to the committed value is no edit, whatever was typed before, and the value follows
-        // the committed one again to the byte. Some setters write without asking to be told, so the bytes say whether
-        // there is a new edit.
-        if (HoldSameValue(after, committed)) {
+        const CBinaryBuffer* putBack = edits.GetValuesToPutBack();
+        if (putBack && putBack->GetSize() < m_offset + m_size)
+            putBack = nullptr;
+        // Whatever the setter says of it and whatever was typed before, the value that it leaves is an edit while it
+        // differs from the committed one, or from the one that may yet be put back. A value typed back follows the
+        // committed one again, to the byte.
+        if (HoldSameValue(typed, committed) && (!putBack || HoldSameValue(typed, SlotOf(*putBack)))) {
             m_memory.GetBuffer(EBuffer::Working)
                 .Write(std::vector<std::uint8_t>(committed.begin(), committed.end()), m_offset);
             edits.ForgetEdit(m_offset);
-        } else if (after != before) {
+        } else {
             edits.MarkEdited(m_offset, m_size);
         }
     }

@@ -88,9 +88,9 @@ protected:
     std::vector<std::uint8_t> ReadWorkingBytes() const;
     // Whether two slots of this value hold one value; by default, when their bytes are the same.
     virtual bool HoldSameValue(ByteSpan first, ByteSpan second) const;
-    // Runs the change on the working buffer under the lock: where it leaves the value equal to the committed one, no
-    // edit waits any more; where it changed the value to another, an edit waits. When it answers true, the parameter
-    // is told, unlocked.
+    // Runs the change on the working buffer under the lock: where it leaves the value equal to the committed one (and
+    // to the one that may yet be put back), no edit waits any more; otherwise an edit waits. When it answers true, the
+    // parameter is told, unlocked.
     void Modify(const std::function<bool(CBinaryBuffer&)>& change);
 
 private:

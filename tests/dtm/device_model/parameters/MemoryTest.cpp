@@ -224,6 +224,32 @@ TEST_F(ParameterMemory, AValueTypedBackToTheCommittedOneHoldsNoEdit)
     }
 }
 
+// While the values that an upload found may yet be put back, what it has read is not sure: a value typed equal to it
+// is an edit, which waits over the values put back.
+TEST_F(ParameterMemory, AValueTypedEqualToWhatMayBePutBackOnlyIsStillAnEdit)
+{
+    memory.CreateBeforeImage();
+    const CBinaryBuffer found = memory.GetBuffer(EBuffer::Live);
+    memory.HoldValuesToPutBack(found);
+    memory.SetRawValue(7, Bytes{9, 0});
+    Enter(number, L"9");
+    EXPECT_TRUE(number.GetValueWrapper().IsEdited()) << "typed as the upload read it";
+    memory.SetLiveValues(found);
+    memory.ReleaseValuesToPutBack();
+    EXPECT_EQ(number.GetValueText(), L"9");
+    EXPECT_TRUE(memory.IsModified());
+
+    memory.HoldValuesToPutBack(found);
+    Enter(number, L"0");
+    EXPECT_FALSE(number.GetValueWrapper().IsEdited()) << "typed back to a value that both hold";
+    memory.SetRawValue(7, Bytes{4, 0});
+    Enter(number, L"0");
+    EXPECT_TRUE(number.GetValueWrapper().IsEdited()) << "typed as the upload found it, which it read anew";
+    memory.ReleaseValuesToPutBack();
+    Enter(number, L"4");
+    EXPECT_FALSE(memory.IsModified());
+}
+
 TEST_F(ParameterMemory, AReaderNeverSeesAValueThatIsHalfWrittenOrBeingMoved)
 {
     auto& text = *factory.CreateStringParameter(1, L"text", EAscii, 4096);
