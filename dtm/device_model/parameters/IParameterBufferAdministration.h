@@ -27,7 +27,7 @@ public:
     // back ends its edit only where it equals these too: the committed values are not sure until it ends.
     virtual void HoldValuesToPutBack(const CBinaryBuffer& values) = 0;
     virtual void ReleaseValuesToPutBack() = 0;
-    // None while nothing is held.
+    // None while nothing is held; good only while the lock is held.
     virtual const CBinaryBuffer* GetValuesToPutBack() const = 0;
 
     // The value in the slot at this offset, of this size, now holds an edit; without a before image nothing is
