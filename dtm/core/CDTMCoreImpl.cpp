@@ -336,14 +336,11 @@ void CDTMCoreImpl::RegisterObservers()
 void CDTMCoreImpl::LinkSlaveAddressWithDeviceModel()
 {
     TraceFailures(GetTraceContext(), [&] {
-        for (const MemoryId set : {Memory::Configuration, Memory::Diagnosis}) {
-            IVirtualMemory& memory = m_model.GetParameters()->GetMemory(set);
-            CValueWrapper& address = memory.GetCheckedPrimitive(Param::polling_address).GetValueWrapper();
-            address.SetUInt8(m_slaveAddress.GetSlaveAddress());
-            // In the data set the value has landed among the edits that wait for their commit, which are a window's
-            // and stay waiting; the other memory has none.
-            address.Commit();
-        }
+        const std::uint8_t address[] = {m_slaveAddress.GetSlaveAddress()};
+        // The frame's address is committed, as a value from the device is: an edit of it in the data set stays
+        // waiting for its commit or its end, like the edits of every other value.
+        for (const MemoryId set : {Memory::Configuration, Memory::Diagnosis})
+            m_model.GetParameters()->GetMemory(set).GetCheckedPrimitive(Param::polling_address).SetRawValue(address);
     });
 }
 

@@ -17,18 +17,29 @@ constexpr int kUploadReads = 43;
 // Late enough that the upload has read the edited value, which it reads among its last.
 constexpr int kCancelledAtStep = kUploadReads - 2;
 
-std::wstring EditedValueIn(const CFrame& frame)
+/// What a window shows of a value of the data set: its value, or whether it is marked modified ("1" or "0").
+std::wstring DescribedIn(const CFrame& frame, ParameterId id, const wchar_t* attribute = L"value")
 {
     long kind = 0;
     return testbed::XmlValue(
-        frame.AskText(&IDTMParameterAccess::GetParameterDescription, Memory::Configuration, kEdited, &kind),
-        L"/ControlData/@value");
+        frame.AskText(&IDTMParameterAccess::GetParameterDescription, Memory::Configuration, id, &kind),
+        std::wstring(L"/ControlData/@") + attribute);
+}
+
+std::wstring EditedValueIn(const CFrame& frame)
+{
+    return DescribedIn(frame, kEdited);
 }
 
 /// The committed value as a data set holds it, read by a DTM that loads it.
+std::wstring ValueIn(const DataSet& dataSet, ParameterId id)
+{
+    return DescribedIn(CFrame({.dataSet = dataSet}), id);
+}
+
 std::wstring EditedValueIn(const DataSet& dataSet)
 {
-    return EditedValueIn(CFrame({.dataSet = dataSet}));
+    return ValueIn(dataSet, kEdited);
 }
 
 std::wstring StorageState(const CFrame& frame)
@@ -38,11 +49,10 @@ std::wstring StorageState(const CFrame& frame)
 
 class AnEditThatWaits : public ConnectedDtm {
 protected:
-    void Edit(int value)
+    void Edit(int value) { Edit(kEdited, std::to_wstring(value)); }
+    void Edit(ParameterId id, const std::wstring& value)
     {
-        ASSERT_EQ(frame.AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Configuration, kEdited,
-                                std::to_wstring(value)),
-                  L"");
+        ASSERT_EQ(frame.AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Configuration, id, value), L"");
     }
 
     /// What the window's page shows: the edit while one waits.
@@ -85,15 +95,23 @@ protected:
     }
 
     /// Waits until the frame has been asked to store the data set with this value, and answers whether it was.
-    bool AwaitStored(const std::wstring& value)
+    bool AwaitStored(const std::wstring& value, ParameterId id = kEdited)
     {
         std::size_t saves = 0;
         return testbed::PumpUntil([&] {
             if (frame.Count(EventKind::SaveRequest) == saves)
                 return false;
             saves = frame.Count(EventKind::SaveRequest);
-            return EditedValueIn(frame.Stored()) == value;
+            return ValueIn(frame.Stored(), id) == value;
         });
+    }
+
+    /// Commits what waits, and answers whether the window was told that the commit ended.
+    bool Commit()
+    {
+        const RequestNumber commit = Ask(RequestType::CommitEditSession);
+        Settle();
+        return Ends({commit}) == std::vector{Told(Notification::RequestEnded, commit)};
     }
 
     std::function<void()> cancel;
@@ -314,3 +332,136 @@ TEST_P(ACommitAskedDuringAnUpload, IsStoredWhateverEndsTheUpload)
 
 INSTANTIATE_TEST_SUITE_P(Ends, ACommitAskedDuringAnUpload,
                          testing::Values(UploadEnd::Failure, UploadEnd::Cancel, UploadEnd::FramesExit), NameOf);
+
+namespace {
+
+struct TypedBack {
+    ParameterId id;
+    const char* kind;
+    /// The value committed first, then the one typed before it is typed back.
+    const wchar_t* committed;
+    const wchar_t* typed;
+};
+
+constexpr TypedBack kSetterKinds[] = {
+    {kEdited, "a byte", L"11", L"17"},
+    {Param::VALVE_Body_Mat, "a choice", L"2", L"3"},
+    {Param::Valve_Inlet_Press, "a float", L"12.5", L"40"},
+    {Param::tag, "the tag", L"FV-101", L"FV-202"},
+    {Param::descriptor, "the descriptor", L"FEED PUMP", L"DRAIN PUMP"},
+    {Param::message, "the message", L"CHECKED", L"NOT CHECKED"},
+    {Param::VALVE_Sn, "the valve serial, a text", L"SN-H4", L"SN-H44"},
+};
+
+} // namespace
+
+// A value is modified while it differs from the committed one: typed back to it, whatever was typed between, it waits
+// for nothing, and a commit has nothing to store.
+TEST_F(AnEditThatWaits, EndsWhenTheValueIsTypedBackToTheCommittedOne)
+{
+    for (const TypedBack& row : kSetterKinds) {
+        SCOPED_TRACE(row.kind);
+        Edit(row.id, row.committed);
+        ASSERT_TRUE(Commit());
+        const std::wstring committed = DescribedIn(frame, row.id);
+        ASSERT_TRUE(AwaitStored(committed, row.id));
+        Settle();
+        ASSERT_FALSE(frame.IsDirty());
+        ClearRecords();
+
+        Edit(row.id, row.typed);
+        EXPECT_EQ(DescribedIn(frame, row.id, L"modified"), L"1");
+        Edit(row.id, committed);
+        EXPECT_EQ(DescribedIn(frame, row.id), committed);
+        EXPECT_EQ(DescribedIn(frame, row.id, L"modified"), L"0") << "a value typed back is still an edit";
+
+        EXPECT_TRUE(Commit());
+        EXPECT_EQ(frame.Count(EventKind::SaveRequest), 0U) << "the frame was asked to store what had not changed";
+        EXPECT_FALSE(frame.IsDirty());
+    }
+}
+
+// An edit typed back before an upload waits for nothing: the upload's value is shown, and a later commit of another
+// value stores what the positioner holds.
+TEST_F(AnEditThatWaits, TypedBackBeforeAnUploadLeavesTheUploadsValue)
+{
+    constexpr int kCommitted = 11;
+    constexpr int kInDevice = 15;
+    Edit(kCommitted);
+    ASSERT_TRUE(Commit());
+    device.Set(kEdited, kInDevice);
+    Edit(17);
+    Edit(kCommitted);
+
+    ASSERT_EQ(Upload(), L"Success");
+    Settle();
+    EXPECT_EQ(Shown(), std::to_wstring(kInDevice));
+    EXPECT_EQ(DescribedIn(frame, kEdited, L"modified"), L"0");
+    EXPECT_EQ(Committed(), std::to_wstring(kInDevice));
+
+    Edit(Param::VALVE_Body_Mat, L"2");
+    ASSERT_TRUE(Commit());
+    EXPECT_EQ(Shown(), std::to_wstring(kInDevice));
+    EXPECT_EQ(DescribedIn(frame, kEdited, L"modified"), L"0");
+    EXPECT_EQ(Committed(), std::to_wstring(kInDevice)) << "the data set and the positioner disagree";
+    EXPECT_EQ(device.Get(kEdited), kInDevice);
+}
+
+// The frame's polling address is committed as whatever works on the whole data set is: an edit of it waits still.
+TEST_F(AnEditThatWaits, OfThePollingAddressOutlivesTheFramesParameters)
+{
+    constexpr wchar_t kAddress[] = L"//SlaveAddress/@slaveAddress";
+    struct Row {
+        const char* name;
+        const wchar_t* attribute;
+        const wchar_t* value;
+        /// The address that the data set then holds: the frame's.
+        const wchar_t* committed;
+    };
+    const Row rows[] = {
+        {"the frame changes only the tag", L"//DtmDevice/@fdt:tag", L"FV-77", L"0"},
+        {"the frame changes the address", kAddress, L"7", L"7"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(frame.SetParameters(testbed::WithXmlValue(frame.Parameters(), kAddress, L"0")));
+        Edit(Param::polling_address, L"5");
+        ASSERT_TRUE(frame.SetParameters(testbed::WithXmlValue(frame.Parameters(), row.attribute, row.value)));
+
+        EXPECT_EQ(DescribedIn(frame, Param::polling_address), L"5") << "the edit no longer waits";
+        EXPECT_EQ(DescribedIn(frame, Param::polling_address, L"modified"), L"1");
+        EXPECT_EQ(ValueIn(frame.Save(false), Param::polling_address), row.committed);
+
+        const RequestNumber restart = Ask(RequestType::RestartEditSession);
+        Settle();
+        EXPECT_THAT(Ends({restart}), ElementsAre(Told(Notification::RequestEnded, restart)));
+        EXPECT_EQ(DescribedIn(frame, Param::polling_address), row.committed);
+    }
+}
+
+// What an upload under way has read is not committed until it ends: a value typed equal to it is an edit, which waits
+// over the values that a failed upload puts back.
+TEST_F(AnEditThatWaits, TypedDuringAnUploadAsItsReadIsKeptWhenTheUploadFails)
+{
+    const std::wstring before = Committed();
+    const int inDevice = std::stoi(before) + 1;
+    device.Set(kEdited, inDevice);
+    device.Inject(
+        {.kind = FaultKind::ResponseCode, .value = testbed::ResponseCode::kNotImplemented, .skip = kUploadReads - 2});
+    bool typed = false;
+    EXPECT_EQ(Upload([&](int) {
+                  if (!typed && Shown() == std::to_wstring(inDevice)) {
+                      Edit(inDevice);
+                      typed = true;
+                  }
+              }),
+              L"Error");
+    Settle();
+    ASSERT_TRUE(typed) << "the upload failed before it read the value";
+    EXPECT_EQ(Committed(), before);
+    EXPECT_EQ(Shown(), std::to_wstring(inDevice)) << "what was typed is lost";
+    EXPECT_EQ(DescribedIn(frame, kEdited, L"modified"), L"1");
+    ClearRecords();
+    EXPECT_TRUE(Commit());
+    EXPECT_TRUE(AwaitStored(std::to_wstring(inDevice)));
+}

@@ -40,6 +40,19 @@ public:
             return false;
         });
     }
+
+protected:
+    // The text ends at its first zero, and what follows is no part of it.
+    bool HoldSameValue(ByteSpan first, ByteSpan second) const override
+    {
+        return std::ranges::equal(TextOf(first), TextOf(second));
+    }
+
+private:
+    static ByteSpan TextOf(ByteSpan bytes)
+    {
+        return bytes.first(static_cast<std::size_t>(std::ranges::find(bytes, std::uint8_t{0}) - bytes.begin()));
+    }
 };
 
 } // namespace

@@ -74,16 +74,33 @@ bool CValueWrapper::IsEqualToBuffer(const CBinaryBuffer& buffer) const
     return std::ranges::equal(GetRawData(), SlotOf(buffer));
 }
 
+bool CValueWrapper::HoldSameValue(ByteSpan first, ByteSpan second) const
+{
+    return std::ranges::equal(first, second);
+}
+
 void CValueWrapper::Modify(const std::function<bool(CBinaryBuffer&)>& change)
 {
     bool changed = false;
     {
         const CValueLock lock(m_memory);
-        const std::vector<std::uint8_t> before = ReadWorkingBytes();
         changed = change(m_memory.GetBuffer(EBuffer::Working));
-        // Some setters write without asking to be told, so the bytes say whether there is an edit.
-        if (ReadWorkingBytes() != before)
-            m_memory.GetBufferAdministration().MarkEdited(m_offset, m_size);
+        IParameterBufferAdministration& edits = m_memory.GetBufferAdministration();
+        const std::vector<std::uint8_t> typed = ReadWorkingBytes();
+        const ByteSpan committed = SlotOf(m_memory.GetBuffer(EBuffer::Live));
+        const CBinaryBuffer* putBack = edits.GetValuesToPutBack();
+        if (putBack && putBack->GetSize() < m_offset + m_size)
+            putBack = nullptr;
+        // Whatever the setter says of it and whatever was typed before, the value that it leaves is an edit while it
+        // differs from the committed one, or from the one that may yet be put back. A value typed back follows the
+        // committed one again, to the byte.
+        if (HoldSameValue(typed, committed) && (!putBack || HoldSameValue(typed, SlotOf(*putBack)))) {
+            m_memory.GetBuffer(EBuffer::Working)
+                .Write(std::vector<std::uint8_t>(committed.begin(), committed.end()), m_offset);
+            edits.ForgetEdit(m_offset);
+        } else {
+            edits.MarkEdited(m_offset, m_size);
+        }
     }
     if (changed)
         m_memory.NotifyValueChanged(m_id);

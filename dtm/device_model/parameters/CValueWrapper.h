@@ -70,8 +70,9 @@ public:
     void SetRawValue(ByteSpan bytes);
     // The live bytes take the working ones: this value is committed, and the edits of other values still wait.
     void Commit();
-    // Whether an edit of this value waits for its commit, from the setter that changed it in the working buffer until
-    // its commit or the end of the edit session; the value that it holds does not matter.
+    // Whether an edit of this value waits for its commit: from the setter that made it unlike the committed value until
+    // a setter makes it equal again, its commit or the end of the edit session. What replaces the committed value
+    // meanwhile does not end it, even where the two come to be equal.
     bool IsEdited() const;
 
     // These compare the live bytes: with the other's, with the same slot of a buffer.
@@ -85,8 +86,11 @@ protected:
     [[noreturn]] static void Refuse();
 
     std::vector<std::uint8_t> ReadWorkingBytes() const;
-    // Runs the change on the working buffer under the lock, and records an edit where it changed the bytes. When it
-    // answers true, the parameter is told, unlocked.
+    // Whether two slots of this value hold one value; by default, when their bytes are the same.
+    virtual bool HoldSameValue(ByteSpan first, ByteSpan second) const;
+    // Runs the change on the working buffer under the lock: where it leaves the value equal to the committed one (and
+    // to the one that may yet be put back), no edit waits any more; otherwise an edit waits. When it answers true, the
+    // parameter is told, unlocked.
     void Modify(const std::function<bool(CBinaryBuffer&)>& change);
 
 private:

@@ -254,6 +254,23 @@ void CVirtualMemory::SetLiveValues(const CBinaryBuffer& values)
     m_beforeImage->Assign(image.GetBytes());
 }
 
+void CVirtualMemory::HoldValuesToPutBack(const CBinaryBuffer& values)
+{
+    const CValueLock lock(*this);
+    m_valuesToPutBack = values;
+}
+
+void CVirtualMemory::ReleaseValuesToPutBack()
+{
+    const CValueLock lock(*this);
+    m_valuesToPutBack.reset();
+}
+
+const CBinaryBuffer* CVirtualMemory::GetValuesToPutBack() const
+{
+    return m_valuesToPutBack ? &*m_valuesToPutBack : nullptr;
+}
+
 void CVirtualMemory::MarkEdited(std::size_t offset, std::size_t size)
 {
     const CValueLock lock(*this);

@@ -46,6 +46,9 @@ public:
     bool RefreshBeforeImage() override;
     bool CopyBeforeImageToLive() override;
     void SetLiveValues(const CBinaryBuffer& values) override;
+    void HoldValuesToPutBack(const CBinaryBuffer& values) override;
+    void ReleaseValuesToPutBack() override;
+    const CBinaryBuffer* GetValuesToPutBack() const override;
     void MarkEdited(std::size_t offset, std::size_t size) override;
     void ForgetEdit(std::size_t offset) override;
     bool IsEdited(std::size_t offset) const override;
@@ -61,6 +64,7 @@ private:
     std::optional<CBinaryBuffer> m_beforeImage;
     // The slots of the before image that hold an edit: offset and size.
     std::map<std::size_t, std::size_t> m_edits;
+    std::optional<CBinaryBuffer> m_valuesToPutBack;
     ICommonServices& m_services;
     std::wstring m_name;
     bool m_holdsDeviceValues;

@@ -23,6 +23,12 @@ public:
     // replaces the committed values (a data set loaded, an upload put back) is no commit of the user's edits, nor their
     // end.
     virtual void SetLiveValues(const CBinaryBuffer& values) = 0;
+    // While something that replaces the committed values may yet put these back (an upload under way), a value typed
+    // back ends its edit only where it equals these too: the committed values are not sure until it ends.
+    virtual void HoldValuesToPutBack(const CBinaryBuffer& values) = 0;
+    virtual void ReleaseValuesToPutBack() = 0;
+    // None while nothing is held; good only while the lock is held.
+    virtual const CBinaryBuffer* GetValuesToPutBack() const = 0;
 
     // The value in the slot at this offset, of this size, now holds an edit; without a before image nothing is
     // recorded, since every change is then a committed one.

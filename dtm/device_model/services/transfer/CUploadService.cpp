@@ -31,6 +31,8 @@ bool CUploadService::TransferParameter(ParameterId id)
 
 void CUploadService::SaveDataSet(TransferOutcome outcome)
 {
+    // The values that the upload read are now committed, or were put back.
+    DataSet().GetBufferAdministration().ReleaseValuesToPutBack();
     if (outcome == TransferOutcome::Aborted)
         return;
     Environment().persistence.SetDirty();
@@ -42,6 +44,7 @@ void CUploadService::SaveValues()
     IVirtualMemory& dataSet = DataSet();
     const CValueLock lock(dataSet);
     m_savedValues = dataSet.GetBuffer(EBuffer::Live);
+    dataSet.GetBufferAdministration().HoldValuesToPutBack(m_savedValues);
 }
 
 void CUploadService::RestoreValues()
@@ -49,5 +52,6 @@ void CUploadService::RestoreValues()
     IVirtualMemory& dataSet = DataSet();
     const CValueLock lock(dataSet);
     dataSet.GetBufferAdministration().SetLiveValues(m_savedValues);
+    dataSet.GetBufferAdministration().ReleaseValuesToPutBack();
     dataSet.RunAllUpdaters();
 }

@@ -1,6 +1,7 @@
 // Uploads into the data set's committed values, and puts the previous ones back when the upload does not finish. The
 // edits that wait for their commit stay waiting either way, also one equal to what the upload read: only a commit or a
-// new edit session ends them.
+// new edit session ends them. What it has read is not committed until it ends, so a value typed meanwhile is an edit
+// unless it equals what would be put back too.
 #pragma once
 
 #include "dtm/device_model/parameters/CBinaryBuffer.h"

@@ -138,8 +138,8 @@ TEST_F(ParameterMemory, AnEditEqualToTheCommittedValueStillWaits)
          {L"5"},
          Bytes{5, 0},
          [&] { memory.SetLiveValues(zero); }},
-        {"an edit typed back to the committed value, then the device sends another",
-         {L"5", L"0"},
+        {"an edit typed twice, then the device sends another",
+         {L"5", L"6"},
          std::nullopt,
          [&] {
              memory.SetRawValue(7, Bytes{9, 0});
@@ -166,6 +166,88 @@ TEST_F(ParameterMemory, AnEditEqualToTheCommittedValueStillWaits)
         EXPECT_EQ(number.GetRawData(), (Bytes{static_cast<std::uint8_t>(std::stoi(edited)), 0}));
         EXPECT_FALSE(memory.IsModified()) << "a commit ends the edit";
     }
+}
+
+// A value is edited while it differs from the committed one as it was typed: typed back, of any kind, it holds no edit,
+// and follows the committed value from then on.
+TEST_F(ParameterMemory, AValueTypedBackToTheCommittedOneHoldsNoEdit)
+{
+    auto& choice = *factory.CreateEnumParameter(20, L"choice", EEnum8);
+    choice.AddPossibleValue(1, L"one");
+    choice.AddPossibleValue(2, L"two");
+    struct Case {
+        CParameterBase& parameter;
+        Bytes committed;
+        const wchar_t* typed;
+        const wchar_t* typedBack;
+        Bytes fromTheDevice;
+    };
+    const Case cases[] = {
+        {*factory.CreateNumericParameter(21, L"byte", EUInt8), {11}, L"17", L"11", {15}},
+        {choice, {1}, L"2", L"1", {2}},
+        {*factory.CreateNumericParameter(22, L"float", EFloat), {0, 0, 0x40, 0x40}, L"2.5", L"3", {0, 0, 0x80, 0x40}},
+        {*factory.CreateStringParameter(23, L"packed", EPackedAscii, 8),
+         {0x50, 0x14, 0x8E, 0x3F, 0x6C, 0x70},
+         L"OTHER",
+         L"TARNO610",
+         {0x01, 0xF8, 0x3F, 0x01, 0xF8, 0x3F}},
+        // What follows the text's first zero is no part of it, so typing the text back is no edit.
+        {*factory.CreateStringParameter(24, L"text", EAscii, 6),
+         {'S', 'N', 0, 'x', 'y', 0},
+         L"SN-2",
+         L"SN",
+         {'S', 'N', '2', 0, 0, 0}},
+        {*factory.CreateDateParameter(25, L"date"), {2, 3, 120}, L"2021-05-04", L"2020-03-02", {9, 9, 121}},
+        {*factory.CreateTimeParameter(26, L"time", ETimeFormat::DaysAndTime),
+         {0, 0, 0, 0, 5, 0},
+         L"6Days-00:00:00.000",
+         L"5Days-00:00:00.000",
+         {0, 0, 0, 0, 7, 0}},
+    };
+    memory.CreateBeforeImage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.parameter.GetName());
+        const CValueWrapper& value = c.parameter.GetValueWrapper();
+        memory.SetRawValue(c.parameter.GetId(), c.committed);
+        const std::wstring committed = value.GetValueText();
+        Enter(c.parameter, c.typed);
+        ASSERT_TRUE(value.IsEdited());
+        Enter(c.parameter, c.typedBack);
+        EXPECT_EQ(value.GetValueText(), committed);
+        EXPECT_FALSE(value.IsEdited()) << "a value typed back still holds an edit";
+        EXPECT_FALSE(memory.IsModified());
+        EXPECT_TRUE(memory.IsEqualToBeforeImage());
+
+        memory.SetRawValue(c.parameter.GetId(), c.fromTheDevice);
+        EXPECT_TRUE(memory.GetBuffer(EBuffer::Working).IsEqual(memory.GetBuffer(EBuffer::Live)))
+            << "the value no longer follows the committed one";
+    }
+}
+
+// While the values that an upload found may yet be put back, what it has read is not sure: a value typed equal to it
+// is an edit, which waits over the values put back.
+TEST_F(ParameterMemory, AValueTypedEqualToWhatMayBePutBackOnlyIsStillAnEdit)
+{
+    memory.CreateBeforeImage();
+    const CBinaryBuffer found = memory.GetBuffer(EBuffer::Live);
+    memory.HoldValuesToPutBack(found);
+    memory.SetRawValue(7, Bytes{9, 0});
+    Enter(number, L"9");
+    EXPECT_TRUE(number.GetValueWrapper().IsEdited()) << "typed as the upload read it";
+    memory.SetLiveValues(found);
+    memory.ReleaseValuesToPutBack();
+    EXPECT_EQ(number.GetValueText(), L"9");
+    EXPECT_TRUE(memory.IsModified());
+
+    memory.HoldValuesToPutBack(found);
+    Enter(number, L"0");
+    EXPECT_FALSE(number.GetValueWrapper().IsEdited()) << "typed back to a value that both hold";
+    memory.SetRawValue(7, Bytes{4, 0});
+    Enter(number, L"0");
+    EXPECT_TRUE(number.GetValueWrapper().IsEdited()) << "typed as the upload found it, which it read anew";
+    memory.ReleaseValuesToPutBack();
+    Enter(number, L"4");
+    EXPECT_FALSE(memory.IsModified());
 }
 
 TEST_F(ParameterMemory, AReaderNeverSeesAValueThatIsHalfWrittenOrBeingMoved)
