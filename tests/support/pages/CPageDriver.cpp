@@ -356,8 +356,12 @@ void CPageDriver::Type(int id, const std::wstring& text, bool leave)
     entry.Send(WM_CLEAR);
     for (const wchar_t character : text)
         entry.Send(WM_CHAR, character);
-    if (leave)
+    // Left for no button: a page keeps for a button's click what the entry holds.
+    if (leave) {
+        if (IsFocusOnAButton())
+            ::SetFocus(nullptr);
         NotifyPage(entry, EN_KILLFOCUS);
+    }
     AwaitQuestions();
 }
 

@@ -129,7 +129,7 @@ public:
     void Click(int id);
     /// Click, then Settle.
     void Press(int id);
-    /// Replaces the text of an entry and, unless told to stay, leaves the entry.
+    /// Replaces the text of an entry and, unless told to stay, leaves the entry, for no button of the page.
     void Type(int id, const std::wstring& text, bool leave = true);
     /// Picks the entry of a list by its position.
     void Choose(int id, int index);

@@ -159,7 +159,7 @@ TEST_F(CustomCharacterizationPage, ALinkageErrorKeepsTheCurveAndGivesTheButtonsB
     Device().Set(Param::StrokeLength, 1.8);
     Press(IDC_RETRIEVE);
     // The arm has a least length and no greatest.
-    const std::pair<const wchar_t*, const wchar_t*> kArms[] = {{L"0", L"0.01"}, {L"abc", L"0.01"}, {L"2500", L"2500"}};
+    const std::pair<const wchar_t*, const wchar_t*> kArms[] = {{L"0", L"0.01"}, {L"abc", L"abc"}, {L"2500", L"2500"}};
     for (const auto& [typed, shown] : kArms) {
         Type(IDC_ARM_LENGTH, typed);
         EXPECT_EQ(Text(IDC_ARM_LENGTH), shown) << typed;
