@@ -99,6 +99,10 @@ TEST_P(EntriesSerial, TheButtonWritesWhatTheEntryShowsOrNothing)
             LeaveEntry(leaving, entry.apply);
             const bool leftForTheButton = leaving == Leaving::ClickOnButton || IsFocusOnAButton();
             const bool limited = typed == entry.tooHigh && !leftForTheButton;
+            if (leaving == Leaving::Enter) {
+                EXPECT_EQ(::GetFocus(), Item(entry.entry).Handle()) << "Enter stays in the entry";
+                EXPECT_THAT(Device().Writes(), IsEmpty()) << "and writes nothing";
+            }
             if (leaving != Leaving::ClickOnButton) {
                 EXPECT_EQ(Text(entry.entry), limited ? entry.tooHighLeft : typed);
                 if (limited && !entry.writesWhatLeavingShows) {
