@@ -227,8 +227,10 @@ void CConfig_Cust_Edit_Var::Apply()
     entry.SetText(text);
     // What was read and left alone is written as the DTM holds it, not as rounded for the entry.
     if (text != m_shownValue) {
-        if (!IsInRange(text))
+        if (!IsInRange(text)) {
+            ShowRangeResult(false);
             Refuse(CNumberField::Refusal(*this, text, m_lowLimit->Text(), m_highLimit->Text()));
+        }
         const Kind kind = KindOfVariable();
         if (kind == Kind::Number || kind == Kind::Code) {
             Put(m_variable->parameter, *CGlobalSupport::TextToDouble(text));

@@ -5,9 +5,11 @@
 #include "gui/pages/common/PageIds.h"
 #include "gui/pages/overview/CDashboardIds.h"
 #include "platform/widgets/drawing/CPicture.h"
+#include "platform/window/CClientDC.h"
 #include "platform/window/CWindow.h"
 #include "platform/window/Palette.h"
 #include "testbed/frame/Pump.h"
+#include "testbed/frame/Screenshot.h"
 #include "testbed/frame_app/FrameIds.h"
 #include "tests/support/CProcess.h"
 #include "tests/support/Sandbox.h"
@@ -139,23 +141,25 @@ void Strike(WORD key, bool withAlt = false)
     ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+struct ItemSearch {
+    int id;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchShownItem(HWND window, LPARAM context)
+{
+    auto& search = *reinterpret_cast<ItemSearch*>(context);
+    if (::GetDlgCtrlID(window) != search.id || !::IsWindowVisible(window))
+        return TRUE;
+    search.found = window;
+    return FALSE;
+}
+
 /// The shown window below the parent, at any depth, with the identifier; none while there is none.
 HWND ShownItem(HWND parent, int id)
 {
-    struct Search {
-        int id;
-        HWND found = nullptr;
-    } search{id};
-    ::EnumChildWindows(
-        parent,
-        [](HWND window, LPARAM context) {
-            auto& search = *reinterpret_cast<Search*>(context);
-            if (::GetDlgCtrlID(window) != search.id || !::IsWindowVisible(window))
-                return TRUE;
-            search.found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    ItemSearch search{id};
+    ::EnumChildWindows(parent, MatchShownItem, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
@@ -687,6 +691,14 @@ TEST_F(FrameProgramSerial, ADigitalCommandThatHoldsNoNumberMovesNoValve)
             HWND message = nullptr;
             ASSERT_TRUE(PumpUntil([&] { return (message = DialogShownBy(process)) != nullptr; }));
             EXPECT_TRUE(FindDescendant(message, L"Static", each.said));
+            if (std::wstring_view(each.typed) == L"abc") {
+                RECT bounds{};
+                ::GetWindowRect(window, &bounds);
+                const win::CClientDC screen(nullptr);
+                testbed::SavePicture(screen, {bounds.left, bounds.top},
+                                     {bounds.right - bounds.left, bounds.bottom - bounds.top},
+                                     (test::PictureFolder() / L"DashboardEntryRefused.png").wstring());
+            }
             ::PostMessageW(message, WM_COMMAND, IDOK, 0);
             ASSERT_TRUE(PumpUntil([&] { return !DialogShownBy(process) && ::IsWindowEnabled(apply); }));
             const std::vector<std::string> lines = Exchanges();

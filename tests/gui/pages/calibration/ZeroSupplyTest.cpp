@@ -79,6 +79,7 @@ TEST_F(ZeroSupplySerial, TheCountThatCaptureTakesCannotBeTyped)
             EXPECT_THAT(Dialogs(), IsEmpty());
         }
     }
+    SavePicture(L"ZeroSupplyTypedInto");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "tests/support/pages/CPageDriver.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cwctype>
 #include <fstream>
 
@@ -125,6 +126,8 @@ TEST_P(EntriesSerial, TheButtonWritesWhatTheEntryShowsOrNothing)
                 ASSERT_EQ(Dialogs().size(), said + 1);
                 EXPECT_EQ(Dialogs().back(), Refusal(judged));
                 EXPECT_EQ(Text(entry.entry), judged);
+                if (typed == L"abc" && leaving == Leaving::ClickOnButton)
+                    SavePicture(std::wstring(L"Refused") + std::wstring(entry.name, entry.name + strlen(entry.name)));
             }
             EXPECT_TRUE(IsEnabled(entry.apply)) << "the button is given back";
         }
