@@ -2,7 +2,8 @@
 // with the mouse or the keyboard.
 
 #include "common/ItemName.h"
-#include "gui/pages/calibration/CalibrationIds.h"
+#include "gui/pages/configuration/CConfig_Cust_CharIds.h"
+#include "gui/pages/configuration/CConfig_Cust_GainsIds.h"
 #include "gui/pages/configuration/CEditVariableIds.h"
 #include "gui/pages/configuration/CPControlIds.h"
 #include "gui/pages/overview/CDashboardIds.h"
@@ -153,6 +154,20 @@ INSTANTIATE_TEST_SUITE_P(Pages, EntriesSerial,
                                       },
                                       IDC_WINDOW, IDC_APPLY, IDC_RETRIEVE, Param::PARAMETER_PressureControlWindow, L"0",
                                       L"327", L"12.5", 12.5, L"400", L"327", true},
+                                Entry{"Gain", ViewId::Gains,
+                                      [](test::CPageDriver& driver) { driver.Device().Set(Param::PGainMaxOpn, 1200); },
+                                      IDC_P_OPEN, IDC_APPLY, IDC_RETRIEVE, Param::PGainMaxOpn, L"0", L"32767", L"900",
+                                      900, L"40000", L"32767", true},
+                                Entry{"CurvePoint", ViewId::CustomCharacterization,
+                                      [](test::CPageDriver& driver) {
+                                          constexpr int kPoints = 21;
+                                          for (int i = 0; i < kPoints; ++i) {
+                                              driver.Device().Set(Param::CurveCstX_00 + i, 5 * i);
+                                              driver.Device().Set(Param::CurveCstY_0 + i, 5 * i);
+                                          }
+                                      },
+                                      IDC_OUTPUT(5), IDC_APPLY, IDC_RETRIEVE, Param::CurveCstY_0 + 5, L"0", L"100",
+                                      L"31.5", 31.5, L"150", L"100", true},
                                 Entry{"EditVariable", ViewId::EditVariable,
                                       [](test::CPageDriver& driver) {
                                           static bool listed = false;
