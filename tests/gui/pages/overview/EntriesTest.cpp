@@ -59,6 +59,7 @@ void Fill(std::wstring& text, std::initializer_list<std::wstring> values)
             text.replace(at, 2, value);
 }
 
+// Works the keyboard focus, which a window of another test process would take: the suite runs alone.
 class EntriesSerial : public TestWithParam<Entry>, public test::CPageDriver {
 protected:
     void Prepare()
