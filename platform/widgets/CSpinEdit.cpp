@@ -44,7 +44,8 @@ void CSpinEdit::OnCreated(bool)
                                   WS_EX_CLIENTEDGE);
         m_box.SetFont(Parent().GetFont());
         SetWindowLongPtrW(Handle(), GWL_EXSTYLE, WS_EX_CONTROLPARENT);
-        MapCommand(kBoxId, EN_KILLFOCUS, [this] { TakeTypedText(); });
+        MapCommand(kBoxId, EN_KILLFOCUS, [this] { TakeTyped(); });
+        MapCommand(kBoxId, win::kEnterPressed, [this] { TakeTyped(); });
     } else {
         SetTabStop(true);
     }
@@ -87,21 +88,23 @@ void CSpinEdit::SetValueForUser(double value)
         Raise(onChange, m_value);
 }
 
-void CSpinEdit::TakeTypedText()
+bool CSpinEdit::TakeTyped()
 {
     if (!m_box.Exists() || m_box.Text() == Text())
-        return;
+        return true;
+    // A text that holds no number stays as typed: the value that it replaced would pass for the user's.
     double typed = 0;
     if (FAILED(VarR8FromStr(ToInvariantNumber(m_box.Text()).data(), LOCALE_INVARIANT, 0, &typed)))
-        return SetValue(m_value);
+        return false;
     const double perUnit = std::pow(10.0, m_settings.decimals);
     SetValueForUser(std::round(typed * perUnit) / perUnit);
+    return true;
 }
 
 void CSpinEdit::Step(double amount)
 {
     constexpr double kFinest = 1e6; // three steps of 0.1 are to give 0.3
-    TakeTypedText();
+    TakeTyped();
     SetValueForUser(std::round((m_value + amount) * kFinest) / kFinest);
 }
 

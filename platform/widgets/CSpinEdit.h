@@ -33,6 +33,11 @@ public:
     std::int64_t GetIntValue() const;
     // Kept as it is, also beyond the bounds: what was read from a device is never altered unseen.
     void SetValue(double value);
+    // Of its own box: takes a number typed there, within the bounds, as Enter and leaving the box do. False while the
+    // box holds a text that is no number, which stays as typed and leaves the value as it was.
+    bool TakeTyped();
+    // The text of its own box, or of the window without one.
+    std::wstring ShownText() const { return m_box.Exists() ? m_box.Text() : Text(); }
 
 protected:
     void OnCreated(bool placeholderWasEnabled) override;
@@ -56,7 +61,6 @@ private:
     void EndPress();
     void OnKey(WPARAM key);
     void Step(double amount);
-    void TakeTypedText();
     void SetValueForUser(double value);
 
     SpinSettings m_settings;

@@ -17,6 +17,10 @@ constexpr UINT Reflected(UINT message)
     return message + 0x2000;
 }
 
+/// A notification code of our own, as WM_COMMAND from an edit box: the user pressed Enter in it. The dialog manager
+/// makes the key a command of the dialog (IDOK), which the dialog hands on as this to the box's parent.
+inline constexpr WORD kEnterPressed = 0x0F00;
+
 struct Message {
     UINT id = 0;
     WPARAM wParam = 0;

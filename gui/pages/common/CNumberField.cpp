@@ -11,10 +11,12 @@ void CNumberField::Create(CPage& page, int entryId, int spinId, const NumberForm
     m_page = &page;
     m_entry = page.Item(entryId);
     m_format = format;
+    // Left for a button, the entry keeps what was typed: the button's step judges that, not what leaving makes of it.
     page.MapCommand(entryId, EN_KILLFOCUS, [this] {
-        if (HasTypedText())
-            OnUserChanged(readTyped(m_entry.Text()).value_or(0));
+        if (!m_page->IsFocusOnAButton())
+            TakeTyped();
     });
+    page.MapCommand(entryId, win::kEnterPressed, [this] { TakeTyped(); });
     if (spinId == kNoSpin)
         return;
     m_spin = &CGlobalSupport::CreateSpinEdit(page, spinId);
@@ -91,6 +93,15 @@ void CNumberField::SetWithin(double value, double maximum)
     const std::wstring shown = CGlobalSupport::FormatNumber(limited, m_format.decimals);
     Display(CGlobalSupport::TextToDouble(shown).value_or(m_format.minimum), limited);
     m_touched = true;
+}
+
+void CNumberField::TakeTyped()
+{
+    if (!HasTypedText())
+        return;
+    // A text that holds no number stays as typed, for a step to refuse: no number is made of it.
+    if (const std::optional<double> typed = readTyped(m_entry.Text()))
+        OnUserChanged(*typed);
 }
 
 void CNumberField::OnUserChanged(double value, bool spun)

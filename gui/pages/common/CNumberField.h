@@ -23,7 +23,8 @@ class CNumberField : public CModelField {
 public:
     static constexpr int kNoSpin = 0;
 
-    /// The user has changed the number, by spinning or by leaving the entry; it is then within the limits.
+    /// The user has changed the number, by spinning, by Enter or by leaving the entry; it is then within the limits.
+    /// An entry left for a button of the page, or that holds no number, changes nothing until a step takes it.
     std::function<void(double value)> onChange;
     /// Whether the last change that reached onChange came from the arrows rather than from the entry.
     bool WasSpun() const { return m_spun; }
@@ -72,6 +73,8 @@ private:
     bool HasTypedText() const { return m_entry.Text() != m_text; }
     double ArrowsMaximum() const { return m_format.arrowsMaximum.value_or(m_format.maximum); }
     void SetWithin(double value, double maximum);
+    /// What Enter and leaving the entry do: a typed number goes to the nearest one within the limits.
+    void TakeTyped();
     void Display(double value, double whole);
     void OnUserChanged(double value, bool spun = false);
 

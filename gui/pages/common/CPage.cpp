@@ -135,11 +135,38 @@ void CPage::SetTipOf(HWND item, std::wstring_view keys)
         SetTooltip(item, Text(std::wstring(keys.substr(bar + 1))));
 }
 
+namespace {
+
+bool IsOfClass(HWND window, const wchar_t* className)
+{
+    return window && ::_wcsicmp(win::CWindow(window).ClassName().c_str(), className) == 0;
+}
+
+} // namespace
+
 win::Result CPage::OnMessage(const win::Message& message)
 {
     if (message.id == ControlMessage::QueryPageState())
         return QueryState();
+    // The dialog manager makes Enter in an entry the page's IDOK; the entry's owner hears it from the entry.
+    if (message.id == WM_COMMAND && message.wParam == IDOK) {
+        const HWND focus = ::GetFocus();
+        if (IsOfClass(focus, WC_EDITW) && ::IsChild(Handle(), focus)) {
+            ::SendMessageW(::GetParent(focus), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(focus), win::kEnterPressed),
+                           reinterpret_cast<LPARAM>(focus));
+            return 0;
+        }
+    }
     return CApplicationViewBase::OnMessage(message);
+}
+
+bool CPage::IsFocusOnAButton() const
+{
+    const HWND focus = ::GetFocus();
+    if (!IsOfClass(focus, WC_BUTTONW) || ::GetParent(focus) != Handle())
+        return false;
+    const LONG type = win::CWindow(focus).Style() & BS_TYPEMASK;
+    return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
 }
 
 unsigned CPage::QueryState() const

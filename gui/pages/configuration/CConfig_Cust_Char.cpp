@@ -252,6 +252,11 @@ void CConfig_Cust_Char::OnPointDragged(int point)
 
 void CConfig_Cust_Char::GenerateEqualPercentage()
 {
+    const widgets::SpinSettings& limits = m_factor->GetSettings();
+    if (!m_factor->TakeTyped())
+        return ShowError(CNumberField::Refusal(*this, m_factor->ShownText(),
+                                               CGlobalSupport::FormatNumber(limits.minimum, 0),
+                                               CGlobalSupport::FormatNumber(limits.maximum, 0)));
     const double factor = std::trunc(m_factor->GetValue());
     if (factor < kSmallestFactor || factor > kLargestFactor)
         return;

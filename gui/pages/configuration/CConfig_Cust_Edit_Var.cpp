@@ -48,7 +48,12 @@ void CConfig_Cust_Edit_Var::OnInitDialog()
     auto& warning = CGlobalSupport::CreateLabel(*this, IDC_WARNING_TEXT, L"IDC_ILABELXEDWARN");
     warning.SetTextStyle({.bold = true});
 
-    MapCommand(IDC_VALUE, EN_KILLFOCUS, [this] { CheckRange(); });
+    // Left for Apply, the value is Apply's to judge as typed.
+    MapCommand(IDC_VALUE, EN_KILLFOCUS, [this] {
+        if (!IsFocusOnAButton())
+            CheckRange();
+    });
+    MapCommand(IDC_VALUE, win::kEnterPressed, [this] { CheckRange(); });
     // A write leaves Retrieve usable.
     MapClick(IDC_APPLY, [this] {
         EnableItems({IDC_APPLY}, false);
@@ -190,7 +195,8 @@ void CConfig_Cust_Edit_Var::ShowRangeResult(bool inRange)
     m_rangeResult->SetTextColour(inRange ? kValidColour : kInvalidColour);
 }
 
-// Text that is no number counts as out of range: as 0 it would reach the positioner unseen.
+// A number out of range gives way to the last one accepted. Text that is no number counts as out of range, and stays
+// as typed, with Apply left to refuse it: put back, an earlier number would pass for the user's.
 void CConfig_Cust_Edit_Var::CheckRange()
 {
     if (!m_variable || !m_valueShown)
@@ -200,6 +206,8 @@ void CConfig_Cust_Edit_Var::CheckRange()
     ShowRangeResult(inRange);
     if (inRange) {
         m_accepted = entry.Text();
+    } else if (!CGlobalSupport::TextToDouble(entry.Text())) {
+        return;
     } else {
         entry.SetText(m_accepted);
         // Back to the entry when the user moved on within the page; focus that went elsewhere stays there.
@@ -219,8 +227,10 @@ void CConfig_Cust_Edit_Var::Apply()
     entry.SetText(text);
     // What was read and left alone is written as the DTM holds it, not as rounded for the entry.
     if (text != m_shownValue) {
-        if (!IsInRange(text))
+        if (!IsInRange(text)) {
+            ShowRangeResult(false);
             Refuse(CNumberField::Refusal(*this, text, m_lowLimit->Text(), m_highLimit->Text()));
+        }
         const Kind kind = KindOfVariable();
         if (kind == Kind::Number || kind == Kind::Code) {
             Put(m_variable->parameter, *CGlobalSupport::TextToDouble(text));

@@ -141,10 +141,12 @@ void CDataLogger::OnInitDialog()
     m_unit.Fill(Numbered(units));
     m_unit.Select(0);
     m_duration.Create(*this, IDC_DURATION, IDC_DURATION_SPIN, kDuration);
-    // A whole number of 16 bits, as the settling time of the HDRL test takes it: what does not fit counts as none,
-    // which the limits then raise to the shortest duration.
-    m_duration.readTyped = [](const std::wstring& text) {
-        return static_cast<double>(CGlobalSupport::TextToInt16(text).value_or(0));
+    // A whole number, as the settling time of the HDRL test takes it; one beyond 16 bits is the limits' to bring to the
+    // nearest one they take, and a text that is no number is none, which stays as typed.
+    m_duration.readTyped = [](const std::wstring& text) -> std::optional<double> {
+        if (const std::optional<std::int16_t> duration = CGlobalSupport::TextToInt16(text))
+            return *duration;
+        return CGlobalSupport::TextToDouble(text);
     };
     m_duration.Set(kDuration.minimum);
 

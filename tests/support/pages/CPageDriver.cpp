@@ -356,9 +356,66 @@ void CPageDriver::Type(int id, const std::wstring& text, bool leave)
     entry.Send(WM_CLEAR);
     for (const wchar_t character : text)
         entry.Send(WM_CHAR, character);
-    if (leave)
+    // Left for no button: a page keeps for a button's click what the entry holds.
+    if (leave) {
+        if (IsFocusOnAButton())
+            ::SetFocus(nullptr);
         NotifyPage(entry, EN_KILLFOCUS);
+    }
     AwaitQuestions();
+}
+
+std::string NameOf(Leaving leaving)
+{
+    switch (leaving) {
+    case Leaving::ClickOnButton: return "a click on the button";
+    case Leaving::Tab: return "Tab";
+    case Leaving::ClickElsewhere: return "a click elsewhere";
+    case Leaving::Enter: return "Enter";
+    }
+    return "?";
+}
+
+void CPageDriver::Strike(UINT key)
+{
+    const HWND focus = ::GetFocus();
+    Require(focus != nullptr, "No window has the keyboard focus");
+    ::PostMessageW(focus, WM_KEYDOWN, key, 1);
+    ::PostMessageW(focus, WM_KEYUP, key, 0xC0000001);
+    testbed::PumpMessages();
+    AwaitQuestions();
+}
+
+void CPageDriver::TypeWithFocus(int id, const std::wstring& text)
+{
+    const win::CWindow entry = EnabledItem(id);
+    Click(id);
+    Require(::GetFocus() == entry.Handle(), "The entry " + std::to_string(id) + " did not take the focus");
+    entry.Send(EM_SETSEL, 0, -1);
+    ::PostMessageW(entry.Handle(), WM_KEYDOWN, VK_DELETE, 1);
+    ::PostMessageW(entry.Handle(), WM_KEYUP, VK_DELETE, 0xC0000001);
+    for (const wchar_t character : text)
+        ::PostMessageW(entry.Handle(), WM_CHAR, character, 1);
+    testbed::PumpMessages();
+    AwaitQuestions();
+}
+
+void CPageDriver::LeaveEntry(Leaving how, int button)
+{
+    switch (how) {
+    case Leaving::ClickOnButton: Click(button); break;
+    case Leaving::Tab: Strike(VK_TAB); break;
+    case Leaving::ClickElsewhere: Click(IDC_ALARM_DESCRIPTION); break;
+    case Leaving::Enter: Strike(VK_RETURN); break;
+    }
+}
+
+bool CPageDriver::IsFocusOnAButton() const
+{
+    const win::CWindow focus(::GetFocus());
+    const DWORD type = focus.Style() & BS_TYPEMASK;
+    return ::GetParent(focus.Handle()) == Page().Handle() && ::_wcsicmp(focus.ClassName().c_str(), WC_BUTTONW) == 0 &&
+           (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
 }
 
 void CPageDriver::Choose(int id, int index)

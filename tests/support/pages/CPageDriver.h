@@ -34,6 +34,15 @@ struct TypedNumber {
     double spun;
 };
 
+/// How a user leaves an entry that has the keyboard focus.
+enum class Leaving {
+    ClickOnButton, ///< a click on a button of the page, which the button takes the focus with
+    Tab,
+    ClickElsewhere, ///< a click into the page's status line, which takes the focus and does nothing
+    Enter,          ///< which keeps the focus in the entry
+};
+std::string NameOf(Leaving leaving);
+
 /// The page's timer does not run: the test delivers each tick, which also moves the positioner's clock by 500 ms.
 /// Whatever cannot be done throws. At its end the driver fails the test if a page threw or shows a "##" key.
 class CPageDriver {
@@ -120,7 +129,7 @@ public:
     void Click(int id);
     /// Click, then Settle.
     void Press(int id);
-    /// Replaces the text of an entry and, unless told to stay, leaves the entry.
+    /// Replaces the text of an entry and, unless told to stay, leaves the entry, for no button of the page.
     void Type(int id, const std::wstring& text, bool leave = true);
     /// Picks the entry of a list by its position.
     void Choose(int id, int index);
@@ -128,6 +137,19 @@ public:
     /// Types each case into its entry, and expects what the entry and its arrows show after it.
     void ExpectTyped(std::span<const TypedNumber> cases);
     void DragPointer(int gaugeId, int pointer, double position);
+
+    // The keyboard focus, as a user moves it. Only for a suite whose name holds "Serial": a window of another test
+    // process would take the focus.
+
+    /// Clicks into the entry, which takes the focus with that, selects all that it shows and types the text over it
+    /// key by key, through the window's message loop as the frame's loop gets them. An empty text deletes it.
+    void TypeWithFocus(int id, const std::wstring& text);
+    /// A key struck at the window that has the focus, through the window's message loop.
+    void Strike(UINT key);
+    /// Leaves the entry that has the focus; ClickOnButton clicks `button`, which must be enabled.
+    void LeaveEntry(Leaving how, int button);
+    /// The window with the keyboard focus is a push button of the page.
+    bool IsFocusOnAButton() const;
     /// With the left mouse button, in the item's own coordinates.
     void Drag(int id, POINT from, POINT to);
 

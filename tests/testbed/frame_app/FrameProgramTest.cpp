@@ -2,10 +2,14 @@
 
 #include "common/ControlMessages.h"
 #include "common/ViewId.h"
+#include "gui/pages/common/PageIds.h"
+#include "gui/pages/overview/CDashboardIds.h"
 #include "platform/widgets/drawing/CPicture.h"
+#include "platform/window/CClientDC.h"
 #include "platform/window/CWindow.h"
 #include "platform/window/Palette.h"
 #include "testbed/frame/Pump.h"
+#include "testbed/frame/Screenshot.h"
 #include "testbed/frame_app/FrameIds.h"
 #include "tests/support/CProcess.h"
 #include "tests/support/Sandbox.h"
@@ -141,6 +145,59 @@ void Strike(WORD key, bool withAlt = false)
     if (withAlt)
         add(VK_MENU, KEYEVENTF_KEYUP);
     ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+struct ItemSearch {
+    int id;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchShownItem(HWND window, LPARAM context)
+{
+    auto& search = *reinterpret_cast<ItemSearch*>(context);
+    if (::GetDlgCtrlID(window) != search.id || !::IsWindowVisible(window))
+        return TRUE;
+    search.found = window;
+    return FALSE;
+}
+
+/// The shown window below the parent, at any depth, with the identifier; none while there is none.
+HWND ShownItem(HWND parent, int id)
+{
+    ItemSearch search{id};
+    ::EnumChildWindows(parent, MatchShownItem, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+/// What an item of another process shows: its window's caption is not what an entry holds, which only the item tells.
+std::wstring ItemText(HWND item)
+{
+    wchar_t text[128]{};
+    ::SendMessageW(item, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+/// A click of the left button as a person makes it, at a place of the window; it waits until the mouse is there.
+bool ClickAt(HWND window, POINT at)
+{
+    ::ClientToScreen(window, &at);
+    ::SetCursorPos(at.x, at.y);
+    if (!PumpUntil([at] {
+            POINT cursor{};
+            return ::GetCursorPos(&cursor) && cursor.x == at.x && cursor.y == at.y;
+        }))
+        return false;
+    INPUT inputs[2]{{.type = INPUT_MOUSE}, {.type = INPUT_MOUSE}};
+    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    return ::SendInput(2, inputs, sizeof inputs[0]) == 2;
+}
+
+bool ClickMiddle(HWND window)
+{
+    RECT bounds{};
+    ::GetClientRect(window, &bounds);
+    return ClickAt(window, {bounds.right / 2, bounds.bottom / 2});
 }
 
 /// Whether the thread runs a menu's loop: a menu of the bar, or one that pops up.
@@ -651,6 +708,107 @@ TEST_F(FrameProgramSerial, LeavesThePageToTheKeysOfAMenuOverIt)
         Strike(VK_ESCAPE);
         ASSERT_TRUE(PumpUntil([&] { return !IsInMenu(thread); }));
     }
+    ::PostMessageW(window, WM_COMMAND, ID_EXIT, 0);
+    ASSERT_TRUE(PumpUntil([&] { return frame.HasEnded(); }));
+    EXPECT_EQ(frame.ExitCode(), 0u);
+}
+
+// As a technician meets it in the frame: the dashboard switched to the digital command, the entry emptied, or given
+// letters or a number beyond its range, and Apply clicked, which is what leaves the entry. Apply says why it writes
+// nothing, and the positioner gets no command; a number within the range is written.
+TEST_F(FrameProgramSerial, ADigitalCommandThatHoldsNoNumberMovesNoValve)
+{
+    const test::CProcess frame =
+        Start(L"--view " + std::to_wstring(static_cast<int>(ViewId::Dashboard)) + L" --trace exchanges.txt");
+    HWND window = nullptr;
+    HWND entry = nullptr;
+    // The dashboard's items by their numbers, once it is the page shown: the root page comes first.
+    ASSERT_TRUE(PumpUntil([&] {
+        window = ::FindWindowW(nullptr, kFrameTitle);
+        entry = window ? ShownItem(window, IDC_DIGITAL_COMMAND) : nullptr;
+        return entry && ClassOf(entry) == L"Edit" && ::GetDlgItem(::GetParent(entry), IDC_SOURCE_SWITCH);
+    }));
+    const HWND sourceSwitch = ::GetDlgItem(::GetParent(entry), IDC_SOURCE_SWITCH);
+    const HWND apply = ::GetDlgItem(::GetParent(entry), IDC_APPLY);
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    ASSERT_TRUE(PumpUntil([] { return ConnectionShown() == L"Online"; }));
+    ASSERT_TRUE(PumpUntil([&] {
+        ::SetForegroundWindow(window);
+        return ::GetForegroundWindow() == window;
+    }));
+
+    // The lower position of the switch is the digital command; the page asks before it writes the source.
+    RECT bounds{};
+    ::GetClientRect(sourceSwitch, &bounds);
+    HWND question = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        if (!::IsWindowEnabled(sourceSwitch))
+            return false;
+        EXPECT_TRUE(ClickAt(sourceSwitch, {bounds.right / 4, bounds.bottom * 3 / 4}));
+        return PumpUntil([&] { return (question = DialogShownBy(process)) != nullptr; }, std::chrono::seconds(5));
+    }));
+    ::PostMessageW(question, WM_COMMAND, IDYES, 0);
+    // The source, with the command that it starts from, is written once.
+    ASSERT_TRUE(PumpUntil([] { return HasExchanged("201"); }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return ::IsWindowEnabled(entry) && ::IsWindowEnabled(apply) && !ItemText(entry).empty(); }));
+
+    const struct {
+        std::vector<WORD> keys;
+        const wchar_t* typed;
+        const wchar_t* said; // nothing for a command that is written
+    } cases[] = {
+        {{}, L"", L"The entry is empty, so nothing was written to the positioner. Type a number from -10 to 110 %."},
+        {{'A', 'B', 'C'},
+         L"abc",
+         L"\"abc\" is not a number from -10 to 110 %, so nothing was written to the positioner."},
+        {{'1', '5', '0'},
+         L"150",
+         L"\"150\" is not a number from -10 to 110 %, so nothing was written to the positioner."},
+        {{'4', '2'}, L"42", nullptr},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(each.typed)));
+        ASSERT_TRUE(ClickMiddle(entry));
+        ASSERT_TRUE(PumpUntil([&] {
+            GUITHREADINFO info{.cbSize = sizeof info};
+            return ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info) && info.hwndFocus == entry;
+        }));
+        Strike(VK_END);
+        for (int character = 0; character < 8; ++character)
+            Strike(VK_BACK);
+        for (const WORD key : each.keys)
+            Strike(key);
+        ASSERT_TRUE(PumpUntil([&] { return ItemText(entry) == each.typed; }));
+        const std::size_t before = Exchanges().size();
+        ASSERT_TRUE(ClickMiddle(apply));
+        if (each.said) {
+            HWND message = nullptr;
+            ASSERT_TRUE(PumpUntil([&] { return (message = DialogShownBy(process)) != nullptr; }));
+            EXPECT_TRUE(FindDescendant(message, L"Static", each.said));
+            if (std::wstring_view(each.typed) == L"abc") {
+                RECT bounds{};
+                ::GetWindowRect(window, &bounds);
+                const win::CClientDC screen(nullptr);
+                testbed::SavePicture(screen, {bounds.left, bounds.top},
+                                     {bounds.right - bounds.left, bounds.bottom - bounds.top},
+                                     (test::PictureFolder() / L"DashboardEntryRefused.png").wstring());
+            }
+            ::PostMessageW(message, WM_COMMAND, IDOK, 0);
+            ASSERT_TRUE(PumpUntil([&] { return !DialogShownBy(process) && ::IsWindowEnabled(apply); }));
+            const std::vector<std::string> lines = Exchanges();
+            EXPECT_THAT(std::vector(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end()),
+                        Each(Not(StartsWith("201 "))));
+        } else {
+            EXPECT_TRUE(PumpUntil([&] {
+                const std::vector<std::string> lines = Exchanges();
+                return std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end(),
+                                   [](const std::string& line) { return line.starts_with("201 "); });
+            }));
+        }
+    }
+
     ::PostMessageW(window, WM_COMMAND, ID_EXIT, 0);
     ASSERT_TRUE(PumpUntil([&] { return frame.HasEnded(); }));
     EXPECT_EQ(frame.ExitCode(), 0u);

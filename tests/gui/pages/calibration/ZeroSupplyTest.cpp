@@ -49,3 +49,37 @@ TEST_F(ZeroSupplyPage, ARefusedWriteClaimsNothing)
 }
 
 } // namespace
+
+namespace {
+
+// Works the keyboard focus, so it runs alone.
+using ZeroSupplySerial = ZeroSupplyPage;
+
+// The count box shows what the sensor reads and takes no typing: whatever the user types there and however the box is
+// left, Capture Zero writes the count that it shows.
+TEST_F(ZeroSupplySerial, TheCountThatCaptureTakesCannotBeTyped)
+{
+    Device().Valve().properties.supplyPsi = 0;
+    Show(ViewId::ZeroSupplyCalibration);
+    Tick(2);
+    const std::wstring shown = std::to_wstring(kCountAtZero);
+    ASSERT_EQ(Text(IDC_COUNT), shown);
+    for (const wchar_t* typed : {L"", L"abc", L"70000", L"1234"}) {
+        for (const test::Leaving leaving :
+             {test::Leaving::ClickOnButton, test::Leaving::Tab, test::Leaving::ClickElsewhere, test::Leaving::Enter}) {
+            SCOPED_TRACE(Message() << testing::PrintToString(std::wstring(typed)) << ", left by " << NameOf(leaving));
+            Device().ClearRecords();
+            TypeWithFocus(IDC_COUNT, typed);
+            EXPECT_EQ(Text(IDC_COUNT), shown);
+            LeaveEntry(leaving, IDC_CAPTURE);
+            if (leaving != test::Leaving::ClickOnButton)
+                Click(IDC_CAPTURE);
+            Settle();
+            EXPECT_THAT(Device().Writes(), ElementsAre(Wrote(Param::PsAdc16Cnt0Psi, kCountAtZero)));
+            EXPECT_THAT(Dialogs(), IsEmpty());
+        }
+    }
+    SavePicture(L"ZeroSupplyTypedInto");
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 #include "common/RequestType.h"
 #include "gui/pages/configuration/CConfig_Cust_CharIds.h"
 #include "platform/widgets/plot/CPlotModel.h"
+#include "testbed/frame/Pump.h"
 #include "tests/support/pages/CPageDriver.h"
 
 #include <fstream>
@@ -159,7 +160,7 @@ TEST_F(CustomCharacterizationPage, ALinkageErrorKeepsTheCurveAndGivesTheButtonsB
     Device().Set(Param::StrokeLength, 1.8);
     Press(IDC_RETRIEVE);
     // The arm has a least length and no greatest.
-    const std::pair<const wchar_t*, const wchar_t*> kArms[] = {{L"0", L"0.01"}, {L"abc", L"0.01"}, {L"2500", L"2500"}};
+    const std::pair<const wchar_t*, const wchar_t*> kArms[] = {{L"0", L"0.01"}, {L"abc", L"abc"}, {L"2500", L"2500"}};
     for (const auto& [typed, shown] : kArms) {
         Type(IDC_ARM_LENGTH, typed);
         EXPECT_EQ(Text(IDC_ARM_LENGTH), shown) << typed;
@@ -323,6 +324,34 @@ TEST_F(OfflineCustomCharacterizationPage, StartsFromAStraightLineAndNeverTalksTo
     Type(IDC_OUTPUT(7), L"40");
     EXPECT_EQ(Points(IDC_CURVE_PLOT, L"Custom")[7].y, 40);
     EXPECT_THAT(Device().Exchanges(), IsEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Types into the keyboard focus, so it runs alone.
+using CustomCharacterizationSerial = CustomCharacterizationPage;
+
+// The factor's own box keeps a text that holds no number, and the curve is not drawn from the number that it replaced.
+TEST_F(CustomCharacterizationSerial, AFactorThatHoldsNoNumberDrawsNoCurve)
+{
+    Show(ViewId::CustomCharacterization);
+    const std::wstring before = Text(IDC_OUTPUT(10));
+    const HWND box = test::FindDescendant(Item(IDC_FACTOR).Handle(), WC_EDITW);
+    ASSERT_NE(box, nullptr);
+    ::SetFocus(box);
+    ::SendMessageW(box, EM_SETSEL, 0, -1);
+    for (const wchar_t character : std::wstring(L"abc"))
+        ::PostMessageW(box, WM_CHAR, character, 1);
+    testbed::PumpMessages();
+    Click(IDC_EQUAL_PERCENTAGE);
+    Settle();
+    EXPECT_THAT(Dialogs(),
+                ElementsAre(L"\"abc\" is not a number from 30 to 300, so nothing was written to the positioner."));
+    EXPECT_EQ(win::CWindow(box).Text(), L"abc");
+    EXPECT_EQ(Text(IDC_OUTPUT(10)), before);
+    EXPECT_THAT(Device().Writes(), IsEmpty());
 }
 
 } // namespace

@@ -142,12 +142,16 @@ TEST(EditVariableOffline, ListsTheRecordsOfTheFile)
 TEST_F(EditVariablePage, ChecksTheRangeAndWritesOnlyTheChosenVariable)
 {
     Show(ViewId::EditVariable);
-    for (const wchar_t* refused : {L"150", L"abc", L"110.06"}) {
+    for (const wchar_t* refused : {L"150", L"110.06"}) {
         Type(IDC_VALUE, refused);
         EXPECT_EQ(Text(IDC_RANGE_RESULT), TextOf(L"STATUSOORANGE")) << refused;
         EXPECT_EQ(Text(IDC_VALUE), L"98.5");
         EXPECT_FALSE(IsEnabled(IDC_APPLY));
     }
+    // No number at all stays as typed, for Apply to refuse.
+    Type(IDC_VALUE, L"abc");
+    EXPECT_EQ(Text(IDC_RANGE_RESULT), TextOf(L"STATUSOORANGE"));
+    EXPECT_EQ(Text(IDC_VALUE), L"abc");
     Type(IDC_VALUE, L"12.34");
     EXPECT_EQ(Text(IDC_RANGE_RESULT), TextOf(L"STATUSRANGEVALID"));
     Press(IDC_APPLY);

@@ -64,7 +64,9 @@ TEST_F(GainsPage, KeepsEachEntryWithinWhatThePositionerTakes)
         {IDC_P_OPEN, L"40000", L"32767"},
         {IDC_I_CLOSE, L"-5", L"0"},
         {IDC_D_CLOSE, L"1500", L"1000"},
-        {IDC_D_OPEN, L"many", L"0"},
+        // No number, which stays as typed, and then one.
+        {IDC_D_OPEN, L"many", L"many"},
+        {IDC_D_OPEN, L"7", L"7"},
         {IDC_OPEN_RATE, L"40000", L"32767"},
         // Not the fastest stroke, which 0 would be.
         {IDC_CLOSE_RATE, L"70000", L"32767"},

@@ -37,7 +37,7 @@ TEST_F(PressureControlPage, WritesTheWindowAndOnlyItsOwnBitOfTheSwitches)
 TEST_F(PressureControlPage, KeepsEntriesWithinTheLimitsAndRetrieveDiscardsThem)
 {
     Open(0x00, 1);
-    for (const auto& [typed, shown] : {std::pair{L"400", L"327"}, {L"-3", L"0"}, {L"5", L"5"}, {L"five", L"0"}}) {
+    for (const auto& [typed, shown] : {std::pair{L"400", L"327"}, {L"-3", L"0"}, {L"5", L"5"}, {L"five", L"five"}}) {
         Type(IDC_WINDOW, typed);
         EXPECT_EQ(Text(IDC_WINDOW), shown);
     }

@@ -65,7 +65,8 @@ TEST_P(SetPointPair, KeepsTheUpperValueAboveTheLowerOneWithinTheEntryRange)
                              {IDC_UPPER_VALUE, L"150", L"110", L"109"},
                              {IDC_LOWER_VALUE, L"-20", L"110", L"-10"},
                              {IDC_LOWER_VALUE, L"12.34", L"110", L"12.3"},
-                             {IDC_LOWER_VALUE, L"abc", L"110", L"0"}}) {
+                             {IDC_LOWER_VALUE, L"abc", L"110", L"abc"},
+                             {IDC_LOWER_VALUE, L"0", L"110", L"0"}}) {
         Type(edit.entry, edit.typed);
         EXPECT_EQ(Text(IDC_UPPER_VALUE), edit.upper) << edit.typed;
         EXPECT_EQ(Text(IDC_LOWER_VALUE), edit.lower) << edit.typed;

@@ -169,17 +169,17 @@ TEST_F(DataLoggerPage, DeclinedRetryLeavesEverythingDisabled)
     EXPECT_TRUE(IsNavigationShown());
 }
 
-// A typed duration is a whole number of 16 bits: one that does not fit counts as none.
+// A typed duration is a whole number within the limits; a text that is no number stays as typed.
 TEST_F(DataLoggerPage, KeepsTheDurationWithinOneToSixty)
 {
     Open();
     for (const auto& [typed, shown] : {std::pair{L"0", L"1"},
-                                       {L"", L"1"},
-                                       {L"word", L"1"},
+                                       {L"", L""},
+                                       {L"word", L"word"},
                                        {L"75", L"60"},
                                        {L"60", L"60"},
                                        {L"32767", L"60"},
-                                       {L"40000", L"1"}}) {
+                                       {L"40000", L"60"}}) {
         Type(IDC_DURATION, typed);
         EXPECT_EQ(Text(IDC_DURATION), shown) << typed;
     }

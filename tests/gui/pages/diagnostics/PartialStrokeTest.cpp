@@ -282,7 +282,7 @@ TEST_F(PartialStrokePage, KeepsTypedSettingsWithinTheirLimits)
         {IDC_START_POSITION, IDC_START_POSITION_SPIN, L"120", L"110", 110},
         {IDC_STOP_POSITION, IDC_STOP_POSITION_SPIN, L"-20", L"-10", -10},
         {IDC_HOLD_TIME, IDC_HOLD_TIME_SPIN, L"1", L"2", 2},
-        {IDC_HOLD_TIME, IDC_HOLD_TIME_SPIN, L"word", L"2", 2},
+        {IDC_HOLD_TIME, IDC_HOLD_TIME_SPIN, L"word", L"word", 2}, // no number, and the arrows keep theirs
         {IDC_HOLD_TIME, IDC_HOLD_TIME_SPIN, L"70", L"65.5", 65.53},
         {IDC_PST_RAMP_TIME, IDC_PST_RAMP_TIME_SPIN, L"70", L"65.5", 65.535},
         {IDC_TIME_LIMIT, IDC_TIME_LIMIT_SPIN, L"-3", L"0", 0},

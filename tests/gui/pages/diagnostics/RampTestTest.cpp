@@ -183,7 +183,7 @@ TEST_F(RampTestPage, KeepsTypedSettingsWithinTheirLimits)
         {IDC_START_POSITION, IDC_START_POSITION_SPIN, L"200", L"110", 110},
         {IDC_START_POSITION, IDC_START_POSITION_SPIN, L"-20", L"-10", -10},
         {IDC_STOP_POSITION, IDC_STOP_POSITION_SPIN, L"120", L"110", 110},
-        {IDC_HOLD_TIME, IDC_HOLD_TIME_SPIN, L"word", L"1", 1},
+        {IDC_HOLD_TIME, IDC_HOLD_TIME_SPIN, L"word", L"word", 2}, // no number, and the arrows keep theirs
         {IDC_HOLD_TIME, IDC_HOLD_TIME_SPIN, L"0", L"1", 1},
         {IDC_HOLD_TIME, IDC_HOLD_TIME_SPIN, L"70", L"65", 65},
         {IDC_RAMP_TIME, IDC_RAMP_TIME_SPIN, L"-3", L"0", 0},

@@ -45,6 +45,8 @@ TEST_F(TravelAlertsPage, KeepsTheLowSetpointBelowTheHighOneAndBothOnTheScale)
     EXPECT_EQ(Setpoints(), Shown(L"-10", L"-10"));
     Type(IDC_HIGH_SETPOINT, L"50");
     Type(IDC_LOW_SETPOINT, L"five");
+    EXPECT_EQ(Setpoints(), Shown(L"five", L"50")) << "no number, which stays as typed";
+    Type(IDC_LOW_SETPOINT, L"0");
     EXPECT_EQ(Setpoints(), Shown(L"0", L"50"));
     Type(IDC_HIGH_SETPOINT, L"0");
     EXPECT_EQ(Setpoints(), Shown(L"-0.1", L"0"));

@@ -547,11 +547,12 @@ TEST_F(Dashboard, AnUpdateTickSetsAndPaintsOnlyWhatChanged)
     }
 }
 
+// Left, a number beyond the range shows the nearest one within it; letters hold no number, and stay as they are.
 TEST_F(Dashboard, KeepsTheDigitalCommandWithinItsRangeAndApplyMovesTheValve)
 {
     Open(kDigital);
     for (const auto& [typed, shown] :
-         {std::pair{L"150", L"110"}, {L"-25", L"-10"}, {L"letters", L"0"}, {L"12.34", L"12.3"}}) {
+         {std::pair{L"150", L"110"}, {L"-25", L"-10"}, {L"letters", L"letters"}, {L"12.34", L"12.3"}}) {
         Type(IDC_DIGITAL_COMMAND, typed);
         EXPECT_EQ(Text(IDC_DIGITAL_COMMAND), shown) << typed;
     }

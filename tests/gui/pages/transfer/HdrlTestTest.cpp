@@ -180,8 +180,8 @@ TEST_F(HdrlTestPage, TheSettlingTimeStaysWithinItsLimits)
     Open();
     EXPECT_EQ(Text(IDC_SETTLING_TIME), L"3");
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-        {L"abc", L"2"},
-        {L"", L"2"},
+        {L"abc", L"abc"},
+        {L"", L""},
         {L"0", L"2"},
         {L"1", L"2"},
         {L"-5", L"2"},
@@ -189,8 +189,8 @@ TEST_F(HdrlTestPage, TheSettlingTimeStaysWithinItsLimits)
         {L"15", L"15"},
         {L"2.6", L"3"},
         {L"14.4", L"14"},
-        // Beyond what a whole 16-bit number holds is no settling time at all.
-        {L"70000", L"2"},
+        // Beyond what a whole 16-bit number holds is still a number beyond the limits.
+        {L"70000", L"10000"},
     };
     for (const auto& [typed, shown] : cases) {
         Type(IDC_SETTLING_TIME, typed);
