@@ -27,6 +27,13 @@ std::wstring CommandIdentifier(unsigned number)
     return L"<CommandIdentifier commandNumber='" + std::to_wstring(number) + L"' commandTransaction='0'/>";
 }
 
+/// A write of the high alert, as given, with the command to run.
+std::wstring GivenWithCommand(unsigned number)
+{
+    return L"<WriteSeveralParameterValues><Parameter id='" + std::to_wstring(kHighAlert) + L"' engineeringValue='" +
+           kGivenText + L"'/>" + CommandIdentifier(number) + L"</WriteSeveralParameterValues>";
+}
+
 struct Case {
     const char* name;
     std::optional<testbed::Fault> fault;
@@ -102,10 +109,7 @@ TEST_P(ARefusedCommandRun, FailsAndGivesBackWhatItPut)
         Put(kHighAlert, kGivenText);
         run = Numbered(RequestType::RunCommand, CommandIdentifier(kWritePositionLimits));
     } else {
-        run = Numbered(RequestType::KeptWriteSeveralValues,
-                       L"<WriteSeveralParameterValues><Parameter id='" + std::to_wstring(kHighAlert) +
-                           L"' engineeringValue='" + kGivenText + L"'/>" + CommandIdentifier(kWritePositionLimits) +
-                           L"</WriteSeveralParameterValues>");
+        run = Numbered(RequestType::KeptWriteSeveralValues, GivenWithCommand(kWritePositionLimits));
     }
     Settle();
 
@@ -150,10 +154,7 @@ TEST_P(AnUnknownCommandRun, ThatThePositionerRefusesFailsAndGivesBackWhatItPut)
     if (GetParam() == Asked::Run) {
         run = Numbered(RequestType::RunCommand, CommandIdentifier(kUnknownToBoth));
     } else {
-        run = Numbered(RequestType::KeptWriteSeveralValues,
-                       L"<WriteSeveralParameterValues><Parameter id='" + std::to_wstring(kHighAlert) +
-                           L"' engineeringValue='" + kGivenText + L"'/>" + CommandIdentifier(kUnknownToBoth) +
-                           L"</WriteSeveralParameterValues>");
+        run = Numbered(RequestType::KeptWriteSeveralValues, GivenWithCommand(kUnknownToBoth));
     }
     Settle();
 

@@ -12,7 +12,7 @@
 #include "common/RequestType.h"
 #include "testbed/frame/Pump.h"
 #include "tests/support/Sandbox.h"
-#include "tests/support/pages/CPageDriver.h"
+#include "tests/support/pages/COwedWritesDriver.h"
 #include "tests/support/pages/LostLeave.h"
 
 #include <algorithm>
@@ -76,50 +76,13 @@ std::string NameOf(const TestParamInfo<Case>& info)
     return std::string(line.name) + (window ? "_WindowOpen" : "_NoWindow");
 }
 
-/// A window is open on the pressure control page, which has read what it shows.
-class CBrokenLineDriver : public test::CPageDriver {
+class CBrokenLineDriver : public test::COwedWritesDriver {
 protected:
-    CBrokenLineDriver()
-    {
-        // With every saved switch off the page offers the window of its pressure control.
-        Device().Set(Param::DipSwSaved, 0);
-        Show(ViewId::PressureControl);
-    }
-
-    std::size_t Connections() { return Channel().ConnectDocuments().size(); }
-
-    std::size_t Commands(unsigned command)
-    {
-        return static_cast<std::size_t>(std::ranges::count(Device().Exchanges(), command, &testbed::Exchange::command));
-    }
-
-    /// The lists that wrote the variable.
-    std::size_t WritesOf(ParameterId variable)
-    {
-        return static_cast<std::size_t>(std::ranges::count_if(Device().Exchanges(), [&](const testbed::Exchange& each) {
-            return each.command == kWriteList && std::ranges::count(Device().Listed(each), variable) > 0;
-        }));
-    }
-
-    std::vector<OwedWrite> Kept()
-    {
-        com::Variant document;
-        com::Check(Frame().As<IDTMBaseServices>()->GetItem(com::Bstr(ItemName::kOwedWrites), document.Out()));
-        return OwedWrite::Read(document.Str());
-    }
-
     bool ReadFromTheFrame()
     {
         return Frame().Ask(&IDTMParameterAccess::RequestTransfer, static_cast<long>(Memory::Diagnosis),
                            static_cast<long>(RequestType::ReadList),
                            CParameterListBuilder().AddParameter(kRead).GetXml());
-    }
-
-    /// The positioner out of normal service, as the page left it.
-    void TakeOutOfService(const OwedWrite& write)
-    {
-        for (const OwedWrite::Value& value : write.values)
-            Device().Set(value.id, CConversions::to_double(value.value) + 1);
     }
 
     void ExpectInService(const OwedWrite& write, const char* name)

@@ -5,6 +5,13 @@
 
 using testbed::EventKind;
 
+namespace {
+
+/// A read that connects, of nothing that the trending touches.
+constexpr ParameterId kTrendingsRead = Param::CmdAdc12CntRange;
+
+} // namespace
+
 std::wstring AuditTrail(const testbed::CFrame& frame)
 {
     std::wstring trail;
@@ -141,4 +148,24 @@ std::vector<unsigned> ConnectedDtm::Commands() const
     for (const testbed::Exchange& exchange : device.Exchanges())
         commands.push_back(exchange.command);
     return commands;
+}
+
+std::vector<double> ConnectedDtm::WritesOf(ParameterId id) const
+{
+    std::vector<double> values;
+    for (const testbed::VariableWrite& write : device.Writes())
+        if (write.id == id)
+            values.push_back(write.value);
+    return values;
+}
+
+void ConnectedDtm::TurnTheTrendingOffAtABusyDevice()
+{
+    device.Inject({.kind = testbed::FaultKind::ResponseCode,
+                   .value = testbed::ResponseCode::kBusy,
+                   .command = 0,
+                   .count = testbed::Fault::kAlways});
+    ASSERT_TRUE(frame.SetItem(ItemName::kSetTrending, ItemName::kOff));
+    ASSERT_TRUE(RequestRead({kTrendingsRead}));
+    Settle();
 }

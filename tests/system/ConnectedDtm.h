@@ -81,6 +81,11 @@ protected:
     /// The parameters that were notified as changed, in order.
     Ids Changed() const;
     std::vector<unsigned> Commands() const;
+    /// The values that the positioner was written for the parameter, in order.
+    std::vector<double> WritesOf(ParameterId id) const;
+    /// The frame turns the trending off, and a read connects to a device that answers its identity check busy from
+    /// now on: the trending that the DTM owes the positioner for a release waits for the device.
+    void TurnTheTrendingOffAtABusyDevice();
 
     com::Ptr<testbed::CPositionerChannel> channel = com::Make<testbed::CPositionerChannel>();
     testbed::CPositioner& device = channel->Device();

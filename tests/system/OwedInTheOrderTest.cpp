@@ -51,15 +51,6 @@ protected:
         device.Set(Param::PARAMETER_CmdPctDigital, kRunsCommand);
     }
 
-    std::vector<double> WritesOf(ParameterId id) const
-    {
-        std::vector<double> values;
-        for (const testbed::VariableWrite& write : device.Writes())
-            if (write.id == id)
-                values.push_back(write.value);
-        return values;
-    }
-
     std::vector<OwedWrite> Kept()
     {
         com::Variant document;
@@ -186,13 +177,7 @@ TEST_F(OwedInTheOrder, TheTrendingsPutBackWaitsBehindAsManyKeptWritesAsCallersMa
     constexpr double kFrozen = 1;
     constexpr double kTrending = 0;
     device.Set(Param::TrendConfig, kFrozen);
-    device.Inject({.kind = FaultKind::ResponseCode,
-                   .value = testbed::ResponseCode::kBusy,
-                   .command = 0,
-                   .count = Fault::kAlways});
-    ASSERT_TRUE(frame.SetItem(ItemName::kSetTrending, ItemName::kOff));
-    ASSERT_TRUE(RequestRead({kRead}));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(TurnTheTrendingOffAtABusyDevice());
     for (int value = 1; value <= kMostParked; ++value) {
         ASSERT_TRUE(Request(RequestType::KeptWriteList,
                             CParameterListBuilder().AddParameter(kKept, std::to_wstring(value)).GetXml()))

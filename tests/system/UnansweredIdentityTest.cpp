@@ -210,13 +210,7 @@ TEST_F(AnUnansweredIdentityCheck, LetsTheTrendingsPutBackGoBeforeWhatTheUserAsks
     constexpr double kFrozen = 1;
     constexpr double kTrending = 0;
     device.Set(Param::TrendConfig, kFrozen);
-    device.Inject({.kind = FaultKind::ResponseCode,
-                   .value = testbed::ResponseCode::kBusy,
-                   .command = 0,
-                   .count = Fault::kAlways});
-    ASSERT_TRUE(frame.SetItem(ItemName::kSetTrending, ItemName::kOff));
-    ASSERT_TRUE(RequestRead({kRead}));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(TurnTheTrendingOffAtABusyDevice());
     ASSERT_TRUE(frame.Disconnect());
     ASSERT_EQ(device.Get(Param::TrendConfig), kFrozen) << "nothing reached the positioner";
 
@@ -225,11 +219,7 @@ TEST_F(AnUnansweredIdentityCheck, LetsTheTrendingsPutBackGoBeforeWhatTheUserAsks
     ASSERT_TRUE(frame.Connect(channel));
     ASSERT_TRUE(RequestWrite({{Param::TrendConfig, L"1"}}));
     Settle();
-    std::vector<double> trend;
-    for (const testbed::VariableWrite& write : device.Writes())
-        if (write.id == Param::TrendConfig)
-            trend.push_back(write.value);
-    EXPECT_THAT(trend, ElementsAre(kTrending, kFrozen));
+    EXPECT_THAT(WritesOf(Param::TrendConfig), ElementsAre(kTrending, kFrozen));
     EXPECT_EQ(device.Get(Param::TrendConfig), kFrozen);
     EXPECT_EQ(ModelNumber(Param::TrendConfig), kFrozen);
 }

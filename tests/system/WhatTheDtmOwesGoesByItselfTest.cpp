@@ -11,7 +11,7 @@
 #include "common/RequestType.h"
 #include "gui/pages/calibration/CalibrationIds.h"
 #include "testbed/frame/Pump.h"
-#include "tests/support/pages/CPageDriver.h"
+#include "tests/support/pages/COwedWritesDriver.h"
 #include "tests/support/pages/LostLeave.h"
 
 #include <algorithm>
@@ -34,37 +34,8 @@ constexpr ParameterId kRead = Param::SignatureConfig;
 constexpr ParameterId kKept = Param::PGainMaxCls;
 constexpr double kKeptValue = 222;
 
-/// A window is open on the pressure control page, which reads what it shows and polls nothing.
-class CClockDriver : public test::CPageDriver {
+class CClockDriver : public test::COwedWritesDriver {
 protected:
-    CClockDriver()
-    {
-        // With every saved switch off the page offers the window of its pressure control.
-        Device().Set(Param::DipSwSaved, 0);
-        Show(ViewId::PressureControl);
-    }
-
-    std::size_t Connections() { return Channel().ConnectDocuments().size(); }
-    std::size_t Commands(unsigned command)
-    {
-        return static_cast<std::size_t>(std::ranges::count(Device().Exchanges(), command, &testbed::Exchange::command));
-    }
-
-    /// The lists that wrote the variable.
-    std::size_t WritesOf(ParameterId variable)
-    {
-        return static_cast<std::size_t>(std::ranges::count_if(Device().Exchanges(), [&](const testbed::Exchange& each) {
-            return each.command == kWriteList && std::ranges::count(Device().Listed(each), variable) > 0;
-        }));
-    }
-
-    std::vector<OwedWrite> Kept()
-    {
-        com::Variant document;
-        com::Check(Frame().As<IDTMBaseServices>()->GetItem(com::Bstr(ItemName::kOwedWrites), document.Out()));
-        return OwedWrite::Read(document.Str());
-    }
-
     bool Request(RequestType type, const std::wstring& list)
     {
         return Frame().Ask(&IDTMParameterAccess::RequestTransfer, static_cast<long>(Memory::Diagnosis),
@@ -95,11 +66,6 @@ protected:
               "The DTM did not ask the device who it is");
     }
 
-    void TakeOutOfService(const OwedWrite& write)
-    {
-        for (const OwedWrite::Value& value : write.values)
-            Device().Set(value.id, CConversions::to_double(value.value) + 1);
-    }
     bool IsInService(const OwedWrite& write)
     {
         return std::ranges::all_of(write.values, [&](const OwedWrite::Value& value) {

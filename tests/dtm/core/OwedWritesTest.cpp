@@ -139,6 +139,18 @@ protected:
     COwedWrites owed{modes, [this] { ++changes; }};
 
     void StartCalibration() { modes.Record(ItemName::kSetCalibration, ItemName::kOn); }
+
+    /// A positioner that refuses every write, counted, and a queue that takes every sending back for its next try.
+    int writes = 0;
+    const COwedWrites::Writer refuse = [this](const std::wstring&) {
+        ++writes;
+        return Outcome::Refused;
+    };
+    std::vector<CommandRequest> requeued;
+    const COwedWrites::Requeuer keep = [this](const CommandRequest& again, std::chrono::milliseconds) {
+        requeued.push_back(again);
+        return true;
+    };
 };
 
 TEST_F(OwedWrites, SendsEachAtOnceAndAgainOnlyWhenItWasNotTaken)
@@ -432,7 +444,7 @@ TEST_F(OwedWrites, ARefusedWriteGoesBackIntoTheQueueAFewTimesAtMost)
         std::optional<CommandRequest> next = caseOwed.Hand({kTimeline}).at(0);
         std::wstring expectedList = kTimeline.List();
         int tries = 0;
-        int requeued = 0;
+        int queuedAgain = 0;
         auto delivery = COwedWrites::Delivery::Left;
         for (int turn = 0; next; ++turn) {
             const CommandRequest sending = *std::exchange(next, std::nullopt);
@@ -446,9 +458,9 @@ TEST_F(OwedWrites, ARefusedWriteGoesBackIntoTheQueueAFewTimesAtMost)
                 [&](const CommandRequest& again, std::chrono::milliseconds pause) {
                     EXPECT_EQ(pause, COwedWrites::kRetryWait) << name;
                     EXPECT_EQ(again.serial, sending.serial) << name;
-                    if (requeued == requeues)
+                    if (queuedAgain == requeues)
                         return false;
-                    ++requeued;
+                    ++queuedAgain;
                     next = again;
                     return true;
                 });
@@ -479,16 +491,6 @@ TEST_F(OwedWrites, ARefusedWriteGoesBackIntoTheQueueAFewTimesAtMost)
 // once, with tries of its own, and the sending that waited for its next try finds nothing of its own to write.
 TEST_F(OwedWrites, AWriteThatGoesOutAgainInAPauseGoesAtOnceWithTriesOfItsOwn)
 {
-    std::vector<CommandRequest> requeued;
-    const COwedWrites::Requeuer keep = [&](const CommandRequest& again, std::chrono::milliseconds) {
-        requeued.push_back(again);
-        return true;
-    };
-    int writes = 0;
-    const COwedWrites::Writer refuse = [&](const std::wstring&) {
-        ++writes;
-        return Outcome::Refused;
-    };
     ASSERT_EQ(owed.Deliver(owed.Hand({kTimeline}).at(0), refuse, keep), COwedWrites::Delivery::Again);
     const std::uint64_t user =
         owed.OnUserWrite({{Param::EventTimelineConfig, L"1"}}, Chose({Param::EventTimelineConfig}));
@@ -517,16 +519,6 @@ TEST_F(OwedWrites, ASendingAskedBeforeTheUsersWriteGoesAndOneThatWaitsForItsTryW
     const std::uint64_t first = owed.OnUserWrite({{Param::ControlEnable, L"1"}}, Chose({Param::ControlEnable}));
     EXPECT_THAT(owed.Kept(), ElementsAre(Field(&OwedWrite::waits, true)));
 
-    std::vector<CommandRequest> requeued;
-    const COwedWrites::Requeuer keep = [&](const CommandRequest& again, std::chrono::milliseconds) {
-        requeued.push_back(again);
-        return true;
-    };
-    int writes = 0;
-    const COwedWrites::Writer refuse = [&](const std::wstring&) {
-        ++writes;
-        return Outcome::Refused;
-    };
     EXPECT_EQ(owed.Deliver(sent[0], refuse, keep), COwedWrites::Delivery::Left)
         << "no try again after the user's write";
     EXPECT_EQ(writes, 1) << "the sending asked before the user's write goes";
@@ -547,16 +539,6 @@ TEST_F(OwedWrites, ASendingAskedBeforeTheUsersWriteGoesAndOneThatWaitsForItsTryW
 // a write of the user's asked meanwhile, which the queue lets go before it, makes it wait.
 TEST_F(OwedWrites, AWriteHandedAgainWhileItsSendingWaitsForItsTryWaitsOnTheUsersWrite)
 {
-    std::vector<CommandRequest> requeued;
-    const COwedWrites::Requeuer keep = [&](const CommandRequest& again, std::chrono::milliseconds) {
-        requeued.push_back(again);
-        return true;
-    };
-    int writes = 0;
-    const COwedWrites::Writer refuse = [&](const std::wstring&) {
-        ++writes;
-        return Outcome::Refused;
-    };
     ASSERT_EQ(owed.Deliver(owed.Hand({kTimeline}).at(0), refuse, keep), COwedWrites::Delivery::Again);
     EXPECT_THAT(owed.Hand({kTimeline}), IsEmpty()) << "nothing piles up";
     owed.OnUserWrite({{Param::EventTimelineConfig, L"0"}}, Chose({Param::EventTimelineConfig}));

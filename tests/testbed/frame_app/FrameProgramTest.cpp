@@ -341,6 +341,29 @@ protected:
     {
         return Matches(Contains(StartsWith(command + " ")))(Exchanges());
     }
+
+    /// Exchanges were traced after the first `before`, and the last of them was answered.
+    static bool AnsweredSince(std::size_t before)
+    {
+        const std::vector<std::string> lines = Exchanges();
+        return lines.size() > before && !lines.back().ends_with(" -");
+    }
+
+    /// Waits for the frame's window, and then for the frame to show that it is online.
+    static void AwaitOnline(HWND& window, DWORD& process)
+    {
+        ASSERT_TRUE(PumpUntil([&] { return (window = ::FindWindowW(nullptr, kFrameTitle)) != nullptr; }));
+        ::GetWindowThreadProcessId(window, &process);
+        ASSERT_TRUE(PumpUntil([] { return ConnectionShown() == L"Online"; }));
+    }
+
+    /// Ends the frame through its menu, and expects it to end well.
+    static void Exit(HWND window, const test::CProcess& frame)
+    {
+        ::PostMessageW(window, WM_COMMAND, ID_EXIT, 0);
+        ASSERT_TRUE(PumpUntil([&] { return frame.HasEnded(); }));
+        EXPECT_EQ(frame.ExitCode(), 0u);
+    }
 };
 
 } // namespace
@@ -487,10 +510,8 @@ TEST_F(FrameProgramSerial, EndsTheExchangesOfASilentPositionerWithTheChannelsTim
     const test::CProcess frame =
         Start(L"--view " + std::to_wstring(static_cast<int>(ViewId::Dashboard)) + L" --trace exchanges.txt");
     HWND window = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (window = ::FindWindowW(nullptr, kFrameTitle)) != nullptr; }));
     DWORD process = 0;
-    ::GetWindowThreadProcessId(window, &process);
-    ASSERT_TRUE(PumpUntil([] { return ConnectionShown() == L"Online"; }));
+    ASSERT_NO_FATAL_FAILURE(AwaitOnline(window, process));
 
     HWND question = nullptr;
     ASSERT_TRUE(PumpUntil([&] {
@@ -508,14 +529,11 @@ TEST_F(FrameProgramSerial, EndsTheExchangesOfASilentPositionerWithTheChannelsTim
             ::PostMessageW(window, WM_COMMAND, ID_ANSWER_AGAIN, 0);
             ::PostMessageW(shown, WM_COMMAND, IDYES, 0);
         }
-        const std::vector<std::string> lines = Exchanges();
-        return lines.size() > silent && !lines.back().ends_with(" -");
+        return AnsweredSince(silent);
     })) << "nothing was answered after the retry";
     EXPECT_TRUE(PumpUntil([&] { return !DialogShownBy(process); }));
 
-    ::PostMessageW(window, WM_COMMAND, ID_EXIT, 0);
-    ASSERT_TRUE(PumpUntil([&] { return frame.HasEnded(); }));
-    EXPECT_EQ(frame.ExitCode(), 0u);
+    Exit(window, frame);
 }
 
 // While a page's retry question is up a person cannot open the frame's menu, so a silence that ends by itself is how
@@ -526,10 +544,8 @@ TEST_F(FrameProgramSerial, KeepsThePositionerSilentForAWhileThatEndsByItself)
     const test::CProcess frame = Start(L"--view " + std::to_wstring(static_cast<int>(ViewId::Dashboard)) +
                                        L" --silence 2 --trace exchanges.txt");
     HWND window = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (window = ::FindWindowW(nullptr, kFrameTitle)) != nullptr; }));
     DWORD process = 0;
-    ::GetWindowThreadProcessId(window, &process);
-    ASSERT_TRUE(PumpUntil([] { return ConnectionShown() == L"Online"; }));
+    ASSERT_NO_FATAL_FAILURE(AwaitOnline(window, process));
 
     // Sent, not posted, so that the frame's queue never fills with them: a window timer fires only when it is empty.
     // The frame takes no notice while it is busy, so it is asked again until the question comes.
@@ -550,14 +566,11 @@ TEST_F(FrameProgramSerial, KeepsThePositionerSilentForAWhileThatEndsByItself)
     ASSERT_TRUE(PumpUntil([&] {
         if (const HWND shown = DialogShownBy(process); shown && shown != answered)
             ::PostMessageW(answered = shown, WM_COMMAND, IDYES, 0);
-        const std::vector<std::string> lines = Exchanges();
-        return lines.size() > before && !lines.back().ends_with(" -");
+        return AnsweredSince(before);
     })) << "the positioner stayed silent";
     EXPECT_TRUE(PumpUntil([&] { return !DialogShownBy(process); }));
 
-    ::PostMessageW(window, WM_COMMAND, ID_EXIT, 0);
-    ASSERT_TRUE(PumpUntil([&] { return frame.HasEnded(); }));
-    EXPECT_EQ(frame.ExitCode(), 0u);
+    Exit(window, frame);
 }
 
 // A frame with a window allows the DTM its own dialogs, which the pages' Load, Save and Print need: the configuration
@@ -708,9 +721,7 @@ TEST_F(FrameProgramSerial, LeavesThePageToTheKeysOfAMenuOverIt)
         Strike(VK_ESCAPE);
         ASSERT_TRUE(PumpUntil([&] { return !IsInMenu(thread); }));
     }
-    ::PostMessageW(window, WM_COMMAND, ID_EXIT, 0);
-    ASSERT_TRUE(PumpUntil([&] { return frame.HasEnded(); }));
-    EXPECT_EQ(frame.ExitCode(), 0u);
+    Exit(window, frame);
 }
 
 // As a technician meets it in the frame: the dashboard switched to the digital command, the entry emptied, or given
@@ -809,7 +820,5 @@ TEST_F(FrameProgramSerial, ADigitalCommandThatHoldsNoNumberMovesNoValve)
         }
     }
 
-    ::PostMessageW(window, WM_COMMAND, ID_EXIT, 0);
-    ASSERT_TRUE(PumpUntil([&] { return frame.HasEnded(); }));
-    EXPECT_EQ(frame.ExitCode(), 0u);
+    Exit(window, frame);
 }
