@@ -428,6 +428,9 @@ void CEditModel::OnDeviceTag()
     const CIdentificationLines lines(*m_descriptions, *m_texts);
     m_support->state.deviceTag = lines.DeviceTag();
     m_controller->GetIdentificationArea()->SetFirstLine(lines.TagLine(GetDtmName(), m_support->state.deviceTag));
+    // A window that opens after the device has answered, as after the frame's upload, heard none of those answers:
+    // the tag that it asks for as it opens is its first news of the device, so its other two lines come with it.
+    ShowIdentificationLines();
     if (IsOnline() && !m_support->state.onlineNavigation) {
         BuildOnlineTree();
         // The root page only stands in until the device has answered; a page that the user has opened stays.

@@ -340,6 +340,31 @@ TEST_F(MountedDiagnosticView, AfterAFailedUploadShowsWhatTheUploadRead)
     EXPECT_EQ(HeaderLine(IDC_THIRD_LINE), BodyLine());
 }
 
+// A window that a frame opens after its upload, with an edit of the data set waiting, and a second one beside it: each
+// shows in its header what the upload read from the positioner, not the edit, and still so once a page reached through
+// the tree has read again.
+TEST_F(MountedDiagnosticView, WindowsOpenedAfterAnUploadShowWhatItRead)
+{
+    ReopenWindow([&] {
+        ASSERT_TRUE(Frame().Upload());
+        AwaitDtm();
+        EXPECT_EQ(Frame().AskText(&IDTMParameterAccess::SetEngineeringValue, static_cast<long>(Memory::Configuration),
+                                  static_cast<long>(Param::ACT_Size), std::wstring(L"2")),
+                  L"");
+    });
+    const auto expectTheUploadsAnswers = [&](const char* where) {
+        EXPECT_EQ(HeaderLine(IDC_SECOND_LINE), ActuatorLine()) << where;
+        EXPECT_EQ(HeaderLine(IDC_THIRD_LINE), BodyLine()) << where;
+    };
+    expectTheUploadsAnswers("the window opened after the upload");
+    OpenSecondWindow();
+    SwitchWindow();
+    expectTheUploadsAnswers("the window beside it");
+    ShowThroughTree(BodyInformation);
+    expectTheUploadsAnswers("after the body's page has read");
+    EXPECT_EQ(Device().Get(Param::ACT_Size), kMountedActuator[0].value);
+}
+
 /// A change of the actuator's size in the model that does not reach the positioner.
 enum class ModelChange { DataSetEdit, CommittedDataSetEdit, LivePut };
 
