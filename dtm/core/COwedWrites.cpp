@@ -231,8 +231,13 @@ std::vector<CommandRequest> COwedWrites::Send(Start start)
     std::vector<CommandRequest> requests;
     {
         CAutoLock lock(m_lock);
+        // A connection that ended with no try of what is owed breaking it, as a line that was cut and holds again,
+        // says nothing of how the line takes a write: what rests has its wakes anew.
+        const bool lineChanged = start == Start::OnNewConnection && !std::exchange(m_brokeUnderTry, false);
         for (Entry& kept : m_kept) {
             if (start == Start::OnNewConnection && kept.Rests()) {
+                if (lineChanged)
+                    kept.wakes = 0;
                 kept.awaitsAnswer = kept.wakes < kMostWakes;
                 continue;
             }
@@ -443,8 +448,10 @@ std::optional<std::chrono::milliseconds> COwedWrites::TryAgain(const CommandRequ
     const auto kept = Find(sending.serial);
     if (kept == m_kept.end() || kept->underWay != sending.serial)
         return std::nullopt;
-    if (outcome == Outcome::Broken)
+    if (outcome == Outcome::Broken) {
         ++kept->broken;
+        m_brokeUnderTry = true;
+    }
     // Where nothing reached the positioner, nothing else may reach it either: a channel that refuses connections, or a
     // line that breaks at each, makes no connection by itself when it comes back.
     const auto ownTry = [&]() -> std::optional<std::chrono::milliseconds> {

@@ -32,7 +32,8 @@ public:
     static constexpr std::chrono::milliseconds kRetryWait{500};
     /// How many connections made after a rest, on which the positioner has answered, send the write once more, each
     /// with a single try whose broken connection leaves it to rest again. After that it rests until it goes out
-    /// afresh, so that a line that breaks under every write and holds for reads still ends.
+    /// afresh, or until a connection ends that no try of what is owed broke (a line that was cut), so that a line that
+    /// breaks under every write and holds for reads still ends, and one that holds again is heard.
     static constexpr int kMostWakes = 3;
     /// Where the tries of a sending found no positioner to reach, as no connection could be made or each broke, and
     /// nothing else may reach it, the DTM tries once more at times of its own, each pause twice the one before, as
@@ -208,6 +209,8 @@ private:
     Threading::CCriticalSection m_lock;
     std::vector<Entry> m_kept;
     std::vector<UserWrite> m_userWrites;
+    /// Whether the last connection that ended broke under a try of what is owed: the wakes count only those.
+    bool m_brokeUnderTry = false;
     std::uint32_t m_lastId = 0;
     std::uint64_t m_lastSerial = 0;
 };

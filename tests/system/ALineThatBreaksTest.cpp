@@ -190,6 +190,46 @@ TEST_F(AWriteThatRestsOnABrokenLine, GoesOutAfreshOnlyAtWhatSendsItAgain)
     Device().ClearFaults();
 }
 
+// The line holds for reads and breaks under every write of what is owed, and the write rests with its wakes used up.
+// Each window that closes sends it afresh: its tries and wakes go once more, a bounded few, and it rests again, with no
+// word more to the user; the polling of the window that opens then sends nothing.
+TEST_F(AWriteThatRestsOnABrokenLine, UnderEveryWriteGoesAfreshAtEachWindowsClosing)
+{
+    const OwedWrite write = OwedWriteKind::Of(Kind::OutputCard1).Owe();
+    const ParameterId owed = write.values.front().id;
+    TakeOutOfService(write);
+    Device().Inject(
+        {.kind = FaultKind::Abort, .command = kWriteList, .count = testbed::Fault::kAlways, .variable = owed});
+    ASSERT_TRUE(Frame().SetItem(ItemName::kHandOwedWrites, OwedWrite::Write({write})));
+    AwaitDtm();
+    for (std::size_t read = 0; read <= kWakes; ++read) {
+        ASSERT_TRUE(ReadFromTheFrame());
+        AwaitDtm();
+    }
+    ASSERT_THAT(Kept(), ElementsAre(AllOf(Field(&OwedWrite::onItsWay, false), Field(&OwedWrite::told, true))));
+    Device().ClearRecords();
+    ASSERT_TRUE(ReadFromTheFrame());
+    AwaitDtm();
+    ASSERT_EQ(WritesOf(owed), 0u) << "its wakes are used up";
+
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Device().ClearRecords();
+        ReopenWindow();
+        EXPECT_GE(WritesOf(owed), kTries);
+        EXPECT_LE(WritesOf(owed), kAllTries + kWakes);
+        const std::size_t atTheClosing = WritesOf(owed);
+        ShowWithoutTicks(ViewId::Dashboard);
+        Tick(120);
+        AwaitDtm();
+        EXPECT_EQ(WritesOf(owed), atTheClosing) << "the new window's polling";
+        EXPECT_THAT(Kept(), ElementsAre(Field(&OwedWrite::onItsWay, false)));
+    }
+    EXPECT_EQ(test::TimesTold(*this, write.stillOnKey.c_str()), 1);
+    EXPECT_THAT(Dialogs(), SizeIs(1));
+    Device().ClearFaults();
+}
+
 // The line comes back on the same channel: the next request connects, the positioner answers it, and the write that
 // rested goes after that answer, once, with no word more to the user.
 TEST_P(ALineThatBreaksAtEveryConnection, AndThenHoldsSendsWhatRestsOnceThePositionerHasAnswered)

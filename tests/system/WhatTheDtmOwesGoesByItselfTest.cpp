@@ -28,6 +28,8 @@ constexpr unsigned kWriteList = 201;
 /// How often the DTM tries an owed write in a row, and then at times of its own, where no positioner was reached.
 constexpr std::size_t kTries = 3;
 constexpr std::size_t kOwnTries = 3;
+/// How many connections made after the rest, on which the positioner answers, send a resting write once more.
+constexpr std::size_t kWakes = 3;
 /// What the frame reads: nothing that the owed or kept writes touch.
 constexpr ParameterId kRead = Param::SignatureConfig;
 /// What a kept write of the frame's sets.
@@ -280,9 +282,10 @@ TEST_F(ALineThatNeverComesBack, EndsTheDtmsOwnChecksForAKeptWriteAndTheReleaseAs
     EXPECT_EQ(std::ranges::count(Device().Writes(), kKept, &testbed::VariableWrite::id), 1);
 }
 
-// The analog input calibration runs as its page is left for the dashboard, and every list that ends it breaks the
-// connection: the end rests. The line holds again, the connection drops once, and the dashboard's polling makes the
-// next one, on which the positioner answers: the end goes.
+// The analog input calibration runs as its page is left for the dashboard, and every exchange that names its end breaks
+// the connection, for a good while: the DTM's tries go, and the wakes of the connections that the polling makes, each
+// breaking; the end rests, and the user hears of it once. Then the line holds, the channel drops the connection once,
+// as a cut line does, and the dashboard's polling makes the next one, on which the positioner answers: the end goes.
 TEST_F(ALineThatNeverComesBack, UntilTheDashboardsPollingMakesTheConnectionThatSendsTheEnd)
 {
     const OwedWrite write = OwedWriteKind::Of(Kind::CommandInput).Owe();
@@ -291,20 +294,28 @@ TEST_F(ALineThatNeverComesBack, UntilTheDashboardsPollingMakesTheConnectionThatS
     Type(IDC_INITIALS, L"NEW");
     Press(IDC_START);
     ASSERT_FALSE(IsInService(write));
-    Device().Inject({.kind = FaultKind::Abort, .command = kWriteList, .count = Fault::kAlways, .variable = owed});
+    Device().ClearRecords();
+    Device().Inject({.kind = FaultKind::Abort, .count = Fault::kAlways, .variable = owed});
     ShowWithoutTicks(ViewId::Dashboard);
-    TickUntil([&] { return WritesOf(owed) >= kTries; }, 120);
+    Tick(120);
     AwaitDtm();
     ASSERT_FALSE(IsInService(write));
+    EXPECT_GE(WritesOf(owed), kTries + kWakes) << "the wakes went while the line still broke under them";
+    EXPECT_EQ(test::TimesTold(*this, write.stillOnKey.c_str()), 1);
+    EXPECT_THAT(Kept(), ElementsAre(AllOf(Field(&OwedWrite::onItsWay, false), Field(&OwedWrite::told, true))));
 
     Device().ClearFaults();
+    Device().ClearRecords();
     Channel().DropConnection();
     Await([&] { return Frame().Status(L"state") != L"Online"; }, "The DTM did not hear of the broken connection");
     const std::size_t connections = Connections();
-    TickUntil([&] { return IsInService(write); }, 40);
+    Tick(40);
     AwaitDtm();
+    EXPECT_TRUE(IsInService(write));
+    EXPECT_EQ(WritesOf(owed), 1u);
     EXPECT_THAT(Kept(), IsEmpty());
-    EXPECT_LE(Connections() - connections, 2u);
+    EXPECT_EQ(Connections() - connections, 1u);
+    EXPECT_EQ(test::TimesTold(*this, write.stillOnKey.c_str()), 1);
 }
 
 } // namespace
