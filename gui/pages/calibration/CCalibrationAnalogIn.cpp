@@ -74,6 +74,14 @@ void CCalibrationAnalogIn::OnInitDialog()
     m_report.CheckTemplate();
 }
 
+// Offline nothing can be calibrated: the instruction to click Start would point at a button that cannot act.
+void CCalibrationAnalogIn::OnActivate()
+{
+    CDevicePage::OnActivate();
+    if (!TalksToDevice())
+        Instruct(Text(L"CALIBRATION_ONLINE_ONLY"));
+}
+
 // The report prints the flags and the counts as they were last read.
 void CCalibrationAnalogIn::Open()
 {

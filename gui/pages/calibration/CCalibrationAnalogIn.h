@@ -14,6 +14,7 @@ private:
     enum class Phase { Zero, Span, Finish };
 
     void OnInitDialog() override;
+    void OnActivate() override;
 
     void Open() override;
     void Poll() override;

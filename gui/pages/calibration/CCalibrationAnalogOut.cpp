@@ -102,6 +102,14 @@ void CCalibrationAnalogOut::OnInitDialog()
     m_report.CheckTemplate();
 }
 
+// Offline the card cannot be calibrated: the steps that begin with Start would point at a button that cannot act.
+void CCalibrationAnalogOut::OnActivate()
+{
+    CDevicePage::OnActivate();
+    if (!TalksToDevice())
+        SetStaticText(IDC_INSTRUCTIONS, L"CALIBRATION_ONLINE_ONLY");
+}
+
 // The report prints the masks and the status as they were read here.
 void CCalibrationAnalogOut::Open()
 {

@@ -15,6 +15,7 @@ public:
 
 private:
     void OnInitDialog() override;
+    void OnActivate() override;
 
     void Open() override;
     void Poll() override;

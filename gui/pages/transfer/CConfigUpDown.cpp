@@ -161,18 +161,27 @@ std::wstring CConfigUpDown::RowLabel(int row) const
     return L"\"" + m_grid->GetCell(std::min(row, m_grid->GetRowCount() - 1), kDescriptionColumn) + L"\"";
 }
 
-// A pass that failed is not resumed: the user starts it again.
+// A pass that failed is not resumed: the page goes back to idle, with Retrieve and Load for the user to start again.
+// Abort keeps its state, so a pass that the retry ended can still be given up by it, which ends nothing more. The
+// question that said how far the pass went is gone, and the rows below that point are empty: the line under the grid
+// says where it stopped, as it does after No.
 void CConfigUpDown::OnRetry()
 {
-    EndPass();
+    if (Item(IDC_ABORT).IsEnabled())
+        ShowWhereThePassStopped();
+    EnableItems({IDC_RETRIEVE, IDC_LOAD}, true);
     Reopen();
 }
 
 // The pass waits for Abort, but the question that said how far it went is gone: the line under the grid says it on.
 void CConfigUpDown::OnRetryDeclined()
 {
-    if (!Item(IDC_ABORT).IsEnabled())
-        return;
+    if (Item(IDC_ABORT).IsEnabled())
+        ShowWhereThePassStopped();
+}
+
+void CConfigUpDown::ShowWhereThePassStopped() const
+{
     ShowOutcome(m_pass == Pass::Write ? WrittenSoFar() : ReadStoppedAt());
 }
 

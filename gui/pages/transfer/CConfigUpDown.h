@@ -70,6 +70,8 @@ private:
     std::wstring WrittenBefore(int row) const;
     /// That a read pass stopped at its present row, which it has not read, nor any below it.
     std::wstring ReadStoppedAt() const;
+    /// On the line under the grid, what the stopped pass read or wrote.
+    void ShowWhereThePassStopped() const;
     enum class Pass { Read, Write };
     void BeginPass(Pass pass);
     void AbortPass();

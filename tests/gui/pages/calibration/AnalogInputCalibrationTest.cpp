@@ -189,3 +189,28 @@ TEST_F(AnalogInputCalibrationPage, WithoutItsTemplateThePageSaysSoAndStillCalibr
 }
 
 } // namespace
+
+namespace {
+
+class OfflineCalibrationPage : public Test, public test::CCalibrationPageDriver {
+protected:
+    OfflineCalibrationPage() : CCalibrationPageDriver({.online = false}) {}
+};
+
+// Without the positioner a calibration cannot start: where the page would tell the user to click Start, it says why
+// Start is grey.
+TEST_F(OfflineCalibrationPage, SaysThatACalibrationNeedsThePositionerInsteadOfHowToStartIt)
+{
+    for (const ViewId view :
+         {ViewId::AnalogInCalibration, ViewId::AnalogOutCalibration, ViewId::AnalogOut2Calibration}) {
+        SCOPED_TRACE(testing::Message() << "view " << static_cast<int>(view));
+        Show(view);
+        EXPECT_FALSE(IsEnabled(IDC_START));
+        EXPECT_EQ(Text(IDC_INSTRUCTIONS), TextOf(L"CALIBRATION_ONLINE_ONLY"));
+        Leave();
+        Show(view);
+        EXPECT_EQ(Text(IDC_INSTRUCTIONS), TextOf(L"CALIBRATION_ONLINE_ONLY")) << "shown again";
+    }
+}
+
+} // namespace

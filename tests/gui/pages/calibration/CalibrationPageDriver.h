@@ -7,6 +7,8 @@ namespace test {
 
 class CCalibrationPageDriver : public CPageDriver {
 public:
+    using CPageDriver::CPageDriver;
+
     /// Goes to a page that has nothing to do with calibration, and waits for what the page sends as it is left.
     void LeavePage()
     {

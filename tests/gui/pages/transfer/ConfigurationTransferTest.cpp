@@ -1016,25 +1016,6 @@ INSTANTIATE_TEST_SUITE_P(Changes, MountedSheetAfterAChange,
                          Values(ModelChange::DataSetEdit, ModelChange::CommittedDataSetEdit, ModelChange::LivePut),
                          [](const TestParamInfo<ModelChange>& info) { return PrintToString(info.param); });
 
-TEST_F(ConfigurationTransferPage, AFailedReadOffersARetryThatEndsThePassAndAGridClickDoesNothing)
-{
-    Show(ViewId::ConfigurationTransfer);
-    Device().Inject({testbed::FaultKind::CommunicationError, 0, std::nullopt, 3});
-    Answer(testbed::Button::Yes);
-    Press(IDC_RETRIEVE);
-    EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"DTMCOMMERR") + L"\n\n" + TextOf(L"DTMCOMMRETRY")));
-    EXPECT_TRUE(IsEnabled(IDC_RETRIEVE));
-    EXPECT_TRUE(IsEnabled(IDC_LOAD));
-    EXPECT_FALSE(IsEnabled(IDC_ABORT));
-    EXPECT_FALSE(IsEnabled(IDC_APPLY));
-
-    Device().ClearRecords();
-    Click(IDC_VARIABLES);
-    Settle();
-    EXPECT_THAT(Device().Writes(), IsEmpty());
-    EXPECT_FALSE(IsEnabled(IDC_APPLY));
-}
-
 // Passes that lose their device on the way. The exchanges of a read pass are one a listed row, then one for each half
 // of the curve; a write pass has one a writable row, then the same two for the curve.
 constexpr int kReadExchanges = kListedRows + 2;
@@ -1073,6 +1054,77 @@ constexpr PassCut kReleases[] = {
     {Pass::Read, 3, Cut::Silent},
     {Pass::Write, kWriteExchanges - 1, Cut::Silent},
 };
+
+// A pass that fails is not resumed. The retry taken, the page is idle again with Retrieve and Load, and Abort still
+// enabled ends nothing more; declined, the page is stopped and waits for Abort. Either way the rows below the point
+// where the pass stopped are empty, and the line under the grid says where that was.
+TEST_F(ConfigurationTransferPage, AFailedPassSaysWhereItStoppedWhateverTheAnswerToTheRetry)
+{
+    struct Case {
+        Pass pass;
+        int exchange; ///< the exchange of the pass that fails
+        testbed::Button answer;
+    };
+    constexpr Case kCases[] = {
+        {Pass::Read, 0, testbed::Button::Yes},           {Pass::Read, 3, testbed::Button::Yes},
+        {Pass::Read, kListedRows, testbed::Button::Yes}, {Pass::Write, 0, testbed::Button::Yes},
+        {Pass::Write, 2, testbed::Button::Yes},          {Pass::Write, kWritableRows, testbed::Button::Yes},
+        {Pass::Write, 2, testbed::Button::No},
+    };
+    const auto quoted = [](std::wstring text, const std::wstring& label) {
+        return text.replace(text.find(L"%s"), 2, L"\"" + label + L"\"");
+    };
+    for (const Case& row : kCases) {
+        SCOPED_TRACE(testing::Message() << (row.pass == Pass::Read ? "read" : "write") << " pass, exchange "
+                                        << row.exchange << (row.answer == testbed::Button::Yes ? ", Yes" : ", No"));
+        Show(ViewId::ConfigurationTransfer);
+        if (row.pass == Pass::Write)
+            Press(IDC_RETRIEVE);
+        // The rows of the reads are those of the list, then the first row of each half of the curve.
+        const int stoppedRow = row.pass == Pass::Write ? kRowOfWrite[row.exchange]
+                               : row.exchange < kListedRows
+                                   ? row.exchange + 1
+                                   : 1 + kListedRows + (row.exchange - kListedRows) * kCurveRows / 2;
+        const std::wstring stopped =
+            row.pass == Pass::Read
+                ? quoted(TextOf(L"CFGREADSTOPPEDAT"), Cell(stoppedRow, 1))
+                : quoted(TextOf(row.exchange == 0 ? L"CFGSTOPPEDATFIRST" : L"CFGSTOPPEDAT"), Cell(stoppedRow, 1));
+        Device().Inject({.kind = testbed::FaultKind::CommunicationError, .skip = row.exchange});
+        Answer(row.answer);
+        const std::size_t asked = Dialogs().size();
+        Press(row.pass == Pass::Read ? IDC_RETRIEVE : IDC_APPLY);
+
+        ASSERT_EQ(Dialogs().size(), asked + 1);
+        ASSERT_TRUE(IsRetryQuestion(Dialogs().back()));
+        EXPECT_EQ(Text(IDC_OUTCOME), stopped);
+        const bool retried = row.answer == testbed::Button::Yes;
+        EXPECT_EQ(IsEnabled(IDC_RETRIEVE), retried);
+        EXPECT_EQ(IsEnabled(IDC_LOAD), retried);
+        EXPECT_TRUE(IsEnabled(IDC_ABORT));
+        EXPECT_FALSE(IsEnabled(IDC_APPLY));
+        if (row.pass == Pass::Read) {
+            for (int shown = 1; shown < Rows(); ++shown)
+                EXPECT_EQ(Cell(shown, 2).empty(), shown >= stoppedRow) << shown;
+        }
+
+        Device().ClearRecords();
+        Press(IDC_ABORT);
+        EXPECT_THAT(Device().Writes(), IsEmpty()) << "Abort sends nothing";
+        EXPECT_EQ(Text(IDC_OUTCOME), stopped);
+        EXPECT_FALSE(IsEnabled(IDC_ABORT));
+        EXPECT_TRUE(IsEnabled(IDC_RETRIEVE));
+        EXPECT_TRUE(IsEnabled(IDC_LOAD));
+
+        // Nothing of the stopped pass is left to act on.
+        Click(IDC_VARIABLES);
+        Settle();
+        EXPECT_THAT(Device().Writes(), IsEmpty());
+        Press(IDC_RETRIEVE);
+        EXPECT_EQ(Text(IDC_OUTCOME), TextOf(L"CFGRETRIEVED"));
+        EXPECT_EQ(Cell(kListedRows + kCurveRows, 2), L"100");
+        Leave();
+    }
+}
 
 class ConfigurationTransferCut : public ConfigurationTransferPage {
 protected:

@@ -343,6 +343,28 @@ TEST_F(HdrlTestPage, AFileThatTheAnalysisCannotTakeLeavesTheRunShown)
 
 namespace {
 
+// Before any run or file the report holds no results, the settling time that the entry shows and, as its test date,
+// the day on which the page was opened.
+TEST_F(HdrlTestPage, AReportBeforeAnyRunPrintsNoResultsAndTheDayThePageWasOpened)
+{
+    const auto today = [] {
+        SYSTEMTIME now{};
+        ::GetLocalTime(&now);
+        return std::to_wstring(now.wMonth) + L"/" + std::to_wstring(now.wDay) + L"/" + std::to_wstring(now.wYear);
+    };
+    const std::wstring opened = today();
+    Open();
+    Press(IDC_PRINT);
+    const auto printed = Printed();
+    ASSERT_EQ(printed.size(), 1u);
+    const auto& fields = printed[0].fields;
+    EXPECT_THAT(fields.at(L"lblTestDateResult"), AnyOf(opened, today()));
+    EXPECT_EQ(fields.at(L"lblPosSettlingTimeValue"), Text(IDC_SETTLING_TIME));
+    for (const wchar_t* result : {L"lblAverageValue", L"lblMaximumValue", L"lblAverageValueReapt",
+                                  L"lblMaximumValueReapt", L"lblLinearErrorValue"})
+        EXPECT_EQ(fields.at(result), L"") << result;
+}
+
 TEST_F(HdrlTestPage, ALoadedRunKeepsItsDateAndSettlingTimeOnTheNextVisit)
 {
     test::HdrlRunFile{}.Write(L"old.hdrl");
