@@ -167,7 +167,7 @@ std::wstring CConfigUpDown::RowLabel(int row) const
 // says where it stopped, as it does after No.
 void CConfigUpDown::OnRetry()
 {
-    if (Item(IDC_ABORT).IsEnabled())
+    if (std::exchange(m_running, false))
         ShowWhereThePassStopped();
     EnableItems({IDC_RETRIEVE, IDC_LOAD}, true);
     Reopen();
@@ -176,7 +176,7 @@ void CConfigUpDown::OnRetry()
 // The pass waits for Abort, but the question that said how far it went is gone: the line under the grid says it on.
 void CConfigUpDown::OnRetryDeclined()
 {
-    if (Item(IDC_ABORT).IsEnabled())
+    if (m_running)
         ShowWhereThePassStopped();
 }
 
@@ -195,17 +195,19 @@ void CConfigUpDown::BeginPass(Pass pass)
 
 // What the stopped pass leaves, said at the row where it stopped: Abort gives up the request under way, which the
 // positioner may still carry out.
+// After a retry has ended the pass, the line already says where it stopped, or by now what a Load did.
 void CConfigUpDown::AbortPass()
 {
-    if (m_pass == Pass::Write)
+    if (m_running && m_pass == Pass::Write)
         ShowOutcome(WrittenBefore(m_writing ? m_writing->firstRow : m_row));
-    else
+    else if (m_running)
         ShowOutcome(ReadStoppedAt());
     EndPass();
 }
 
-void CConfigUpDown::SetPassButtons(bool running) const
+void CConfigUpDown::SetPassButtons(bool running)
 {
+    m_running = running;
     EnableItems({IDC_APPLY, IDC_RETRIEVE, IDC_LOAD, IDC_SAVE, IDC_PRINT, IDC_PRINT_PARAMETERS}, !running);
     EnableItems({IDC_ABORT}, running);
     if (running)
@@ -450,6 +452,7 @@ void CConfigUpDown::FinishWrite()
 
 void CConfigUpDown::EndPass()
 {
+    m_running = false;
     EnableItems({IDC_RETRIEVE, IDC_LOAD}, true);
     EnableItems({IDC_ABORT}, false);
 }

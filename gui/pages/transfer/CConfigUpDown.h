@@ -77,7 +77,7 @@ private:
     void AbortPass();
     /// The row's description in quotes, as the messages name it; the last row's for a row past the end.
     std::wstring RowLabel(int row) const;
-    void SetPassButtons(bool running) const;
+    void SetPassButtons(bool running);
     void ShowOutcome(const std::wstring& text) const;
 
     void Save();
@@ -113,5 +113,7 @@ private:
     /// What the last write pass that stopped gave the positioner, for the message that tells it.
     std::wstring m_stopped;
     int m_row = 1; ///< the next row of a pass
+    /// From a click on Retrieve or Apply until the pass is done, aborted, or ended by a retry.
+    bool m_running = false;
     Pass m_pass = Pass::Read;
 };

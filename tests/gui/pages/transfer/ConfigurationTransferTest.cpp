@@ -1107,6 +1107,15 @@ TEST_F(ConfigurationTransferPage, AFailedPassSaysWhereItStoppedWhateverTheAnswer
                 EXPECT_EQ(Cell(shown, 2).empty(), shown >= stoppedRow) << shown;
         }
 
+        if (retried) {
+            // The idle page reads the status; a failure of that leaves the line as it is.
+            Device().Inject({.kind = testbed::FaultKind::CommunicationError});
+            Answer(testbed::Button::Yes);
+            TickUntil([&] { return Dialogs().size() == asked + 2; });
+            Settle();
+            EXPECT_EQ(Text(IDC_OUTCOME), stopped) << "after a failure in idle";
+            EXPECT_TRUE(IsEnabled(IDC_ABORT));
+        }
         Device().ClearRecords();
         Press(IDC_ABORT);
         EXPECT_THAT(Device().Writes(), IsEmpty()) << "Abort sends nothing";
