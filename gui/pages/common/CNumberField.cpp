@@ -11,11 +11,9 @@ void CNumberField::Create(CPage& page, int entryId, int spinId, const NumberForm
     m_page = &page;
     m_entry = page.Item(entryId);
     m_format = format;
-    // Left for a button, the entry keeps what was typed: the button's step judges that, not what leaving makes of it.
-    page.MapCommand(entryId, EN_KILLFOCUS, [this] {
-        if (!m_page->IsFocusOnAButton())
-            TakeTyped();
-    });
+    // However the entry is left, also for a click on a button, the page's rule runs before the click is handled: the
+    // button then acts on what the page shows.
+    page.MapCommand(entryId, EN_KILLFOCUS, [this] { TakeTyped(); });
     page.MapCommand(entryId, win::kEnterPressed, [this] { TakeTyped(); });
     if (spinId == kNoSpin)
         return;
@@ -119,31 +117,40 @@ void CNumberField::OnUserChanged(double value, bool spun)
 
 double CNumberField::Take()
 {
-    // An entry that shows nothing holds no number to take, whether the user emptied it or it waits for one.
-    if (HasTypedText() || m_showsNothing) {
-        const std::wstring text = m_entry.Text();
-        const std::optional<double> typed = readTyped(text);
-        if (!typed || *typed < m_format.minimum || *typed > m_format.maximum) {
-            const std::wstring lowest = CGlobalSupport::FormatNumber(m_format.minimum, m_format.decimals);
-            std::wstring highest = CGlobalSupport::FormatNumber(m_format.maximum, m_format.decimals);
-            if (*m_format.unit)
-                highest += std::wstring(L" ") + m_format.unit;
-            // Nothing typed over a number that has not been read yet: the user has done nothing wrong.
-            if (m_showsNothing && text.empty())
-                CDevicePage::Refuse(Filled(m_page->Text(L"ENTRY_NOT_READ"), L"%s", {lowest, highest}));
-            CDevicePage::Refuse(Refusal(*m_page, text, lowest, highest));
-        }
-        OnUserChanged(*typed);
-    }
+    // A text typed but not left yet, as under a click that took no focus, is taken as leaving would take it.
+    TakeTyped();
+    if (const std::optional<std::wstring> why = WhyNoNumber())
+        CDevicePage::Refuse(*why);
     return m_value;
 }
 
-std::wstring CNumberField::Refusal(const CPage& page, const std::wstring& text, const std::wstring& lowest,
-                                   const std::wstring& highest)
+std::optional<std::wstring> CNumberField::WhyNoNumber(const wchar_t* prefix) const
 {
+    // An entry that shows nothing holds no number either, whether the user emptied it or it waits for one.
+    const std::wstring text = m_entry.Text();
+    if (!m_showsNothing && (!HasTypedText() || readTyped(text)))
+        return std::nullopt;
+    const std::wstring lowest = CGlobalSupport::FormatNumber(m_format.minimum, m_format.decimals);
+    std::wstring highest;
+    if (m_format.maximum < kNoUpperBound) {
+        highest = CGlobalSupport::FormatNumber(m_format.maximum, m_format.decimals);
+        if (*m_format.unit)
+            highest += std::wstring(L" ") + m_format.unit;
+    }
+    // Nothing typed over a number that has not been read yet: the user has done nothing wrong.
+    if (m_showsNothing && text.empty())
+        return highest.empty() ? Filled(m_page->Text(L"ENTRY_NOT_READ_FROM"), L"%s", {lowest})
+                               : Filled(m_page->Text(L"ENTRY_NOT_READ"), L"%s", {lowest, highest});
+    return Refusal(*m_page, text, lowest, highest, prefix);
+}
+
+std::wstring CNumberField::Refusal(const CPage& page, const std::wstring& text, const std::wstring& lowest,
+                                   const std::wstring& highest, const std::wstring& prefix)
+{
+    const std::wstring bound = highest.empty() ? L"_FROM" : L"";
     if (text.empty())
-        return Filled(page.Text(L"ENTRY_EMPTY"), L"%s", {lowest, highest});
-    return Filled(page.Text(L"ENTRY_REFUSED"), L"%s", {text, lowest, highest});
+        return Filled(page.Text(prefix + L"_EMPTY" + bound), L"%s", {lowest, highest});
+    return Filled(page.Text(prefix + L"_REFUSED" + bound), L"%s", {text, lowest, highest});
 }
 
 void CNumberField::PutInto(CDevicePage& page, ParameterId id)

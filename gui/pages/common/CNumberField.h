@@ -4,8 +4,11 @@
 #include "gui/pages/common/CDevicePage.h"
 #include "gui/pages/common/CModelField.h"
 
+#include <limits>
+
 struct NumberFormat {
     double minimum;
+    /// kNoUpperBound for a number that has none.
     double maximum;
     int decimals = 0;
     double step = 1;
@@ -19,12 +22,18 @@ struct NumberFormat {
     const wchar_t* unit = L"";
 };
 
+/// Leaving the entry, whatever takes the focus (a button of the page too), or Enter in it, runs the page's rule for it:
+/// a typed number goes to the nearest one within the limits, and onChange lets the page's other fields follow it, so
+/// that a button acts on what the page then shows. A text that holds no number stays as typed; a step that takes it
+/// refuses it.
 class CNumberField : public CModelField {
 public:
     static constexpr int kNoSpin = 0;
+    /// The greatest number that a float holds: a maximum that no refusal names.
+    static constexpr double kNoUpperBound = std::numeric_limits<float>::max();
 
     /// The user has changed the number, by spinning, by Enter or by leaving the entry; it is then within the limits.
-    /// An entry left for a button of the page, or that holds no number, changes nothing until a step takes it.
+    /// An entry that holds no number changes nothing.
     std::function<void(double value)> onChange;
     /// Whether the last change that reached onChange came from the arrows rather than from the entry.
     bool WasSpun() const { return m_spun; }
@@ -56,17 +65,20 @@ public:
     double Whole() const { return m_whole; }
     bool IsTouched() const override { return m_touched || HasTypedText(); }
 
-    /// For a step: the value, with a text that the user has typed but not yet left. Refuses the step when that text is
-    /// no number within the limits, as the user would not see what became of it.
+    /// For a step: the value. Refuses the step, saying why, while the entry holds no number: a text typed that is none,
+    /// or nothing. A number typed but not left yet is taken as leaving would take it.
     double Take();
+    /// Why a button that uses the number may not: the entry holds no number. Nothing while it holds one. The texts of
+    /// the keys PREFIX_EMPTY and PREFIX_REFUSED say what the button then leaves undone.
+    std::optional<std::wstring> WhyNoNumber(const wchar_t* prefix = L"ENTRY") const;
     /// For a step: puts Take() if the field is touched. Otherwise the model keeps what it holds, which the field
     /// shows, and a write sends that.
     void PutInto(CDevicePage& page, ParameterId id);
 
     /// Why an entry that shows the text gave no number to write: what it holds, or that it is empty, and the numbers,
-    /// from `lowest` to `highest`, that it takes.
+    /// from `lowest` to `highest` (or from `lowest` on, when that is empty), that it takes.
     static std::wstring Refusal(const CPage& page, const std::wstring& text, const std::wstring& lowest,
-                                const std::wstring& highest);
+                                const std::wstring& highest, const std::wstring& prefix = L"ENTRY");
 
 private:
     void ShowFromModel() override;

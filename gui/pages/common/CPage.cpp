@@ -148,6 +148,13 @@ win::Result CPage::OnMessage(const win::Message& message)
 {
     if (message.id == ControlMessage::QueryPageState())
         return QueryState();
+    // A click whose button went grey as it took the focus, as when the entry that it left refused what it held, is no
+    // click: the button did not offer itself for what the page then showed.
+    if (message.id == WM_COMMAND && HIWORD(message.wParam) == BN_CLICKED && message.lParam != 0) {
+        const HWND button = reinterpret_cast<HWND>(message.lParam);
+        if (::GetParent(button) == Handle() && !::IsWindowEnabled(button))
+            return 0;
+    }
     // The dialog manager makes Enter in an entry the page's IDOK; the entry's owner hears it from the entry.
     if (message.id == WM_COMMAND && message.wParam == IDOK) {
         const HWND focus = ::GetFocus();
@@ -158,15 +165,6 @@ win::Result CPage::OnMessage(const win::Message& message)
         }
     }
     return CApplicationViewBase::OnMessage(message);
-}
-
-bool CPage::IsFocusOnAButton() const
-{
-    const HWND focus = ::GetFocus();
-    if (!IsOfClass(focus, WC_BUTTONW) || ::GetParent(focus) != Handle())
-        return false;
-    const LONG type = win::CWindow(focus).Style() & BS_TYPEMASK;
-    return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
 }
 
 unsigned CPage::QueryState() const

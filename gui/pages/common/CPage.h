@@ -67,10 +67,6 @@ public:
     void Follow(const void* owner, std::vector<ParameterId> ids, Callback refresh);
     void Unfollow(const void* owner) { m_followers.erase(owner); }
 
-    /// The keyboard focus is on one of the page's push buttons. An entry that loses the focus to one is left for its
-    /// click, which judges what the user typed there, rather than what leaving the entry would make of it.
-    bool IsFocusOnAButton() const;
-
     /// In dialog units: where the content of every page ends on the right, that of the widest pages (Page.rc2).
     static constexpr int kContentRight = 552;
 

@@ -12,7 +12,6 @@
 #include <cmath>
 #include <ctime>
 #include <filesystem>
-#include <limits>
 
 using widgets::CPointSeries;
 using widgets::DataPoint;
@@ -26,7 +25,7 @@ constexpr int kLengthDecimals = 2;
 constexpr NumberFormat kOutputFormat{.minimum = 0, .maximum = 100, .decimals = kDecimals, .step = 0.1, .pageStep = 1};
 // An arm has a least length but no greatest; the calculation tells a length that does not fit the stroke.
 constexpr NumberFormat kArmLengthFormat{
-    .minimum = 0.01, .maximum = std::numeric_limits<float>::max(), .decimals = kLengthDecimals};
+    .minimum = 0.01, .maximum = CNumberField::kNoUpperBound, .decimals = kLengthDecimals};
 constexpr double kSmallestFactor = 30;
 constexpr double kLargestFactor = 300;
 constexpr std::uint8_t kLinearBit = 0x08;             ///< of DipSwSaved: the switch overrides the curve

@@ -48,11 +48,8 @@ void CConfig_Cust_Edit_Var::OnInitDialog()
     auto& warning = CGlobalSupport::CreateLabel(*this, IDC_WARNING_TEXT, L"IDC_ILABELXEDWARN");
     warning.SetTextStyle({.bold = true});
 
-    // Left for Apply, the value is Apply's to judge as typed.
-    MapCommand(IDC_VALUE, EN_KILLFOCUS, [this] {
-        if (!IsFocusOnAButton())
-            CheckRange();
-    });
+    // However the value is left, for Apply too, its range is checked before a click is handled.
+    MapCommand(IDC_VALUE, EN_KILLFOCUS, [this] { CheckRange(); });
     MapCommand(IDC_VALUE, win::kEnterPressed, [this] { CheckRange(); });
     // A write leaves Retrieve usable.
     MapClick(IDC_APPLY, [this] {

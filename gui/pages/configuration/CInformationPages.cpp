@@ -6,13 +6,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cwctype>
-#include <limits>
 
 namespace {
 
 using ChoiceItem = CInformationPage::ChoiceItem;
 
-constexpr NumberFormat kLength{.minimum = 0, .maximum = std::numeric_limits<float>::max(), .decimals = 1};
+constexpr NumberFormat kLength{.minimum = 0, .maximum = CNumberField::kNoUpperBound, .decimals = 1};
 
 // Actuator
 

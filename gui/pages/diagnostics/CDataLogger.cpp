@@ -141,12 +141,12 @@ void CDataLogger::OnInitDialog()
     m_unit.Fill(Numbered(units));
     m_unit.Select(0);
     m_duration.Create(*this, IDC_DURATION, IDC_DURATION_SPIN, kDuration);
-    // A whole number, as the settling time of the HDRL test takes it; one beyond 16 bits is the limits' to bring to the
-    // nearest one they take, and a text that is no number is none, which stays as typed.
+    // A whole number of 16 bits; a number beyond them counts as 0, which the limits make the shortest duration. A text
+    // that is no number is none, which stays as typed.
     m_duration.readTyped = [](const std::wstring& text) -> std::optional<double> {
         if (const std::optional<std::int16_t> duration = CGlobalSupport::TextToInt16(text))
             return *duration;
-        return CGlobalSupport::TextToDouble(text);
+        return CGlobalSupport::TextToDouble(text) ? std::optional(0.0) : std::nullopt;
     };
     m_duration.Set(kDuration.minimum);
 
@@ -162,7 +162,10 @@ void CDataLogger::OnInitDialog()
     }
 
     MapClick(IDC_UNCHECK_ALL, [this] { UncheckAll(); });
+    // The duration was left before the click, so the log runs for the one that the page shows.
     MapClick(IDC_LOG_START, [this] {
+        if (const std::optional<std::wstring> why = m_duration.WhyNoNumber(L"LOG_START"))
+            return ShowError(*why);
         if (m_logging == Logging::Idle)
             m_logging = Logging::Starting;
     });
@@ -327,6 +330,8 @@ void CDataLogger::UncheckAll()
 
 void CDataLogger::Save()
 {
+    if (const std::optional<std::wstring> why = m_duration.WhyNoNumber(L"LOG_SAVE"))
+        return ShowError(*why);
     const auto number = [this](int id) { return CGlobalSupport::TextToDouble(Item(id).Text()).value_or(0); };
     std::vector<double> settings(kSettingCount);
     settings[kUnit] = m_unit.Value().value_or(0);

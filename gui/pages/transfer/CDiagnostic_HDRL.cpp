@@ -106,12 +106,12 @@ void CDiagnostic_HDRL::OnInitDialog()
     ShowView(View::ControlSignal);
 
     m_settlingTime.Create(*this, IDC_SETTLING_TIME, IDC_SETTLING_TIME_SPIN, kSettlingTime);
-    // Whole seconds: a fraction goes to the nearest one. A number beyond 16 bits is the limits' to bring to the nearest
-    // one they take, and a text that is no number is none, which stays as typed.
+    // Whole seconds of 16 bits: a fraction goes to the nearest one, and a number that is negative or beyond them counts
+    // as 0, which the limits make the shortest time. A text that is no number is none, which stays as typed.
     m_settlingTime.readTyped = [](const std::wstring& text) -> std::optional<double> {
         if (const std::optional<std::uint16_t> seconds = CGlobalSupport::TextToUInt16(text))
             return *seconds;
-        return CGlobalSupport::TextToDouble(text);
+        return CGlobalSupport::TextToDouble(text) ? std::optional(0.0) : std::nullopt;
     };
     // The settling time a test starts with; without a device none starts, and until a file tells its run's there is
     // none to show.

@@ -356,12 +356,8 @@ void CPageDriver::Type(int id, const std::wstring& text, bool leave)
     entry.Send(WM_CLEAR);
     for (const wchar_t character : text)
         entry.Send(WM_CHAR, character);
-    // Left for no button: a page keeps for a button's click what the entry holds.
-    if (leave) {
-        if (IsFocusOnAButton())
-            ::SetFocus(nullptr);
+    if (leave)
         NotifyPage(entry, EN_KILLFOCUS);
-    }
     AwaitQuestions();
 }
 
@@ -408,14 +404,6 @@ void CPageDriver::LeaveEntry(Leaving how, int button)
     case Leaving::ClickElsewhere: Click(IDC_ALARM_DESCRIPTION); break;
     case Leaving::Enter: Strike(VK_RETURN); break;
     }
-}
-
-bool CPageDriver::IsFocusOnAButton() const
-{
-    const win::CWindow focus(::GetFocus());
-    const DWORD type = focus.Style() & BS_TYPEMASK;
-    return ::GetParent(focus.Handle()) == Page().Handle() && ::_wcsicmp(focus.ClassName().c_str(), WC_BUTTONW) == 0 &&
-           (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
 }
 
 void CPageDriver::Choose(int id, int index)

@@ -129,7 +129,7 @@ public:
     void Click(int id);
     /// Click, then Settle.
     void Press(int id);
-    /// Replaces the text of an entry and, unless told to stay, leaves the entry, for no button of the page.
+    /// Replaces the text of an entry and, unless told to stay, leaves the entry.
     void Type(int id, const std::wstring& text, bool leave = true);
     /// Picks the entry of a list by its position.
     void Choose(int id, int index);
@@ -148,8 +148,6 @@ public:
     void Strike(UINT key);
     /// Leaves the entry that has the focus; ClickOnButton clicks `button`, which must be enabled.
     void LeaveEntry(Leaving how, int button);
-    /// The window with the keyboard focus is a push button of the page.
-    bool IsFocusOnAButton() const;
     /// With the left mouse button, in the item's own coordinates.
     void Drag(int id, POINT from, POINT to);
 

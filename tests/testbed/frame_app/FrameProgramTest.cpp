@@ -726,7 +726,8 @@ TEST_F(FrameProgramSerial, LeavesThePageToTheKeysOfAMenuOverIt)
 
 // As a technician meets it in the frame: the dashboard switched to the digital command, the entry emptied, or given
 // letters or a number beyond its range, and Apply clicked, which is what leaves the entry. Apply says why it writes
-// nothing, and the positioner gets no command; a number within the range is written.
+// nothing, and the positioner gets no command; a number beyond the range shows the nearest one within it as the entry
+// is left, and that is written, as a number within the range is.
 TEST_F(FrameProgramSerial, ADigitalCommandThatHoldsNoNumberMovesNoValve)
 {
     const test::CProcess frame =
@@ -768,16 +769,19 @@ TEST_F(FrameProgramSerial, ADigitalCommandThatHoldsNoNumberMovesNoValve)
     const struct {
         std::vector<WORD> keys;
         const wchar_t* typed;
-        const wchar_t* said; // nothing for a command that is written
+        const wchar_t* said;  // nothing for a command that is written
+        const wchar_t* shown; // by the entry once Apply has left it
     } cases[] = {
-        {{}, L"", L"The entry is empty, so nothing was written to the positioner. Type a number from -10 to 110 %."},
+        {{},
+         L"",
+         L"The entry is empty, so nothing was written to the positioner. Type a number from -10 to 110 %.",
+         L""},
         {{'A', 'B', 'C'},
          L"abc",
-         L"\"abc\" is not a number from -10 to 110 %, so nothing was written to the positioner."},
-        {{'1', '5', '0'},
-         L"150",
-         L"\"150\" is not a number from -10 to 110 %, so nothing was written to the positioner."},
-        {{'4', '2'}, L"42", nullptr},
+         L"\"abc\" is not a number from -10 to 110 %, so nothing was written to the positioner.",
+         L"abc"},
+        {{'1', '5', '0'}, L"150", nullptr, L"110"},
+        {{'4', '2'}, L"42", nullptr, L"42"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(each.typed)));
@@ -794,6 +798,7 @@ TEST_F(FrameProgramSerial, ADigitalCommandThatHoldsNoNumberMovesNoValve)
         ASSERT_TRUE(PumpUntil([&] { return ItemText(entry) == each.typed; }));
         const std::size_t before = Exchanges().size();
         ASSERT_TRUE(ClickMiddle(apply));
+        EXPECT_TRUE(PumpUntil([&] { return ItemText(entry) == each.shown; }));
         if (each.said) {
             HWND message = nullptr;
             ASSERT_TRUE(PumpUntil([&] { return (message = DialogShownBy(process)) != nullptr; }));

@@ -700,18 +700,25 @@ TEST_F(Dashboard, ARefusedEntrySaysWhatItTakes)
     Open(kDigital);
     TickUntil([&] { return Text(IDC_DIGITAL_COMMAND) == L"30"; }, 12);
     const std::pair<const wchar_t*, const wchar_t*> kEntries[] = {
-        {L"150", L"\"150\" is not a number from -10 to 110 %, so nothing was written to the positioner."},
+        {L"abc", L"\"abc\" is not a number from -10 to 110 %, so nothing was written to the positioner."},
         {L"", L"The entry is empty, so nothing was written to the positioner. Type a number from -10 to 110 %."},
     };
     for (const auto& [typed, said] : kEntries) {
         SCOPED_TRACE(Message() << "typed \"" << typed << "\"");
-        // Still being typed: the entry has not been left, so nothing has limited it.
+        // Still being typed: the entry has not been left.
         Type(IDC_DIGITAL_COMMAND, typed, false);
         Press(IDC_APPLY);
         EXPECT_EQ(Dialogs().back(), said);
         EXPECT_THAT(Device().Writes(), IsEmpty());
         EXPECT_TRUE(IsEnabled(IDC_APPLY));
     }
+    // A number that was never left, as under a click that took no focus, goes as leaving would take it.
+    const std::size_t said = Dialogs().size();
+    Type(IDC_DIGITAL_COMMAND, L"150", false);
+    Press(IDC_APPLY);
+    EXPECT_EQ(Text(IDC_DIGITAL_COMMAND), L"110");
+    EXPECT_THAT(Device().Writes(), ElementsAre(Wrote(Param::PARAMETER_CmdPctDigital, 110)));
+    EXPECT_EQ(Dialogs().size(), said);
 }
 
 TEST_F(Dashboard, ReleasingTheDraggedPointerWritesWhereItStopped)

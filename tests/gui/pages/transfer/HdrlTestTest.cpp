@@ -189,8 +189,8 @@ TEST_F(HdrlTestPage, TheSettlingTimeStaysWithinItsLimits)
         {L"15", L"15"},
         {L"2.6", L"3"},
         {L"14.4", L"14"},
-        // Beyond what a whole 16-bit number holds is still a number beyond the limits.
-        {L"70000", L"10000"},
+        // Beyond what a whole 16-bit number holds counts as 0, which is the shortest time.
+        {L"70000", L"2"},
     };
     for (const auto& [typed, shown] : cases) {
         Type(IDC_SETTLING_TIME, typed);
