@@ -136,7 +136,9 @@ class OwedWrites : public Test {
 protected:
     CDeviceModes modes;
     int changes = 0;
-    COwedWrites owed{modes, [this] { ++changes; }};
+    /// The sendings that the queue holds for the device's verdict.
+    std::vector<std::uint64_t> parked;
+    COwedWrites owed{modes, [this] { ++changes; }, [this] { return parked; }};
 
     void StartCalibration() { modes.Record(ItemName::kSetCalibration, ItemName::kOn); }
 
@@ -546,13 +548,14 @@ TEST_F(OwedWrites, AWriteHandedAgainWhileItsSendingWaitsForItsTryWaitsOnTheUsers
     EXPECT_EQ(writes, 1) << "the try that waited for its time writes nothing over the user's write";
 }
 
-// A sending that waits for the device to tell who it is is not under way: its write awaits telling. A write handed
-// again in its place waits in the same place, and goes once the sending has its turn.
+// A sending that waits for the device to tell who it is is not under way: its write awaits telling, for as long as the
+// queue holds it so. A write handed again in its place waits in the same place, and goes once the sending has its turn.
 TEST_F(OwedWrites, ASendingThatWaitsForTheDeviceLeavesItsWriteToBeTold)
 {
     OwedWrite untold = kTimeline;
     const std::vector<CommandRequest> sent = owed.Hand({untold});
     ASSERT_THAT(sent, SizeIs(1));
+    parked.push_back(sent[0].serial);
     owed.OnParked(sent[0]);
     EXPECT_TRUE(owed.Carries(sent[0]));
     EXPECT_THAT(owed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, false)));
@@ -562,6 +565,9 @@ TEST_F(OwedWrites, ASendingThatWaitsForTheDeviceLeavesItsWriteToBeTold)
     const std::vector<OwedWrite> told = owed.TellAll();
     EXPECT_THAT(told, SizeIs(1));
 
+    // The device has told who it is: the sending goes in its place, and is on its way again.
+    parked.clear();
+    EXPECT_THAT(owed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, true)));
     EXPECT_THAT(Deliver(owed, sent[0], true), ElementsAre(untold.List()));
     EXPECT_THAT(owed.Kept(), IsEmpty());
     EXPECT_FALSE(owed.Carries(sent[0]));
