@@ -442,9 +442,9 @@ std::optional<std::chrono::milliseconds> COwedWrites::NextPause(Tries& tries, Ou
     // A connection that broke, or could not be made, is made again by the next try, as by the next request.
     if (!tries.Rest() && ++tries.inARow < kMostTries)
         return outcome == Outcome::Refused ? kRetryWait : std::chrono::milliseconds::zero();
-    // Where nothing reached the positioner, nothing else may reach it either: a channel that refuses connections, or a
-    // line that breaks at each, makes no connection by itself when it comes back.
-    if (outcome != Outcome::Refused && tries.own < kMostOwnTries)
+    // Nothing else may send it: a channel that refuses connections, or a line that breaks at each, makes no connection
+    // by itself when it comes back, and a positioner that stays busy a while is asked again by nobody.
+    if (tries.own < kMostOwnTries)
         return OwnWait(++tries.own);
     return std::nullopt;
 }
