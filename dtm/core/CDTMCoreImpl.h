@@ -124,7 +124,8 @@ private:
     /// Set once a control has asked to be told when the device is online again.
     std::atomic<bool> m_restartRequested = false;
     CDeviceModes m_modes;
-    COwedWrites m_owed{m_modes, [this] { OnOwedWritesChanged(); }};
+    COwedWrites m_owed{m_modes, [this] { OnOwedWritesChanged(); },
+                       [this] { return m_queue.Parked(CommandRequest::Kind::OwedWrite); }};
     /// Set while no owed write is to be tried again: the frame takes the channel back, or the DTM goes.
     Threading::CEvent m_retriesEnd{Threading::EventReset::Manual};
     /// From the frame's call to take the channel back until it has heard that it may.

@@ -73,8 +73,7 @@ void COwedWrites::OnParked(const CommandRequest& sending)
         if (kept == m_kept.end() || kept->queued != sending.serial)
             return;
         // It waits for the verdict now, not for its time: a user's write asked from now on is queued behind it.
-        kept->parked = true;
-        kept->retrying = false;
+        kept->waits = Waits::Turn;
     }
     Notify();
 }
@@ -85,11 +84,10 @@ std::optional<CommandRequest> COwedWrites::NewSending(Entry& kept, Start start)
         kept.RestNoMore();
     // A write that goes out again, as a user's write that made it wait has failed, goes at once with tries of its
     // own; the sending that waited for its next try then finds it no longer its own.
-    if (kept.queued != 0 && !kept.retrying)
+    if (kept.queued != 0 && kept.waits != Waits::Time)
         return std::nullopt;
-    kept.retrying = false;
-    kept.parked = false;
-    kept.tries = 0;
+    kept.waits = Waits::Turn;
+    kept.tries.inARow = 0;
     kept.queued = ++m_lastSerial;
     return CommandRequest{.kind = CommandRequest::Kind::OwedWrite,
                           .text = kept.write.List(),
@@ -118,8 +116,7 @@ std::vector<CommandRequest> COwedWrites::Hand(std::vector<OwedWrite> writes)
             // A user's write that the older one waits on may still reach the positioner, and this one waits on it too.
             std::uint64_t queued = 0;
             std::uint64_t ahead = 0;
-            bool retrying = false;
-            bool parked = false;
+            Waits waits = Waits::Turn;
             std::vector<std::uint64_t> waitsOn;
             std::erase_if(m_kept, [&](const Entry& kept) {
                 if (!Overlaps(kept.write, write))
@@ -128,8 +125,7 @@ std::vector<CommandRequest> COwedWrites::Hand(std::vector<OwedWrite> writes)
                 if (queued == 0) {
                     queued = kept.queued;
                     ahead = kept.ahead;
-                    retrying = kept.retrying;
-                    parked = kept.parked;
+                    waits = kept.waits;
                 }
                 for (const std::uint64_t user : kept.waitsOn) {
                     if (!Contains(waitsOn, user))
@@ -140,8 +136,7 @@ std::vector<CommandRequest> COwedWrites::Hand(std::vector<OwedWrite> writes)
             Entry& kept = *Keep(std::move(write));
             kept.queued = queued;
             kept.ahead = ahead;
-            kept.retrying = retrying;
-            kept.parked = parked;
+            kept.waits = waits;
             kept.waitsOn = std::move(waitsOn);
             // The sending that it takes over, also one that waits for its next try, goes for it.
             if (kept.waitsOn.empty() && kept.queued == 0) {
@@ -156,11 +151,12 @@ std::vector<CommandRequest> COwedWrites::Hand(std::vector<OwedWrite> writes)
 
 std::vector<OwedWrite> COwedWrites::Kept() const
 {
+    const std::vector<std::uint64_t> parked = WaitingForDevice();
     CAutoLock lock(m_lock);
     std::vector<OwedWrite> owed;
     for (const Entry& kept : m_kept) {
         owed.push_back(kept.write);
-        owed.back().onItsWay = kept.IsUnderTries();
+        owed.back().onItsWay = kept.IsUnderTries(parked);
         owed.back().waits = !kept.waitsOn.empty();
     }
     return owed;
@@ -198,13 +194,14 @@ bool COwedWrites::Tell(std::uint32_t id)
 
 std::vector<OwedWrite> COwedWrites::TellAll()
 {
+    const std::vector<std::uint64_t> parked = WaitingForDevice();
     CAutoLock lock(m_lock);
-    if (std::ranges::any_of(m_kept, &Entry::IsUnderTries))
+    if (std::ranges::any_of(m_kept, [&](const Entry& kept) { return kept.IsUnderTries(parked); }))
         return {};
     std::vector<OwedWrite> told;
     for (Entry& kept : m_kept) {
         OwedWrite write = kept.write;
-        write.onItsWay = kept.IsUnderTries();
+        write.onItsWay = kept.IsUnderTries(parked);
         write.waits = !kept.waitsOn.empty();
         if (write.AwaitsTelling()) {
             kept.write.told = true;
@@ -235,10 +232,10 @@ std::vector<CommandRequest> COwedWrites::Send(Start start)
         // says nothing of how the line takes a write: what rests has its wakes anew.
         const bool lineChanged = start == Start::OnNewConnection && !std::exchange(m_brokeUnderTry, false);
         for (Entry& kept : m_kept) {
-            if (start == Start::OnNewConnection && kept.Rests()) {
+            if (start == Start::OnNewConnection && kept.tries.Rest()) {
                 if (lineChanged)
-                    kept.wakes = 0;
-                kept.awaitsAnswer = kept.wakes < kMostWakes;
+                    kept.tries.wakes = 0;
+                kept.tries.awaitsAnswer = kept.tries.wakes < kMostWakes;
                 continue;
             }
             if (!kept.waitsOn.empty() || (start == Start::Afresh && kept.IsOnItsWay()))
@@ -269,13 +266,13 @@ std::vector<CommandRequest> COwedWrites::OnAnswered()
         CAutoLock lock(m_lock);
         for (Entry& kept : m_kept) {
             // A sending that waits for the DTM's own next try gives way: the positioner answers now.
-            const bool waitsForItsTime = kept.retrying && kept.underWay == 0;
-            if (!kept.awaitsAnswer || !kept.Rests() || !kept.waitsOn.empty() || (kept.IsOnItsWay() && !waitsForItsTime))
+            if (!kept.tries.awaitsAnswer || !kept.tries.Rest() || !kept.waitsOn.empty() ||
+                (kept.IsOnItsWay() && !kept.WaitsForItsTime()))
                 continue;
             // One try: should this connection break under it too, it rests again.
-            kept.awaitsAnswer = false;
-            ++kept.wakes;
-            kept.broken = kMostTries - 1;
+            kept.tries.awaitsAnswer = false;
+            ++kept.tries.wakes;
+            kept.tries.broken = kMostTries - 1;
             if (std::optional<CommandRequest> sending = NewSending(kept, Start::OnNewConnection))
                 requests.push_back(std::move(*sending));
         }
@@ -332,8 +329,8 @@ std::uint64_t COwedWrites::OnUserWrite(const std::vector<OwedWrite::Value>& give
             if (std::ranges::any_of(gives, [&](const OwedWrite::Value& value) { return kept.write.Holds(value.id); })) {
                 // A sending that waits in the queue, not for a new try, shares a value with the user's write, which is
                 // queued behind it; one that waits for its time, or none, would come after the user's write.
-                const bool ahead =
-                    kept.queued != 0 && !kept.retrying && (kept.waitsOn.empty() || kept.ahead == kept.queued);
+                const bool ahead = kept.queued != 0 && kept.waits != Waits::Time &&
+                                   (kept.waitsOn.empty() || kept.ahead == kept.queued);
                 kept.ahead = ahead ? kept.queued : 0;
                 kept.waitsOn.push_back(user);
                 concerned = true;
@@ -412,8 +409,7 @@ std::optional<std::wstring> COwedWrites::Begin(const CommandRequest& sending)
         return std::nullopt;
     if (kept->queued == sending.serial) {
         kept->queued = 0;
-        kept->retrying = false;
-        kept->parked = false;
+        kept->waits = Waits::Turn;
         kept->underWay = sending.serial;
     }
     return kept->write.List();
@@ -428,18 +424,29 @@ void COwedWrites::OnSent(const CommandRequest& sending, bool taken)
             return;
         if (kept->queued == sending.serial) {
             kept->queued = 0;
-            kept->retrying = false;
-            kept->parked = false;
+            kept->waits = Waits::Turn;
         } else {
             kept->underWay = 0;
         }
-        kept->tries = 0;
+        kept->tries.inARow = 0;
         if (taken) {
             Settle(kept);
             m_kept.erase(kept);
         }
     }
     Notify();
+}
+
+std::optional<std::chrono::milliseconds> COwedWrites::NextPause(Tries& tries, Outcome outcome)
+{
+    // A connection that broke, or could not be made, is made again by the next try, as by the next request.
+    if (!tries.Rest() && ++tries.inARow < kMostTries)
+        return outcome == Outcome::Refused ? kRetryWait : std::chrono::milliseconds::zero();
+    // Nothing else may send it: a channel that refuses connections, or a line that breaks at each, makes no connection
+    // by itself when it comes back, and a positioner that stays busy a while is asked again by nobody.
+    if (tries.own < kMostOwnTries)
+        return OwnWait(++tries.own);
+    return std::nullopt;
 }
 
 std::optional<std::chrono::milliseconds> COwedWrites::TryAgain(const CommandRequest& sending, Outcome outcome)
@@ -449,37 +456,25 @@ std::optional<std::chrono::milliseconds> COwedWrites::TryAgain(const CommandRequ
     if (kept == m_kept.end() || kept->underWay != sending.serial)
         return std::nullopt;
     if (outcome == Outcome::Broken) {
-        ++kept->broken;
+        ++kept->tries.broken;
         m_brokeUnderTry = true;
     }
-    // Where nothing reached the positioner, nothing else may reach it either: a channel that refuses connections, or a
-    // line that breaks at each, makes no connection by itself when it comes back.
-    const auto ownTry = [&]() -> std::optional<std::chrono::milliseconds> {
-        if (outcome == Outcome::Refused || !kept->waitsOn.empty() || kept->ownTries >= kMostOwnTries)
-            return std::nullopt;
-        return OwnWait(++kept->ownTries);
-    };
-    std::optional<std::chrono::milliseconds> pause;
-    if (kept->Rests()) {
+    if (kept->tries.Rest()) {
         // The sending that a new connection queued after this one broke would only make the next connection. Only a
         // connection made after this rest, or the DTM's own try, may send it again.
         kept->queued = 0;
-        kept->retrying = false;
-        kept->awaitsAnswer = false;
-        pause = ownTry();
-    } else if (kept->queued != 0 || !kept->waitsOn.empty()) {
-        return std::nullopt;
-    } else if (++kept->tries < kMostTries) {
-        // A connection that broke, or could not be made, is made again by the next try, as by the next request.
-        pause = outcome == Outcome::Refused ? kRetryWait : std::chrono::milliseconds::zero();
-    } else {
-        pause = ownTry();
+        kept->waits = Waits::Turn;
+        kept->tries.awaitsAnswer = false;
     }
+    // Another sending of it writes it, or the user's write may still reach the positioner.
+    if (kept->queued != 0 || !kept->waitsOn.empty())
+        return std::nullopt;
+    const std::optional<std::chrono::milliseconds> pause = NextPause(kept->tries, outcome);
     if (!pause)
         return std::nullopt;
     kept->underWay = 0;
     kept->queued = sending.serial;
-    kept->retrying = true;
+    kept->waits = Waits::Time;
     return pause;
 }
 

@@ -23,11 +23,17 @@ public:
     /// Called, with no lock held, whenever what is kept, or whether it is on its way, has changed.
     using Changed = std::function<void()>;
 
-    explicit COwedWrites(CDeviceModes& modes, Changed changed = {}) : m_modes(modes), m_changed(std::move(changed)) {}
+    /// The sendings that wait in the queue for the device to tell who it is: the queue is the one record of that.
+    using WaitingForTheDevice = std::function<std::vector<std::uint64_t>()>;
 
-    /// How often a sending writes its list while the positioner refuses it, and how long it waits in the queue before
-    /// each new try, so that a busy positioner has time to finish what keeps it busy. As many tries whose connection
-    /// broke, over every new connection since the write last went out afresh, leave it to rest.
+    explicit COwedWrites(CDeviceModes& modes, Changed changed = {}, WaitingForTheDevice parked = {})
+        : m_modes(modes), m_changed(std::move(changed)), m_parked(std::move(parked))
+    {
+    }
+
+    /// How often a sending writes its list in a row while the positioner refuses it, and how long it waits in the
+    /// queue before each new try, so that a busy positioner has time to finish what keeps it busy. As many tries whose
+    /// connection broke, over every new connection since the write last went out afresh, leave it to rest.
     static constexpr int kMostTries = 3;
     static constexpr std::chrono::milliseconds kRetryWait{500};
     /// How many connections made after a rest, on which the positioner has answered, send the write once more, each
@@ -35,10 +41,9 @@ public:
     /// afresh, or until a connection ends that no try of what is owed broke (a line that was cut), so that a line that
     /// breaks under every write and holds for reads still ends, and one that holds again is heard.
     static constexpr int kMostWakes = 3;
-    /// Where the tries of a sending found no positioner to reach, as no connection could be made or each broke, and
-    /// nothing else may reach it, the DTM tries once more at times of its own, each pause twice the one before, as
-    /// often as this; then the write rests, and the user is told. Its clock is the worker's queue, so that what is
-    /// queued keeps its order.
+    /// Once the tries in a row are over, whether the positioner refused them or could not be reached, the DTM tries
+    /// once more at times of its own, each pause twice the one before, as often as this; then the write is given up
+    /// for now, and the user is told. Its clock is the worker's queue, so that what is queued keeps its order.
     static constexpr int kMostOwnTries = 3;
     static constexpr std::chrono::milliseconds kFirstOwnWait{1'000};
     /// The pause before the DTM's own try of this number, counted from 1.
@@ -120,9 +125,8 @@ public:
     /// lost answer) the sending goes back into the queue to write it again after kRetryWait, and at once after a try
     /// that reached no positioner, kMostTries times in all, as long as it is still owed; the worker carries out
     /// everything else meanwhile. Once taken, its mode ends and it is forgotten. The kMostTries-th try whose connection
-    /// broke also withdraws the sending that the connection made after it has queued: the write rests. A write whose
-    /// last try reached no positioner then has the DTM's own tries (kMostOwnTries), and is still on its way; at their
-    /// end, or after tries that the positioner refused, it is owed, no longer on its way.
+    /// broke also withdraws the sending that the connection made after it has queued: the write rests. Then come the
+    /// DTM's own tries (kMostOwnTries), while it is still on its way; at their end it is owed, no longer on its way.
     Delivery Deliver(const CommandRequest& sending, const Writer& write, const Requeuer& again);
 
     /// Queues the sendings; one that the queue does not take, or whose queueing throws, is not on its way. Whether
@@ -143,23 +147,33 @@ public:
     static bool IsOwedWrite(const CommandRequest& request) { return request.kind == CommandRequest::Kind::OwedWrite; }
 
 private:
+    /// What the sending that waits in the queue waits for, besides the device's word, which the queue alone keeps.
+    enum class Waits {
+        Turn, ///< its turn: a write of the user's asked now goes after it
+        Time, ///< the time of its next try: a new sending of the write takes its place
+    };
+    /// How far the tries of a write have come since it last went out afresh. NextPause is the one rule over them.
+    struct Tries {
+        int inARow = 0; ///< of the sending under way
+        /// Whose connection broke, over every new connection. At kMostTries the write rests: a new connection does not
+        /// send it, only one on which the positioner then answers, kMostWakes of them at most.
+        int broken = 0;
+        int own = 0;               ///< at the DTM's own times
+        int wakes = 0;             ///< the connections that have sent it once more since it rests
+        bool awaitsAnswer = false; ///< it rests, and a connection has been made since: an answer on it sends it
+
+        bool Rest() const { return broken >= kMostTries; }
+    };
     struct Entry {
         OwedWrite write;
         /// How often its mode had been started when it was handed.
         unsigned starts = 0;
-        int tries = 0;         ///< that its sending has made so far
-        bool retrying = false; ///< the sending that waits in the queue waits there for its next try
-        /// The tries since it last went out afresh whose connection broke, over every new connection. At kMostTries it
-        /// rests: a new connection does not send it.
-        int broken = 0;
-        int wakes = 0;             ///< the connections that have sent it once more since it first rested
-        int ownTries = 0;          ///< the DTM's own tries since it last went out afresh
-        bool awaitsAnswer = false; ///< it rests, and a connection has been made since: an answer on it sends it
-        /// The sending that waits in the queue, and the one that the worker carries out; 0 for none. A sending that
-        /// waits writes the write as it is when its turn comes, so one is enough.
+        /// The sending that waits in the queue, and what for, and the one that the worker carries out; 0 for none. A
+        /// sending that waits writes the write as it is when its turn comes, so one is enough.
         std::uint64_t queued = 0;
+        Waits waits = Waits::Turn;
         std::uint64_t underWay = 0;
-        bool parked = false; ///< the sending that waits in the queue waits there for the device's verdict
+        Tries tries;
         std::vector<std::uint64_t> waitsOn; ///< the user's writes that give any of its parameters, while on their way
         /// The sending that waited in the queue when every one of those was asked, and so stands before them in the
         /// queue's order: it goes at its turn, as asked, and they go after it. 0 for none.
@@ -167,15 +181,12 @@ private:
 
         bool IsOnItsWay() const { return queued != 0 || underWay != 0; }
         /// Whether anything of it may reach the positioner before the device has told who it is.
-        bool IsUnderTries() const { return IsOnItsWay() && !(parked && underWay == 0); }
-        bool Rests() const { return broken >= kMostTries; }
-        void RestNoMore()
+        bool IsUnderTries(const std::vector<std::uint64_t>& parked) const
         {
-            broken = 0;
-            wakes = 0;
-            ownTries = 0;
-            awaitsAnswer = false;
+            return IsOnItsWay() && !(underWay == 0 && std::ranges::find(parked, queued) != parked.end());
         }
+        bool WaitsForItsTime() const { return queued != 0 && waits == Waits::Time && underWay == 0; }
+        void RestNoMore() { tries = {.inARow = tries.inARow}; }
         bool Carries(std::uint64_t serial) const { return serial != 0 && (queued == serial || underWay == serial); }
     };
     struct UserWrite {
@@ -199,6 +210,11 @@ private:
     /// user's, or another sending of it waits in the queue, the sending waits there again from now on: answers the
     /// pause before its next try.
     std::optional<std::chrono::milliseconds> TryAgain(const CommandRequest& sending, Outcome outcome);
+    /// The one pause rule, after a try that did not get the write taken and that counts: the tries in a row, half a
+    /// second apart where the positioner refused, at once where the connection broke or could not be made, unless the
+    /// write rests; then the DTM's own, however the positioner failed them; then none.
+    static std::optional<std::chrono::milliseconds> NextPause(Tries& tries, Outcome outcome);
+    std::vector<std::uint64_t> WaitingForDevice() const { return m_parked ? m_parked() : std::vector<std::uint64_t>{}; }
     /// The sending has ended; once the positioner has taken the write, its mode ends and it is forgotten.
     void OnSent(const CommandRequest& sending, bool taken);
     void Settle(std::vector<Entry>::iterator kept);
@@ -206,6 +222,7 @@ private:
 
     CDeviceModes& m_modes;
     const Changed m_changed;
+    const WaitingForTheDevice m_parked;
     Threading::CCriticalSection m_lock;
     std::vector<Entry> m_kept;
     std::vector<UserWrite> m_userWrites;

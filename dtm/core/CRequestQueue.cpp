@@ -132,6 +132,18 @@ bool CRequestQueue::IsBehindParked(const CommandRequest& request) const
     return m_queue.AnyParked([&](const CommandRequest& parked) { return SharesAValue(request, parked); });
 }
 
+std::vector<std::uint64_t> CRequestQueue::Parked(CommandRequest::Kind kind) const
+{
+    // Every parked request is looked at, under the queue's lock, as long as none matches.
+    std::vector<std::uint64_t> serials;
+    m_queue.AnyParked([&](const CommandRequest& request) {
+        if (request.kind == kind)
+            serials.push_back(request.serial);
+        return false;
+    });
+    return serials;
+}
+
 void CRequestQueue::Unpark(std::optional<CommandRequest> behind)
 {
     if (behind)

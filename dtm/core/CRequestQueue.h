@@ -65,6 +65,8 @@ public:
     /// with one of them, right after them.
     void Unpark(std::optional<CommandRequest> behind = std::nullopt);
     bool HasParked() const { return m_queue.ParkedCount() > 0; }
+    /// The serials of the requests of this kind that wait for the device.
+    std::vector<std::uint64_t> Parked(CommandRequest::Kind kind) const;
     /// Takes out, in order, what waits for the device.
     std::vector<CommandRequest> TakeParked() { return m_queue.TakeParked(); }
     /// An identity for a request that is still to be pushed, for a caller that has to know it.

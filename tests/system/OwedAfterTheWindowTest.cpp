@@ -223,11 +223,12 @@ INSTANTIATE_TEST_SUITE_P(Pages, OwedAfterTheWindow, ValuesIn(kPages),
                          [](const TestParamInfo<OwingPage>& info) { return std::string(info.param.name); });
 
 // The window is closed with the line up, and the write that puts the positioner back is answered busy. The DTM
-// writes it again after a wait, a few times at most; when the positioner refuses it every time, the user is told once,
-// through the frame while no window is open, and never again by the window that opens next.
+// writes it again after a wait, a few times in a row and a few times more at its own times; when the positioner refuses
+// it every time, the user is told once, through the frame while no window is open, and never again by the window that
+// opens next.
 constexpr unsigned kWriteList = 201;
 /// How often the DTM writes a refused owed write in all, before it leaves it for the next connection or a retry.
-constexpr long kTriesOfARefusedWrite = 3;
+constexpr long kTriesOfARefusedWrite = 3 + 3;
 /// Far more ticks than any retry needs: the line stays up all the while.
 constexpr int kTicksWithTheLineUp = 60;
 

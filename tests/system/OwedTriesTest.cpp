@@ -22,8 +22,9 @@ using testbed::EventKind;
 using Kind = OwedWriteKind::Id;
 
 constexpr unsigned kWriteList = 201;
-/// How often the DTM writes a refused owed write in all while the line stays up.
-constexpr std::size_t kTries = 3;
+/// How often the DTM writes a refused owed write in all while the line stays up: three times in a row, then three
+/// times more at times of its own.
+constexpr std::size_t kTries = 3 + 3;
 /// What the frame reads meanwhile: nothing that the pages or the owed writes touch.
 constexpr ParameterId kRead = Param::SignatureConfig;
 
@@ -226,7 +227,7 @@ TEST_F(OwedTries, AReleaseThatLeavesAModeOnAnswersTheFrameBeforeTheUserIsTold)
     EXPECT_EQ(test::TimesTold(*this, L"STROKECAL_STILL_ON"), 1);
 }
 
-// Every write that a page may owe is refused every time: each is tried three times, and the user hears of all of them
+// Every write that a page may owe is refused every time: each is tried six times, and the user hears of all of them
 // in one message, titled as the product, in words that are true with no window open.
 TEST_F(OwedTries, WhatIsGivenUpTogetherIsOneMessage)
 {
@@ -249,6 +250,30 @@ TEST_F(OwedTries, WhatIsGivenUpTogetherIsOneMessage)
     });
     // The window that opens has nothing left to tell.
     EXPECT_EQ(Frame().Dialogs().size(), 1u);
+}
+
+// The positioner answers busy to the second card's put-back three times, while the dashboard polls, and then carries
+// out what it is asked again: the DTM's own try sends the write, a second later, since nothing else would on a line
+// that holds, and the user hears nothing of it.
+TEST_F(OwedTries, ABusyPositionerIsAskedAgainOnTheDtmsOwnClock)
+{
+    const OwedWrite write = OwedWriteKind::Of(Kind::OutputCard2).Owe();
+    Device().Set(Param::MfcOOS2, 1);
+    ShowWithoutTicks(ViewId::Dashboard);
+    Device().ClearRecords();
+    Device().Inject({.kind = testbed::FaultKind::ResponseCode,
+                     .value = testbed::ResponseCode::kBusy,
+                     .command = kWriteList,
+                     .count = 3,
+                     .variable = Param::MfcOOS2});
+    Hand({write});
+    Tick(36);
+    Await([&] { return Device().Get(Param::MfcOOS2) == 0; }, "The card stayed out of service");
+    AwaitDtm();
+    EXPECT_EQ(WritesOf(Param::MfcOOS2).size(), 4u) << "three busy answers, then the DTM's own try";
+    EXPECT_EQ(Device().Answered(kWriteList, testbed::ResponseCode::kBusy), 3);
+    EXPECT_THAT(Kept(), IsEmpty());
+    EXPECT_EQ(test::TimesTold(*this, write.stillOnKey.c_str()), 0);
 }
 
 // The frame fails to show the DTM's message: the write still awaits telling, and the window that opens next tells it.

@@ -136,7 +136,9 @@ class OwedWrites : public Test {
 protected:
     CDeviceModes modes;
     int changes = 0;
-    COwedWrites owed{modes, [this] { ++changes; }};
+    /// The sendings that the queue holds for the device's verdict.
+    std::vector<std::uint64_t> parked;
+    COwedWrites owed{modes, [this] { ++changes; }, [this] { return parked; }};
 
     void StartCalibration() { modes.Record(ItemName::kSetCalibration, ItemName::kOn); }
 
@@ -248,8 +250,8 @@ TEST_F(OwedWrites, ANewConnectionSendsAlsoWhatIsStillOnItsWay)
 // The worker on a line whose tries go as a pattern says, over and over: a try that finds the line down connects anew,
 // unless no connection can be made, and the new connection sends what is owed while the try is under way, as the
 // DTM's state does. Whatever the pattern, the tries end; once three of them have broken since the write last went out
-// afresh, it rests, so that no new connection sends it, until the frame's next channel. Where the last try reached no
-// positioner, the DTM tries a few times more at times of its own, each pause twice the one before.
+// afresh, it rests, so that no new connection sends it, until the frame's next channel. After the tries in a row, the
+// DTM tries a few times more at times of its own, each pause twice the one before, however the positioner failed them.
 TEST_F(OwedWrites, ALineThatBreaksUnderTheWriteEndsItsTriesInARest)
 {
     enum class Line { Breaks, Refuses, CannotConnect };
@@ -262,12 +264,12 @@ TEST_F(OwedWrites, ALineThatBreaksUnderTheWriteEndsItsTriesInARest)
         const char* name;
         std::vector<Line> pattern;
         bool rests;
-        std::size_t ownTries; ///< the DTM's own tries at the end, until one reaches a positioner that refuses
+        std::size_t ownTries; ///< the DTM's own tries at the end
     } cases[] = {
         {"breaks at every connection", {Line::Breaks}, true, 3},
         {"breaks, and cannot connect, by turns", {Line::Breaks, Line::CannotConnect}, true, 3},
-        {"breaks twice, then holds and refuses", {Line::Breaks, Line::Breaks, Line::Refuses}, true, 2},
-        {"refuses", {Line::Refuses}, false, 0},
+        {"breaks twice, then holds and refuses", {Line::Breaks, Line::Breaks, Line::Refuses}, true, 3},
+        {"refuses", {Line::Refuses}, false, 3},
         {"cannot connect", {Line::CannotConnect}, false, 3},
     };
     constexpr int kEnough = 100;
@@ -414,8 +416,9 @@ TEST_F(OwedWrites, TheUserIsToldOnceOfEachWrite)
     EXPECT_FALSE(owed.Tell(id + 1)) << "no such write";
 }
 
-// What the positioner refuses goes back into the queue, to be written again after a pause, a few times at most, and
-// only while it is still owed, waits on no write of the user's and the line lets it; it is on its way all the while.
+// What the positioner refuses goes back into the queue, to be written again after a pause, a few times in a row and a
+// few times more at the DTM's own times, and only while it is still owed, waits on no write of the user's and the line
+// lets it; it is on its way all the while.
 TEST_F(OwedWrites, ARefusedWriteGoesBackIntoTheQueueAFewTimesAtMost)
 {
     enum class Meanwhile { Nothing, TakenBack, UsersWrite, HandedAgain };
@@ -429,12 +432,13 @@ TEST_F(OwedWrites, ARefusedWriteGoesBackIntoTheQueueAFewTimesAtMost)
     } cases[] = {
         {"taken at once", 0, 9, Meanwhile::Nothing, 1, false},
         {"busy once", 1, 9, Meanwhile::Nothing, 2, false},
-        {"busy every time", 9, 9, Meanwhile::Nothing, COwedWrites::kMostTries, true},
+        {"busy every time", 9, 9, Meanwhile::Nothing, COwedWrites::kMostTries + COwedWrites::kMostOwnTries, true},
         {"the line goes after the first try", 9, 0, Meanwhile::Nothing, 1, true},
         {"taken back in the first pause", 9, 9, Meanwhile::TakenBack, 1, false},
         {"the user writes it in the first pause", 9, 9, Meanwhile::UsersWrite, 1, true},
         // The newer write takes the waiting sending over, with tries of its own.
-        {"handed again in the first pause", 9, 9, Meanwhile::HandedAgain, 1 + COwedWrites::kMostTries, true},
+        {"handed again in the first pause", 9, 9, Meanwhile::HandedAgain,
+         1 + COwedWrites::kMostTries + COwedWrites::kMostOwnTries, true},
     };
     OwedWrite newer = kTimeline;
     newer.values[0].value = L"0";
@@ -456,7 +460,10 @@ TEST_F(OwedWrites, ARefusedWriteGoesBackIntoTheQueueAFewTimesAtMost)
                     return ++tries > refusals ? Outcome::Taken : Outcome::Refused;
                 },
                 [&](const CommandRequest& again, std::chrono::milliseconds pause) {
-                    EXPECT_EQ(pause, COwedWrites::kRetryWait) << name;
+                    // Half a second apart in a row, then the DTM's own pauses.
+                    const int own =
+                        tries - (inTheFirstPause == Meanwhile::HandedAgain ? 1 : 0) - COwedWrites::kMostTries + 1;
+                    EXPECT_EQ(pause, own < 1 ? COwedWrites::kRetryWait : COwedWrites::OwnWait(own)) << name;
                     EXPECT_EQ(again.serial, sending.serial) << name;
                     if (queuedAgain == requeues)
                         return false;
@@ -501,7 +508,7 @@ TEST_F(OwedWrites, AWriteThatGoesOutAgainInAPauseGoesAtOnceWithTriesOfItsOwn)
     CommandRequest next = again[0];
     while (owed.Deliver(next, refuse, keep) == COwedWrites::Delivery::Again)
         next = requeued.back();
-    EXPECT_EQ(writes, 1 + COwedWrites::kMostTries);
+    EXPECT_EQ(writes, 1 + COwedWrites::kMostTries + COwedWrites::kMostOwnTries);
     EXPECT_THAT(owed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, false)));
 }
 
@@ -546,13 +553,14 @@ TEST_F(OwedWrites, AWriteHandedAgainWhileItsSendingWaitsForItsTryWaitsOnTheUsers
     EXPECT_EQ(writes, 1) << "the try that waited for its time writes nothing over the user's write";
 }
 
-// A sending that waits for the device to tell who it is is not under way: its write awaits telling. A write handed
-// again in its place waits in the same place, and goes once the sending has its turn.
+// A sending that waits for the device to tell who it is is not under way: its write awaits telling, for as long as the
+// queue holds it so. A write handed again in its place waits in the same place, and goes once the sending has its turn.
 TEST_F(OwedWrites, ASendingThatWaitsForTheDeviceLeavesItsWriteToBeTold)
 {
     OwedWrite untold = kTimeline;
     const std::vector<CommandRequest> sent = owed.Hand({untold});
     ASSERT_THAT(sent, SizeIs(1));
+    parked.push_back(sent[0].serial);
     owed.OnParked(sent[0]);
     EXPECT_TRUE(owed.Carries(sent[0]));
     EXPECT_THAT(owed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, false)));
@@ -562,6 +570,9 @@ TEST_F(OwedWrites, ASendingThatWaitsForTheDeviceLeavesItsWriteToBeTold)
     const std::vector<OwedWrite> told = owed.TellAll();
     EXPECT_THAT(told, SizeIs(1));
 
+    // The device has told who it is: the sending goes in its place, and is on its way again.
+    parked.clear();
+    EXPECT_THAT(owed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, true)));
     EXPECT_THAT(Deliver(owed, sent[0], true), ElementsAre(untold.List()));
     EXPECT_THAT(owed.Kept(), IsEmpty());
     EXPECT_FALSE(owed.Carries(sent[0]));
@@ -615,15 +626,29 @@ TEST_F(OwedWrites, WhileARefusedWriteWaitsForItsNextTryTheQueueCarriesOutTheRest
     request(L"upload");
     advance(COwedWrites::kRetryWait.count());
     request(L"list");
+    // Then the DTM's own tries, each after a pause twice the one before.
+    const wchar_t* const ownTurns[] = {L"own 1", L"own 2", L"own 3"};
+    for (int own = 1; own <= COwedWrites::kMostOwnTries; ++own) {
+        advance(COwedWrites::OwnWait(own).count() - 1);
+        request(L"read again");
+        advance(1);
+        request(ownTurns[own - 1]);
+        std::lock_guard guard(lock);
+        std::erase(done, std::pair<long long, std::wstring>(now.load() - 1, L"read again"));
+    }
     // Given up: it is owed, and nothing of it waits.
-    advance(COwedWrites::kRetryWait.count() * 4);
+    advance(COwedWrites::OwnWait(COwedWrites::kMostOwnTries + 1).count());
     request(L"last");
     EXPECT_TRUE(queue->IsEmpty());
     queue->Stop(true);
     const long long pause = COwedWrites::kRetryWait.count();
+    const long long first = COwedWrites::OwnWait(1).count();
     EXPECT_THAT(done, ElementsAre(Pair(0, L"owed"), Pair(0, L"read"), Pair(pause - 1, L"write"), Pair(pause, L"owed"),
                                   Pair(pause, L"upload"), Pair(2 * pause, L"owed"), Pair(2 * pause, L"list"),
-                                  Pair(6 * pause, L"last")));
+                                  Pair(2 * pause + first, L"owed"), Pair(2 * pause + first, L"own 1"),
+                                  Pair(2 * pause + 3 * first, L"owed"), Pair(2 * pause + 3 * first, L"own 2"),
+                                  Pair(2 * pause + 7 * first, L"owed"), Pair(2 * pause + 7 * first, L"own 3"),
+                                  Pair(2 * pause + 15 * first, L"last")));
     EXPECT_THAT(owed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, false)));
 }
 
