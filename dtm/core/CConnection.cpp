@@ -120,7 +120,7 @@ void CConnection::QueueRestoringWrites()
     // What the positioner does not take of the modes' lists, or of what the pages owe, goes out at the next connection.
     for (CDeviceModes::RestoringWrite& write : m_modes.TakeRestoringWrites()) {
         if (auto* owed = std::get_if<CDeviceModes::ModePutBack>(&write)) {
-            m_owed.Queue(m_queue, m_owed.SendForMode(std::move(owed->write), owed->waitsOn));
+            m_owed.Queue(m_queue, m_owed.SendForMode(std::move(owed->write), owed->settledBy));
         } else if (const CommandRequest& request = std::get<CommandRequest>(write); !m_queue.Push(request)) {
             throw CBaseException(Here(), ErrorCode::RequestDenied, request.text);
         }

@@ -877,7 +877,7 @@ void CDTMCoreImpl::WriteOwed(const CommandRequest& request)
     const auto again = [&](const CommandRequest& sending, std::chrono::milliseconds pause) {
         if (m_retriesEnd.Wait(0) || !GetStateMachine().IsCommunicationPossible())
             return false;
-        return m_queue.PushLater(sending, pause);
+        return m_queue.PushAgain(sending, pause);
     };
     auto delivery = COwedWrites::Delivery::Left;
     TraceFailures(GetTraceContext(), [&] { delivery = m_owed.Deliver(request, write, again); });

@@ -304,7 +304,8 @@ std::vector<CDeviceModes::RestoringWrite> CDeviceModes::TakeRestoringWrites()
         std::vector<std::uint64_t> pending;
         if (since != m_sinceTheEnd.end())
             pending = since->second.userWrites;
-        // While a write of the user's that sets it is on its way, it waits on that as the others do.
+        // While a write of the user's that sets it is on its way, it is owed as the others are, so that what the
+        // positioner takes of that write's choice is left out; the queue has that write go first.
         if (kind.restorer == Restorer::DtmCommand && pending.empty()) {
             const OwedWriteKind::Parameter& parameter = kind.parameters.front();
             if (!isTheUsers({parameter.id, {}}))

@@ -74,7 +74,7 @@ std::vector<CommandRequest> Take(CRequestQueue::Queue& queue, Predicate matches)
 } // namespace
 
 CRequestQueue::CRequestQueue(Handler handler, Queue::TimeSource now)
-    : m_handler(std::move(handler)), m_queue(Threading::Apartment::SingleThreaded, std::move(now))
+    : m_handler(std::move(handler)), m_queue(Threading::Apartment::SingleThreaded, std::move(now), &SharesAValue)
 {
 }
 
@@ -107,6 +107,11 @@ bool CRequestQueue::Push(CommandRequest request, Position position)
     if (EndHasBegun())
         return false;
     auto item = Admit(std::move(request));
+    // A sending that takes over from one that waits for its next try goes in that one's place.
+    if (const std::uint64_t replaced = item->replaces; replaced != 0)
+        return m_queue.PushInPlaceOf(std::move(item), [replaced](const CommandRequest& waiting) {
+            return waiting.kind == CommandRequest::Kind::OwedWrite && waiting.serial == replaced;
+        });
     if (position == Position::Tail)
         return m_queue.Push(std::move(item));
     const CommandRequest& pushed = *item;
@@ -156,6 +161,13 @@ bool CRequestQueue::PushLater(CommandRequest request, std::chrono::milliseconds 
     if (EndHasBegun())
         return false;
     return m_queue.PushDue(Admit(std::move(request)), m_queue.Now() + pause);
+}
+
+bool CRequestQueue::PushAgain(CommandRequest request, std::chrono::milliseconds pause)
+{
+    if (EndHasBegun())
+        return false;
+    return m_queue.PushAgain(Admit(std::move(request)), m_queue.Now() + pause);
 }
 
 std::unique_ptr<CommandRequest> CRequestQueue::Admit(CommandRequest request)
