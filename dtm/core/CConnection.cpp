@@ -114,8 +114,10 @@ void CConnection::QueueRestoringWrites()
     WaitUntilWithMessagePump([&] { return m_queue.IsIdle(); }, INFINITE);
     // The kept writes that wait for the device to tell who it is, asked before the release, go first if it tells now:
     // the release ends the DTM's own checks, and asks once itself.
-    if (m_queue.HasParked() && m_queue.Push({.kind = CommandRequest::Kind::Check, .memory = Memory::Diagnosis}))
+    if (m_queue.HasParked()) {
+        m_queue.PushCheck(std::chrono::milliseconds::zero());
         WaitUntilWithMessagePump([&] { return m_queue.IsIdle(); }, INFINITE);
+    }
 
     // What the positioner does not take of the modes' lists, or of what the pages owe, goes out at the next connection.
     for (CDeviceModes::RestoringWrite& write : m_modes.TakeRestoringWrites()) {

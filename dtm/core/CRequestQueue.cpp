@@ -170,6 +170,15 @@ bool CRequestQueue::PushAgain(CommandRequest request, std::chrono::milliseconds 
     return m_queue.PushAgain(Admit(std::move(request)), m_queue.Now() + pause);
 }
 
+bool CRequestQueue::PushCheck(std::chrono::milliseconds pause)
+{
+    if (EndHasBegun())
+        return false;
+    return m_queue.PushDueUnless(
+        Admit({.kind = CommandRequest::Kind::Check, .memory = Memory::Diagnosis}), m_queue.Now() + pause,
+        [](const CommandRequest& waiting) { return waiting.kind == CommandRequest::Kind::Check; });
+}
+
 std::unique_ptr<CommandRequest> CRequestQueue::Admit(CommandRequest request)
 {
     m_queue.Start(m_handler);

@@ -103,6 +103,16 @@ public:
     // with it: then this one runs at once, in its place, and that one after it. A queue that is being stopped waits for
     // no item's time.
     bool PushDue(std::unique_ptr<Item>&& item, Clock::time_point due) { return Insert(item, false, due); }
+    // At the tail like PushDue, unless an item that matches (`waiting` answers under the queue's lock, so it must call
+    // nothing) waits already, parked or for its time; the item that is being run does not count. Whether it was pushed.
+    template <class Predicate>
+    bool PushDueUnless(std::unique_ptr<Item>&& item, Clock::time_point due, Predicate waiting)
+    {
+        CAutoLock lock(m_lock);
+        if (std::ranges::any_of(m_items, [&](const Entry& entry) { return waiting(std::as_const(*entry.item)); }))
+            return false;
+        return InsertLocked(item, m_items.end(), due);
+    }
     // In the place of the first waiting item that matches (`matches` answers under the queue's lock, so it must call
     // nothing), which it replaces, to run at once; at the tail where none matches.
     template <class Predicate>
