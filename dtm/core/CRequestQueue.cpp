@@ -71,10 +71,21 @@ std::vector<CommandRequest> Take(CRequestQueue::Queue& queue, Predicate matches)
     return taken;
 }
 
+// What waits for its time goes first for whatever shares a value with it, but two sendings of what is owed leave each
+// other alone: only one of them writes its write, which the keeper of what is owed knows, and one that writes nothing
+// must not cut short the pause of the try that does.
+bool HoldsUp(const CommandRequest& waiting, const CommandRequest& later)
+{
+    return !(waiting.kind == CommandRequest::Kind::OwedWrite && later.kind == CommandRequest::Kind::OwedWrite) &&
+           CRequestQueue::SharesAValue(later, waiting);
+}
+
 } // namespace
 
 CRequestQueue::CRequestQueue(Handler handler, Queue::TimeSource now)
-    : m_handler(std::move(handler)), m_queue(Threading::Apartment::SingleThreaded, std::move(now), &SharesAValue)
+    : m_handler(std::move(handler)),
+      m_queue(Threading::Apartment::SingleThreaded, std::move(now),
+              [](const CommandRequest& later, const CommandRequest& waiting) { return HoldsUp(waiting, later); })
 {
 }
 
