@@ -65,17 +65,6 @@ protected:
         device.Set(Param::PARAMETER_CmdPctDigital, kRunsCommand);
     }
 
-    /// A data set that commands the valve digitally.
-    void DigitalDataSet()
-    {
-        for (const auto& [id, value] : {std::pair{Param::ControlEnable, L"1"}, {Param::PARAMETER_CmdPctDigital, L"30"}})
-            ASSERT_EQ(frame.AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Configuration,
-                                    static_cast<long>(id), value),
-                      L"");
-        ASSERT_TRUE(Request(RequestType::CommitEditSession, L"", Memory::Configuration));
-        Settle();
-    }
-
     /// The frame's download; the call returns at once.
     void RequestDownload()
     {

@@ -92,17 +92,6 @@ protected:
                        .variable = Param::ControlEnable});
     }
 
-    /// A data set of the user's that commands the valve digitally, committed.
-    void DigitalDataSet()
-    {
-        for (const auto& [id, value] : {std::pair{Param::ControlEnable, L"1"}, {Param::PARAMETER_CmdPctDigital, L"30"}})
-            ASSERT_EQ(frame.AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Configuration,
-                                    static_cast<long>(id), value),
-                      L"");
-        ASSERT_TRUE(Request(RequestType::CommitEditSession, L"", Memory::Configuration));
-        Settle();
-    }
-
     void ExpectOwedWriteLast()
     {
         EXPECT_THAT(WritesOf(Param::ControlEnable), ElementsAre(kDigital, kAnalog));
