@@ -35,6 +35,8 @@ constexpr double kRunsCommand = 80;
 constexpr double kDownloadedCommand = 30;
 /// How often the DTM writes a refused owed write in all before it gives it up.
 constexpr long kTriesOfARefusedWrite = 3;
+/// How often the DTM tries it once more at times of its own after those.
+constexpr long kOwnTriesOfARefusedWrite = 3;
 
 std::wstring HdrlOriginals()
 {
@@ -189,7 +191,7 @@ TEST_P(AFailedWriteOverOwed, SendsTheOwedWriteAgainAtOnceAndTellsOfItOnceGivenUp
     Settle();
 
     const long usersWrites = download ? 0 : 1;
-    EXPECT_EQ(BusyWrites(), kTriesOfARefusedWrite + usersWrites + kTriesOfARefusedWrite);
+    EXPECT_EQ(BusyWrites(), 2 * (kTriesOfARefusedWrite + kOwnTriesOfARefusedWrite) + usersWrites);
     EXPECT_EQ(TimesTold(), 1);
     EXPECT_EQ(device.Get(Param::PARAMETER_CmdPctDigital), kRunsCommand);
 
