@@ -3,7 +3,6 @@
 // the model's value would only be the one it was created with, an edit, or a put that never reached the positioner.
 #pragma once
 
-#include "common/MemoryId.h"
 #include "common/ParameterId.h"
 
 #include <optional>
