@@ -139,6 +139,16 @@ std::span<const OwedWriteKind> OwedWriteKind::All()
     return kKinds;
 }
 
+bool OwedWriteKind::IsWrittenByOwnCommands(std::span<const OwedWrite::Value> values)
+{
+    return !values.empty() && std::ranges::all_of(values, [](const OwedWrite::Value& value) {
+        return std::ranges::any_of(kKinds, [&](const OwedWriteKind& kind) {
+            return kind.restorer == Restorer::DtmCommand &&
+                   std::ranges::find(kind.parameters, value.id, &Parameter::id) != kind.parameters.end();
+        });
+    });
+}
+
 std::size_t OwedWriteKind::MostKept()
 {
     return kMostKept;
