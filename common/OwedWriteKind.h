@@ -46,7 +46,7 @@ struct OwedWriteKind {
     const wchar_t* startValue; ///< null where any value starts it, being one that the write puts back
     const wchar_t* endKey;     ///< the mode request that ends its mode once the positioner has taken the write
     const wchar_t* endValue;   ///< null without a mode
-    const wchar_t* stillOnKey; ///< empty where no page hands it
+    const wchar_t* stillOnKey; ///< what may stay on while the positioner has not taken the write
     Restorer restorer;
 
     constexpr bool HasMode() const { return *startKey != L'\0'; }
