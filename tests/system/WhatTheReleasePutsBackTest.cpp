@@ -282,7 +282,10 @@ TEST_P(WhatTheReleasePutsBack, IsKeptTriedAndToldAsEveryOwedWrite)
             ShowWithoutTicks(ViewId::Dashboard);
             TickUntil([&] { return IsAllInNormalService(Device()); }, 40);
             break;
-        case Back::FramesRead: ASSERT_TRUE(ReadFromTheFrame()); break;
+        case Back::FramesRead:
+            // A request that the DTM refuses, as one whose queue is full, is the frame's to ask again.
+            Await([&] { return ReadFromTheFrame(); }, "The DTM did not take the frame's read");
+            break;
         case Back::Nothing:
         case Back::End: break;
         case Back::Release: ASSERT_TRUE(Frame().Disconnect()); break;
