@@ -25,6 +25,8 @@ constexpr unsigned kWriteList = 201;
 constexpr unsigned kWriteTrending = 245;
 /// How often the DTM tries an owed write in a row on a new connection.
 constexpr std::size_t kTries = 3;
+/// How many ticks the dashboard polls before the test waits for the DTM's own time.
+constexpr int kPolls = 40;
 /// What the frame reads: nothing that a mode touches.
 constexpr ParameterId kRead = Param::PGainMaxCls;
 
@@ -192,23 +194,6 @@ constexpr std::pair<const char*, Back> kBack[] = {{"WindowsPoll", Back::WindowsP
 
 using Case = std::tuple<std::pair<const char*, Fails>, std::pair<const char*, Back>>;
 
-/// Every way, but those where the positioner refused on a connection that still holds and only the DTM's own clock
-/// could send the put-back again.
-std::vector<Case> Cases()
-{
-    std::vector<Case> cases;
-    for (const auto& fails : kFails) {
-        for (const auto& back : kBack) {
-            const bool refused = fails.second != Fails::Broken;
-            const bool sameConnection =
-                back.second == Back::WindowsPoll || back.second == Back::FramesRead || back.second == Back::Nothing;
-            if (!(refused && sameConnection))
-                cases.emplace_back(fails, back);
-        }
-    }
-    return cases;
-}
-
 std::string NameOf(const TestParamInfo<Case>& info)
 {
     return std::string(std::get<0>(info.param).first) + "_" + std::get<1>(info.param).first;
@@ -279,8 +264,10 @@ TEST_P(WhatTheReleasePutsBack, IsKeptTriedAndToldAsEveryOwedWrite)
         const std::size_t connections = Connections();
         switch (HowItComesBack()) {
         case Back::WindowsPoll:
+            // The dashboard polls for a while; what only the DTM's own time sends again comes by the wait below.
             ShowWithoutTicks(ViewId::Dashboard);
-            TickUntil([&] { return IsAllInNormalService(Device()); }, 40);
+            for (int tick = 0; tick < kPolls && !IsAllInNormalService(Device()); ++tick)
+                Tick();
             break;
         case Back::FramesRead:
             // A request that the DTM refuses, as one whose queue is full, is the frame's to ask again.
@@ -308,7 +295,7 @@ TEST_P(WhatTheReleasePutsBack, IsKeptTriedAndToldAsEveryOwedWrite)
     m_texts.ExpectToldOnce(Dialogs());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, WhatTheReleasePutsBack, ValuesIn(Cases()), NameOf);
+INSTANTIATE_TEST_SUITE_P(Ways, WhatTheReleasePutsBack, Combine(ValuesIn(kFails), ValuesIn(kBack)), NameOf);
 
 // No window is open: the frame turns the trending off and the other modes on, reads, and takes the channel back while
 // the positioner fails every write that puts them back. The DTM tells the frame in one message what stays changed,
