@@ -364,8 +364,11 @@ void CEditModel::RebuildTree()
 
 void CEditModel::OnOnlineChange(OnlineChange change)
 {
-    // Pages are removed before the mode changes, so that each ends in the mode in which it began.
-    m_support->state.releasingCommunication = false;
+    // Pages are removed before the mode changes, so that each ends in the mode in which it began. A release ends only
+    // with the channel: a connection that the release's own writes make again after one broke under them leaves it
+    // under way.
+    if (change == OnlineChange::CommunicationReleased)
+        m_support->state.releasingCommunication = false;
     switch (change) {
     case OnlineChange::CommunicationSet:
         Tree().Clear();
