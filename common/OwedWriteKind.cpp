@@ -35,12 +35,14 @@ constexpr OwedWriteKind kKinds[] = {
     {Id::HdrlOriginals, L"HDRL originals", kHdrlOriginals, kSetHdrlOn, nullptr, kSetHdrlOff, L"", L"HDRL_STILL_ON",
      Restorer::Page},
     // Trending is the normal state; a page freezes the trend table while it reads it.
-    {Id::Trending, L"trending", kTrending, kSetTrending, kOff, kSetTrending, kOn, L"", Restorer::DtmCommand},
+    {Id::Trending, L"trending", kTrending, kSetTrending, kOff, kSetTrending, kOn, L"TRENDING_STILL_OFF",
+     Restorer::DtmCommand},
     {Id::CommandInput, L"command input calibration", kCommandInput, kSetCmdCalibration, kOn, kSetCmdCalibration, kOff,
      L"CMDCAL_STILL_ON", Restorer::Page},
     {Id::StrokeCalibration, L"stroke calibration", kStrokeCalibration, kSetCalibration, kOn, kSetCalibration, kOff,
      L"STROKECAL_STILL_ON", Restorer::Page},
-    {Id::Signature, L"signature test", kSignature, kSetSignature, kOn, kSetSignature, kOff, L"", Restorer::Dtm},
+    {Id::Signature, L"signature test", kSignature, kSetSignature, kOn, kSetSignature, kOff, L"SIGNATURE_STILL_ON",
+     Restorer::Dtm},
     // An output card that a calibration took out of service would otherwise stay at the count it was last given.
     {Id::OutputCard1, L"first output card", kOutputCard1, kSetOutputCardOutOfService, kOn, kSetOutputCardOutOfService,
      kOff, L"AOCARD1_STILL_OUT", Restorer::Page},
@@ -137,6 +139,16 @@ const OwedWriteKind* OwedWriteKind::Of(const OwedWrite& write)
 std::span<const OwedWriteKind> OwedWriteKind::All()
 {
     return kKinds;
+}
+
+bool OwedWriteKind::IsWrittenByOwnCommands(std::span<const OwedWrite::Value> values)
+{
+    return !values.empty() && std::ranges::all_of(values, [](const OwedWrite::Value& value) {
+        return std::ranges::any_of(kKinds, [&](const OwedWriteKind& kind) {
+            return kind.restorer == Restorer::DtmCommand &&
+                   std::ranges::find(kind.parameters, value.id, &Parameter::id) != kind.parameters.end();
+        });
+    });
 }
 
 std::size_t OwedWriteKind::MostKept()

@@ -35,8 +35,7 @@ struct OwedWriteKind {
     enum class Restorer {
         Page, ///< a page hands the write as it is left; the DTM keeps it, and puts back a mode that is still on
         Dtm,  ///< the DTM alone, at a release, by a write that it keeps until the positioner has taken it
-        /// the DTM alone, at a release, by the parameter's own command, which ends the mode at once; while a write of
-        /// the user's that sets it is on its way, as Dtm
+        /// as Dtm, each try of the write by the parameter's own write command rather than a list
         DtmCommand,
     };
 
@@ -47,7 +46,7 @@ struct OwedWriteKind {
     const wchar_t* startValue; ///< null where any value starts it, being one that the write puts back
     const wchar_t* endKey;     ///< the mode request that ends its mode once the positioner has taken the write
     const wchar_t* endValue;   ///< null without a mode
-    const wchar_t* stillOnKey; ///< empty where no page hands it
+    const wchar_t* stillOnKey; ///< what may stay on while the positioner has not taken the write
     Restorer restorer;
 
     constexpr bool HasMode() const { return *startKey != L'\0'; }
@@ -69,6 +68,9 @@ struct OwedWriteKind {
     static const OwedWriteKind* Of(const OwedWrite& write);
     /// In the order in which the DTM puts the modes back at a release.
     static std::span<const OwedWriteKind> All();
+    /// Whether the DTM writes these values by their parameters' own write commands: they are all of kinds that it
+    /// puts back so (Restorer::DtmCommand).
+    static bool IsWrittenByOwnCommands(std::span<const OwedWrite::Value> values);
     /// The most writes that the DTM may keep at once: one of each kind that a page hands, and one for each mode that
     /// it may put back itself by a kept write when the frame takes the channel back.
     static std::size_t MostKept();

@@ -119,14 +119,10 @@ void CConnection::QueueRestoringWrites()
         WaitUntilWithMessagePump([&] { return m_queue.IsIdle(); }, INFINITE);
     }
 
-    // What the positioner does not take of the modes' lists, or of what the pages owe, goes out at the next connection.
-    for (CDeviceModes::RestoringWrite& write : m_modes.TakeRestoringWrites()) {
-        if (auto* owed = std::get_if<CDeviceModes::ModePutBack>(&write)) {
-            m_owed.Queue(m_queue, m_owed.SendForMode(std::move(owed->write), owed->settledBy));
-        } else if (const CommandRequest& request = std::get<CommandRequest>(write); !m_queue.Push(request)) {
-            throw CBaseException(Here(), ErrorCode::RequestDenied, request.text);
-        }
-    }
+    // What the positioner does not take of the modes' writes, or of what the pages owe, stays owed: it goes out at the
+    // next connection, and is told once the release has ended.
+    for (CDeviceModes::ModePutBack& write : m_modes.TakeRestoringWrites())
+        m_owed.Queue(m_queue, m_owed.SendForMode(std::move(write.write), write.settledBy));
     m_owed.Queue(m_queue, m_owed.SendAgain());
 }
 

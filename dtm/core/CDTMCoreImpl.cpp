@@ -863,7 +863,7 @@ void CDTMCoreImpl::WriteOwed(const CommandRequest& request)
     const auto write = [&](const std::wstring& list) {
         if (!m_modelStarted || !GetStateMachine().IsCommunicationPossible())
             return Outcome::Refused;
-        if (m_onlineRequests->WriteListToDevice(list))
+        if (m_onlineRequests->WriteOwedToDevice(list))
             return Outcome::Taken;
         // How the line stands after the failure tells a connection that broke under the write, and one that could
         // not be made, from a positioner that refused.

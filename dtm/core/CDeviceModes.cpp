@@ -2,7 +2,6 @@
 
 #include "common/OwedWriteKind.h"
 #include "dtm/core/CWrite.h"
-#include "dtm/core/CWriteSeveralParametersToModelAndDeviceXMLBuilder.h"
 #include "dtm/core/CWrittenValues.h"
 #include "dtm/runtime/CAutoLock.h"
 
@@ -11,17 +10,6 @@
 #include <iterator>
 
 namespace {
-
-using Restorer = OwedWriteKind::Restorer;
-
-/// Only for a parameter that is alone in its write command: the command's other values may never have been read.
-CommandRequest OwnCommandWrite(ParameterId id, const std::wstring& value)
-{
-    return {.text = CWriteSeveralParametersToModelAndDeviceXMLBuilder().AddParameter(id, value).GetXml(),
-            .memory = Memory::Diagnosis,
-            .type = RequestType::KeptWriteSeveralValues,
-            .values = RequestValues::Of({id})};
-}
 
 /// The kind whose mode the request starts or ends, or for which it gives a value to put back; null for none.
 const OwedWriteKind* KindOfKey(const std::wstring& key)
@@ -286,10 +274,10 @@ void CDeviceModes::OnUserWriteEnded(std::uint64_t serial, const std::vector<Para
     }
 }
 
-std::vector<CDeviceModes::RestoringWrite> CDeviceModes::TakeRestoringWrites()
+std::vector<CDeviceModes::ModePutBack> CDeviceModes::TakeRestoringWrites()
 {
     CAutoLock lock(m_lock);
-    std::vector<RestoringWrite> writes;
+    std::vector<ModePutBack> writes;
     for (const OwedWriteKind& kind : OwedWriteKind::All()) {
         if (!kind.HasMode())
             continue;
@@ -304,15 +292,6 @@ std::vector<CDeviceModes::RestoringWrite> CDeviceModes::TakeRestoringWrites()
         std::vector<std::uint64_t> pending;
         if (since != m_sinceTheEnd.end())
             pending = since->second.userWrites;
-        // While a write of the user's that sets it is on its way, it is owed as the others are, so that what the
-        // positioner takes of that write's choice is left out; the queue has that write go first.
-        if (kind.restorer == Restorer::DtmCommand && pending.empty()) {
-            const OwedWriteKind::Parameter& parameter = kind.parameters.front();
-            if (!isTheUsers({parameter.id, {}}))
-                writes.emplace_back(OwnCommandWrite(parameter.id, parameter.normal.front()));
-            m_values.erase(recorded);
-            continue;
-        }
         // Without a value the write would send whatever the model happens to hold, and move the valve there.
         std::vector<OwedWrite::Value> given;
         for (const OwedWriteKind::Parameter& parameter : kind.parameters) {
@@ -324,7 +303,7 @@ std::vector<CDeviceModes::RestoringWrite> CDeviceModes::TakeRestoringWrites()
         const bool owed = !write.values.empty();
         std::erase_if(write.values, isTheUsers);
         if (!write.values.empty()) {
-            writes.emplace_back(ModePutBack{std::move(write), std::move(pending)});
+            writes.push_back({std::move(write), std::move(pending)});
         } else if (owed) {
             // The user has put it all back, or chosen otherwise: the mode is over, and a page that hands its end
             // afterwards owes nothing of it.

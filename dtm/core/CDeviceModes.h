@@ -11,7 +11,6 @@
 #include <memory>
 #include <set>
 #include <span>
-#include <variant>
 #include <vector>
 
 /// Any thread may use it: the frame's thread records what the pages ask, the worker what owed writes have ended.
@@ -54,20 +53,17 @@ public:
     /// The user's write has ended, and the positioner has taken these parameters of the user's choice.
     void OnUserWriteEnded(std::uint64_t serial, const std::vector<ParameterId>& users);
 
-    /// A list that ends its mode only once the positioner has taken it, and the writes of the user's, asked since the
-    /// mode's end was and still on their way, whose choice settles it as it settles an owed write.
+    /// A write that ends its mode only once the positioner has taken it, kept as every owed write is, and the writes
+    /// of the user's, asked since the mode's end was and still on their way, whose choice settles it as it settles an
+    /// owed write.
     struct ModePutBack {
         OwedWrite write;
         std::vector<std::uint64_t> settledBy;
     };
-    /// A write of its own command, after which its mode counts as ended, or a list that is owed.
-    using RestoringWrite = std::variant<CommandRequest, ModePutBack>;
     /// The writes that return the device to normal service from every mode that is on, in order, each without what a
     /// write of the user's has set since the mode's end was asked. A mode of which the user has set all counts as
-    /// ended. The trending, which its own command puts back, is put back by a list that is owed instead while a write
-    /// of the user's that sets it is on its way, so that what the positioner takes of that write's choice is left out
-    /// as the others leave it.
-    std::vector<RestoringWrite> TakeRestoringWrites();
+    /// ended. Each mode stays on until the positioner has taken its write.
+    std::vector<ModePutBack> TakeRestoringWrites();
 
 private:
     /// A write that has ended, while a copy of its request may still be in the hands of a caller that records an end:

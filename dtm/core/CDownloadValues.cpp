@@ -33,6 +33,8 @@ void CDownloadValues::Exchanged(bool carriedOut)
         if (answer == answered.end())
             m_online.KeepAnswer(id, sent);
         m_puts.Answered(CPutValues::Of(m_online, id), answer != answered.end() ? answer->second : sent, &sent);
+        // A put of a window over it keeps the answer out of the model, and nobody would hear of it.
+        m_online.TellAnswer(id);
     }
     m_write.Took(packed);
 }

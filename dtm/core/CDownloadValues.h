@@ -13,7 +13,8 @@ class IParameters;
 
 /// A download packs each command from the data set; no write asked after it that sends one of its values goes first
 /// (`CRequestQueue::Push`). Whatever the positioner took is the online model's positioner value too, so that a write
-/// that the download went before sends it as the positioner holds it. Worker thread only, for one download.
+/// that the download went before sends it as the positioner holds it, and the user interfaces hear of it as the
+/// device's answer, also under a window's put. Worker thread only, for one download.
 class CDownloadValues final : public IExchangeValues {
 public:
     CDownloadValues(CPutValues& puts, IParameters& parameters, IVirtualMemory& online, CWrite& write)

@@ -2,10 +2,13 @@
 
 #include "common/CConversions.h"
 #include "common/CParameterListBuilder.h"
+#include "common/OwedWriteKind.h"
 #include "dtm/base/CDTMBase.h"
 #include "dtm/catalogues/DeviceVariables.h"
 #include "dtm/core/CHARTDeviceModel.h"
 #include "dtm/core/CIdentityCheck.h"
+#include "dtm/core/CWriteSeveralParametersToModelAndDeviceXMLBuilder.h"
+#include "dtm/core/WriteDocument.h"
 #include "dtm/device_model/parameters/CPrimitiveParameter.h"
 #include "dtm/device_model/services/ui/IUIService.h"
 #include "dtm/documents/CUIManager.h"
@@ -98,11 +101,21 @@ COnlineRequestHandler::Outcome COnlineRequestHandler::HandleOnlineRequest(Reques
     }
 }
 
-bool COnlineRequestHandler::WriteListToDevice(const std::wstring& list)
+bool COnlineRequestHandler::WriteOwedToDevice(const std::wstring& list)
 {
     if (!m_identity.IsExpectedDevice(false)) {
         m_communication.ReportFailedExchange();
         return false;
+    }
+    std::vector<OwedWrite::Value> values;
+    for (const WriteDocument::Parameter& parameter : WriteDocument::ReadList(list).parameters)
+        values.push_back({parameter.Id(), parameter.value});
+    if (OwedWriteKind::IsWrittenByOwnCommands(values)) {
+        CWriteSeveralParametersToModelAndDeviceXMLBuilder several;
+        for (const OwedWrite::Value& value : values)
+            several.AddParameter(value.id, value.value);
+        CWrite write(m_puts, m_memory, RequestType::KeptWriteSeveralValues, several.GetXml());
+        return HandleWriteSeveralParameterToDevice(write);
     }
     return TraceFailures(m_dtm.GetTraceContext(), [&] {
         CWrite write(m_puts, m_memory, RequestType::KeptWriteList, list);

@@ -32,8 +32,10 @@ public:
     /// `write` chose (CSentValues), and has it closed by the time it returns.
     Outcome HandleOnlineRequest(RequestType type, const std::wstring& argument, bool forUser, CWrite* write,
                                 const std::function<bool()>& keep);
-    /// A write list of the DTM's own, with its answer: true only when the expected positioner has taken every value.
-    bool WriteListToDevice(const std::wstring& list);
+    /// A write list of what the DTM owes, with its answer: true only when the expected positioner has taken every
+    /// value. It goes by command 201, or where the DTM puts the values back by their parameters' own write commands
+    /// (OwedWriteKind::IsWrittenByOwnCommands), by those, as a document of several values.
+    bool WriteOwedToDevice(const std::wstring& list);
 
 private:
     /// Runs `send` with its commands packed for `write`, and closes the write.

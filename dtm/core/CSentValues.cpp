@@ -18,6 +18,7 @@ void CSentValues::Store(const CPrimitiveParameter& parameter, const Bytes& value
     const auto packed = std::ranges::find(m_packed, parameter.GetId(), &std::pair<ParameterId, Bytes>::first);
     m_puts.Answered(CPutValues::Of(m_memory, parameter.GetId()), value,
                     packed != m_packed.end() ? &packed->second : nullptr);
+    m_memory.TellAnswer(parameter.GetId());
 }
 
 void CSentValues::Exchanged(bool carriedOut)
@@ -33,6 +34,8 @@ void CSentValues::Exchanged(bool carriedOut)
         if (!answered.contains(id)) {
             m_memory.KeepAnswer(id, bytes);
             m_puts.Took(CPutValues::Of(m_memory, id), bytes);
+            // The model mostly holds it already, as the put that went out, and then tells nobody of it.
+            m_memory.TellAnswer(id);
         }
     }
     m_write.Took(packed);
@@ -46,4 +49,5 @@ IExchangeValues::Bytes CReadValues::Pack(const CPrimitiveParameter& parameter)
 void CReadValues::Store(const CPrimitiveParameter& parameter, const Bytes& value)
 {
     m_puts.Answered(CPutValues::Of(m_memory, parameter.GetId()), value, nullptr, true);
+    m_memory.TellAnswer(parameter.GetId());
 }

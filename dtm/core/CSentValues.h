@@ -12,8 +12,9 @@
 /// the write chose (`CWrite`), and for every other value that the command carries the positioner's latest known
 /// value at the moment the command is packed, never another window's put nor a refused value. What the positioner
 /// took is what the exchange carried; a command that it did not carry out ends the write, and closes it before anyone
-/// is told of the failure. A response's values go into the model as `CPutValues::Answered` lets them. Worker thread
-/// only, for one request.
+/// is told of the failure. A response's values go into the model as `CPutValues::Answered` lets them; each value that
+/// the positioner answered or took is told to the user interfaces as the device's answer, also where the model held
+/// it already or a put keeps it out. Worker thread only, for one request.
 class CSentValues final : public IExchangeValues {
 public:
     CSentValues(CPutValues& puts, IVirtualMemory& memory, CWrite& write)
@@ -35,7 +36,8 @@ private:
     std::set<ParameterId> m_answered;                    ///< of the exchange under way
 };
 
-/// The values of a read: it packs what the model holds, and its answer does not go over a put that a write owns.
+/// The values of a read: it packs what the model holds, and its answer does not go over a put that a write owns, but is
+/// told all the same.
 class CReadValues final : public IExchangeValues {
 public:
     explicit CReadValues(CPutValues& puts, IVirtualMemory& memory) : m_puts(puts), m_memory(memory) {}

@@ -177,7 +177,8 @@ void CBitEnumControlBase::Update(const xml::Node& data)
             m_value = 0;
             UpdateCheckBoxes();
         } else if (const std::optional<std::wstring> value = data.FindAttribute(L"value")) {
-            m_value = CConversions::to_ulong(*value);
+            // An empty value is none: no bit is shown set.
+            m_value = value->empty() ? 0 : CConversions::to_ulong(*value);
             UpdateCheckBoxes();
         }
         if (const std::optional<std::wstring> inconsistent = data.FindAttribute(L"inconsistentFlag"))

@@ -78,8 +78,7 @@ void CEditModel::StartSession()
     m_controller->SetControlFactory(std::make_unique<CFdtControlFactory>(this));
     m_descriptions = std::make_unique<CParameterDescriptionFactory>(m_access);
     m_support = std::make_unique<CGlobalSupport>(*m_descriptions, m_access, *m_texts, m_invokeId);
-    m_genericViews =
-        std::make_unique<CGenericViews>(*m_controller, m_access, *m_descriptions, *m_texts, m_support->DeviceAnswers());
+    m_genericViews = std::make_unique<CGenericViews>(*m_controller, m_access, *m_descriptions, *m_texts, *m_support);
 
     LONG mode = Memory::Current;
     m_access->GetUserInterfaceMode(com::Bstr(m_functionCall), &mode);
@@ -302,6 +301,14 @@ void CEditModel::Update(NotificationId id, const std::wstring& text)
     case Notification::AddTechnicianPages: return Tree().ToggleTechnicianEntries(mayAddPages && IsOnline());
     case Notification::ParameterChanged: return OnParameterChanged(text, Memory::Diagnosis);
     case Notification::DataSetParameterChanged: return OnParameterChanged(text, Memory::Configuration);
+    case Notification::RequestFailed:
+        if (m_genericViews)
+            m_genericViews->OnRequestFailed(text);
+        return;
+    case Notification::RequestEnded:
+        if (m_genericViews)
+            m_genericViews->OnRequestEnded(text);
+        return;
     default: return Tree().UpdateCardEntries(id, mayAddPages);
     }
 }
@@ -357,8 +364,11 @@ void CEditModel::RebuildTree()
 
 void CEditModel::OnOnlineChange(OnlineChange change)
 {
-    // Pages are removed before the mode changes, so that each ends in the mode in which it began.
-    m_support->state.releasingCommunication = false;
+    // Pages are removed before the mode changes, so that each ends in the mode in which it began. A release ends only
+    // with the channel: a connection that the release's own writes make again after one broke under them leaves it
+    // under way.
+    if (change == OnlineChange::CommunicationReleased)
+        m_support->state.releasingCommunication = false;
     switch (change) {
     case OnlineChange::CommunicationSet:
         Tree().Clear();
@@ -402,8 +412,11 @@ void CEditModel::OnParameterChanged(const std::wstring& parameter, MemoryId memo
     const bool shown = memory == Memory::Diagnosis || !IsOnline();
     const ViewId view = m_controller->GetCurrentViewId();
     if (parameter == std::to_wstring(Param::tag)) {
+        // An upload's answer of the tag goes to the data set, and is the device's all the same.
         if (memory == Memory::Diagnosis)
             OnDeviceTag();
+        else if (IsOnline())
+            ShowTagLine();
     } else if (CIdentificationLines::FieldOf(parameter)) {
         // Each field joins the lines as its value arrives; one that has not come shows nothing of the model's.
         ShowIdentificationLines();
@@ -418,16 +431,21 @@ void CEditModel::OnParameterChanged(const std::wstring& parameter, MemoryId memo
 
 void CEditModel::ShowIdentificationLines()
 {
-    const CIdentificationLines lines(*m_descriptions, *m_texts, &m_support->DeviceAnswers());
+    const CIdentificationLines lines(*m_texts, m_support->DeviceAnswers());
     m_controller->GetIdentificationArea()->SetSecondLine(lines.ActuatorLine());
     m_controller->GetIdentificationArea()->SetThirdLine(lines.BodyLine());
 }
 
-void CEditModel::OnDeviceTag()
+void CEditModel::ShowTagLine()
 {
-    const CIdentificationLines lines(*m_descriptions, *m_texts);
+    const CIdentificationLines lines(*m_texts, m_support->DeviceAnswers());
     m_support->state.deviceTag = lines.DeviceTag();
     m_controller->GetIdentificationArea()->SetFirstLine(lines.TagLine(GetDtmName(), m_support->state.deviceTag));
+}
+
+void CEditModel::OnDeviceTag()
+{
+    ShowTagLine();
     // A window that opens after the device has answered, as after the frame's upload, heard none of those answers:
     // the tag that it asks for as it opens is its first news of the device, so its other two lines come with it.
     ShowIdentificationLines();

@@ -53,7 +53,9 @@ private:
     void OnOnlineChange(OnlineChange change);
     void OnFreeWindow(ViewId view);
     void OnParameterChanged(const std::wstring& parameter, MemoryId memory);
+    /// The two lines below the tag, and the tag's own line, each from the device's latest answers.
     void ShowIdentificationLines();
+    void ShowTagLine();
     void OnDeviceTag();
 
     com::Ptr<IDTMParameterAccess> m_access;

@@ -12,13 +12,16 @@
 #include "gui/framework/events/CComboBoxSetEvent.h"
 #include "gui/framework/events/CTextDataGetEvent.h"
 #include "gui/framework/events/CValueSetEvent.h"
-#include "gui/pages/common/CDeviceAnswers.h"
+#include "gui/pages/common/CGlobalSupport.h"
 #include "platform/com/Bstr.h"
 
 namespace {
 
 constexpr wchar_t kNotSetKey[] = L"GENERIC_VALUE_NOT_SET";
 constexpr wchar_t kRefusedKey[] = L"GENERIC_WRITE_REFUSED";
+constexpr wchar_t kUnconfirmedKey[] = L"GENERIC_WRITE_UNCONFIRMED";
+/// As many as the DTM keeps of the numbers that it issued: a write whose end is not told by then is not told at all.
+constexpr std::size_t kMostWritesFollowed = 64;
 
 /// The tags of the DTM's views are parameter identifiers; any other tag is no parameter of ours.
 std::optional<ParameterId> ParameterOf(const std::wstring& tag)
@@ -73,8 +76,36 @@ bool CGenericViews::CreateView(ViewId view)
 
 void CGenericViews::OnParameterChanged(ViewId view, const std::wstring& parameter) const
 {
-    const std::optional<ParameterId> id = ParameterOf(parameter);
-    if (!id || !IsGenericView(view))
+    if (const std::optional<ParameterId> id = ParameterOf(parameter))
+        ShowParameter(view, *id, {});
+}
+
+void CGenericViews::OnRequestFailed(const std::wstring& request)
+{
+    const std::optional<RequestNumber> number = ParseRequestNumber(request);
+    if (const auto write = number ? m_writes.find(*number) : m_writes.end(); write != m_writes.end())
+        write->second.failed = true;
+}
+
+void CGenericViews::OnRequestEnded(const std::wstring& request)
+{
+    const std::optional<RequestNumber> number = ParseRequestNumber(request);
+    const auto write = number ? m_writes.find(*number) : m_writes.end();
+    if (write == m_writes.end())
+        return;
+    const Written written = write->second;
+    m_writes.erase(write);
+    // Offline the views show the data set, which no write of theirs changes.
+    if (m_memory != Memory::Diagnosis)
+        return;
+    ShowParameter(written.view, written.id,
+                  {.blankUnanswered = true,
+                   .error = written.failed ? std::optional(m_texts.GetText(kUnconfirmedKey)) : std::nullopt});
+}
+
+void CGenericViews::ShowParameter(ViewId view, ParameterId id, const Showing& how) const
+{
+    if (!IsGenericView(view) || !m_controller.FindView(view))
         return;
     // The view's own data, which also says what its layout does not let the user change.
     com::Bstr data;
@@ -83,12 +114,17 @@ void CGenericViews::OnParameterChanged(ViewId view, const std::wstring& paramete
     if (!document)
         return;
     std::wstring changed = L"<ViewData>";
-    for (const xml::Node& control : document.SelectAll(L"/ViewData/ControlData[@tag='" + std::to_wstring(*id) + L"']"))
+    for (const xml::Node& control : document.SelectAll(L"/ViewData/ControlData[@tag='" + std::to_wstring(id) + L"']"))
         changed += control.Xml();
-    m_controller.SetViewData(view, Shown(changed + L"</ViewData>"));
+    m_controller.SetViewData(view, ShownData(changed + L"</ViewData>", how));
 }
 
 std::wstring CGenericViews::Shown(const std::wstring& viewData) const
+{
+    return ShownData(viewData, {});
+}
+
+std::wstring CGenericViews::ShownData(const std::wstring& viewData, const Showing& how) const
 {
     if (m_memory != Memory::Diagnosis)
         return viewData;
@@ -101,10 +137,14 @@ std::wstring CGenericViews::Shown(const std::wstring& viewData) const
         const std::optional<ParameterId> id = ParameterOf(control.Attribute(L"tag"));
         if (!id)
             continue;
-        if (const std::unique_ptr<CParameterDescriptor> answer = m_answers.Find(*id))
+        if (const std::unique_ptr<CParameterDescriptor> answer = m_support.DeviceAnswers().Find(*id))
             control.SetAttribute(L"value", answer->GetValue());
+        else if (how.blankUnanswered)
+            control.SetAttribute(L"value", L"");
         else
             control.RemoveAttribute(L"value");
+        if (how.error)
+            control.SetAttribute(L"semanticError", *how.error);
     }
     return document.Xml();
 }
@@ -121,7 +161,7 @@ bool CGenericViews::Answer(Event& event)
         std::unique_ptr<CParameterDescriptor> answer;
         const IParameterDescription* description = nullptr;
         if (m_memory == Memory::Diagnosis) {
-            answer = m_answers.Find(*id);
+            answer = m_support.DeviceAnswers().Find(*id);
             description = answer.get();
         } else {
             description = m_descriptions.Get(m_memory, *id);
@@ -150,25 +190,26 @@ bool CGenericViews::HandleEvent(CUIEventBase& event)
         return Answer(*bits);
 
     // A value that the control's own check has refused is not written; the control shows why.
+    const ViewId view = source->GetViewId();
     if (const auto* text = event.As<CTextDataSetEvent>()) {
         if (text->IsValid())
-            Write(event, text->GetTag(), text->GetValue());
+            Write(event, view, text->GetTag(), text->GetValue());
     } else if (const auto* choice = event.As<CComboBoxSetEvent>()) {
         if (!choice->GetSelectedChoice().empty)
-            Write(event, choice->GetTag(), choice->GetSelectedChoice().tag);
+            Write(event, view, choice->GetTag(), choice->GetSelectedChoice().tag);
     } else if (const auto* bits = event.As<CBitEnumSetEvent>()) {
         if (bits->IsValid())
-            Write(event, bits->GetTag(), std::to_wstring(bits->GetValue()));
+            Write(event, view, bits->GetTag(), std::to_wstring(bits->GetValue()));
     } else if (const auto* date = event.As<CGenericSetEvent>()) {
         if (date->IsValid())
-            Write(event, date->GetTag(), date->GetValue());
+            Write(event, view, date->GetTag(), date->GetValue());
     } else {
         return false;
     }
     return true;
 }
 
-void CGenericViews::Write(CUIEventBase& event, const std::wstring& tag, const std::wstring& value) const
+void CGenericViews::Write(CUIEventBase& event, ViewId view, const std::wstring& tag, const std::wstring& value)
 {
     // An entry that reaches no parameter must not look as if it had been taken.
     const std::optional<ParameterId> id = ParameterOf(tag);
@@ -188,11 +229,18 @@ void CGenericViews::Write(CUIEventBase& event, const std::wstring& tag, const st
     if (m_memory != Memory::Diagnosis)
         return; // the data set keeps it until it is saved
 
-    // An empty value writes what the model now holds.
-    VARIANT_BOOL accepted = VARIANT_FALSE;
+    // An empty value writes what the model now holds. The write is numbered, and followed before it is asked for,
+    // since its end may come while the call is still under way.
     const std::wstring list = CParameterListBuilder().AddParameter(*id, L"").GetXml();
-    if (FAILED(m_access->RequestTransfer(m_memory, static_cast<LONG>(RequestType::WriteList), com::Bstr(list),
-                                         &accepted)) ||
-        accepted != VARIANT_TRUE)
+    const std::optional<RequestNumber> number = m_support.NewRequestNumber();
+    if (number) {
+        m_writes.insert_or_assign(*number, Written{view, *id});
+        while (m_writes.size() > kMostWritesFollowed)
+            m_writes.erase(m_writes.begin());
+    }
+    if (!number || !m_support.RequestTransfer(*number, RequestType::WriteList, list)) {
+        if (number)
+            m_writes.erase(*number);
         event.SetError(m_texts.GetText(kRefusedKey));
+    }
 }

@@ -4,13 +4,16 @@
 
 #include "common/MemoryId.h"
 #include "common/ParameterId.h"
+#include "common/RequestNumber.h"
 #include "common/ViewId.h"
 #include "idl/Interfaces.h"
 
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 
-class CDeviceAnswers;
+class CGlobalSupport;
 class CUIEventBase;
 class IDirectParameterAccess;
 class ITextResource;
@@ -19,12 +22,12 @@ class IUIController;
 class CGenericViews {
 public:
     CGenericViews(IUIController& controller, com::Ptr<IDTMParameterAccess> access, IDirectParameterAccess& descriptions,
-                  const ITextResource& texts, const CDeviceAnswers& answers)
+                  const ITextResource& texts, CGlobalSupport& support)
         : m_controller(controller),
           m_access(std::move(access)),
           m_descriptions(descriptions),
           m_texts(texts),
-          m_answers(answers)
+          m_support(support)
     {
     }
 
@@ -37,6 +40,12 @@ public:
 
     /// Gives the controls of the parameter in the view what the DTM now holds.
     void OnParameterChanged(ViewId view, const std::wstring& parameter) const;
+    /// A request of this window's has failed; when it was a view's write, its end says so.
+    void OnRequestFailed(const std::wstring& request);
+    /// A request of this window's has ended: when it was a view's write, its controls show the device's answer again,
+    /// whatever became of the write, so that no value that the positioner did not take stays shown, and those of a
+    /// write that failed say that the positioner did not take it.
+    void OnRequestEnded(const std::wstring& request);
     /// The DTM's data of a view as its controls are to show it: online with the device's latest answers in place of
     /// the model's values, and without the values that the device has not answered.
     std::wstring Shown(const std::wstring& viewData) const;
@@ -48,13 +57,28 @@ private:
     template <class Event>
     bool Answer(Event& event);
     /// Into the model, and on to the device when the views show the device's values. A refusal marks the event.
-    void Write(CUIEventBase& event, const std::wstring& tag, const std::wstring& value) const;
+    void Write(CUIEventBase& event, ViewId view, const std::wstring& tag, const std::wstring& value);
+    /// How a view shows what the DTM holds: a value that the device has not answered is left as the control shows
+    /// it, or, after a write, shown empty; and an error for the controls to show, if any.
+    struct Showing {
+        bool blankUnanswered = false;
+        std::optional<std::wstring> error{};
+    };
+    void ShowParameter(ViewId view, ParameterId id, const Showing& how) const;
+    std::wstring ShownData(const std::wstring& viewData, const Showing& how) const;
 
     IUIController& m_controller;
     com::Ptr<IDTMParameterAccess> m_access;
     IDirectParameterAccess& m_descriptions;
     const ITextResource& m_texts;
-    const CDeviceAnswers& m_answers;
+    CGlobalSupport& m_support;
     MemoryId m_memory = Memory::Current;
     std::set<ViewId> m_views;
+    struct Written {
+        ViewId view;
+        ParameterId id;
+        bool failed = false;
+    };
+    /// The writes of the views that have not ended, by their numbers.
+    std::map<RequestNumber, Written> m_writes;
 };

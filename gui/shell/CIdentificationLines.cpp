@@ -2,7 +2,6 @@
 
 #include "gui/framework/ITextResource.h"
 #include "gui/framework/descriptors/CStringParameterDescriptor.h"
-#include "gui/framework/descriptors/IDirectParameterAccess.h"
 #include "gui/pages/common/CDeviceAnswers.h"
 
 /// One value of a header line, behind its caption.
@@ -40,16 +39,6 @@ std::optional<ParameterId> CIdentificationLines::FieldOf(const std::wstring& not
     return std::nullopt;
 }
 
-template <class Descriptor>
-const Descriptor* CIdentificationLines::Find(ParameterId id) const
-{
-    try {
-        return dynamic_cast<const Descriptor*>(m_descriptions.Get(Memory::Diagnosis, id));
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
-
 std::wstring CIdentificationLines::Field(const wchar_t* labelKey, const std::wstring& value) const
 {
     return m_texts.GetText(labelKey) + L" " + value;
@@ -57,8 +46,9 @@ std::wstring CIdentificationLines::Field(const wchar_t* labelKey, const std::wst
 
 std::wstring CIdentificationLines::DeviceTag() const
 {
-    const auto* descriptor = Find<CStringParameterDescriptor>(Param::tag);
-    return descriptor ? descriptor->GetValue() : L"";
+    const std::unique_ptr<CParameterDescriptor> answer = m_answers.Find(Param::tag);
+    const auto* tag = dynamic_cast<const CStringParameterDescriptor*>(answer.get());
+    return tag ? tag->GetValue() : L"";
 }
 
 std::wstring CIdentificationLines::TagLine(const std::wstring& dtmName, const std::wstring& tag) const
@@ -71,7 +61,7 @@ std::wstring CIdentificationLines::Line(const wchar_t* headingKey, std::span<con
 {
     std::wstring line;
     for (const HeaderField& field : fields) {
-        const std::optional<std::wstring> caption = m_answers ? m_answers->Choice(field.id) : std::nullopt;
+        const std::optional<std::wstring> caption = m_answers.Choice(field.id);
         if (!caption)
             continue;
         line += line.empty() ? m_texts.GetText(headingKey) + L" --> " : std::wstring(field.separator);

@@ -2,7 +2,10 @@
 // views show the device from) is what the positioner last answered, whichever request brought it: a read, a write that
 // it took, an upload, one that failed later on, a download. No change of the model that does not reach the positioner
 // (an edit of the data set, its commit, a put of a window, a write that the positioner refuses) is taken for an answer,
-// and nothing is given before the device has answered or once the channel has gone.
+// and nothing is given before the device has answered or once the channel has gone. A new answer is told to the user
+// interfaces before the request that brought it ends, also where the model held the value already (a write of a put,
+// which the positioner's answer to command 201 does not echo) or a window's put keeps it out of the model.
+#include "common/CParameterListBuilder.h"
 #include "common/DeviceAnswerItem.h"
 #include "tests/system/ConnectedDtm.h"
 
@@ -15,6 +18,7 @@ using testbed::FaultKind;
 
 constexpr ParameterId kSize = Param::ACT_Size;
 constexpr unsigned kLastUploadCommand = 244;
+constexpr unsigned kWriteList = 201;
 constexpr double kFirst = 3;
 constexpr double kSecond = 2;
 const std::wstring kSecondText = L"2";
@@ -27,6 +31,15 @@ public:
     using ConnectedDtm::Put;
     using ConnectedDtm::RequestRead;
     using ConnectedDtm::RequestWrite;
+
+    /// A write of this window's, whose end the window is told of.
+    void NumberedWrite(const Values& values)
+    {
+        CParameterListBuilder list;
+        for (const auto& [id, value] : values)
+            list.AddParameter(id, value);
+        m_request = Numbered(RequestType::WriteList, list.GetXml());
+    }
 
 protected:
     void SetUp() override
@@ -57,6 +70,25 @@ protected:
         Settle();
         ASSERT_EQ(Answer(kSize), L"3");
     }
+
+    /// Whether the window heard of the size, as a live value or as one of the data set, since the records were
+    /// cleared, and before the end of its numbered request if it made one.
+    bool ToldOfTheSize() const
+    {
+        const std::wstring size = std::to_wstring(kSize);
+        for (const testbed::RecordedNotification& notification : ui.All()) {
+            if (m_request &&
+                notification == testbed::RecordedNotification{Notification::RequestEnded, std::to_wstring(*m_request)})
+                return false;
+            if ((notification.id == Notification::ParameterChanged ||
+                 notification.id == Notification::DataSetParameterChanged) &&
+                notification.text == size)
+                return true;
+        }
+        return false;
+    }
+
+    std::optional<RequestNumber> m_request;
 
 public:
     void SetInTheDataSet(const std::wstring& value, bool commit)
@@ -101,7 +133,21 @@ const Row kRows[] = {
      kSecond},
     {"TakenWrite",
      [](TheDevicesAnswers& t) {
-         ASSERT_TRUE(t.RequestWrite({{kSize, kSecondText}}));
+         t.NumberedWrite({{kSize, kSecondText}});
+     },
+     kSecond},
+    {"TakenWriteOfAPut",
+     [](TheDevicesAnswers& t) {
+         t.Put(kSize, kSecondText);
+         t.NumberedWrite({{kSize, L""}});
+     },
+     kSecond},
+    // The positioner carries the write out, and its answer brings none of the values back: what went out is its answer.
+    {"WriteOfAPutAnsweredWithoutItsValue",
+     [](TheDevicesAnswers& t) {
+         t.Device().Inject({.kind = FaultKind::ShortAnswer, .value = 0, .command = kWriteList});
+         t.Put(kSize, kSecondText);
+         t.NumberedWrite({{kSize, L""}});
      },
      kSecond},
     {"Upload",
@@ -121,6 +167,20 @@ const Row kRows[] = {
     {"Download",
      [](TheDevicesAnswers& t) {
          t.SetInTheDataSet(kSecondText, true);
+         ASSERT_TRUE(t.Frame().Download());
+     },
+     kSecond},
+    {"DownloadAnsweredWithoutItsValues",
+     [](TheDevicesAnswers& t) {
+         t.SetInTheDataSet(kSecondText, true);
+         t.Device().Inject({.kind = FaultKind::ShortAnswer, .value = 0, .command = kWriteList});
+         t.Frame().Download();
+     },
+     kSecond},
+    {"DownloadUnderAPut",
+     [](TheDevicesAnswers& t) {
+         t.SetInTheDataSet(kSecondText, true);
+         t.Put(kSize, L"1");
          ASSERT_TRUE(t.Frame().Download());
      },
      kSecond},
@@ -144,13 +204,17 @@ const Row kRows[] = {
      kFirst},
 };
 
-TEST_P(AfterARequest, TheAnswerIsWhatThePositionerLastAnswered)
+TEST_P(AfterARequest, TheAnswerIsWhatThePositionerLastAnsweredAndANewOneIsTold)
 {
     ReadTheSize();
+    ClearRecords();
     GetParam().step(*this);
     Settle();
     device.ClearFaults();
     EXPECT_EQ(Answer(kSize), std::to_wstring(static_cast<int>(GetParam().answered)));
+    if (GetParam().answered != kFirst) {
+        EXPECT_TRUE(ToldOfTheSize());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, AfterARequest, ValuesIn(kRows),

@@ -43,6 +43,12 @@ void CParameters::KeepAnswer(ParameterId id, ByteSpan bytes)
         memory->KeepAnswer(id, bytes);
 }
 
+void CParameters::TellAnswer(ParameterId id)
+{
+    if (IVirtualMemory* memory = DeviceValues())
+        memory->TellAnswer(id);
+}
+
 void CParameters::ForgetAnswers()
 {
     if (IVirtualMemory* memory = DeviceValues())

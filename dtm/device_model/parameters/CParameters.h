@@ -38,6 +38,7 @@ public:
     }
     // The answers to every memory are kept in the memory of the device's values; without one, none is kept.
     void KeepAnswer(ParameterId id, ByteSpan bytes) override;
+    void TellAnswer(ParameterId id) override;
     void ForgetAnswers() override;
     bool ReadAnswer(ParameterId id, const std::function<void()>& read) override;
     void NotifyValueChanged(ParameterId id) override { Selected().NotifyValueChanged(id); }

@@ -134,15 +134,22 @@ bool CVirtualMemory::SetRawValueIf(ParameterId id, ByteSpan expected, ByteSpan b
 
 void CVirtualMemory::Took(CParameterBase& parameter)
 {
-    const ParameterId id = parameter.GetId();
     parameter.SetTimestamp(std::time(nullptr));
-
+    if (m_holdsDeviceValues) {
+        const CValueLock lock(*this);
+        m_untold.erase(parameter.GetId());
+    }
     // Pages wait for this as the sign that their request was answered, so an unchanged value sends it too.
+    Tell(parameter);
+}
+
+void CVirtualMemory::Tell(const CParameterBase& parameter) const
+{
     if (!m_uiManager)
         return;
     const NotificationId notification =
         m_holdsDeviceValues ? Notification::ParameterChanged : Notification::DataSetParameterChanged;
-    m_uiManager->NotifyAll(notification, std::to_wstring(id));
+    m_uiManager->NotifyAll(notification, std::to_wstring(parameter.GetId()));
     for (const CParameterBase* dependent : parameter.GetDependentParameters())
         m_uiManager->NotifyAll(notification, std::to_wstring(dependent->GetId()));
 }
@@ -160,12 +167,27 @@ void CVirtualMemory::KeepAnswer(ParameterId id, ByteSpan bytes)
         m_answers.emplace(m_liveBuffer->GetBytes());
     m_answers->Write(bytes.first(value.GetSize()), value.GetOffset());
     m_answered.insert(id);
+    m_untold.insert(id);
+}
+
+void CVirtualMemory::TellAnswer(ParameterId id)
+{
+    const CParameterBase* parameter = Find(id);
+    if (!parameter)
+        return;
+    {
+        const CValueLock lock(*this);
+        if (m_untold.erase(id) == 0)
+            return;
+    }
+    Tell(*parameter);
 }
 
 void CVirtualMemory::ForgetAnswers()
 {
     const CValueLock lock(*this);
     m_answered.clear();
+    m_untold.clear();
     // The next answer starts the copy anew, so that a value that an answer's text takes along (a unit, a scale) is no
     // older than the model's at that moment.
     m_answers.reset();

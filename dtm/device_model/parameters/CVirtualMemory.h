@@ -31,6 +31,7 @@ public:
     void SetRawValue(ParameterId id, ByteSpan bytes) override;
     bool SetRawValueIf(ParameterId id, ByteSpan expected, ByteSpan bytes) override;
     void KeepAnswer(ParameterId id, ByteSpan bytes) override;
+    void TellAnswer(ParameterId id) override;
     void ForgetAnswers() override;
     bool ReadAnswer(ParameterId id, const std::function<void()>& read) override;
     void NotifyValueChanged(ParameterId id) override;
@@ -58,6 +59,8 @@ public:
 private:
     /// Stamps a value that came from the device, and tells every user interface of it.
     void Took(CParameterBase& parameter);
+    /// Tells every user interface that the parameter and those that depend on it have changed.
+    void Tell(const CParameterBase& parameter) const;
     CParameterBase* Find(ParameterId id) const;
 
     CBinaryBuffer* m_liveBuffer;
@@ -71,7 +74,8 @@ private:
     // The device's latest answers, in the layout of the live buffer, and the values that they hold.
     std::optional<CBinaryBuffer> m_answers;
     std::set<ParameterId> m_answered;
-    bool m_readingAnswers = false; ///< only while the lock is held
+    std::set<ParameterId> m_untold; ///< answers kept since the memory last told of their values
+    bool m_readingAnswers = false;  ///< only while the lock is held
     IUINotifier* m_uiManager = nullptr;
     IParameters* m_registry = nullptr;
     std::map<ParameterId, std::unique_ptr<CParameterBase>> m_parameters;

@@ -54,6 +54,10 @@ public:
     // (a put, an edit, a put back, the data set's values) leaves it. Only a memory of device values keeps them, for
     // the answers to every memory of its registry; the registry keeps them there. Forgotten when the channel changes.
     virtual void KeepAnswer(ParameterId id, ByteSpan bytes) = 0;
+    // Tells every user interface of the answer last kept of the value, as taking a value does, unless the memory has
+    // taken the value since it kept the answer and told them then: an answer that the model does not take (one that
+    // a write carried and the response did not bring back, or one under a put) is news all the same.
+    virtual void TellAnswer(ParameterId id) = 0;
     virtual void ForgetAnswers() = 0;
     // Runs `read` with the lock held and every typed access to the memory's values reading their latest answers; false,
     // without running it, when the device has not answered this value.

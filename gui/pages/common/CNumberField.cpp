@@ -141,6 +141,9 @@ std::optional<std::wstring> CNumberField::WhyNoNumber(const wchar_t* prefix) con
     if (m_showsNothing && text.empty())
         return highest.empty() ? Filled(m_page->Text(L"ENTRY_NOT_READ_FROM"), L"%s", {lowest})
                                : Filled(m_page->Text(L"ENTRY_NOT_READ"), L"%s", {lowest, highest});
+    // What a masked entry holds is shown nowhere, a refusal neither.
+    if (!text.empty() && (m_entry.Style() & ES_PASSWORD) != 0)
+        return Filled(m_page->Text(highest.empty() ? L"ENTRY_MASKED_FROM" : L"ENTRY_MASKED"), L"%s", {lowest, highest});
     return Refusal(*m_page, text, lowest, highest, prefix);
 }
 

@@ -40,9 +40,11 @@ std::wstring Line(const CGlobalSupport& support, const wchar_t* headingKey, std:
 
 } // namespace
 
+// The tag as the device last answered it, as in the header: the model may hold a tag that was put and never written.
 std::wstring CPageReport::DeviceLine() const
 {
-    return m_page.Text(L"DEVTAGID") + L" " + m_page.Support().GetStringValue(Param::tag);
+    const std::unique_ptr<CParameterDescriptor> answer = m_page.Support().DeviceAnswers().Find(Param::tag);
+    return m_page.Text(L"DEVTAGID") + L" " + (answer ? answer->GetValue() : std::wstring());
 }
 
 std::wstring CPageReport::ActuatorLine() const

@@ -24,8 +24,9 @@ public:
     /// For a page that wants the user to know at once: says so when the template cannot be loaded.
     void CheckTemplate() const;
 
-    /// Fills the page number, the title and the three lines on the device from the model, then the report's own fields,
-    /// and prints. Every print starts from the template, and whatever fails, the user is told and nothing is printed.
+    /// Fills the page number, the title and the three lines on the device from its latest answers, then the report's
+    /// own fields, and prints. Every print starts from the template, and whatever fails, the user is told and nothing
+    /// is printed.
     bool Print(const Fill& fillDetail) const;
     /// The same for a report whose header is its own; only the page number and the title are filled.
     bool PrintWithOwnHeader(const Fill& fill) const;

@@ -65,10 +65,8 @@ std::vector<std::vector<Value>> Owed(const COwedWrites& owed)
 std::vector<std::wstring> ModesOn(CDeviceModes& modes)
 {
     std::vector<std::wstring> lists;
-    for (const CDeviceModes::RestoringWrite& write : modes.TakeRestoringWrites()) {
-        const auto* owed = std::get_if<CDeviceModes::ModePutBack>(&write);
-        lists.push_back(owed ? owed->write.List() : std::get<CommandRequest>(write).text);
-    }
+    for (const CDeviceModes::ModePutBack& putBack : modes.TakeRestoringWrites())
+        lists.push_back(putBack.write.List());
     return lists;
 }
 
@@ -76,8 +74,7 @@ std::vector<std::wstring> ModesOn(CDeviceModes& modes)
 std::vector<CommandRequest> SendAtRelease(CDeviceModes& modes, COwedWrites& owed)
 {
     std::vector<CommandRequest> sent;
-    for (CDeviceModes::RestoringWrite& write : modes.TakeRestoringWrites()) {
-        auto& putBack = std::get<CDeviceModes::ModePutBack>(write);
+    for (CDeviceModes::ModePutBack& putBack : modes.TakeRestoringWrites()) {
         for (const CommandRequest& request : owed.SendForMode(std::move(putBack.write), putBack.settledBy))
             sent.push_back(request);
     }

@@ -302,12 +302,14 @@ protected:
     }
 };
 
-// The upload reads every value of the two lines, into the data set: the header shows them from there, and a page that
-// reads them to the live values later shows the same.
+// The upload reads the tag and every value of the two lines, into the data set: the header shows them from there, and
+// a page that reads them to the live values later shows the same.
 TEST_F(MountedDiagnosticView, AfterAnUploadShowsWhatTheUploadRead)
 {
+    Device().SetText(Param::tag, L"UPLOADED");
     ASSERT_TRUE(Frame().Upload());
     AwaitDtm();
+    EXPECT_EQ(HeaderLine(IDC_FIRST_LINE), DtmName() + L"           " + TextOf(L"DEVTAGID") + L" UPLOADED");
     EXPECT_EQ(HeaderLine(IDC_SECOND_LINE), ActuatorLine());
     EXPECT_EQ(HeaderLine(IDC_THIRD_LINE), BodyLine());
     SavePicture(L"HeaderAfterAnUpload");

@@ -28,6 +28,8 @@ std::wstring Refusal(const CPageDriver& driver, const EntryRow& row, const std::
     const std::wstring bound = *row.highest ? L"" : L"_FROM";
     if (text.empty())
         return Filled(driver.TextOf(row.refusal + std::wstring(L"_EMPTY") + bound), {row.lowest, row.highest});
+    if (row.masked)
+        return Filled(driver.TextOf(L"ENTRY_MASKED" + bound), {row.lowest, row.highest});
     return Filled(driver.TextOf(row.refusal + std::wstring(L"_REFUSED") + bound), {text, row.lowest, row.highest});
 }
 
@@ -89,7 +91,7 @@ void WorkEntry(CPageDriver& driver, const EntryRow& row)
                 if (number->written.empty()) {
                     EXPECT_THAT(driver.Device().Writes(), IsEmpty());
                 }
-                EXPECT_EQ(driver.Dialogs().size(), said) << "nothing to say";
+                EXPECT_EQ(driver.Dialogs().size(), said + row.asks) << "nothing to say but the button's question";
             } else {
                 const std::wstring judged = row.capitals ? Capitals(typed) : typed;
                 EXPECT_THAT(driver.Device().Writes(), IsEmpty());

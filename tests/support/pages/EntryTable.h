@@ -48,6 +48,10 @@ struct EntryRow {
     const wchar_t* refusal = L"ENTRY";
     /// The button turns the entry's text into capitals before it judges it.
     bool capitals = false;
+    /// The entry masks what it holds, and a refusal does not show it either.
+    bool masked = false;
+    /// The questions that the button asks before it goes, which beforeButton answers.
+    std::size_t asks = 0;
     /// Runs before the entry is typed into, as a file dialog's answer for the button.
     std::function<void(CPageDriver&)> beforeButton;
     /// Lets the page act on the click; by default until it is idle and the DTM has done all that is queued.

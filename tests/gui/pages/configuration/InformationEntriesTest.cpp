@@ -1,7 +1,9 @@
-// The information pages' lengths and areas, worked as a user works them: typed into with the keyboard focus, and left
-// with the mouse or the keyboard before Apply.
+// The information pages' lengths and areas and the local interface's PIN, worked as a user works them: typed into with
+// the keyboard focus, and left with the mouse or the keyboard before Apply.
 
+#include "gui/pages/configuration/CConfig_Basic_DipSwitchesIds.h"
 #include "gui/pages/configuration/CInformationIds.h"
+#include "testbed/positioner/Units.h"
 #include "tests/support/pages/EntryTable.h"
 
 namespace {
@@ -44,6 +46,31 @@ const EntryRow kRows[] = {
      L"",
      {{L"-2", {{IDC_STEM_DIAMETER, L"0"}}, {{Param::VALVE_Stem_Diam, 0}}},
       {L"0.75", {{IDC_STEM_DIAMETER, L"0.8"}}, {{Param::VALVE_Stem_Diam, 0.8}}}}},
+    {"StrokeLength",
+     ViewId::TrimInformation,
+     [](test::CPageDriver& driver) {
+         driver.Device().Set(Param::PARAMETER_TRAVEL_units, testbed::Unit::kInch);
+         driver.Device().Set(Param::StrokeLength, 1.25);
+     },
+     IDC_STROKE_LENGTH,
+     IDC_APPLY,
+     IDC_RETRIEVE,
+     L"0",
+     L"",
+     {{L"-1", {{IDC_STROKE_LENGTH, L"0"}}, {{Param::StrokeLength, 0}}},
+      {L"2.35", {{IDC_STROKE_LENGTH, L"2.4"}}, {{Param::StrokeLength, 2.4}}}}},
+    // It unlocks the buttons on the device: a refusal does not show what was typed.
+    {.name = "LocalInterfacePin",
+     .view = ViewId::DipSwitches,
+     .prepare = [](test::CPageDriver& driver) { driver.Device().Set(Param::LocalInterfacePinCode, 42); },
+     .entry = IDC_PIN,
+     .button = IDC_APPLY,
+     .retrieve = IDC_RETRIEVE,
+     .lowest = L"0",
+     .highest = L"9999",
+     .numbers = {{L"12345", {{IDC_PIN, L"9999"}}, {{Param::LocalInterfacePinCode, 9999}}},
+                 {L"0077", {{IDC_PIN, L"77"}}, {{Param::LocalInterfacePinCode, 77}}}},
+     .masked = true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, InformationEntriesSerial, ValuesIn(kRows),
