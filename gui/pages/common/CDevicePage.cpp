@@ -270,6 +270,17 @@ void CDevicePage::MapRequest(int id, Step step)
     });
 }
 
+bool CDevicePage::Checks(const std::function<void()>& check)
+{
+    try {
+        check();
+        return true;
+    } catch (const StepRefused& refused) {
+        ShowError(refused.reason);
+        return false;
+    }
+}
+
 void CDevicePage::EnableButtons(bool enable)
 {
     EnableItems({IDC_APPLY, IDC_RETRIEVE}, enable);
