@@ -94,7 +94,8 @@ bool CSpinEdit::TakeTyped()
         return true;
     // A text that holds no number stays as typed: the value that it replaced would pass for the user's.
     double typed = 0;
-    if (FAILED(VarR8FromStr(ToInvariantNumber(m_box.Text()).data(), LOCALE_INVARIANT, 0, &typed)))
+    std::optional<std::wstring> number = ToInvariantNumber(m_box.Text());
+    if (!number || FAILED(VarR8FromStr(number->data(), LOCALE_INVARIANT, 0, &typed)))
         return false;
     const double perUnit = std::pow(10.0, m_settings.decimals);
     SetValueForUser(std::round(typed * perUnit) / perUnit);

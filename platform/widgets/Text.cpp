@@ -57,11 +57,37 @@ std::wstring Translate(std::wstring_view text, const std::wstring& decimalFrom, 
     return result;
 }
 
+bool IsDigit(wchar_t character)
+{
+    return character >= L'0' && character <= L'9';
+}
+
+/// In the invariant form: every thousands separator has a digit before it and exactly three after it, and stands
+/// before the fraction and the exponent.
+bool GroupsThousands(std::wstring_view number)
+{
+    const std::size_t end = std::min(number.size(), number.find_first_of(L".eE"));
+    for (std::size_t at = number.find(L','); at != std::wstring_view::npos; at = number.find(L',', at + 1)) {
+        constexpr std::size_t kGroup = 3;
+        const std::size_t next = at + 1 + kGroup;
+        if (at >= end || at == 0 || !IsDigit(number[at - 1]) || next > number.size() ||
+            !std::all_of(number.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                         number.begin() + static_cast<std::ptrdiff_t>(next), IsDigit) ||
+            (next < number.size() && IsDigit(number[next])))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
-std::wstring ToInvariantNumber(std::wstring_view text)
+std::optional<std::wstring> ToInvariantNumber(std::wstring_view text)
 {
-    return Translate(text, UserSeparator(LOCALE_SDECIMAL, L"."), L".", UserSeparator(LOCALE_STHOUSAND, L","), L",");
+    std::wstring number =
+        Translate(text, UserSeparator(LOCALE_SDECIMAL, L"."), L".", UserSeparator(LOCALE_STHOUSAND, L","), L",");
+    if (!GroupsThousands(number))
+        return std::nullopt;
+    return number;
 }
 
 std::wstring FromInvariantNumber(std::wstring_view text)

@@ -1,6 +1,7 @@
 // The text and number conversions that the widgets share.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,11 @@ std::wstring FormatFixed(double value, int decimals);
 // the invariant locale, which the system's conversions read and write alike under LOCALE_INVARIANT. The system's own
 // user-locale parsing may read other separators than its formatting writes (a user's changed separator), and a number
 // shown and read back must keep its value.
-std::wstring ToInvariantNumber(std::wstring_view text);
+//
+// The system's conversion takes a thousands separator anywhere in the digits, so "1,5" would be fifteen where the user
+// most likely meant one and a half. A separator is taken as one only where it parts a digit from a group of exactly
+// three digits before the decimal separator; a text with any other is no number, and gives nothing.
+std::optional<std::wstring> ToInvariantNumber(std::wstring_view text);
 std::wstring FromInvariantNumber(std::wstring_view text);
 
 } // namespace widgets

@@ -64,7 +64,10 @@ void CCalibrationTriple::OnInitDialog()
     // What a calibration records when nobody types initials; without a device none runs.
     if (TalksToDevice())
         Item(IDC_INITIALS).SetText(L"***");
+    // The initials are judged before the question, and again on its Yes: the user may have changed them meanwhile.
     MapClick(IDC_START, [this] {
+        if (!HasInitials())
+            return Confirm(Text(L"ENTERINITIALS"));
         Ask(Text(L"CAUSEMOVEMENT") + L"\n\n" + Text(L"USEABORT") + L"\n\n" + Text(L"CONTINUE"),
             [this] { OnStartConfirmed(); });
     });
@@ -128,9 +131,14 @@ void CCalibrationTriple::ShowProgress()
         Follow();
 }
 
+bool CCalibrationTriple::HasInitials() const
+{
+    return Item(IDC_INITIALS).Text().size() >= kInitialsNeeded;
+}
+
 void CCalibrationTriple::OnStartConfirmed()
 {
-    if (Item(IDC_INITIALS).Text().size() < kInitialsNeeded)
+    if (!HasInitials())
         return Confirm(Text(L"ENTERINITIALS"));
     Item(IDC_START).Enable(false);
     Request(&CCalibrationTriple::Start);

@@ -28,6 +28,7 @@ private:
     void ReadRecord();
     void ShowRecord();
     void ShowProgress();
+    bool HasInitials() const;
     void OnStartConfirmed();
     void Start();
     void OnStarted();

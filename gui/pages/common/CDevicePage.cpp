@@ -270,6 +270,17 @@ void CDevicePage::MapRequest(int id, Step step)
     });
 }
 
+bool CDevicePage::Checks(const std::function<void()>& check)
+{
+    try {
+        check();
+        return true;
+    } catch (const StepRefused& refused) {
+        ShowError(refused.reason);
+        return false;
+    }
+}
+
 void CDevicePage::EnableButtons(bool enable)
 {
     EnableItems({IDC_APPLY, IDC_RETRIEVE}, enable);
@@ -278,12 +289,14 @@ void CDevicePage::EnableButtons(bool enable)
 void CDevicePage::Put(ParameterId id, const std::wstring& value)
 {
     const IParameterDescription& before = Support().GetDescription(id);
-    // Many parameters have no label of their own: their description is what names them on the pages.
+    // Many parameters have no label of their own: their description is what names them on the pages. A description
+    // is a sentence, with its full stop, and the reason follows it on a line of its own.
     const std::wstring label = !before.GetLabel().empty() ? before.GetLabel() : before.GetTooltip();
     m_valuesBeforePuts.push_back({id, before.GetValue()});
     if (const auto reason = Support().SetEngineeringValue(id, value)) {
         const std::wstring written = WrittenSoFar();
-        Refuse((written.empty() ? Text(L"VALUE_REFUSED") : written) + L"\n\n" + label + L": " + *reason);
+        const wchar_t* join = label.ends_with(L'.') ? L"\n" : L": ";
+        Refuse((written.empty() ? Text(L"VALUE_REFUSED") : written) + L"\n\n" + label + join + *reason);
     }
 }
 

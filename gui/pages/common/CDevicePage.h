@@ -90,6 +90,10 @@ public:
     void Request(Step step);
     /// A click on the item disables the buttons and requests the step.
     void MapRequest(int id, Step step);
+    /// For a click that asks the user, or starts something, before any step of its own: runs `check`, which judges the
+    /// page's entries as a step does (CNumberField::Take, Refuse) and puts nothing, and tells the user why it refused.
+    /// False then: the click asks, starts and writes nothing.
+    bool Checks(const std::function<void()>& check);
 
 protected:
     /// The first step after activation and after a retry.

@@ -34,10 +34,15 @@ std::wstring CreateTempFolder()
 }
 
 // Through the invariant locale, so that a number shown to the user and read back from what was shown keep their value.
+// A text whose thousands separator parts no group of three digits is no number.
 std::optional<com::Variant> InUserLocale(com::Variant value, VARTYPE type)
 {
-    if (value.vt == VT_BSTR)
-        value = com::Variant(widgets::ToInvariantNumber(value.Str()));
+    if (value.vt == VT_BSTR) {
+        const std::optional<std::wstring> number = widgets::ToInvariantNumber(value.Str());
+        if (!number)
+            return std::nullopt;
+        value = com::Variant(*number);
+    }
     if (FAILED(::VariantChangeTypeEx(&value, &value, LOCALE_INVARIANT, 0, type)))
         return std::nullopt;
     if (type == VT_BSTR)

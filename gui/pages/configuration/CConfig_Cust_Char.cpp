@@ -286,13 +286,15 @@ void CConfig_Cust_Char::Apply()
     SendAll(writes, &CConfig_Cust_Char::ShowDeviceCurve);
 }
 
+// The arm's length is judged before the position is read, as the click finds it.
 void CConfig_Cust_Char::Calculate()
 {
-    Send(ReadList({Param::position_percent_range}), [this] {
+    const double armLength = m_armLength.Take();
+    Send(ReadList({Param::position_percent_range}), [this, armLength] {
         const double position = Support().GetDoubleValue(Param::position_percent_range);
         ShowNumber(IDC_POSITION, position, kDecimals);
         const auto result =
-            CLinkageCalculation::Calculate(position, m_armLength.Take(), Support().GetDoubleValue(Param::StrokeLength));
+            CLinkageCalculation::Calculate(position, armLength, Support().GetDoubleValue(Param::StrokeLength));
         const std::wstring key = TextKeyOf(result.status);
         Item(IDC_LINKAGE_RESULT).SetText(key.empty() ? L"OK" : Text(key));
         if (result.outputs) {

@@ -145,20 +145,28 @@ SignatureStart CPartialStroke::TestStart()
 // The settings are the last test's: its slot is chosen first, as a start chooses it, or they would go into whatever
 // slot the positioner shows, the baseline's after its Retrieve. A chosen slot shows its own settings, so they follow in
 // a write of their own once the slot is taken, and are put only as that write is asked for: a slot that the positioner
-// does not take fails the Apply, and no setting goes into another test's slot.
+// does not take fails the Apply, and no setting goes into another test's slot. Every entry is judged before the slot
+// goes: one refused after it would leave the positioner showing a slot that nobody chose.
 void CPartialStroke::ApplySettings()
 {
+    const std::pair<CNumberField*, ParameterId> fields[] = {{&m_start, Param::PARAMETER_StartPosition},
+                                                            {&m_stop, Param::PARAMETER_StopPosition},
+                                                            {&m_hold, Param::PARAMETER_HoldTime},
+                                                            {&m_rampTime, Param::PARAMETER_RampTime},
+                                                            {&m_timeLimit, Param::PARAMETER_PST_TimeLimit}};
+    std::vector<std::pair<ParameterId, double>> touched;
+    for (const auto& [field, id] : fields)
+        if (field->IsTouched())
+            touched.emplace_back(id, field->Take());
     Send(PutAndWrite({{Param::SignatureNumber, std::to_wstring(kLastSlot)}}),
-         [this] { Next([this] { WriteSettings(); }); });
+         [this, touched] { Next([this, touched] { WriteSettings(touched); }); });
 }
 
-void CPartialStroke::WriteSettings()
+// What the user did not touch stays as the model holds it, which the entry shows, and the write sends that.
+void CPartialStroke::WriteSettings(const std::vector<std::pair<ParameterId, double>>& touched)
 {
-    m_start.PutInto(*this, Param::PARAMETER_StartPosition);
-    m_stop.PutInto(*this, Param::PARAMETER_StopPosition);
-    m_hold.PutInto(*this, Param::PARAMETER_HoldTime);
-    m_rampTime.PutInto(*this, Param::PARAMETER_RampTime);
-    m_timeLimit.PutInto(*this, Param::PARAMETER_PST_TimeLimit);
+    for (const auto& [id, value] : touched)
+        Put(id, value);
     Send(PutAndWrite({{Param::PARAMETER_StartPosition, {}},
                       {Param::PARAMETER_StopPosition, {}},
                       {Param::PARAMETER_HoldTime, {}},

@@ -13,6 +13,10 @@ private:
     void OnInitDialog() override;
     void EnableButtons(bool enable) override;
 
+    std::vector<CNumberField*> StartEntries() override
+    {
+        return {&m_start, &m_stop, &m_timeLimit, &m_hold, &m_rampTime};
+    }
     SignatureStart TestStart() override;
     std::vector<SignatureDirection> Directions(bool stored) override;
     void ShowSettings() override;
@@ -28,7 +32,8 @@ private:
     void FillReport(widgets::CReport& report) override;
 
     void ApplySettings();
-    void WriteSettings();
+    /// The slot has been taken: puts what the user set, as the Apply took it, and writes the settings.
+    void WriteSettings(const std::vector<std::pair<ParameterId, double>>& touched);
     void ReadResults();
     void ShowDeviceResults();
 

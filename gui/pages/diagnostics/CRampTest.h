@@ -24,6 +24,7 @@ private:
 
     void OnInitDialog() override;
 
+    std::vector<CNumberField*> StartEntries() override { return {&m_start, &m_stop, &m_hold, &m_rampTime}; }
     SignatureStart TestStart() override;
     std::vector<SignatureDirection> Directions(bool stored) override;
     void ShowSettings() override;

@@ -98,8 +98,15 @@ void CSignaturePage::OnRetryDeclined()
     EnableButtons(false);
 }
 
+// Every entry is judged before the question: a Yes that the page then refuses would have warned of a valve that does
+// not move.
 void CSignaturePage::AskToStart()
 {
+    if (!Checks([this] {
+            for (CNumberField* entry : StartEntries())
+                static_cast<void>(entry->Take());
+        }))
+        return;
     const std::wstring what = m_kind.startWarningKey ? Text(m_kind.startWarningKey) + L"\n" : L"";
     Ask(what + Text(L"CAUSEMOVEMENT") + L"\n" + Text(L"CONTINUE"), [this] {
         EnableButtons(false);

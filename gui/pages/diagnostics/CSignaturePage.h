@@ -3,6 +3,7 @@
 //
 // The dialog has the items of SignaturePageIds.h. A page gives its Kind and overrides the hooks:
 //
+//     StartEntries     the entries that a start takes, each judged before the user is asked to start
 //     TestStart        the slot, code and settings, taken from its entries (Take refuses what is no number)
 //     Directions       where the record lies: one slot, or two for a test that went both ways
 //     ShowSettings     what the model holds after the settings have been read, into its entries
@@ -15,6 +16,7 @@
 //     FillReport       the report's own fields
 #pragma once
 
+#include "gui/pages/common/CNumberField.h"
 #include "gui/pages/common/CPageReport.h"
 #include "gui/pages/diagnostics/CSignatureRun.h"
 #include "gui/pages/diagnostics/CTestFile.h"
@@ -39,6 +41,7 @@ public:
     void OnActivate() override;
 
 protected:
+    virtual std::vector<CNumberField*> StartEntries() = 0;
     virtual SignatureStart TestStart() = 0;
     /// The directions of the test just started, or of the stored one whose settings the model now holds.
     virtual std::vector<SignatureDirection> Directions(bool stored) = 0;

@@ -12,6 +12,7 @@ public:
 private:
     void OnInitDialog() override;
 
+    std::vector<CNumberField*> StartEntries() override { return {&m_start, &m_stop, &m_hold}; }
     SignatureStart TestStart() override;
     std::vector<SignatureDirection> Directions(bool stored) override;
     void ShowSettings() override;

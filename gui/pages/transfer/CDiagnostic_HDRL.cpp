@@ -240,8 +240,12 @@ void CDiagnostic_HDRL::OnLeave()
     Support().Restores().Hand({OwedWriteKind::Id::HdrlOriginals, Originals()});
 }
 
+// The settling time is judged before the question: a Yes that the page then refuses would have warned of a valve that
+// does not move.
 void CDiagnostic_HDRL::AskToStart()
 {
+    if (!Checks([this] { static_cast<void>(m_settlingTime.Take()); }))
+        return;
     Ask(Text(L"CAUSEMOVEMENT") + L"\n" + Text(L"CONTINUE"), [this] {
         EnableButtons(false);
         Request(&CDiagnostic_HDRL::StartTest);

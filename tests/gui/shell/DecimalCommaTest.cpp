@@ -3,6 +3,7 @@
 //
 // The user's separators are a setting of the whole Wine prefix, so the suite runs alone and puts them back.
 
+#include "gui/pages/common/CGlobalSupport.h"
 #include "gui/pages/common/PageIds.h"
 #include "gui/pages/configuration/CConfig_Cust_CharIds.h"
 #include "gui/pages/configuration/CSetPointPairIds.h"
@@ -64,6 +65,15 @@ TEST_F(DecimalCommaSerial, ASettingIsShownTypedAndWrittenWithItsValue)
     driver.Press(IDC_APPLY);
     EXPECT_THAT(driver.Device().Writes(), ElementsAre(Wrote(Param::PARAMETER_TightShutoffLwr, 3.5),
                                                       Wrote(Param::PARAMETER_TightShutoffUpr, 60.5)));
+}
+
+// Such a user's thousands separator is the point, which parts only groups of three digits: "1.5" is no fifteen.
+TEST_F(DecimalCommaSerial, TakesAThousandsPointOnlyBeforeAGroupOfThreeDigits)
+{
+    const std::pair<const wchar_t*, std::optional<double>> cases[] = {
+        {L"1,5", 1.5}, {L"1.500", 1500}, {L"1.500,25", 1500.25}, {L"1.5", std::nullopt}, {L"1,500.000", std::nullopt}};
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(CGlobalSupport::TextToDouble(text), number) << PrintToString(std::wstring(text));
 }
 
 TEST_F(DecimalCommaSerial, ACurveKeepsItsValuesThroughTheDeviceAndItsFile)

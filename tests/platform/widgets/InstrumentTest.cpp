@@ -327,7 +327,7 @@ TEST_F(WidgetTest, WideSpinEditTakesWhatIsTyped)
     auto& spin = Add<CSpinEdit>(0, 0, 80, 20);
     spin.SetRange(30, 300);
     const win::CWindow box(FindWindowExW(spin.Handle(), nullptr, WC_EDITW, nullptr));
-    for (const auto& [typed, expected] : {std::pair{L"41.6", 43}, {L"abc", 44}, {L"999", 300}}) {
+    for (const auto& [typed, expected] : {std::pair{L"41.6", 43}, {L"abc", 44}, {L"1,5", 45}, {L"999", 300}}) {
         box.SetText(typed);
         Press(box, VK_UP);
         EXPECT_EQ(spin.GetValue(), expected);

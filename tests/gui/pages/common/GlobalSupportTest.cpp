@@ -31,6 +31,36 @@ TEST(GlobalSupport, TellsNumbersFromOtherTexts)
     EXPECT_EQ(CGlobalSupport::TextToInt16(L"-3"), -3);
 }
 
+// The system's conversion would take a thousands separator anywhere: "1,5" as fifteen, where the user most likely
+// meant one and a half.
+TEST(GlobalSupport, TakesAThousandsSeparatorOnlyBeforeAGroupOfThreeDigits)
+{
+    const std::pair<const wchar_t*, std::optional<double>> cases[] = {{L"1,500", 1500},
+                                                                      {L"12,345,678", 12345678},
+                                                                      {L"-1,500", -1500},
+                                                                      {L"1,234.5", 1234.5},
+                                                                      {L"1,000e3", 1e6},
+                                                                      {L"1,5", std::nullopt},
+                                                                      {L"1,50", std::nullopt},
+                                                                      {L"1,5000", std::nullopt},
+                                                                      {L",500", std::nullopt},
+                                                                      {L"-,500", std::nullopt},
+                                                                      {L"1,,500", std::nullopt},
+                                                                      {L"1,500,0", std::nullopt},
+                                                                      {L"1.234,5", std::nullopt},
+                                                                      {L"1e3,000", std::nullopt},
+                                                                      {L"1, 500", std::nullopt},
+                                                                      {L"1,5 ", std::nullopt},
+                                                                      {L"1.5", 1.5},
+                                                                      {L" 15 ", 15}};
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(CGlobalSupport::TextToDouble(text), number) << testing::PrintToString(std::wstring(text));
+    EXPECT_EQ(CGlobalSupport::TextToUInt16(L"1,5"), std::nullopt);
+    EXPECT_EQ(CGlobalSupport::TextToUInt16(L"1,000"), 1000);
+    EXPECT_EQ(CGlobalSupport::TextToInt16(L"-1,5"), std::nullopt);
+    EXPECT_EQ(CGlobalSupport::FormatNumber(1500, 0), L"1500") << "what is shown has no separator to be read back";
+}
+
 TEST(GlobalSupport, TakesTheNumberOffAnErrorCaption)
 {
     EXPECT_EQ(CGlobalSupport::TrimErrorText(L"88 - Über-Hub"), L"Über-Hub");

@@ -78,13 +78,13 @@ TEST_F(HartInformationPage, WritesUpperCaseTextsCutToTheirLengthAndTheDate)
 }
 
 // The message has no label of its own: a text that the DTM refuses as it is put is named by what the page's description
-// says of the field, and nothing goes out.
+// says of the field, a sentence that the reason follows on a line of its own, and nothing goes out.
 TEST_F(HartInformationPage, NamesTheFieldWhoseTextTheDtmRefuses)
 {
     Show(ViewId::HartInformation);
     Type(IDC_MESSAGE, L"NO {BRACES} HERE");
     Press(IDC_APPLY);
-    EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"VALUE_REFUSED") + L"\n\n" + TextOf(L"PARAMETER_messageTip") + L": " +
+    EXPECT_THAT(Dialogs(), ElementsAre(TextOf(L"VALUE_REFUSED") + L"\n\n" + TextOf(L"PARAMETER_messageTip") + L"\n" +
                                        TextOf(L"EDMERROR_INVALID_PACKED_ASCII_STRING")));
     EXPECT_THAT(Device().Writes(), IsEmpty());
     EXPECT_EQ(Device().GetText(Param::message), L"  SIMULATED POSITIONER");
