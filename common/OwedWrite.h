@@ -22,8 +22,9 @@ struct OwedWrite {
     std::wstring stillOnKey;
     bool told = false; ///< the user has heard that the positioner may stay out of service
     /// As the DTM answers what it keeps: the write's identity there (0 in a write that a page hands), whether a
-    /// sending of it is on its way (queued, under way, or waiting to be tried again), and whether it waits on a write
-    /// of the user's that gives any of its parameters, whatever the value, and may still reach the positioner.
+    /// sending of it is on its way (queued, under way, or waiting to be tried again), and whether it waits for a write
+    /// of the user's that gives any of its parameters, whatever the value, and may still reach the positioner: what
+    /// that write's choice takes is no longer owed once it ends.
     std::uint32_t id = 0;
     bool onItsWay = false;
     bool waits = false;

@@ -114,13 +114,15 @@ void CConnection::QueueRestoringWrites()
     WaitUntilWithMessagePump([&] { return m_queue.IsIdle(); }, INFINITE);
     // The kept writes that wait for the device to tell who it is, asked before the release, go first if it tells now:
     // the release ends the DTM's own checks, and asks once itself.
-    if (m_queue.HasParked() && m_queue.Push({.kind = CommandRequest::Kind::Check, .memory = Memory::Diagnosis}))
+    if (m_queue.HasParked()) {
+        m_queue.PushCheck(std::chrono::milliseconds::zero());
         WaitUntilWithMessagePump([&] { return m_queue.IsIdle(); }, INFINITE);
+    }
 
     // What the positioner does not take of the modes' writes, or of what the pages owe, stays owed: it goes out at the
     // next connection, and is told once the release has ended.
     for (CDeviceModes::ModePutBack& write : m_modes.TakeRestoringWrites())
-        m_owed.Queue(m_queue, m_owed.SendForMode(std::move(write.write), write.waitsOn));
+        m_owed.Queue(m_queue, m_owed.SendForMode(std::move(write.write), write.settledBy));
     m_owed.Queue(m_queue, m_owed.SendAgain());
 }
 

@@ -369,8 +369,8 @@ void CDTMCoreImpl::OnStateChanged(DtmState, DtmState current, const std::wstring
         // is: a frame that makes no request would otherwise leave the positioner as the last channel did.
         if (current == DtmState::CommunicationSet) {
             m_owed.Queue(m_queue, m_owed.SendAgain());
-            if (m_queue.HasParked() && !m_checkQueued.exchange(true))
-                m_checkQueued = m_queue.Push({.kind = Kind::Check, .memory = Memory::Diagnosis});
+            if (m_queue.HasParked())
+                m_queue.PushCheck(std::chrono::milliseconds::zero());
         }
     }
     SignalFunctionChanged();
@@ -699,7 +699,6 @@ void CDTMCoreImpl::HandleCommandRequest(const CommandRequest& request)
         case Kind::Parameter: HandleParameterRequest(request); break;
         case Kind::OwedWrite: WriteOwed(request); break;
         case Kind::Check:
-            m_checkQueued = false;
             if (m_queue.HasParked() && m_modelStarted && GetStateMachine().IsCommunicationPossible())
                 m_identity.Judge(false);
             break;
@@ -714,7 +713,9 @@ void CDTMCoreImpl::HandleCommandRequest(const CommandRequest& request)
 }
 
 // The check goes at the tail after its pause, so that what is queued meanwhile goes first, and a request that shares a
-// value with a kept write still meets it in its place. A release, which ends the tries, checks once itself.
+// value with a kept write still meets it in its place. A release, which ends the tries, checks once itself. Whether a
+// check waits the queue itself answers, whoever queued it and whatever took it out; the count of the DTM's own checks
+// is the worker's.
 void CDTMCoreImpl::ServeParked()
 {
     if (m_identity.IsKnown()) {
@@ -722,11 +723,11 @@ void CDTMCoreImpl::ServeParked()
         m_queue.Unpark();
         return;
     }
-    if (m_checkQueued || m_checks >= COwedWrites::kMostOwnTries || !m_queue.HasParked() || m_retriesEnd.Wait(0) ||
+    if (m_checks >= COwedWrites::kMostOwnTries || !m_queue.HasParked() || m_retriesEnd.Wait(0) ||
         !GetStateMachine().IsCommunicationPossible())
         return;
-    m_checkQueued =
-        m_queue.PushLater({.kind = Kind::Check, .memory = Memory::Diagnosis}, COwedWrites::OwnWait(++m_checks));
+    if (m_queue.PushCheck(COwedWrites::OwnWait(m_checks + 1)))
+        ++m_checks;
 }
 
 // A request that shares a value with a kept write that waits for the device to tell who it is takes effect only after
@@ -842,8 +843,6 @@ void CDTMCoreImpl::OnRequestDropped(const CommandRequest& request, TransferOutco
     // The frame waits for the end of everything that it was told had been accepted.
     if (request.kind == Kind::Identification)
         SignalFunctionFinished(request.text, false);
-    else if (request.kind == Kind::Check)
-        m_checkQueued = false;
     else if (request.kind == Kind::Upload || request.kind == Kind::Download)
         m_transfers.Abandon(request, outcome);
     EndUserWrite(request.serial, false);
@@ -877,7 +876,7 @@ void CDTMCoreImpl::WriteOwed(const CommandRequest& request)
     const auto again = [&](const CommandRequest& sending, std::chrono::milliseconds pause) {
         if (m_retriesEnd.Wait(0) || !GetStateMachine().IsCommunicationPossible())
             return false;
-        return m_queue.PushLater(sending, pause);
+        return m_queue.PushAgain(sending, pause);
     };
     auto delivery = COwedWrites::Delivery::Left;
     TraceFailures(GetTraceContext(), [&] { delivery = m_owed.Deliver(request, write, again); });

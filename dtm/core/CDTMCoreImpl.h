@@ -134,9 +134,8 @@ private:
     /// The DTM's own thread only: its message is up, and whether another telling came meanwhile.
     bool m_telling = false;
     bool m_tellAgain = false;
-    /// Whether the worker's check of the device waits in the queue, and how many it has queued since the device last
-    /// told who it is or the channel was set.
-    std::atomic<bool> m_checkQueued = false;
+    /// How many checks of the device the worker has queued since the device last told who it is or the channel was set;
+    /// whether one waits, the queue answers.
     std::atomic<int> m_checks = 0;
     CRequestQueue m_queue;
     CConnection m_connection;

@@ -54,10 +54,11 @@ public:
     void OnUserWriteEnded(std::uint64_t serial, const std::vector<ParameterId>& users);
 
     /// A write that ends its mode only once the positioner has taken it, kept as every owed write is, and the writes
-    /// of the user's, asked since the mode's end was and still on their way, that it is to wait on.
+    /// of the user's, asked since the mode's end was and still on their way, whose choice settles it as it settles an
+    /// owed write.
     struct ModePutBack {
         OwedWrite write;
-        std::vector<std::uint64_t> waitsOn;
+        std::vector<std::uint64_t> settledBy;
     };
     /// The writes that return the device to normal service from every mode that is on, in order, each without what a
     /// write of the user's has set since the mode's end was asked. A mode of which the user has set all counts as

@@ -82,10 +82,11 @@ std::optional<CommandRequest> COwedWrites::NewSending(Entry& kept, Start start)
 {
     if (start == Start::Afresh)
         kept.RestNoMore();
-    // A write that goes out again, as a user's write that made it wait has failed, goes at once with tries of its
-    // own; the sending that waited for its next try then finds it no longer its own.
+    // A write that goes out again, as a connection on which the positioner answers sends it, goes at once with tries
+    // of its own, in the place of the sending that waited for its next try, which then finds it no longer its own.
     if (kept.queued != 0 && kept.waits != Waits::Time)
         return std::nullopt;
+    const std::uint64_t replaces = kept.queued;
     kept.waits = Waits::Turn;
     kept.tries.inARow = 0;
     kept.queued = ++m_lastSerial;
@@ -93,6 +94,7 @@ std::optional<CommandRequest> COwedWrites::NewSending(Entry& kept, Start start)
                           .text = kept.write.List(),
                           .memory = Memory::Diagnosis,
                           .serial = kept.queued,
+                          .replaces = replaces,
                           .values = SentBy(kept.write)};
 }
 
@@ -113,33 +115,31 @@ std::vector<CommandRequest> COwedWrites::Hand(std::vector<OwedWrite> writes)
                 continue;
             // The user has heard of a write that this one replaces, and so of this one; a sending of the older one
             // that has not begun writes this one, so that the same write handed again and again piles nothing up.
-            // A user's write that the older one waits on may still reach the positioner, and this one waits on it too.
+            // What a user's write on its way chooses of the older one, it chooses of this one too.
             std::uint64_t queued = 0;
-            std::uint64_t ahead = 0;
             Waits waits = Waits::Turn;
-            std::vector<std::uint64_t> waitsOn;
+            std::vector<std::uint64_t> settledBy;
             std::erase_if(m_kept, [&](const Entry& kept) {
                 if (!Overlaps(kept.write, write))
                     return false;
                 write.told = write.told || kept.write.told;
                 if (queued == 0) {
                     queued = kept.queued;
-                    ahead = kept.ahead;
                     waits = kept.waits;
                 }
-                for (const std::uint64_t user : kept.waitsOn) {
-                    if (!Contains(waitsOn, user))
-                        waitsOn.push_back(user);
+                for (const std::uint64_t user : kept.settledBy) {
+                    if (!Contains(settledBy, user))
+                        settledBy.push_back(user);
                 }
                 return true;
             });
             Entry& kept = *Keep(std::move(write));
             kept.queued = queued;
-            kept.ahead = ahead;
             kept.waits = waits;
-            kept.waitsOn = std::move(waitsOn);
-            // The sending that it takes over, also one that waits for its next try, goes for it.
-            if (kept.waitsOn.empty() && kept.queued == 0) {
+            kept.settledBy = std::move(settledBy);
+            // The sending that it takes over, also one that waits for its next try, goes for it. A new one goes behind
+            // whatever waits, so that at its turn the user's writes asked before it have settled what they chose.
+            if (kept.queued == 0) {
                 if (std::optional<CommandRequest> sending = NewSending(kept))
                     requests.push_back(std::move(*sending));
             }
@@ -157,7 +157,7 @@ std::vector<OwedWrite> COwedWrites::Kept() const
     for (const Entry& kept : m_kept) {
         owed.push_back(kept.write);
         owed.back().onItsWay = kept.IsUnderTries(parked);
-        owed.back().waits = !kept.waitsOn.empty();
+        owed.back().waits = !kept.settledBy.empty();
     }
     return owed;
 }
@@ -202,7 +202,7 @@ std::vector<OwedWrite> COwedWrites::TellAll()
     for (Entry& kept : m_kept) {
         OwedWrite write = kept.write;
         write.onItsWay = kept.IsUnderTries(parked);
-        write.waits = !kept.waitsOn.empty();
+        write.waits = !kept.settledBy.empty();
         if (write.AwaitsTelling()) {
             kept.write.told = true;
             told.push_back(std::move(write));
@@ -238,7 +238,7 @@ std::vector<CommandRequest> COwedWrites::Send(Start start)
                 kept.tries.awaitsAnswer = kept.tries.wakes < kMostWakes;
                 continue;
             }
-            if (!kept.waitsOn.empty() || (start == Start::Afresh && kept.IsOnItsWay()))
+            if (start == Start::Afresh && kept.IsOnItsWay())
                 continue;
             if (std::optional<CommandRequest> sending = NewSending(kept, start))
                 requests.push_back(std::move(*sending));
@@ -266,8 +266,7 @@ std::vector<CommandRequest> COwedWrites::OnAnswered()
         CAutoLock lock(m_lock);
         for (Entry& kept : m_kept) {
             // A sending that waits for the DTM's own next try gives way: the positioner answers now.
-            if (!kept.tries.awaitsAnswer || !kept.tries.Rest() || !kept.waitsOn.empty() ||
-                (kept.IsOnItsWay() && !kept.WaitsForItsTime()))
+            if (!kept.tries.awaitsAnswer || !kept.tries.Rest() || (kept.IsOnItsWay() && !kept.WaitsForItsTime()))
                 continue;
             // One try: should this connection break under it too, it rests again.
             kept.tries.awaitsAnswer = false;
@@ -289,7 +288,7 @@ void COwedWrites::OnNewChannel()
         kept.RestNoMore();
 }
 
-std::vector<CommandRequest> COwedWrites::SendForMode(OwedWrite modeOwes, const std::vector<std::uint64_t>& waitsOn)
+std::vector<CommandRequest> COwedWrites::SendForMode(OwedWrite modeOwes, const std::vector<std::uint64_t>& settledBy)
 {
     std::vector<CommandRequest> requests;
     {
@@ -303,13 +302,13 @@ std::vector<CommandRequest> COwedWrites::SendForMode(OwedWrite modeOwes, const s
         else if (std::ranges::none_of(m_kept, [&](const Entry& each) { return Overlaps(each.write, modeOwes); }))
             kept = Keep(std::move(modeOwes));
         if (kept != m_kept.end()) {
-            for (const std::uint64_t user : waitsOn) {
+            for (const std::uint64_t user : settledBy) {
                 if (std::ranges::find(m_userWrites, user, &UserWrite::serial) != m_userWrites.end() &&
-                    !Contains(kept->waitsOn, user))
-                    kept->waitsOn.push_back(user);
+                    !Contains(kept->settledBy, user))
+                    kept->settledBy.push_back(user);
             }
         }
-        if (kept != m_kept.end() && kept->waitsOn.empty() && !kept->IsOnItsWay())
+        if (kept != m_kept.end() && !kept->IsOnItsWay())
             requests.push_back(*NewSending(*kept));
     }
     Notify();
@@ -326,13 +325,10 @@ std::uint64_t COwedWrites::OnUserWrite(const std::vector<OwedWrite::Value>& give
         // What a mode's put-back would write at a release goes by the same rule as what is owed.
         bool concerned = m_modes.OnUserWrite(user, CWrittenValues::Parameters(gives));
         for (Entry& kept : m_kept) {
+            // Its sending shares a value with the user's write, so the queue keeps them in the order asked: one that
+            // waits in it goes first, also one that waits for its next try, and one queued later goes after it.
             if (std::ranges::any_of(gives, [&](const OwedWrite::Value& value) { return kept.write.Holds(value.id); })) {
-                // A sending that waits in the queue, not for a new try, shares a value with the user's write, which is
-                // queued behind it; one that waits for its time, or none, would come after the user's write.
-                const bool ahead = kept.queued != 0 && kept.waits != Waits::Time &&
-                                   (kept.waitsOn.empty() || kept.ahead == kept.queued);
-                kept.ahead = ahead ? kept.queued : 0;
-                kept.waitsOn.push_back(user);
+                kept.settledBy.push_back(user);
                 concerned = true;
             }
         }
@@ -377,7 +373,7 @@ std::vector<CommandRequest> COwedWrites::OnUserWriteEnded(std::uint64_t serial, 
         m_modes.OnUserWriteEnded(serial, users);
 
         for (auto kept = m_kept.begin(); kept != m_kept.end();) {
-            if (std::erase(kept->waitsOn, serial) == 0) {
+            if (std::erase(kept->settledBy, serial) == 0) {
                 ++kept;
                 continue;
             }
@@ -387,9 +383,9 @@ std::vector<CommandRequest> COwedWrites::OnUserWriteEnded(std::uint64_t serial, 
                 kept = m_kept.erase(kept);
                 continue;
             }
-            // What the user did not choose, or the positioner did not take, goes out as if the write had never
-            // waited; a sending that is still under way is taken over by the new one.
-            if (kept->waitsOn.empty()) {
+            // What the user did not choose, or the positioner did not take, goes out again unless a sending of it
+            // waits in the queue, which writes it as it is now.
+            if (kept->settledBy.empty() && !kept->IsOnItsWay()) {
                 if (std::optional<CommandRequest> sending = NewSending(*kept))
                     requests.push_back(std::move(*sending));
             }
@@ -405,7 +401,7 @@ std::optional<std::wstring> COwedWrites::Begin(const CommandRequest& sending)
 {
     CAutoLock lock(m_lock);
     const auto kept = Find(sending.serial);
-    if (kept == m_kept.end() || (!kept->waitsOn.empty() && kept->ahead != sending.serial))
+    if (kept == m_kept.end())
         return std::nullopt;
     if (kept->queued == sending.serial) {
         kept->queued = 0;
@@ -466,8 +462,8 @@ std::optional<std::chrono::milliseconds> COwedWrites::TryAgain(const CommandRequ
         kept->waits = Waits::Turn;
         kept->tries.awaitsAnswer = false;
     }
-    // Another sending of it writes it, or the user's write may still reach the positioner.
-    if (kept->queued != 0 || !kept->waitsOn.empty())
+    // Another sending of it writes it.
+    if (kept->queued != 0)
         return std::nullopt;
     const std::optional<std::chrono::milliseconds> pause = NextPause(kept->tries, outcome);
     if (!pause)

@@ -54,8 +54,8 @@ public:
     /// would not end one of the DTM's modes. A write of a run whose end the positioner has taken since the mode was
     /// last started (CDeviceModes::IsEndTaken) is not kept. Answers the requests that send them now.
     std::vector<CommandRequest> Hand(std::vector<OwedWrite> writes);
-    /// What is owed, each with its identity. A write that waits on a newer one of the user's is still owed, since it is
-    /// owed again when that one fails, and is marked so.
+    /// What is owed, each with its identity. A write that a newer one of the user's on its way may settle is still
+    /// owed, since it is owed again when that one fails, and is marked as waiting.
     std::vector<OwedWrite> Kept() const;
     /// For a page that looks after the parameter itself again: forgets the write that holds it, and leaves its mode
     /// on. Whether there was one.
@@ -84,19 +84,22 @@ public:
     void OnNewChannel();
     /// For a release of the channel: what a mode that is on needs to end, kept unless an owed write ends that mode
     /// already, in which case that one goes out. What the positioner does not take stays owed, with its mode on, for
-    /// the next connection. It waits on the user's writes that are still on their way of `waitsOn`, those asked since
-    /// the mode's end was. SendAgain then sends the rest.
-    std::vector<CommandRequest> SendForMode(OwedWrite modeOwes, const std::vector<std::uint64_t>& waitsOn = {});
+    /// the next connection. What the user's writes of `settledBy` that are still on their way, those asked since the
+    /// mode's end was, choose of it and the positioner takes is no longer owed; the queue has them go first. SendAgain
+    /// then sends the rest.
+    std::vector<CommandRequest> SendForMode(OwedWrite modeOwes, const std::vector<std::uint64_t>& settledBy = {});
 
     /// A write of the user's that is about to be queued, with every value that it gives and what of it the user chose.
-    /// An owed write of which it gives any parameter sends nothing more while the user's write may still reach the
-    /// positioner, which would otherwise write over it; a mode's put-back at a release leaves what it sets, once the
-    /// mode's end has been asked (CDeviceModes::OnUserWrite). Answers the identity under which the request is to be
-    /// ended, or 0 when it concerns nothing that is owed or put back.
+    /// An owed write of which it gives any parameter is settled by it once it ends; the queue keeps the two in the
+    /// order asked, since their requests share a value, so that a sending of it asked before the user's write goes
+    /// first and one asked later writes what the user's write has left of it. A mode's put-back at a release leaves
+    /// what it sets, once the mode's end has been asked (CDeviceModes::OnUserWrite). Answers the identity under which
+    /// the request is to be ended, or 0 when it concerns nothing that is owed or put back.
     std::uint64_t OnUserWrite(const std::vector<OwedWrite::Value>& gives, std::vector<CWrittenValues::Choice> chosen);
     /// How the user's write went: what of it the positioner has taken. Settled parameter by parameter: what the user
     /// chose is the user's, and no longer owed nor put back, once the positioner has taken what it came with; the rest
-    /// of each owed write that waited on it stays owed and goes out again at once, with its tries. An owed write of
+    /// of each owed write that it concerned stays owed and goes out again at once, with its tries, unless a sending of
+    /// it waits in the queue already. An owed write of
     /// which nothing is left is forgotten and its mode ended, unless the mode has been started again since. Answers the
     /// sendings to queue.
     [[nodiscard]] std::vector<CommandRequest> OnUserWriteEnded(std::uint64_t serial,
@@ -119,12 +122,13 @@ public:
     enum class Delivery {
         Taken, ///< its mode has ended, and it is forgotten
         Again, ///< refused, and back in the queue for another try: still on its way
-        Left,  ///< not taken, and no longer on its way: given up, no longer owed, or waiting on the user's write
+        Left,  ///< not taken, and no longer on its way: given up, or no longer owed
     };
     /// For the worker: one try of the sending. While the positioner refuses the write (busy, another response code, a
     /// lost answer) the sending goes back into the queue to write it again after kRetryWait, and at once after a try
     /// that reached no positioner, kMostTries times in all, as long as it is still owed; the worker carries out
-    /// everything else meanwhile. Once taken, its mode ends and it is forgotten. The kMostTries-th try whose connection
+    /// everything else meanwhile but what shares a value with it, which has it go first. Once taken, its mode ends and
+    /// it is forgotten. The kMostTries-th try whose connection
     /// broke also withdraws the sending that the connection made after it has queued: the write rests. Then come the
     /// DTM's own tries (kMostOwnTries), while it is still on its way; at their end it is owed, no longer on its way.
     Delivery Deliver(const CommandRequest& sending, const Writer& write, const Requeuer& again);
@@ -150,7 +154,8 @@ private:
     /// What the sending that waits in the queue waits for, besides the device's word, which the queue alone keeps.
     enum class Waits {
         Turn, ///< its turn: a write of the user's asked now goes after it
-        Time, ///< the time of its next try: a new sending of the write takes its place
+        Time, ///< the time of its next try: a write of the user's asked now goes after it too, and a new sending of
+              ///< the write takes its place
     };
     /// How far the tries of a write have come since it last went out afresh. NextPause is the one rule over them.
     struct Tries {
@@ -174,10 +179,9 @@ private:
         Waits waits = Waits::Turn;
         std::uint64_t underWay = 0;
         Tries tries;
-        std::vector<std::uint64_t> waitsOn; ///< the user's writes that give any of its parameters, while on their way
-        /// The sending that waited in the queue when every one of those was asked, and so stands before them in the
-        /// queue's order: it goes at its turn, as asked, and they go after it. 0 for none.
-        std::uint64_t ahead = 0;
+        /// The user's writes that give any of its parameters, while on their way: what the positioner takes of their
+        /// choice is no longer owed. The queue orders its sendings and them; nothing here holds either back.
+        std::vector<std::uint64_t> settledBy;
 
         bool IsOnItsWay() const { return queued != 0 || underWay != 0; }
         /// Whether anything of it may reach the positioner before the device has told who it is.
@@ -203,12 +207,12 @@ private:
     /// A new sending, unless one waits in the queue already; one that waits for its next try gives way to it.
     std::optional<CommandRequest> NewSending(Entry& kept, Start start = Start::Afresh);
     std::vector<CommandRequest> Send(Start start);
-    /// The list that the sending writes now, or nothing when its write is no longer owed or waits on the user's newer
-    /// one. The sending is under way from then on.
+    /// The list that the sending writes now, as the write is at the sending's turn, or nothing when its write is no
+    /// longer owed. The sending is under way from then on.
     std::optional<std::wstring> Begin(const CommandRequest& sending);
-    /// Counts the sending's try, which did not get the write taken. Unless that was its last, the write waits on the
-    /// user's, or another sending of it waits in the queue, the sending waits there again from now on: answers the
-    /// pause before its next try.
+    /// Counts the sending's try, which did not get the write taken. Unless that was its last, or another sending of it
+    /// waits in the queue, the sending waits there again from now on, in its place: answers the pause before its next
+    /// try.
     std::optional<std::chrono::milliseconds> TryAgain(const CommandRequest& sending, Outcome outcome);
     /// The one pause rule, after a try that did not get the write taken and that counts: the tries in a row, half a
     /// second apart where the positioner refused, at once where the connection broke or could not be made, unless the

@@ -71,10 +71,21 @@ std::vector<CommandRequest> Take(CRequestQueue::Queue& queue, Predicate matches)
     return taken;
 }
 
+// What waits for its time goes first for whatever shares a value with it, but two sendings of what is owed leave each
+// other alone: only one of them writes its write, which the keeper of what is owed knows, and one that writes nothing
+// must not cut short the pause of the try that does.
+bool HoldsUp(const CommandRequest& waiting, const CommandRequest& later)
+{
+    return !(waiting.kind == CommandRequest::Kind::OwedWrite && later.kind == CommandRequest::Kind::OwedWrite) &&
+           CRequestQueue::SharesAValue(later, waiting);
+}
+
 } // namespace
 
 CRequestQueue::CRequestQueue(Handler handler, Queue::TimeSource now)
-    : m_handler(std::move(handler)), m_queue(Threading::Apartment::SingleThreaded, std::move(now))
+    : m_handler(std::move(handler)),
+      m_queue(Threading::Apartment::SingleThreaded, std::move(now),
+              [](const CommandRequest& later, const CommandRequest& waiting) { return HoldsUp(waiting, later); })
 {
 }
 
@@ -107,6 +118,11 @@ bool CRequestQueue::Push(CommandRequest request, Position position)
     if (EndHasBegun())
         return false;
     auto item = Admit(std::move(request));
+    // A sending that takes over from one that waits for its next try goes in that one's place.
+    if (const std::uint64_t replaced = item->replaces; replaced != 0)
+        return m_queue.PushInPlaceOf(std::move(item), [replaced](const CommandRequest& waiting) {
+            return waiting.kind == CommandRequest::Kind::OwedWrite && waiting.serial == replaced;
+        });
     if (position == Position::Tail)
         return m_queue.Push(std::move(item));
     const CommandRequest& pushed = *item;
@@ -156,6 +172,22 @@ bool CRequestQueue::PushLater(CommandRequest request, std::chrono::milliseconds 
     if (EndHasBegun())
         return false;
     return m_queue.PushDue(Admit(std::move(request)), m_queue.Now() + pause);
+}
+
+bool CRequestQueue::PushAgain(CommandRequest request, std::chrono::milliseconds pause)
+{
+    if (EndHasBegun())
+        return false;
+    return m_queue.PushAgain(Admit(std::move(request)), m_queue.Now() + pause);
+}
+
+bool CRequestQueue::PushCheck(std::chrono::milliseconds pause)
+{
+    if (EndHasBegun())
+        return false;
+    return m_queue.PushDueUnless(
+        Admit({.kind = CommandRequest::Kind::Check, .memory = Memory::Diagnosis}), m_queue.Now() + pause,
+        [](const CommandRequest& waiting) { return waiting.kind == CommandRequest::Kind::Check; });
 }
 
 std::unique_ptr<CommandRequest> CRequestQueue::Admit(CommandRequest request)

@@ -52,8 +52,15 @@ public:
     /// that both send, or that one sends and the other stores, or the data set. A read for display shares nothing.
     static bool SharesAValue(const CommandRequest& one, const CommandRequest& other);
     /// At the tail, to be carried out no sooner than after the pause; what is queued behind it is carried out
-    /// meanwhile. The worker carries it out at once when the queue is being stopped.
+    /// meanwhile, but what shares a value with it (`SharesAValue`) only after it: such a request, at its turn, cuts the
+    /// pause short. The worker carries it out at once when the queue is being stopped.
     [[nodiscard]] bool PushLater(CommandRequest request, std::chrono::milliseconds pause);
+    /// For the worker: the request that it carries out goes again after the pause, in its place in the order, as
+    /// PushLater holds it there.
+    [[nodiscard]] bool PushAgain(CommandRequest request, std::chrono::milliseconds pause);
+    /// The DTM's own question to the device who it is (`CommandRequest::Kind::Check`), at the tail after the pause,
+    /// unless one waits already: the queue is the one record of it, whichever thread asks. Whether it was pushed.
+    bool PushCheck(std::chrono::milliseconds pause);
     /// For the worker: a kept write that met no verdict on the device goes back to its place, behind the others that
     /// wait so, to wait there, not ended, until the device has told who it is (`Unpark`), on this connection or the
     /// next; a release does not take it out, nor carry it out. An owed write's sending may wait so too. False for a

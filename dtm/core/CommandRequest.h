@@ -42,8 +42,11 @@ struct CommandRequest {
     std::wstring text;
     MemoryId memory = Memory::Current;
     RequestType type = RequestType::Open;
-    /// Names one sending of an owed write, or a write of the user's for which what is owed waits; 0 for any other.
+    /// Names one sending of an owed write, or a write of the user's that settles what is owed; 0 for any other.
     std::uint64_t serial = 0;
+    /// For a sending of an owed write: the sending of the same write that waits in the queue for its next try, and
+    /// whose place it takes, to go at once; 0 for none.
+    std::uint64_t replaces = 0;
     /// Given by the queue, and of no other request; 0 until then. The DTM knows a queued request by it, and a user
     /// interface its own, to learn of its failure and its end.
     RequestNumber id = 0;

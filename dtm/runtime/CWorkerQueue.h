@@ -1,5 +1,6 @@
 // A queue that owns its items and runs them one by one, in order, on a thread with a COM apartment of its own; an item
-// may wait in it for its time, or parked for its owner's word, and lets those behind it run meanwhile.
+// may wait in it for its time, or parked for its owner's word, and lets those behind it run meanwhile, unless they
+// share a value with it.
 #pragma once
 
 #include "dtm/runtime/CAutoLock.h"
@@ -29,9 +30,13 @@ public:
     using Clock = std::chrono::steady_clock;
     // What time it is for the items' times; a test passes one that it moves on itself, and then calls Wake.
     using TimeSource = std::function<Clock::time_point()>;
+    // Whether an item must not take effect before one that was queued ahead of it and waits (answered under the
+    // queue's lock, so it must call nothing). None: every item may pass what waits.
+    using Shares = std::function<bool(const Item& later, const Item& waiting)>;
 
-    explicit CWorkerQueue(Apartment apartment = Apartment::SingleThreaded, TimeSource now = Clock::now)
-        : m_apartment(apartment), m_now(std::move(now))
+    explicit CWorkerQueue(Apartment apartment = Apartment::SingleThreaded, TimeSource now = Clock::now,
+                          Shares shares = {})
+        : m_apartment(apartment), m_now(std::move(now)), m_shares(std::move(shares))
     {
     }
 
@@ -94,9 +99,38 @@ public:
                                                [&](const Entry& entry) { return stops(std::as_const(*entry.item)); });
         return InsertLocked(item, last.base(), {});
     }
-    // At the tail, to be run no sooner than at `due`; what is due behind it runs meanwhile. A queue that is being
-    // stopped waits for no item's time.
+    // At the tail, to be run no sooner than at `due`; what is due behind it runs meanwhile, unless it shares a value
+    // with it: then this one runs at once, in its place, and that one after it. A queue that is being stopped waits for
+    // no item's time.
     bool PushDue(std::unique_ptr<Item>&& item, Clock::time_point due) { return Insert(item, false, due); }
+    // At the tail like PushDue, unless an item that matches (`waiting` answers under the queue's lock, so it must call
+    // nothing) waits already, parked or for its time; the item that is being run does not count. Whether it was pushed.
+    template <class Predicate>
+    bool PushDueUnless(std::unique_ptr<Item>&& item, Clock::time_point due, Predicate waiting)
+    {
+        CAutoLock lock(m_lock);
+        if (std::ranges::any_of(m_items, [&](const Entry& entry) { return waiting(std::as_const(*entry.item)); }))
+            return false;
+        return InsertLocked(item, m_items.end(), due);
+    }
+    // In the place of the first waiting item that matches (`matches` answers under the queue's lock, so it must call
+    // nothing), which it replaces, to run at once; at the tail where none matches.
+    template <class Predicate>
+    bool PushInPlaceOf(std::unique_ptr<Item>&& item, Predicate matches)
+    {
+        CAutoLock lock(m_lock);
+        const auto replaced = std::ranges::find_if(
+            m_items, [&](const Entry& entry) { return !entry.parked && matches(std::as_const(*entry.item)); });
+        if (replaced == m_items.end() || !m_running || !item)
+            return InsertLocked(item, m_items.end(), {});
+        replaced->item = std::move(item);
+        replaced->due = {};
+        m_wake.Set();
+        return true;
+    }
+    // For the handler: the item that it runs goes again no sooner than at `due`, in the place that it was run from.
+    // That is the head: whatever waited before it then shares none of its values, since that would have run first.
+    bool PushAgain(std::unique_ptr<Item>&& item, Clock::time_point due) { return Insert(item, true, due); }
 
     // Puts an item that has been run back, to wait in its place for its owner's word (Unpark): behind the items that
     // are parked already, which were before it, and at the head where none is. A parked item is not run, not even by
@@ -279,6 +313,11 @@ private:
 
     // Waits for the first item that is due; none once the queue is stopped and empty. The worker of a single-threaded
     // apartment lets calls into it meanwhile.
+    //
+    // The one order: an item that waits for its time keeps its place for whatever shares a value with it. The first
+    // item that is due and shares a value with one before it that waits for its time cuts that one's pause short,
+    // which then runs first, once nothing before it holds it up in turn. What is parked its owner looks after, as the
+    // item behind it comes to its turn.
     std::unique_ptr<Item> Dequeue()
     {
         for (;;) {
@@ -291,8 +330,10 @@ private:
                     return nullptr;
                 if (!m_paused) {
                     const Clock::time_point now = anyToRun ? m_now() : Clock::time_point{};
-                    const auto due = std::ranges::find_if(
+                    auto due = std::ranges::find_if(
                         m_items, [&](const Entry& entry) { return !entry.parked && (!m_running || entry.due <= now); });
+                    if (due != m_items.end())
+                        due = FirstOfItsTurn(due);
                     if (due != m_items.end()) {
                         std::unique_ptr<Item> item = std::move(due->item);
                         m_items.erase(due);
@@ -310,6 +351,24 @@ private:
         }
     }
 
+    // Of the first item that is due, the one that is to run now: the earliest item before it that waits for its time
+    // and that it shares a value with, its pause cut short, and so on for that one; else the item itself. Everything
+    // before the first item that is due waits, parked or for its time.
+    typename std::list<Entry>::iterator FirstOfItsTurn(typename std::list<Entry>::iterator due)
+    {
+        if (!m_shares)
+            return due;
+        for (;;) {
+            const auto held = std::find_if(m_items.begin(), due, [&](const Entry& waiting) {
+                return !waiting.parked && m_shares(std::as_const(*due->item), std::as_const(*waiting.item));
+            });
+            if (held == due)
+                return due;
+            held->due = {};
+            due = held;
+        }
+    }
+
     // How long the worker may sleep until the first of the waiting items is due; one at least is not parked.
     DWORD Patience(Clock::time_point now) const
     {
@@ -324,6 +383,7 @@ private:
 
     const Apartment m_apartment;
     const TimeSource m_now;
+    const Shares m_shares;
     CCriticalSection m_lock;
     CEvent m_wake{EventReset::Automatic};
     std::list<Entry> m_items;

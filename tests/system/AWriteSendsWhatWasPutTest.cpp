@@ -65,7 +65,7 @@ protected:
 
 // The command input calibration's page leaves: the write that puts the input back in service is handed and fails on
 // its way, while the page's Abort puts the input back in service and sends a list without its value. The list sends
-// what the Abort put, and once the positioner has taken it nothing is owed.
+// what the Abort put, after the owed write's retry, and once the positioner has taken it nothing is owed.
 TEST_F(AWriteSendsWhatWasPut, AListBehindAFailedOwedWriteSendsThePutValue)
 {
     constexpr double kInService = 0;
@@ -89,7 +89,9 @@ TEST_F(AWriteSendsWhatWasPut, AListBehindAFailedOwedWriteSendsThePutValue)
     ASSERT_TRUE(testbed::PumpUntil([&] { return Kept().empty(); }));
     Settle();
 
-    EXPECT_THAT(Carried(Param::CmdConfig), ElementsAre(kInService, kInService)) << "the owed write, then the list";
+    // The refused try's retry keeps the owed write's place before the list, which shares its value.
+    EXPECT_THAT(Carried(Param::CmdConfig), ElementsAre(kInService, kInService, kInService))
+        << "the owed write refused, its retry, then the list";
     EXPECT_EQ(device.Get(Param::CmdConfig), kInService);
     EXPECT_EQ(ModelNumber(Param::CmdConfig), kInService);
 }

@@ -169,3 +169,13 @@ void ConnectedDtm::TurnTheTrendingOffAtABusyDevice()
     ASSERT_TRUE(RequestRead({kTrendingsRead}));
     Settle();
 }
+
+void ConnectedDtm::DigitalDataSet()
+{
+    for (const auto& [id, value] : {std::pair{Param::ControlEnable, L"1"}, {Param::PARAMETER_CmdPctDigital, L"30"}})
+        ASSERT_EQ(frame.AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Configuration, static_cast<long>(id),
+                                value),
+                  L"");
+    ASSERT_TRUE(Request(RequestType::CommitEditSession, L"", Memory::Configuration));
+    Settle();
+}

@@ -83,6 +83,8 @@ protected:
     std::vector<unsigned> Commands() const;
     /// The values that the positioner was written for the parameter, in order.
     std::vector<double> WritesOf(ParameterId id) const;
+    /// A data set of the user's that commands the valve digitally, with the command 30, committed.
+    void DigitalDataSet();
     /// The frame turns the trending off, and a read connects to a device that answers its identity check busy from
     /// now on: the trending that the DTM owes the positioner for a release waits for the device.
     void TurnTheTrendingOffAtABusyDevice();

@@ -35,6 +35,8 @@ constexpr double kRunsCommand = 80;
 constexpr double kDownloadedCommand = 30;
 /// How often the DTM writes a refused owed write in all before it gives it up.
 constexpr long kTriesOfARefusedWrite = 3;
+/// How often the DTM tries it once more at times of its own after those.
+constexpr long kOwnTriesOfARefusedWrite = 3;
 
 std::wstring HdrlOriginals()
 {
@@ -63,17 +65,6 @@ protected:
     {
         device.Set(Param::ControlEnable, kDigital);
         device.Set(Param::PARAMETER_CmdPctDigital, kRunsCommand);
-    }
-
-    /// A data set that commands the valve digitally.
-    void DigitalDataSet()
-    {
-        for (const auto& [id, value] : {std::pair{Param::ControlEnable, L"1"}, {Param::PARAMETER_CmdPctDigital, L"30"}})
-            ASSERT_EQ(frame.AskText(&IDTMParameterAccess::SetEngineeringValue, Memory::Configuration,
-                                    static_cast<long>(id), value),
-                      L"");
-        ASSERT_TRUE(Request(RequestType::CommitEditSession, L"", Memory::Configuration));
-        Settle();
     }
 
     /// The frame's download; the call returns at once.
@@ -161,9 +152,10 @@ TEST_F(HandedOwedWrites, ADocumentThatNoPageWritesIsRefusedAndNothingOfItGoesOut
     EXPECT_THAT(device.Writes(), ElementsAre(testbed::VariableWrite{Param::EventTimelineConfig, kRecordingOn}));
 }
 
-// A write of the frame's made the owed originals wait while the DTM was trying them on a busy positioner, and then
-// fails: the download at the data set's lock, the write list on the busy positioner. The originals go out again at
-// once with their tries, and once given up the user is told, through the frame with no window open.
+// A write of the frame's is asked while the DTM tries the owed originals on a busy positioner, and fails: the download
+// at the data set's lock, the write list on the busy positioner. The originals' tries go first, since the two share
+// values, then the frame's write; what that leaves owed, all of it, goes out again at once with its tries, and once
+// given up the user is told, once, through the frame with no window open.
 class AFailedWriteOverOwed : public HandedOwedWrites, public WithParamInterface<bool> {
 protected:
     void Settle() { ASSERT_TRUE(listener.AwaitIdleDtm()); }
@@ -199,7 +191,7 @@ TEST_P(AFailedWriteOverOwed, SendsTheOwedWriteAgainAtOnceAndTellsOfItOnceGivenUp
     Settle();
 
     const long usersWrites = download ? 0 : 1;
-    EXPECT_EQ(BusyWrites(), 1 + usersWrites + kTriesOfARefusedWrite);
+    EXPECT_EQ(BusyWrites(), 2 * (kTriesOfARefusedWrite + kOwnTriesOfARefusedWrite) + usersWrites);
     EXPECT_EQ(TimesTold(), 1);
     EXPECT_EQ(device.Get(Param::PARAMETER_CmdPctDigital), kRunsCommand);
 
@@ -217,9 +209,9 @@ TEST_P(AFailedWriteOverOwed, SendsTheOwedWriteAgainAtOnceAndTellsOfItOnceGivenUp
 INSTANTIATE_TEST_SUITE_P(Frames, AFailedWriteOverOwed, Bool(),
                          [](const TestParamInfo<bool>& info) { return info.param ? "Download" : "WriteList"; });
 
-// The same write is handed again while it waits on the frame's download: the new one waits on it too, and the download,
-// once the positioner has taken it, is the user's choice, which no owed write goes out over.
-TEST_F(HandedOwedWrites, AWriteHandedAgainWaitsOnTheSameWritesOfTheUsers)
+// The same write is handed again while the frame's download of its values waits: the new one is settled by it too, and the
+// download, once the positioner has taken it, is the user's choice, which no owed write goes out over.
+TEST_F(HandedOwedWrites, AWriteHandedAgainIsSettledByTheSameWritesOfTheUsers)
 {
     GoOnline();
     DigitalDataSet();

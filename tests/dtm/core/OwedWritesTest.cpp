@@ -75,7 +75,7 @@ std::vector<CommandRequest> SendAtRelease(CDeviceModes& modes, COwedWrites& owed
 {
     std::vector<CommandRequest> sent;
     for (CDeviceModes::ModePutBack& putBack : modes.TakeRestoringWrites()) {
-        for (const CommandRequest& request : owed.SendForMode(std::move(putBack.write), putBack.waitsOn))
+        for (const CommandRequest& request : owed.SendForMode(std::move(putBack.write), putBack.settledBy))
             sent.push_back(request);
     }
     for (const CommandRequest& request : owed.SendAgain())
@@ -414,8 +414,9 @@ TEST_F(OwedWrites, TheUserIsToldOnceOfEachWrite)
 }
 
 // What the positioner refuses goes back into the queue, to be written again after a pause, a few times in a row and a
-// few times more at the DTM's own times, and only while it is still owed, waits on no write of the user's and the line
-// lets it; it is on its way all the while.
+// few times more at the DTM's own times, and only while it is still owed and the line lets it; it is on its way all the
+// while. A write of the user's asked in a pause holds none of its tries back: the queue has them go first, and the
+// user's write settles what it chose after.
 TEST_F(OwedWrites, ARefusedWriteGoesBackIntoTheQueueAFewTimesAtMost)
 {
     enum class Meanwhile { Nothing, TakenBack, UsersWrite, HandedAgain };
@@ -432,7 +433,8 @@ TEST_F(OwedWrites, ARefusedWriteGoesBackIntoTheQueueAFewTimesAtMost)
         {"busy every time", 9, 9, Meanwhile::Nothing, COwedWrites::kMostTries + COwedWrites::kMostOwnTries, true},
         {"the line goes after the first try", 9, 0, Meanwhile::Nothing, 1, true},
         {"taken back in the first pause", 9, 9, Meanwhile::TakenBack, 1, false},
-        {"the user writes it in the first pause", 9, 9, Meanwhile::UsersWrite, 1, true},
+        {"the user writes it in the first pause", 9, 9, Meanwhile::UsersWrite,
+         COwedWrites::kMostTries + COwedWrites::kMostOwnTries, true},
         // The newer write takes the waiting sending over, with tries of its own.
         {"handed again in the first pause", 9, 9, Meanwhile::HandedAgain,
          1 + COwedWrites::kMostTries + COwedWrites::kMostOwnTries, true},
@@ -491,28 +493,25 @@ TEST_F(OwedWrites, ARefusedWriteGoesBackIntoTheQueueAFewTimesAtMost)
     }
 }
 
-// A user's write that made a refused write wait fails in the pause before its next try: the write goes out again at
-// once, with tries of its own, and the sending that waited for its next try finds nothing of its own to write.
-TEST_F(OwedWrites, AWriteThatGoesOutAgainInAPauseGoesAtOnceWithTriesOfItsOwn)
+// A user's write that concerns a refused write ends, dropped, while the write's sending waits for its next try: that
+// sending writes it at its turn, with the tries that it has left, and no second one piles up.
+TEST_F(OwedWrites, AUsersWriteThatEndsInAPauseLeavesTheWaitingTryAsItIs)
 {
     ASSERT_EQ(owed.Deliver(owed.Hand({kTimeline}).at(0), refuse, keep), COwedWrites::Delivery::Again);
     const std::uint64_t user =
         owed.OnUserWrite({{Param::EventTimelineConfig, L"1"}}, Chose({Param::EventTimelineConfig}));
-    const std::vector<CommandRequest> again = owed.OnUserWriteEnded(user, false);
-    ASSERT_THAT(again, SizeIs(1));
-    EXPECT_EQ(owed.Deliver(requeued.at(0), refuse, keep), COwedWrites::Delivery::Left) << "the try that waited";
-    EXPECT_EQ(writes, 1);
-    CommandRequest next = again[0];
+    EXPECT_THAT(owed.OnUserWriteEnded(user, false), IsEmpty());
+    CommandRequest next = requeued.at(0);
     while (owed.Deliver(next, refuse, keep) == COwedWrites::Delivery::Again)
         next = requeued.back();
-    EXPECT_EQ(writes, 1 + COwedWrites::kMostTries + COwedWrites::kMostOwnTries);
+    EXPECT_EQ(writes, COwedWrites::kMostTries + COwedWrites::kMostOwnTries);
     EXPECT_THAT(owed.Kept(), ElementsAre(Field(&OwedWrite::onItsWay, false)));
 }
 
-// A sending that waits in the queue as the user's write of its values is asked stands before that write in the queue's
-// order, and goes at its turn; one that waits for its next try, which the queue lets the user's write overtake, waits
-// on it, and so does every try after the first.
-TEST_F(OwedWrites, ASendingAskedBeforeTheUsersWriteGoesAndOneThatWaitsForItsTryWaitsOnIt)
+// A sending asked before the user's write of its values goes at its turn, and so do its tries after a refusal, which
+// the queue keeps before the user's write, since they share a value; the user's write then settles what it chose, and
+// the rest goes out again.
+TEST_F(OwedWrites, ASendingAskedBeforeTheUsersWriteGoesWithItsTriesAndTheUsersWriteSettlesIt)
 {
     StartHdrl(modes, L"0", L"42.5");
     const std::vector<CommandRequest> sent = owed.Hand({kHdrl});
@@ -523,31 +522,26 @@ TEST_F(OwedWrites, ASendingAskedBeforeTheUsersWriteGoesAndOneThatWaitsForItsTryW
     const std::uint64_t first = owed.OnUserWrite({{Param::ControlEnable, L"1"}}, Chose({Param::ControlEnable}));
     EXPECT_THAT(owed.Kept(), ElementsAre(Field(&OwedWrite::waits, true)));
 
-    EXPECT_EQ(owed.Deliver(sent[0], refuse, keep), COwedWrites::Delivery::Left)
-        << "no try again after the user's write";
-    EXPECT_EQ(writes, 1) << "the sending asked before the user's write goes";
-    const std::vector<CommandRequest> rest = owed.OnUserWriteEnded(first, false);
-    ASSERT_THAT(rest, SizeIs(1));
-
-    // Refused again, its next try waits for its time when the user writes again: that try writes nothing.
-    ASSERT_EQ(owed.Deliver(rest[0], refuse, keep), COwedWrites::Delivery::Again);
-    const std::uint64_t second = owed.OnUserWrite({{Param::ControlEnable, L"1"}}, Chose({Param::ControlEnable}));
-    EXPECT_EQ(owed.Deliver(requeued.at(0), refuse, keep), COwedWrites::Delivery::Left);
-    EXPECT_EQ(writes, 2);
-    EXPECT_THAT(Texts(owed.OnUserWriteEnded(second, true)),
+    CommandRequest next = sent[0];
+    while (owed.Deliver(next, refuse, keep) == COwedWrites::Delivery::Again)
+        next = requeued.back();
+    EXPECT_EQ(writes, COwedWrites::kMostTries + COwedWrites::kMostOwnTries)
+        << "the sending asked before the user's write goes, with its tries";
+    EXPECT_THAT(Texts(owed.OnUserWriteEnded(first, true)),
                 ElementsAre(OwedWrite{.values = {{Param::PARAMETER_CmdPctDigital, L"42.5"}}}.List()))
         << "what the user chose is the user's";
 }
 
-// A write handed again while its sending waits for its next try takes that try over, and it still waits for its time:
-// a write of the user's asked meanwhile, which the queue lets go before it, makes it wait.
-TEST_F(OwedWrites, AWriteHandedAgainWhileItsSendingWaitsForItsTryWaitsOnTheUsersWrite)
+// A write handed again while its sending waits for its next try takes that try over; a write of the user's asked
+// meanwhile, which the queue keeps behind the try, leaves it to write the newer write at its turn.
+TEST_F(OwedWrites, AWriteHandedAgainWhileItsSendingWaitsForItsTryIsWrittenByThatTry)
 {
     ASSERT_EQ(owed.Deliver(owed.Hand({kTimeline}).at(0), refuse, keep), COwedWrites::Delivery::Again);
-    EXPECT_THAT(owed.Hand({kTimeline}), IsEmpty()) << "nothing piles up";
-    owed.OnUserWrite({{Param::EventTimelineConfig, L"0"}}, Chose({Param::EventTimelineConfig}));
-    EXPECT_EQ(owed.Deliver(requeued.at(0), refuse, keep), COwedWrites::Delivery::Left);
-    EXPECT_EQ(writes, 1) << "the try that waited for its time writes nothing over the user's write";
+    OwedWrite newer = kTimeline;
+    newer.values[0].value = L"0";
+    EXPECT_THAT(owed.Hand({newer}), IsEmpty()) << "nothing piles up";
+    owed.OnUserWrite({{Param::EventTimelineConfig, L"1"}}, Chose({Param::EventTimelineConfig}));
+    EXPECT_THAT(Deliver(owed, requeued.at(0), false), ElementsAre(newer.List()));
 }
 
 // A sending that waits for the device to tell who it is is not under way: its write awaits telling, for as long as the
@@ -771,9 +765,10 @@ TEST_F(OwedWrites, APageLeftAfterTheReleasePutItsRunBackOwesOnlyWhatWasRefused)
     EXPECT_THAT(ModesOn(modes), ElementsAre(kStop.List()));
 }
 
-// Whatever value the user gives a parameter of an owed write, nothing older goes out while the user's write may still
-// reach the positioner. Then it is settled parameter by parameter: what the positioner took of what the user chose is
-// the user's, and the rest of the owed write goes out again at once; its mode ends once nothing of it is left.
+// Whatever value the user gives a parameter of an owed write, the write is settled by it parameter by parameter once it
+// ends: what the positioner took of what the user chose is the user's, and the rest of the owed write goes out again
+// at once, or by the sending that a new connection queued behind the user's write meanwhile, at its turn; its mode ends
+// once nothing of it is left.
 TEST_F(OwedWrites, TheUsersNewerChoiceSettlesWhatThePositionerTookOfItAndTheRestGoesOut)
 {
     const Value command{Param::PARAMETER_CmdPctDigital, L"42.5"};
@@ -805,50 +800,66 @@ TEST_F(OwedWrites, TheUsersNewerChoiceSettlesWhatThePositionerTookOfItAndTheRest
         {"only what is not owed", both, bothChosen, &another, {command, source}},
     };
     for (const auto& [name, gives, chosen, taken, left] : cases) {
-        CDeviceModes caseModes;
-        COwedWrites caseOwed{caseModes};
-        StartHdrl(caseModes, L"0", L"42.5");
-        const std::vector<CommandRequest> sent = caseOwed.Hand({kHdrl});
-        Deliver(caseOwed, sent[0], false);
-        const std::uint64_t serial = caseOwed.OnUserWrite(gives, chosen);
-        ASSERT_NE(serial, 0U) << name;
-        // Nothing older goes out while the user's write may still reach the positioner, and it is shown as waiting.
-        EXPECT_THAT(caseOwed.SendOnNewConnection(), IsEmpty()) << name;
-        EXPECT_THAT(caseOwed.Kept(), ElementsAre(Field(&OwedWrite::waits, true))) << name;
+        for (const bool connectionMeanwhile : {false, true}) {
+            SCOPED_TRACE(connectionMeanwhile ? "a new connection meanwhile" : "nothing meanwhile");
+            CDeviceModes caseModes;
+            COwedWrites caseOwed{caseModes};
+            StartHdrl(caseModes, L"0", L"42.5");
+            const std::vector<CommandRequest> sent = caseOwed.Hand({kHdrl});
+            Deliver(caseOwed, sent[0], false);
+            const std::uint64_t serial = caseOwed.OnUserWrite(gives, chosen);
+            ASSERT_NE(serial, 0U) << name;
+            EXPECT_THAT(caseOwed.Kept(), ElementsAre(Field(&OwedWrite::waits, true))) << name;
+            std::vector<CommandRequest> behind;
+            if (connectionMeanwhile) {
+                behind = caseOwed.SendOnNewConnection();
+                ASSERT_THAT(behind, SizeIs(1)) << name;
+            }
 
-        const std::vector<CommandRequest> again =
-            taken ? caseOwed.OnUserWriteEnded(serial, *taken) : caseOwed.OnUserWriteEnded(serial, true);
-        if (left.empty()) {
+            std::vector<CommandRequest> again =
+                taken ? caseOwed.OnUserWriteEnded(serial, *taken) : caseOwed.OnUserWriteEnded(serial, true);
+            if (connectionMeanwhile) {
+                EXPECT_THAT(again, IsEmpty()) << name << ": the sending queued behind writes what is left";
+                again = behind;
+            }
+            if (left.empty()) {
+                EXPECT_THAT(caseOwed.Kept(), IsEmpty()) << name;
+                EXPECT_THAT(ModesOn(caseModes), IsEmpty()) << name;
+                if (connectionMeanwhile)
+                    EXPECT_THAT(Deliver(caseOwed, behind[0], true), IsEmpty()) << name;
+                else
+                    EXPECT_THAT(again, IsEmpty()) << name;
+                continue;
+            }
+            EXPECT_THAT(Owed(caseOwed), ElementsAre(left)) << name;
+            OwedWrite rest = kHdrl;
+            rest.values = left;
+            ASSERT_THAT(again, SizeIs(1)) << name << ": goes out at once";
+            EXPECT_THAT(ModesOn(caseModes), Not(IsEmpty())) << name;
+            // Once the positioner has taken the rest, nothing is owed and the mode has ended.
+            EXPECT_THAT(Deliver(caseOwed, again[0], true), ElementsAre(rest.List())) << name;
             EXPECT_THAT(caseOwed.Kept(), IsEmpty()) << name;
             EXPECT_THAT(ModesOn(caseModes), IsEmpty()) << name;
-            EXPECT_THAT(again, IsEmpty()) << name;
-            continue;
         }
-        EXPECT_THAT(Owed(caseOwed), ElementsAre(left)) << name;
-        OwedWrite rest = kHdrl;
-        rest.values = left;
-        ASSERT_THAT(Texts(again), ElementsAre(rest.List())) << name << ": goes out at once";
-        EXPECT_THAT(ModesOn(caseModes), Not(IsEmpty())) << name;
-        // Once the positioner has taken the rest, nothing is owed and the mode has ended.
-        Deliver(caseOwed, again[0], true);
-        EXPECT_THAT(caseOwed.Kept(), IsEmpty()) << name;
-        EXPECT_THAT(ModesOn(caseModes), IsEmpty()) << name;
     }
 }
 
-// A page hands the same write again while it waits on a write of the user's: the new one waits on it too, and is
-// settled by it, so that the user's choice is not written over.
-TEST_F(OwedWrites, AWriteHandedAgainWaitsOnTheSameWritesOfTheUsers)
+// A page hands the same write again while a write of the user's that concerns it is on its way: the new one is settled
+// by it too, and its sending, queued behind the user's write, writes only what that left, so that the user's choice is
+// not written over.
+TEST_F(OwedWrites, AWriteHandedAgainIsSettledByTheSameWritesOfTheUsers)
 {
     StartHdrl(modes, L"0", L"42.5");
     Deliver(owed, owed.Hand({kHdrl})[0], false);
     const std::uint64_t user = owed.OnUserWrite({{Param::ControlEnable, L"1"}}, Chose({Param::ControlEnable}));
-    EXPECT_THAT(owed.Hand({kHdrl}), IsEmpty());
+    const std::vector<CommandRequest> behind = owed.Hand({kHdrl});
+    ASSERT_THAT(behind, SizeIs(1));
     EXPECT_THAT(owed.Kept(), ElementsAre(Field(&OwedWrite::waits, true)));
-    EXPECT_THAT(owed.SendAgain(), IsEmpty());
+    EXPECT_THAT(owed.SendAgain(), IsEmpty()) << "one sending is on its way";
+    EXPECT_THAT(owed.OnUserWriteEnded(user, true), IsEmpty());
     OwedWrite rest = kHdrl;
     rest.values = {{Param::PARAMETER_CmdPctDigital, L"42.5"}};
-    EXPECT_THAT(Texts(owed.OnUserWriteEnded(user, true)), ElementsAre(rest.List()));
+    EXPECT_THAT(Deliver(owed, behind[0], true), ElementsAre(rest.List()));
 }
 
 TEST_F(OwedWrites, AWriteOfAnotherParameterConcernsNothingOwed)

@@ -128,6 +128,52 @@ TEST(WorkerQueue, AnItemThatWaitsForItsTimeLetsThoseBehindItRun)
     EXPECT_THAT(done, ElementsAre(3, 4, 2, 5, 6, 1, 7));
 }
 
+// An item that waits for its time keeps its place for what shares a value with it (here: the same tens): whatever of
+// those comes to its turn has the waiting one go first, its pause cut short, while the clock stands still; what shares
+// nothing passes it. An item that the handler puts back to go again goes back to the head, and keeps that place too.
+TEST(WorkerQueue, AnItemThatWaitsForItsTimeGoesBeforeWhatSharesAValueWithIt)
+{
+    TestClock clock;
+    std::mutex lock;
+    std::vector<int> done;
+    const auto count = [&] {
+        std::lock_guard guard(lock);
+        return done.size();
+    };
+    const auto sameTens = [](int later, int waiting) { return later / 10 == waiting / 10; };
+    CWorkerQueue<int> queue(Apartment::SingleThreaded, clock.Source(), sameTens);
+    bool again = true;
+    queue.Start([&](int& value) {
+        {
+            std::lock_guard guard(lock);
+            done.push_back(value);
+        }
+        // 31 goes again an hour later, once.
+        if (value == 31 && std::exchange(again, false))
+            queue.PushAgain(std::make_unique<int>(value), clock.In(3'600'000));
+    });
+    queue.Pause();
+    ASSERT_TRUE(WaitUntilWithMessagePump([&] { return queue.IsPaused(); }, kPatience));
+    ASSERT_TRUE(queue.PushDue(std::make_unique<int>(11), clock.In(3'600'000)));
+    ASSERT_TRUE(queue.PushDue(std::make_unique<int>(21), clock.In(3'600'000)));
+    ASSERT_TRUE(queue.PushDue(std::make_unique<int>(22), clock.In(3'600'000)));
+    ASSERT_TRUE(queue.Push(std::make_unique<int>(5)));
+    ASSERT_TRUE(queue.Push(std::make_unique<int>(23)));
+    ASSERT_TRUE(queue.Push(std::make_unique<int>(31)));
+    queue.Resume();
+    ASSERT_TRUE(WaitUntilWithMessagePump([&] { return count() == 5; }, kPatience));
+    {
+        std::lock_guard guard(lock);
+        EXPECT_THAT(done, ElementsAre(5, 21, 22, 23, 31)) << "11 waits on, and 31 waits again";
+    }
+    ASSERT_TRUE(queue.Push(std::make_unique<int>(32)));
+    ASSERT_TRUE(queue.Push(std::make_unique<int>(6)));
+    ASSERT_TRUE(WaitUntilWithMessagePump([&] { return count() == 8; }, kPatience));
+    EXPECT_EQ(queue.GetCount(), 1u);
+    queue.Stop(true);
+    EXPECT_THAT(done, ElementsAre(5, 21, 22, 23, 31, 31, 32, 6, 11));
+}
+
 TEST(WorkerQueue, AQueueThatStopsWaitsForNoItemsTime)
 {
     TestClock clock;
