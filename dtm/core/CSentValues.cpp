@@ -48,6 +48,7 @@ IExchangeValues::Bytes CReadValues::Pack(const CPrimitiveParameter& parameter)
 
 void CReadValues::Store(const CPrimitiveParameter& parameter, const Bytes& value)
 {
+    // Under a write's put the answer stays out of the model and is not told: a window's untouched field would show the
+    // model, which holds that put, as though the positioner had it.
     m_puts.Answered(CPutValues::Of(m_memory, parameter.GetId()), value, nullptr, true);
-    m_memory.TellAnswer(parameter.GetId());
 }

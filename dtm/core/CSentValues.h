@@ -36,8 +36,8 @@ private:
     std::set<ParameterId> m_answered;                    ///< of the exchange under way
 };
 
-/// The values of a read: it packs what the model holds, and its answer does not go over a put that a write owns, but is
-/// told all the same.
+/// The values of a read: it packs what the model holds, and its answer does not go over a put that a write owns; the
+/// model tells of what it takes.
 class CReadValues final : public IExchangeValues {
 public:
     explicit CReadValues(CPutValues& puts, IVirtualMemory& memory) : m_puts(puts), m_memory(memory) {}
