@@ -209,8 +209,8 @@ TEST_P(AFailedWriteOverOwed, SendsTheOwedWriteAgainAtOnceAndTellsOfItOnceGivenUp
 INSTANTIATE_TEST_SUITE_P(Frames, AFailedWriteOverOwed, Bool(),
                          [](const TestParamInfo<bool>& info) { return info.param ? "Download" : "WriteList"; });
 
-// The same write is handed again while the frame's download of its values waits: the new one is settled by it too, and the
-// download, once the positioner has taken it, is the user's choice, which no owed write goes out over.
+// The same write is handed again while the frame's download of its values waits: the new one is settled by it too, and
+// the download, once the positioner has taken it, is the user's choice, which no owed write goes out over.
 TEST_F(HandedOwedWrites, AWriteHandedAgainIsSettledByTheSameWritesOfTheUsers)
 {
     GoOnline();
